@@ -1,0 +1,89 @@
+// The stand-in host program: parses the global options and runs a subcommand.
+#include "command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace app {
+
+namespace {
+std::vector<Command>& Registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+}  // namespace
+
+bool RegisterCommand(const Command& command) {
+    Registry().push_back(command);
+    return true;
+}
+
+const std::vector<Command>& Commands() { return Registry(); }
+
+}  // namespace app
+
+namespace {
+
+void PrintHelp() {
+    std::printf(
+        "usage: chartengine [--settings DIR] [--workdir DIR] [COMMAND [ARGS...]]\n"
+        "\n"
+        "The stand-in host of the chart engine.\n"
+        "\n"
+        "options:\n"
+        "  --help            show this text\n"
+        "  --version         show the version\n"
+        "  --settings DIR    settings folder (default $CHARTENGINE_HOME or ~/.config/chartengine)\n"
+        "  --workdir DIR     folder for temporary files (default: a private temporary folder)\n");
+    if (app::Commands().empty()) return;
+    std::printf("\ncommands:\n");
+    for (const app::Command& c : app::Commands())
+        std::printf("  %-28s %s\n", c.usage, c.summary);
+}
+
+std::string DefaultSettingsDir() {
+    if (const char* home = std::getenv("CHARTENGINE_HOME"); home && *home) return home;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/chartengine";
+    return ".chartengine";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    options.settingsDir = DefaultSettingsDir();
+    int i = 1;
+    for (; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            PrintHelp();
+            return 0;
+        }
+        if (std::strcmp(a, "--version") == 0) {
+            std::printf("chartengine %s\n", CE_VERSION);
+            return 0;
+        }
+        if ((std::strcmp(a, "--settings") == 0 || std::strcmp(a, "--workdir") == 0) && i + 1 < argc) {
+            (a[2] == 's' ? options.settingsDir : options.workDir) = argv[++i];
+            continue;
+        }
+        if (a[0] == '-' && a[1] == '-') {
+            std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", a);
+            return 2;
+        }
+        break;
+    }
+    std::string name = i < argc ? argv[i++] : "demo";
+    std::vector<std::string> args(argv + i, argv + argc);
+    for (const app::Command& c : app::Commands())
+        if (name == c.name) return c.run(options, args);
+    if (name == "demo") {
+        PrintHelp();
+        return 0;
+    }
+    std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
+    return 2;
+}
