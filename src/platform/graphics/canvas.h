@@ -1,0 +1,109 @@
+// The drawing interface that the segment tree renders through. Each output
+// (PNG image, SVG metafile, PDF printer pages) is one Canvas implementation;
+// the tree walker knows nothing of the back-end.
+//
+// Coordinates are device units (pixels for images, points for SVG/PDF), with
+// y growing downwards; the walker has already applied windows, cameras and
+// modelling matrices. Text is UTF-8 (the walker converts the engine's
+// single-byte text before it draws).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gfx {
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;  // each 0..1
+};
+
+struct DevicePoint {
+    double x = 0, y = 0;
+};
+
+struct DeviceRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Line patterns as the segment attributes name them.
+enum class LinePattern { Solid, Dashed, Dotted, DashDot, DashDotDot, LongDash, Invisible };
+
+// Face (fill) patterns: solid, hatches of several directions, or hollow.
+enum class FacePattern { Solid, Hollow, Horizontal, Vertical, Slant45, Slant135, Cross, Diamond, Dots, Checker };
+
+struct StrokeStyle {
+    Rgb color;
+    double width = 1;  // device units
+    LinePattern pattern = LinePattern::Solid;
+};
+
+struct FillStyle {
+    Rgb color;                 // the pattern's ink
+    FacePattern pattern = FacePattern::Solid;
+    bool hasBackground = false;  // hatches drawn over a solid background colour
+    Rgb background;
+};
+
+struct FontSpec {
+    std::string family = "sans serif";  // generic families and unknown faces map to DejaVu Sans
+    double size = 12;                   // device units (em height)
+    bool bold = false;
+    bool italic = false;
+};
+
+struct TextExtent {
+    double width = 0;    // advance width of the string
+    double ascent = 0;   // font ascent above the baseline
+    double descent = 0;  // font descent below the baseline (positive)
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Required primitives.
+    virtual void FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) = 0;
+    virtual void StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) = 0;
+    // Draws text with its baseline start at `origin`, rotated by `angleDegrees`
+    // counter-clockwise about the origin.
+    virtual void DrawText(std::string_view utf8, DevicePoint origin, double angleDegrees, const FontSpec& font,
+                          const Rgb& color) = 0;
+    virtual TextExtent MeasureText(std::string_view utf8, const FontSpec& font) = 0;
+    virtual void PushClip(const DeviceRect& rect) = 0;
+    virtual void PopClip() = 0;
+
+    // Batch call: many equal markers. The default draws each one through
+    // `drawOne`; back-ends override it with a prepared stamp.
+    virtual void DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice,
+                                  const std::vector<std::vector<DevicePoint>>& outlineUnit, const StrokeStyle& stroke,
+                                  const FillStyle* fill);
+
+    // Starts a new page (printer only; others ignore it).
+    virtual void NewPage() {}
+};
+
+// Output surfaces. Each answers null when the file cannot be made.
+// An image canvas writes its PNG when Finish() is called.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    virtual Canvas& canvas() = 0;
+    // Finishes the output (writes the PNG, closes the SVG/PDF). Answers false
+    // when the file could not be written.
+    virtual bool Finish() = 0;
+    virtual double width() const = 0;   // device units
+    virtual double height() const = 0;
+};
+
+std::unique_ptr<Surface> CreatePngSurface(const std::string& path, int widthPixels, int heightPixels, double dpi);
+std::unique_ptr<Surface> CreateSvgSurface(const std::string& path, double widthPoints, double heightPoints);
+std::unique_ptr<Surface> CreatePdfSurface(const std::string& path, double widthPoints, double heightPoints);
+
+// Measures text with the same font set-up that every canvas draws with, for
+// queries made when no output is bound.
+TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font);
+
+}  // namespace gfx
