@@ -1,0 +1,47 @@
+// The chart context: the records that describe one chart to the rendering engine, and the
+// process-wide current-chart context that the families load a chart into.
+#pragma once
+
+#include <cstdint>
+
+#include "render/axis_records.h"
+#include "render/chart_records.h"
+#include "render/type_block_records.h"
+
+namespace render {
+
+// Shared numbers of the pass protocol.
+enum PassCode : int32_t { kPassRelease = 2, kPassDraw = 3, kPassNone = 4, kPassCompute = 5, kPassPrepare = 7 };
+enum PartState : int32_t { kStateToDraw = 1, kStateDrawn = 2, kStateRecompute = 3 };
+enum Component : int32_t {
+    kComponentFrame = 1, kComponentTitles = 2, kComponentCategoryAxis = 3, kComponentScaleAxis = 4,
+    kComponentSecondAxis = 5, kComponentLegend = 6, kComponentAnnotations = 7,
+    kComponentCategoryAxis3dA = 8, kComponentCategoryAxis3dB = 9, kComponentValueAxis3d = 10,
+};
+constexpr int32_t kChartTypeCount = 28;  // chart types 0..27
+constexpr int32_t kComponentCount = 10;
+
+// The records of one chart, in the order of the context's 18 slots. The context owns every record
+// it points to (engine pool); typeBlock may be null in the current-chart context.
+struct ChartContextRec {
+    void* reserved;                   // slot 0, always null
+    ChartHeaderRec* header;           // 1
+    ChartOptionsRec* options;         // 2: component 1
+    TextBlockRec* textBlock;          // 3: component 2
+    CategoryAxisRec* categoryAxis;    // 4: component 3
+    ScaleAxisRec* scaleAxis;          // 5: component 4 (and the value axis of component 10)
+    HorizAxisRec* horizAxis;          // 6: component 5
+    HistAxisRec* histAxis;            // 7
+    LegendRec* legend;                // 8: component 6
+    AuxPartsRec* auxParts;            // 9
+    AnnotationsRec* annotations;      // 10: component 7
+    PlotLayoutRec* layout;            // 11
+    CategoryAxisRec* categoryAxis8;   // 12: component 8
+    CategoryAxisRec* categoryAxis9;   // 13: component 9
+    ChartTypeBlockRec* typeBlock;     // 14
+    int32_t dataMatrix;               // 15: data-matrix handle
+    ChartExtraRec* extra;             // 16
+    ScaleAxisRec* axes3d;             // 17: the x, y and z axes of the 3-D charts (three records)
+};
+
+}  // namespace render
