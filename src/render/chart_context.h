@@ -45,3 +45,21 @@ struct ChartContextRec {
 };
 
 }  // namespace render
+
+namespace render {
+
+// The process-wide current-chart context: slots 1 to 13, 16 and 17 point to the engine's own
+// current-chart records; slot 14 is null until a family points it at its working type block;
+// slot 15 is the current data-matrix handle.
+ChartContextRec& CurrentChartContext();
+
+// Fills every record of the context with zero bytes (the type block only when present) and sets
+// the layout's aspect ratio from the application setting. The data-matrix handle stays.
+void ChartContextClear(ChartContextRec& context);
+// Copies the context's records (not the type block) into the current-chart records and makes
+// its data-matrix handle current.
+void ChartContextLoad(const ChartContextRec& context);
+// Copies the current-chart records back into the context's records; the handle stays.
+void ChartContextSave(ChartContextRec& context);
+
+}  // namespace render

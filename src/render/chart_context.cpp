@@ -1,0 +1,108 @@
+// The chart context: clearing, and the copies to and from the current-chart records.
+#include "render/chart_context.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "render/window_hooks.h"
+
+namespace render {
+
+namespace {
+
+template <typename T>
+void ZeroRecord(T* record, size_t count = 1) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (record) std::memset(static_cast<void*>(record), 0, sizeof(T) * count);
+}
+
+template <typename T>
+void CopyRecord(T* to, const T* from, size_t count = 1) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (to && from && to != from) std::memcpy(static_cast<void*>(to), from, sizeof(T) * count);
+}
+
+// Visits the records that the current-chart copies cover, paired slot by slot.
+template <typename Fn>
+void ForEachCopiedRecord(ChartContextRec& a, const ChartContextRec& b, Fn fn) {
+    fn(a.header, b.header, 1);
+    fn(a.options, b.options, 1);
+    fn(a.textBlock, b.textBlock, 1);
+    fn(a.categoryAxis, b.categoryAxis, 1);
+    fn(a.scaleAxis, b.scaleAxis, 1);
+    fn(a.horizAxis, b.horizAxis, 1);
+    fn(a.histAxis, b.histAxis, 1);
+    fn(a.legend, b.legend, 1);
+    fn(a.auxParts, b.auxParts, 1);
+    fn(a.annotations, b.annotations, 1);
+    fn(a.layout, b.layout, 1);
+    fn(a.extra, b.extra, 1);
+    fn(a.categoryAxis8, b.categoryAxis8, 1);
+    fn(a.categoryAxis9, b.categoryAxis9, 1);
+    fn(a.axes3d, b.axes3d, 3);
+}
+
+struct CurrentRecords {
+    ChartHeaderRec header;
+    ChartOptionsRec options;
+    TextBlockRec textBlock;
+    CategoryAxisRec categoryAxis;
+    ScaleAxisRec scaleAxis;
+    HorizAxisRec horizAxis;
+    HistAxisRec histAxis;
+    LegendRec legend;
+    AuxPartsRec auxParts;
+    AnnotationsRec annotations;
+    PlotLayoutRec layout;
+    CategoryAxisRec categoryAxis8;
+    CategoryAxisRec categoryAxis9;
+    ChartExtraRec extra;
+    ScaleAxisRec axes3d[3];
+};
+
+CurrentRecords currentRecords{};
+
+}  // namespace
+
+ChartContextRec& CurrentChartContext() {
+    static ChartContextRec context{
+        nullptr,
+        &currentRecords.header,
+        &currentRecords.options,
+        &currentRecords.textBlock,
+        &currentRecords.categoryAxis,
+        &currentRecords.scaleAxis,
+        &currentRecords.horizAxis,
+        &currentRecords.histAxis,
+        &currentRecords.legend,
+        &currentRecords.auxParts,
+        &currentRecords.annotations,
+        &currentRecords.layout,
+        &currentRecords.categoryAxis8,
+        &currentRecords.categoryAxis9,
+        nullptr,
+        0,
+        &currentRecords.extra,
+        currentRecords.axes3d,
+    };
+    return context;
+}
+
+void ChartContextClear(ChartContextRec& c) {
+    ForEachCopiedRecord(c, c, [](auto* record, auto*, size_t count) { ZeroRecord(record, count); });
+    ZeroRecord(c.typeBlock);
+    if (c.layout) c.layout->aspectRatio = GetChartAspectRatio();
+}
+
+void ChartContextLoad(const ChartContextRec& context) {
+    ChartContextRec& current = CurrentChartContext();
+    ForEachCopiedRecord(current, context, [](auto* to, const auto* from, size_t count) { CopyRecord(to, from, count); });
+    current.dataMatrix = context.dataMatrix;
+}
+
+void ChartContextSave(ChartContextRec& context) {
+    ForEachCopiedRecord(context, CurrentChartContext(),
+                        [](auto* to, const auto* from, size_t count) { CopyRecord(to, from, count); });
+}
+
+}  // namespace render

@@ -1,0 +1,78 @@
+// The steps that the component passes and the context's release run on each record. The pass
+// driver calls them through this table, so that each step can be built (and faked in tests) on
+// its own; a step left null is skipped.
+#pragma once
+
+#include <cstdint>
+
+#include "render/chart_context.h"
+
+namespace render {
+
+struct ComponentSteps {
+    // Compute pass (5).
+    void (*chartOptionsSetDefaults)(ChartOptionsRec& options) = nullptr;
+    void (*textBlockInitDefaults)(TextBlockRec& block, int32_t chartType) = nullptr;
+    void (*categoryAxisRecSetDefaults)(CategoryAxisRec& axis) = nullptr;
+    void (*scaleAxisRecReset)(ScaleAxisRec& axis) = nullptr;
+    void (*horizAxisRecReset)(HorizAxisRec& axis) = nullptr;
+    void (*plot3dAxisSetDefaults)(ScaleAxisRec& axis) = nullptr;
+    void (*legendRecSetDefaults)(LegendRec& legend, int32_t chartType) = nullptr;
+    void (*annotationsPrepareTexts)(AnnotationsRec& annotations, double systemMissing, int32_t* status) = nullptr;
+
+    // Prepare pass (7); the error cell is the header's errorCode.
+    void (*chartOptionsResetState)(ChartOptionsRec& options) = nullptr;
+    void (*textBlockPrepare)(TextBlockRec& block) = nullptr;
+    int32_t (*scaleAxisPrepare)(ChartContextRec& context, int32_t* errorCell) = nullptr;
+    int32_t (*horizAxisPrepare)(ChartContextRec& context, int32_t chartType, int32_t* errorCell) = nullptr;
+
+    // Draw pass (3).
+    void (*layoutDrawFrame)(ChartOptionsRec& options, PlotLayoutRec& layout, ChartHeaderRec& header) = nullptr;
+    void (*textBlockDraw)(TextBlockRec& block, int32_t chartType, int32_t layoutState, int32_t layoutFlag,
+                          PlotLayoutRec& layout, ChartOptionsRec& options) = nullptr;
+    void (*categoryAxisDraw)(CategoryAxisRec& axis, ChartHeaderRec& header, PlotLayoutRec& layout,
+                             ChartTypeBlockRec* typeBlock, int32_t* errorCell, ChartOptionsRec& options,
+                             AnnotationsRec* annotations) = nullptr;
+    void (*scaleAxisDraw)(ChartContextRec& context) = nullptr;
+    void (*horizAxisDraw)(HorizAxisRec& axis, ChartHeaderRec& header, PlotLayoutRec& layout, ChartOptionsRec& options,
+                          AnnotationsRec* annotations) = nullptr;
+    void (*plot3dAxisDraw)(ScaleAxisRec& axis) = nullptr;
+    void (*annotationsDraw)(ChartContextRec& context) = nullptr;
+    void (*segAssemblePlot)(ChartContextRec& context) = nullptr;
+
+    // Layout from the measured texts: each moves the plot edges of the context's layout record
+    // (plotX0 .. plotY1) inwards by what its texts need.
+    void (*layoutComputePlotLeft)(ChartContextRec& context) = nullptr;
+    void (*layoutComputePlotLowerAndSides)(ChartContextRec& context) = nullptr;
+    void (*layoutComputePlotLower)(ChartContextRec& context) = nullptr;
+    void (*layoutComputePlotUpper)(ChartContextRec& context) = nullptr;
+
+    // Release pass (2).
+    void (*chartOptionsReleaseSegments)(ChartOptionsRec& options) = nullptr;
+    void (*textBlockReleaseSegments)(TextBlockRec& block) = nullptr;
+    void (*categoryAxisReleaseSegments)(CategoryAxisRec& axis) = nullptr;
+    void (*scaleAxisReleaseSegments)(ScaleAxisFields& axis) = nullptr;
+    void (*horizAxisReleaseSegments)(ScaleAxisFields& axis) = nullptr;
+    void (*auxPartsReleaseSegments)(AuxPartsRec& parts) = nullptr;
+    void (*legendRecReleaseSegments)(LegendRec& legend) = nullptr;
+    void (*annotationsReleaseSegments)(AnnotationsRec& annotations) = nullptr;
+
+    // Arrays the records own, freed with the context (the records themselves stay).
+    void (*textBlockFreeTexts)(TextBlockRec& block) = nullptr;
+    void (*histFreeAxisItems)(HistAxisRec& axis) = nullptr;
+    void (*legendRecFree)(LegendRec& legend) = nullptr;
+    void (*scaleAxisRecFree)(ScaleAxisRec& axis) = nullptr;
+    void (*horizAxisRecFree)(HorizAxisRec& axis) = nullptr;
+    void (*categoryAxisRecFree)(CategoryAxisRec& axis) = nullptr;
+    void (*annotationsFreeTexts)(AnnotationsRec& annotations) = nullptr;
+    void (*fontTableFree)(ChartOptionsRec& options) = nullptr;
+};
+
+// The steps in effect: the engine's own, until SetComponentSteps replaces them.
+const ComponentSteps& GetComponentSteps();
+void SetComponentSteps(const ComponentSteps& steps);
+// The engine's own steps, as built so far; the families fill in theirs (the 3-D axes, the
+// histogram's axis items) with SetComponentSteps on a copy.
+ComponentSteps DefaultComponentSteps();
+
+}  // namespace render

@@ -1,0 +1,78 @@
+// Clearing a chart context and copying it to and from the current-chart records.
+#include "render/chart_context.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "context_fixture.h"
+#include "render/window_hooks.h"
+
+namespace render {
+namespace {
+
+using testing::ContextFixture;
+
+TEST(ChartContext, ClearZeroesEveryRecordAndSetsTheAspectRatio) {
+    ContextFixture f;
+    std::memset(&f.header, 0x5a, sizeof f.header);
+    f.scaleAxis.smax = 9;
+    f.axes3d[2].smin = 4;
+    f.typeBlock.category.popCount = 3;
+    f.context.dataMatrix = 42;
+    WindowHooks hooks;
+    hooks.getChartAspectRatio = [] { return 1.5f; };
+    SetWindowHooks(hooks);
+    ChartContextClear(f.context);
+    SetWindowHooks({});
+    EXPECT_EQ(f.header.errorCode, 0);
+    EXPECT_EQ(f.header.reserved[100], 0);
+    EXPECT_EQ(f.scaleAxis.smax, 0);
+    EXPECT_EQ(f.axes3d[2].smin, 0);
+    EXPECT_EQ(f.typeBlock.category.popCount, 0);
+    EXPECT_EQ(f.layout.aspectRatio, 1.5f);
+    EXPECT_EQ(f.context.dataMatrix, 42);
+
+    f.context.typeBlock = nullptr;  // a context without a type block clears the rest
+    f.legend.shown = 1;
+    ChartContextClear(f.context);
+    EXPECT_EQ(f.legend.shown, 0);
+}
+
+TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
+    ContextFixture f;
+    f.header.chartType = 14;
+    f.header.reserved[7] = 3;
+    f.layout.plotX0 = 2200;
+    f.axes3d[1].sinc = 5;
+    f.categoryAxis9.labcount = 6;
+    f.extra.panelYVar = 2;
+    f.typeBlock.pie.sliceCount = 4;
+    f.context.dataMatrix = 77;
+    ContextFixture before = f;
+
+    ChartContextLoad(f.context);
+    ChartContextRec& current = CurrentChartContext();
+    EXPECT_EQ(current.dataMatrix, 77);
+    EXPECT_EQ(current.header->chartType, 14);
+    EXPECT_EQ(current.axes3d[1].sinc, 5);
+    EXPECT_EQ(current.typeBlock, nullptr);  // the type block is not copied
+    EXPECT_NE(current.header, &f.header);
+
+    current.header->errorCode = 9;
+    current.layout->plotX1 = 14000;
+    ChartContextSave(f.context);
+    EXPECT_EQ(f.header.errorCode, 9);
+    EXPECT_EQ(f.layout.plotX1, 14000);
+    current.header->errorCode = 0;
+    current.layout->plotX1 = 0;
+    ChartContextSave(f.context);
+    EXPECT_EQ(std::memcmp(&f.header, &before.header, sizeof f.header), 0);
+    EXPECT_EQ(std::memcmp(&f.layout, &before.layout, sizeof f.layout), 0);
+    EXPECT_EQ(f.categoryAxis9.labcount, 6);
+    EXPECT_EQ(f.extra.panelYVar, 2);
+    EXPECT_EQ(current.dataMatrix, 77);
+}
+
+}  // namespace
+}  // namespace render
