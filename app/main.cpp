@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/hostsvc/workdir.h"
+
 namespace app {
 
 namespace {
@@ -44,17 +47,11 @@ void PrintHelp() {
         std::printf("  %-28s %s\n", c.usage, c.summary);
 }
 
-std::string DefaultSettingsDir() {
-    if (const char* home = std::getenv("CHARTENGINE_HOME"); home && *home) return home;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/chartengine";
-    return ".chartengine";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     app::Options options;
-    options.settingsDir = DefaultSettingsDir();
+    options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;
     for (; i < argc; ++i) {
         const char* a = argv[i];
@@ -76,6 +73,8 @@ int main(int argc, char** argv) {
         }
         break;
     }
+    hostsvc::SetSettingsFolder(options.settingsDir);
+    hostsvc::SetWorkDir(options.workDir);
     std::string name = i < argc ? argv[i++] : "demo";
     std::vector<std::string> args(argv + i, argv + argc);
     for (const app::Command& c : app::Commands())

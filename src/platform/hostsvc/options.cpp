@@ -1,0 +1,64 @@
+// The host's application options: integers and texts by (section, key) in the application's INI.
+#include "platform/hostsvc/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/settings_folder.h"
+
+namespace hostsvc {
+
+namespace {
+
+std::string SectionName(int16_t section) { return "Options " + std::to_string(section); }
+
+std::optional<std::string> Read(int16_t section, int16_t key) {
+    IniFile ini;
+    if (!ini.Load(SettingsPath(kApplicationIni))) return std::nullopt;
+    return ini.Get(SectionName(section), std::to_string(key));
+}
+
+bool Write(int16_t section, int16_t key, const char* text) {
+    std::string path = SettingsPath(kApplicationIni);
+    IniFile ini;
+    if (!ini.Load(path)) return false;  // never overwrite a file that could not be read
+    if (!text) {
+        if (!ini.RemoveKey(SectionName(section), std::to_string(key))) return true;
+    } else if (!ini.Set(SectionName(section), std::to_string(key), text)) {
+        return false;
+    }
+    return ini.Save(path);
+}
+
+}  // namespace
+
+int16_t OptionGetInt(int16_t section, int16_t key, int16_t defaultValue) {
+    std::optional<std::string> text = Read(section, key);
+    if (!text || text->empty()) return defaultValue;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text->c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < INT16_MIN || value > INT16_MAX) return defaultValue;
+    return static_cast<int16_t>(value);
+}
+
+int16_t OptionGetText(int16_t section, int16_t key, char* buffer, int16_t size, const char* defaultText) {
+    if (!buffer || size < 1) return 0;
+    std::optional<std::string> text = Read(section, key);
+    std::string value = text ? *text : std::string(defaultText ? defaultText : "");
+    size_t n = std::min(value.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int16_t>(n);
+}
+
+bool OptionSetInt(int16_t section, int16_t key, int16_t value) {
+    return Write(section, key, std::to_string(value).c_str());
+}
+
+bool OptionSetText(int16_t section, int16_t key, const char* text) { return Write(section, key, text); }
+
+}  // namespace hostsvc
