@@ -1,0 +1,30 @@
+// The option texts of the text primitives: alignment strings, font name lists, the font size
+// text, and the text dump that TEXTDMP switches on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace render {
+
+// The alignment text of a code 1..9 ("<v", "<*", "<^", "*v", "**", "*^", ">v", ">*", ">^"); any
+// other value, a non-zero high word included, gives "<^".
+std::string_view TextAlignmentString(int32_t code);
+
+// The font name option: "name=(" then, for each face name that is not empty, the name in double
+// quotes followed by ", ", then the built-in faces. With no entry at all the bare built-in list.
+// fullList selects "sans serif,brooktondale" (chart fonts) over "sans serif" (default fonts).
+// Characters that would end the quoted name (double quote, backslash, control bytes) are dropped
+// from the face names, so that a name read from a file cannot change the option text.
+std::string FontNameOptionText(bool found, std::string_view face1, std::string_view face2, bool fullList);
+
+// "size = %f pt, size tolerance = 100% " with the size scale x 2.654219 x size computed in single
+// precision and printed in the C locale.
+std::string FontSizeOptionText(int32_t size, float scale);
+
+// Appends the font option text and the size to "textdump.acl" in the current directory when the
+// environment variable TEXTDMP is set; nothing when the file cannot be opened.
+void TextDumpFont(const std::string& optionText, int32_t size);
+
+}  // namespace render
