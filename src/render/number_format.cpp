@@ -4,7 +4,8 @@
 #include "render/number_format.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "util/fixed_field.h"
 
 namespace render {
 
@@ -20,29 +21,38 @@ constexpr int32_t kMostExponent = 99;
 constexpr char kThousandsSeparator = ',';
 constexpr char kOverflowChar = '*';
 
-// A field addressed by 1-based positions.
+// A field addressed by 1-based positions through the fixed-field helpers;
+// its declared length is the last position the formatter may touch.
 class Field {
 public:
-    explicit Field(char* base) : base_(base) {}
-    char At(int32_t pos) const { return base_[pos - 1]; }
-    void Put(int32_t pos, char c) { base_[pos - 1] = c; }
+    Field(char* base, int32_t length) : base_(base), length_(length) {}
+    char At(int32_t pos) const {
+        return static_cast<char>(util::StrCharAt(util::ConstFieldRef(base_, length_, pos)));
+    }
+    void Put(int32_t pos, char c) { util::StrPutChar(Ref(pos), static_cast<unsigned char>(c)); }
     void Fill(int32_t pos, int32_t count, char c) {
-        if (count > 0) std::memset(base_ + pos - 1, c, static_cast<size_t>(count));
+        if (count > 0) util::StrFillChar(Ref(pos), count, static_cast<unsigned char>(c));
     }
     // First position from..to that is not blank, or 0.
     int32_t FirstNonBlank(int32_t from, int32_t to) const {
-        for (int32_t p = from; p <= to; ++p)
-            if (At(p) != ' ') return p;
-        return 0;
+        const int32_t count = to - from + 1;
+        if (count <= 0) return 0;
+        const int32_t rest = util::StrSkipLeading(util::ConstFieldRef(base_, length_, from), count, ' ');
+        return rest > 0 ? to - rest + 1 : 0;
     }
+    // First position from..to that holds c, or 0.
     int32_t Find(int32_t from, int32_t to, char c) const {
-        for (int32_t p = from; p <= to; ++p)
-            if (At(p) == c) return p;
-        return 0;
+        const int32_t count = to - from + 1;
+        if (count <= 0) return 0;
+        const int32_t index = util::StrIndexChar(util::ConstFieldRef(base_, length_, from), count,
+                                                 static_cast<unsigned char>(c));
+        return index > 0 ? from + index - 1 : 0;
     }
 
 private:
+    util::FieldRef Ref(int32_t pos) const { return util::FieldRef{base_, length_, pos}; }
     char* base_;
+    int32_t length_;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -171,7 +181,7 @@ double TruncTowardZero(double x) { return x < 0.0 ? std::ceil(x) : std::floor(x)
 
 void NumberFormatFixedDigits(const double* scaled, char* field, int32_t start, int32_t width, int32_t pointPos,
                              int32_t* count) {
-    Field f(field);
+    Field f(field, start + width - 1);
     const double m = *scaled;
     double t = std::fabs(TruncTowardZero(m));
     const int32_t last = start + width - 1;
@@ -202,7 +212,7 @@ void NumberFormatFixedDigits(const double* scaled, char* field, int32_t start, i
 }
 
 void NumberFormatDropMinusZero(char* field, int32_t width) {
-    Field f(field);
+    Field f(field, width);
     int32_t minus = 0;
     for (int32_t p = 1; p <= width; ++p) {
         const char c = f.At(p);
@@ -215,7 +225,7 @@ void NumberFormatDropMinusZero(char* field, int32_t width) {
 void NumberFormatDigits(double* value, char* field, int32_t start, int32_t width, int32_t decimals,
                         double smallLimit) {
     if (width <= 0) return;
-    Field f(field);
+    Field f(field, start + width - 1);
     const double v = *value;
     if (!std::isfinite(v)) {
         Overflow(f, start, width);
@@ -263,7 +273,7 @@ void NumberFormatEngine(double* value, char* field, int32_t width, int32_t decim
     }
     *status = 0;
     if (factor != 1.0) *value = *value / factor;
-    Field f(field);
+    Field f(field, width);
     int32_t digitsEnd = width;
     if (!hasLead && !hasTrail) {
         NumberFormatDigits(value, field, 1, width, decimals, 0.0);
@@ -286,7 +296,7 @@ void NumberFormatField(double* value, char* dest, int32_t destOffset, int32_t wi
                        int32_t decimals, const char* lead, const char* trail, int32_t format, double factor,
                        int32_t* status) {
     char work[kNumberFieldWidth];
-    std::memset(work, ' ', sizeof work);
+    util::StrBlankFill(util::FieldRef{work, kNumberFieldWidth, 1}, kNumberFieldWidth);
     const int32_t w = width < kNumberFieldWidth ? width : kNumberFieldWidth;
     NumberFormatEngine(value, work, w, decimals, lead ? *lead : ' ', trail ? *trail : ' ', format, factor,
                        status);
@@ -294,11 +304,12 @@ void NumberFormatField(double* value, char* dest, int32_t destOffset, int32_t wi
         *nextOffset = destOffset;
         return;
     }
-    Field f(work);
+    Field f(work, w);
     int32_t first = f.FirstNonBlank(1, w);
     if (first == 0) first = 1;
     const int32_t count = w - first + 1;
-    std::memcpy(dest + destOffset - 1, work + first - 1, static_cast<size_t>(count));
+    util::StrCopyField(util::ConstFieldRef(work, w, first), util::FieldRef{dest, destOffset + count - 1, destOffset},
+                       count);
     *nextOffset = destOffset + count;
 }
 
