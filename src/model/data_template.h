@@ -140,7 +140,7 @@ int16_t DtPutItem(int32_t code, const void* payload, int32_t length);
 // Texts (codes above). 5 for a null or over-long text (65000 bytes or more with the NUL),
 // an unknown code or no memory; the field then stays unchanged.
 int16_t DtSetString(int16_t code, const char* text);
-char* DtGetString(int16_t code, int16_t* length);  // length with the NUL; null and 0 when absent
+char* DtGetString(int16_t code, int32_t* length);  // length with the NUL; null and 0 when absent
 
 // Scale limits and boundaries by axis code (14, 15, 18); another axis answers 5.
 int16_t DtSetScaleMin(int16_t axis, double value);

@@ -1,0 +1,257 @@
+// The column store of a data matrix: chained value, cell-weight and string blocks.
+#include "model/column_store.h"
+
+#include <cstring>
+
+#include "model/data_matrix.h"
+#include "model/model_memory.h"
+
+namespace model {
+
+using detail::PoolAlloc;
+using detail::PoolCopyText;
+using detail::PoolFree;
+
+namespace {
+
+inline constexpr int32_t kNameLimitWithNul = detail::kBlockLimit;  // 64999 characters and the NUL
+
+// The block that holds row `row` of a chain of `perBlock` slots, or null when the chain
+// ends before it.
+template <class Block>
+Block* BlockOfRow(Block* first, int32_t row, int32_t perBlock) {
+    if (row < 0) return nullptr;
+    Block* block = first;
+    for (int32_t steps = row / perBlock; block && steps > 0; --steps) block = block->next;
+    return block;
+}
+
+template <class Block>
+void FreeChain(Block* block) {
+    while (block) {
+        Block* next = block->next;
+        PoolFree(block);
+        block = next;
+    }
+}
+
+// A chain of `count` blocks made by `make`; null (nothing kept) when one cannot be had.
+template <class Block, class Make>
+Block* MakeChain(int32_t count, Make make) {
+    Block* first = nullptr;
+    Block** link = &first;
+    for (int32_t i = 0; i < count; ++i) {
+        Block* block = make();
+        if (!block) {
+            FreeChain(first);
+            return nullptr;
+        }
+        *link = block;
+        link = &block->next;
+    }
+    return first;
+}
+
+ValueBlockRec* NewValueBlock() {
+    auto* block = static_cast<ValueBlockRec*>(PoolAlloc(sizeof(ValueBlockRec)));
+    if (block) std::memset(block, 0, sizeof *block);
+    return block;
+}
+
+CellWeightBlockRec* NewCellWeightBlock() {
+    auto* block = static_cast<CellWeightBlockRec*>(PoolAlloc(sizeof(CellWeightBlockRec)));
+    if (!block) return nullptr;
+    for (double& w : block->weights) w = 1.0;
+    block->next = nullptr;
+    return block;
+}
+
+StringBlockRec* NewStringBlock() {
+    auto* block = static_cast<StringBlockRec*>(PoolAlloc(sizeof(StringBlockRec)));
+    if (block) std::memset(block, 0, sizeof *block);
+    return block;
+}
+
+void FreeStringChain(StringBlockRec* block) {
+    for (StringBlockRec* b = block; b; b = b->next)
+        for (char* s : b->strings) PoolFree(s);
+    FreeChain(block);
+}
+
+bool AllocCellWeights(ColumnRec& column, int32_t rows) {
+    int32_t blocks = rows / kCellWeightsPerBlock + 1;
+    column.cellWeights = MakeChain<CellWeightBlockRec>(blocks, NewCellWeightBlock);
+    if (!column.cellWeights) return false;
+    column.cellWeightCapacity = blocks * kCellWeightsPerBlock;
+    return true;
+}
+
+bool AllocStrings(ColumnRec& column, int32_t rows) {
+    int32_t blocks = rows / kStringsPerBlock + 1;
+    column.strings = MakeChain<StringBlockRec>(blocks, NewStringBlock);
+    if (!column.strings) return false;
+    column.stringCapacity = blocks * kStringsPerBlock;
+    return true;
+}
+
+void InitColumn(ColumnRec& column) {
+    column = ColumnRec{};
+    column.dataType = kDataTypeNumeric;
+    column.displayType = kDisplayTypeBar;
+    column.axisFlag = kAxisFlagFirst;
+    column.minimum = kUnassignedMinimum;
+    column.maximum = kUnassignedMaximum;
+}
+
+// Copies the values of one chain into another of the same length.
+void CopyValueBlocks(const ValueBlockRec* from, ValueBlockRec* to) {
+    for (; from && to; from = from->next, to = to->next) std::memcpy(to->values, from->values, sizeof from->values);
+}
+
+bool CopyStrings(const ColumnRec& from, ColumnRec& to, int32_t rows) {
+    if (!AllocStrings(to, rows)) return false;
+    const StringBlockRec* a = from.strings;
+    for (StringBlockRec* b = to.strings; a && b; a = a->next, b = b->next) {
+        for (int32_t k = 0; k < kStringsPerBlock; ++k) {
+            if (!a->strings[k]) continue;
+            b->strings[k] = PoolCopyText(a->strings[k]);
+            if (!b->strings[k]) return false;
+        }
+    }
+    return true;
+}
+
+bool CopyCellWeights(const ColumnRec& from, ColumnRec& to, int32_t rows) {
+    if (!AllocCellWeights(to, rows)) return false;
+    const CellWeightBlockRec* a = from.cellWeights;
+    for (CellWeightBlockRec* b = to.cellWeights; a && b; a = a->next, b = b->next)
+        std::memcpy(b->weights, a->weights, sizeof a->weights);
+    return true;
+}
+
+}  // namespace
+
+ColumnRec* ColumnStoreCreate(int32_t rows, int32_t columns) {
+    if (rows < 0) return nullptr;
+    auto* store = detail::PoolAllocArray<ColumnRec>(columns, kColumnRecWidth);
+    if (!store) return nullptr;
+    int32_t blocks = rows / kValuesPerBlock + 1;
+    for (int32_t c = 0; c < columns; ++c) InitColumn(store[c]);
+    for (int32_t c = 0; c < columns; ++c) {
+        store[c].values = MakeChain<ValueBlockRec>(blocks, NewValueBlock);
+        if (!store[c].values) {
+            ColumnStoreFree(store, columns);
+            return nullptr;
+        }
+        store[c].valueCapacity = blocks * kValuesPerBlock;
+    }
+    return store;
+}
+
+void ColumnStoreFree(ColumnRec* store, int32_t columns) {
+    if (!store) return;
+    for (int32_t c = 0; c < columns; ++c) {
+        ColumnRec& column = store[c];
+        PoolFree(column.name);
+        FreeStringChain(column.strings);
+        FreeChain(column.values);
+        FreeChain(column.cellWeights);
+    }
+    PoolFree(store);
+}
+
+int16_t ColumnSetName(ColumnRec* store, int16_t col, const char* text) {
+    char* copy = PoolCopyText(text, kNameLimitWithNul);
+    if (!copy) return kStatusRefused;
+    PoolFree(store[col].name);
+    store[col].name = copy;
+    return kStatusDone;
+}
+
+void ColumnSetNames(ColumnRec* store, int32_t first, char** names, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        PoolFree(store[first + i].name);
+        store[first + i].name = names[i];
+    }
+}
+
+void ColumnSetDataType(ColumnRec* store, int16_t col, int16_t type) { store[col].dataType = type; }
+void ColumnSetDisplayType(ColumnRec* store, int16_t col, int16_t type) { store[col].displayType = type; }
+void ColumnSetAxisFlag(ColumnRec* store, int16_t col, int16_t flag) { store[col].axisFlag = flag; }
+
+void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, double systemMissing) {
+    ColumnRec& column = store[col];
+    ValueBlockRec* block = BlockOfRow(column.values, row, kValuesPerBlock);
+    if (block) block->values[row % kValuesPerBlock] = value;
+    if (value == systemMissing) return;
+    if (value < column.minimum) column.minimum = value;
+    if (value > column.maximum) column.maximum = value;
+}
+
+double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col) {
+    const ValueBlockRec* block = BlockOfRow<const ValueBlockRec>(store[col].values, row, kValuesPerBlock);
+    return block ? block->values[row % kValuesPerBlock] : 0.0;
+}
+
+int16_t ColumnSetCellWeight(ColumnRec* store, int32_t rows, int32_t row, int16_t col, double weight) {
+    ColumnRec& column = store[col];
+    if (!column.cellWeights && !AllocCellWeights(column, rows)) return kStatusRefused;
+    CellWeightBlockRec* block = BlockOfRow(column.cellWeights, row, kCellWeightsPerBlock);
+    if (!block) return kStatusRefused;
+    block->weights[row % kCellWeightsPerBlock] = weight;
+    return kStatusDone;
+}
+
+double ColumnGetCellWeight(const ColumnRec* store, int32_t row, int16_t col) {
+    const CellWeightBlockRec* block =
+        BlockOfRow<const CellWeightBlockRec>(store[col].cellWeights, row, kCellWeightsPerBlock);
+    return block ? block->weights[row % kCellWeightsPerBlock] : 1.0;
+}
+
+bool ColumnStoreHasCellWeights(const ColumnRec* store, int32_t columns) {
+    if (!store) return false;
+    for (int32_t c = 0; c < columns; ++c)
+        if (store[c].cellWeights) return true;
+    return false;
+}
+
+int16_t ColumnSetString(ColumnRec* store, int32_t rows, int32_t row, int16_t col, const char* text) {
+    ColumnRec& column = store[col];
+    if (!column.strings && !AllocStrings(column, rows)) return kStatusRefused;
+    StringBlockRec* block = BlockOfRow(column.strings, row, kStringsPerBlock);
+    if (!block) return kStatusRefused;
+    char*& slot = block->strings[row % kStringsPerBlock];
+    PoolFree(slot);
+    slot = nullptr;
+    if (!text) return kStatusDone;
+    slot = PoolCopyText(text);
+    return slot ? kStatusDone : kStatusRefused;
+}
+
+char* ColumnGetString(const ColumnRec* store, int32_t row, int16_t col) {
+    const StringBlockRec* block = BlockOfRow<const StringBlockRec>(store[col].strings, row, kStringsPerBlock);
+    if (!block) return nullptr;
+    return PoolCopyText(block->strings[row % kStringsPerBlock]);
+}
+
+bool ColumnStoreCopy(const ColumnRec* source, ColumnRec* target, int32_t columns, int32_t rows,
+                     double /*systemMissing*/) {
+    if (!source || !target) return false;
+    for (int32_t c = 0; c < columns; ++c) {
+        const ColumnRec& from = source[c];
+        ColumnRec& to = target[c];
+        to.dataType = from.dataType;
+        to.displayType = from.displayType;
+        to.axisFlag = from.axisFlag;
+        to.minimum = from.minimum;
+        to.maximum = from.maximum;
+        if (from.name && ColumnSetName(target, static_cast<int16_t>(c), from.name) != kStatusDone) return false;
+        // The range is copied above, so the values can go block by block.
+        CopyValueBlocks(from.values, to.values);
+        if (from.cellWeights && !CopyCellWeights(from, to, rows)) return false;
+        if (from.strings && !CopyStrings(from, to, rows)) return false;
+    }
+    return true;
+}
+
+}  // namespace model
