@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
+#include "util/memory.h"
 
 namespace app {
 
@@ -47,9 +49,17 @@ void PrintHelp() {
         std::printf("  %-28s %s\n", c.usage, c.summary);
 }
 
+// With TRACKMEM set, the engine's memory report is written into the current directory at exit.
+int Finish(int status) {
+    if (util::MemTrackingOn()) util::MemReport();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    static hostsvc::StderrMessageHandler messages;
+    hostsvc::SetMessageHandler(&messages);
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;
@@ -78,10 +88,10 @@ int main(int argc, char** argv) {
     std::string name = i < argc ? argv[i++] : "demo";
     std::vector<std::string> args(argv + i, argv + argc);
     for (const app::Command& c : app::Commands())
-        if (name == c.name) return c.run(options, args);
+        if (name == c.name) return Finish(c.run(options, args));
     if (name == "demo") {
         PrintHelp();
-        return 0;
+        return Finish(0);
     }
     std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
     return 2;
