@@ -1,0 +1,199 @@
+// Face name resolution through fontconfig and the process-wide Cairo faces.
+#include "platform/graphics/font_registry.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace gfx {
+
+namespace {
+
+constexpr const char* kSansFamily = "DejaVu Sans";
+constexpr const char* kSerifFamily = "DejaVu Serif";
+constexpr const char* kMonoFamily = "DejaVu Sans Mono";
+constexpr double kMaxFontSize = 100000;
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string_view Trim(std::string_view text) {
+    const char* blanks = " \t\"'";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+// The DejaVu family of a generic name, or null.
+const char* GenericFamily(const std::string& lowered) {
+    static const std::pair<const char*, const char*> kGeneric[] = {
+        {"sans serif", kSansFamily}, {"sans-serif", kSansFamily}, {"sans", kSansFamily},
+        {"serif", kSerifFamily},     {"roman", kSerifFamily},     {"typewriter", kMonoFamily},
+        {"mono", kMonoFamily},       {"monospace", kMonoFamily},  {"fixed", kMonoFamily},
+    };
+    for (const auto& [name, family] : kGeneric) {
+        if (lowered == name) return family;
+    }
+    return nullptr;
+}
+
+// The installed family spelled `name` (any case), or "".
+std::string InstalledFamily(const std::string& name) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    std::string found;
+    for (int i = 0; fonts && i < fonts->nfont && found.empty(); ++i) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            if (Lower(reinterpret_cast<const char*>(family)) == Lower(name)) {
+                found = reinterpret_cast<const char*>(family);
+                break;
+            }
+        }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+std::string ResolveUncached(std::string_view requested) {
+    while (!requested.empty()) {
+        size_t comma = requested.find(',');
+        std::string name(Trim(requested.substr(0, comma)));
+        requested = comma == std::string_view::npos ? std::string_view{} : requested.substr(comma + 1);
+        if (name.empty()) continue;
+        if (const char* generic = GenericFamily(Lower(name))) return generic;
+        std::string installed = InstalledFamily(name);
+        if (!installed.empty()) return installed;
+    }
+    return kSansFamily;
+}
+
+// The font file that fontconfig chooses, as a pattern of file and index only,
+// so that no local rendering settings reach the face; null when none.
+FcPattern* MatchFontFile(const std::string& family, bool bold, bool italic) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return nullptr;
+
+    FcChar8* file = nullptr;
+    int index = 0;
+    int weight = FC_WEIGHT_REGULAR;
+    FcPattern* clean = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        clean = FcPatternCreate();
+        FcPatternAddString(clean, FC_FILE, file);
+        FcPatternAddInteger(clean, FC_INDEX, index);
+        if (bold && weight < FC_WEIGHT_DEMIBOLD) FcPatternAddBool(clean, FC_EMBOLDEN, FcTrue);
+    }
+    FcPatternDestroy(match);
+    return clean;
+}
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::string> families;  // lower-cased request -> family
+    std::map<std::tuple<std::string, bool, bool>, cairo_font_face_t*> faces;
+};
+
+Registry& TheRegistry() {
+    static Registry* registry = [] {
+        FcInit();
+        return new Registry;
+    }();
+    return *registry;
+}
+
+std::string ResolveLocked(Registry& registry, std::string_view requested) {
+    std::string key = Lower(requested);
+    auto found = registry.families.find(key);
+    if (found != registry.families.end()) return found->second;
+    std::string family = ResolveUncached(requested);
+    registry.families.emplace(key, family);
+    return family;
+}
+
+}  // namespace
+
+std::string ResolveFontFamily(std::string_view requested) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return ResolveLocked(registry, requested);
+}
+
+cairo_font_face_t* FontFaceFor(const FontSpec& font) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto key = std::make_tuple(ResolveLocked(registry, font.family), font.bold, font.italic);
+    auto found = registry.faces.find(key);
+    if (found != registry.faces.end()) return found->second;
+
+    cairo_font_face_t* face = nullptr;
+    if (FcPattern* file = MatchFontFile(std::get<0>(key), font.bold, font.italic)) {
+        face = cairo_ft_font_face_create_for_pattern(file);
+        FcPatternDestroy(file);
+    } else {
+        face = cairo_toy_font_face_create(kSansFamily, font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                          font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    registry.faces.emplace(key, face);
+    return face;
+}
+
+const cairo_font_options_t* SharedFontOptions() {
+    static const cairo_font_options_t* options = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        cairo_font_options_set_antialias(made, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_subpixel_order(made, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+        cairo_font_options_set_hint_style(made, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(made, CAIRO_HINT_METRICS_OFF);
+        return made;
+    }();
+    return options;
+}
+
+double UsableFontSize(const FontSpec& font) {
+    if (!std::isfinite(font.size) || font.size <= 0) return 0;
+    return std::min(font.size, kMaxFontSize);
+}
+
+bool ApplyFont(cairo_t* cr, const FontSpec& font) {
+    double size = UsableFontSize(font);
+    if (size <= 0) return false;
+    cairo_set_font_face(cr, FontFaceFor(font));
+    cairo_set_font_size(cr, size);
+    cairo_set_font_options(cr, SharedFontOptions());
+    return true;
+}
+
+}  // namespace gfx
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a few blocks of its configuration parse unreachable for
+// the life of the process; the leak checker is told so here, in the one file
+// that starts fontconfig, so that every program using fonts stays clean.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -1,0 +1,147 @@
+// Text as glyphs: UTF-8 clean-up, drawing and measuring with the shared fonts.
+#include "platform/graphics/font_text.h"
+
+#include "platform/graphics/font_registry.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace gfx {
+
+namespace {
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the valid UTF-8 sequence at the start of `text`, or 0.
+size_t ValidSequenceLength(std::string_view text) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned long value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    static const unsigned long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kSmallest[length] || value > 0x10FFFF) return 0;
+    if (value >= 0xD800 && value <= 0xDFFF) return 0;
+    return length;
+}
+
+// Glyphs of a string laid out from (0, 0) with a scaled font; owns them.
+class GlyphRun {
+public:
+    GlyphRun(cairo_scaled_font_t* font, std::string_view utf8) {
+        std::string valid = ValidUtf8(utf8);
+        if (valid.empty()) return;
+        if (cairo_scaled_font_text_to_glyphs(font, 0, 0, valid.data(), static_cast<int>(valid.size()), &glyphs_,
+                                             &count_, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+            glyphs_ = nullptr;
+            count_ = 0;
+        }
+    }
+    ~GlyphRun() { cairo_glyph_free(glyphs_); }
+    GlyphRun(const GlyphRun&) = delete;
+    GlyphRun& operator=(const GlyphRun&) = delete;
+
+    const cairo_glyph_t* glyphs() const { return glyphs_; }
+    int count() const { return count_; }
+
+private:
+    cairo_glyph_t* glyphs_ = nullptr;
+    int count_ = 0;
+};
+
+// Scaled fonts for measuring at an identity transform, kept per face and size.
+class MeasuringFonts {
+public:
+    // A new reference to the scaled font; the caller destroys it.
+    cairo_scaled_font_t* Get(cairo_font_face_t* face, double size) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto key = std::make_pair(face, size);
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) {
+            if (fonts_.size() >= kMaxFonts) Clear();
+            cairo_matrix_t matrix;
+            cairo_matrix_t identity;
+            cairo_matrix_init_scale(&matrix, size, size);
+            cairo_matrix_init_identity(&identity);
+            found = fonts_.emplace(key, cairo_scaled_font_create(face, &matrix, &identity, SharedFontOptions())).first;
+        }
+        return cairo_scaled_font_reference(found->second);
+    }
+
+private:
+    static constexpr size_t kMaxFonts = 256;
+    void Clear() {
+        for (auto& entry : fonts_) cairo_scaled_font_destroy(entry.second);
+        fonts_.clear();
+    }
+    std::mutex mutex_;
+    std::map<std::pair<cairo_font_face_t*, double>, cairo_scaled_font_t*> fonts_;
+};
+
+MeasuringFonts& TheMeasuringFonts() {
+    static MeasuringFonts* fonts = new MeasuringFonts;
+    return *fonts;
+}
+
+}  // namespace
+
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        size_t length = ValidSequenceLength(text);
+        if (length == 0) {
+            out += kReplacement;
+            text.remove_prefix(1);
+            continue;
+        }
+        out.append(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
+void ShowTextAtOrigin(cairo_t* cr, std::string_view utf8, const FontSpec& font) {
+    if (utf8.empty() || !ApplyFont(cr, font)) return;
+    GlyphRun run(cairo_get_scaled_font(cr), utf8);
+    if (run.count() > 0) cairo_show_glyphs(cr, run.glyphs(), run.count());
+}
+
+TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font) {
+    double size = UsableFontSize(font);
+    if (size <= 0) return {};
+    cairo_scaled_font_t* scaled = TheMeasuringFonts().Get(FontFaceFor(font), size);
+    TextExtent extent;
+    cairo_font_extents_t fontExtents;
+    cairo_scaled_font_extents(scaled, &fontExtents);
+    extent.ascent = fontExtents.ascent;
+    extent.descent = fontExtents.descent;
+    GlyphRun run(scaled, utf8);
+    if (run.count() > 0) {
+        cairo_text_extents_t textExtents;
+        cairo_scaled_font_glyph_extents(scaled, run.glyphs(), run.count(), &textExtents);
+        extent.width = textExtents.x_advance;
+    }
+    cairo_scaled_font_destroy(scaled);
+    return extent;
+}
+
+}  // namespace gfx

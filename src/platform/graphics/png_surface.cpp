@@ -1,0 +1,84 @@
+// The image output: an RGB Cairo image written as PNG through libpng.
+#include "platform/graphics/canvas.h"
+
+#include "platform/graphics/png_canvas.h"
+#include "platform/graphics/png_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace gfx {
+
+namespace {
+
+constexpr int kMaxImageSide = 32767;  // Cairo's image limit
+
+class PngSurface : public Surface {
+public:
+    PngSurface(std::FILE* file, cairo_surface_t* image, double dpi)
+        : file_(file), image_(image), dpi_(dpi), canvas_(image, dpi) {
+        cairo_t* cr = canvas_.context();
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    ~PngSurface() override { Finish(); }
+    PngSurface(const PngSurface&) = delete;
+    PngSurface& operator=(const PngSurface&) = delete;
+
+    Canvas& canvas() override { return canvas_; }
+    double width() const override { return cairo_image_surface_get_width(image_); }
+    double height() const override { return cairo_image_surface_get_height(image_); }
+    double dpi() const override { return dpi_; }
+
+    bool Finish() override {
+        if (!file_) return written_;
+        cairo_surface_flush(image_);
+        written_ = cairo_status(canvas_.context()) == CAIRO_STATUS_SUCCESS &&
+                   WritePngRgb24(file_, cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+                                 cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_), dpi_);
+        written_ = std::fclose(file_) == 0 && written_;
+        file_ = nullptr;
+        cairo_surface_finish(image_);  // later drawing does nothing
+        return written_;
+    }
+
+private:
+    // Owns the image's first reference until the canvas, destroyed before
+    // it, has let go of its own.
+    struct ImageRef {
+        explicit ImageRef(cairo_surface_t* s) : surface(s) {}
+        ~ImageRef() { cairo_surface_destroy(surface); }
+        cairo_surface_t* surface;
+    };
+
+    std::FILE* file_;
+    cairo_surface_t* image_;
+    ImageRef imageRef_{image_};
+    double dpi_;
+    PngCanvas canvas_;
+    bool written_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Surface> CreatePngSurface(const std::string& path, int widthPixels, int heightPixels, double dpi) {
+    if (widthPixels <= 0 || heightPixels <= 0 || widthPixels > kMaxImageSide || heightPixels > kMaxImageSide) {
+        return nullptr;
+    }
+    if (!std::isfinite(dpi) || dpi <= 0) return nullptr;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, widthPixels, heightPixels);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    return std::make_unique<PngSurface>(file, image, dpi);
+}
+
+}  // namespace gfx
