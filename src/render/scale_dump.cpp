@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#include "util/file_io.h"
+
 namespace render {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr const char* kScaleDumpFile = "scal.dmp";
 bool ScaleDumpEnabled() { return std::getenv(kScaleDumpVariable) != nullptr; }
 
 ScaleDumpBlock::ScaleDumpBlock() {
-    if (ScaleDumpEnabled()) file_ = std::fopen(kScaleDumpFile, "a");
+    if (ScaleDumpEnabled()) file_ = util::FileOpen(kScaleDumpFile, "a");
 }
 
 ScaleDumpBlock::~ScaleDumpBlock() {
