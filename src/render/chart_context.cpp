@@ -4,7 +4,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include "render/component_steps.h"
 #include "render/window_hooks.h"
+#include "util/memory.h"
 
 namespace render {
 
@@ -62,6 +64,20 @@ struct CurrentRecords {
 
 CurrentRecords currentRecords{};
 
+// Allocates a record (or an array of them) and clears it at once, so that a context freed after a
+// failed allocation holds no stray pointers.
+template <typename T>
+bool AllocRecord(T*& slot, size_t count = 1) {
+    slot = static_cast<T*>(util::MemAlloc(sizeof(T) * count));
+    ZeroRecord(slot, count);
+    return slot != nullptr;
+}
+
+template <typename Rec, typename Fn>
+void FreeArrays(Fn* step, Rec* record) {
+    if (step && record) step(*record);
+}
+
 }  // namespace
 
 ChartContextRec& CurrentChartContext() {
@@ -86,6 +102,58 @@ ChartContextRec& CurrentChartContext() {
         currentRecords.axes3d,
     };
     return context;
+}
+
+ChartContextRec* ChartContextAlloc(int32_t dataMatrix) {
+    auto* c = static_cast<ChartContextRec*>(util::MemAlloc(sizeof(ChartContextRec)));
+    if (!c) return nullptr;
+    *c = ChartContextRec{};
+    c->dataMatrix = dataMatrix;
+    const bool ok = AllocRecord(c->header) && AllocRecord(c->options) && AllocRecord(c->textBlock) &&
+                    AllocRecord(c->categoryAxis) && AllocRecord(c->scaleAxis) && AllocRecord(c->horizAxis) &&
+                    AllocRecord(c->histAxis) && AllocRecord(c->legend) && AllocRecord(c->auxParts) &&
+                    AllocRecord(c->categoryAxis8) && AllocRecord(c->categoryAxis9) && AllocRecord(c->annotations) &&
+                    AllocRecord(c->layout) && AllocRecord(c->extra) && AllocRecord(c->axes3d, 3) &&
+                    AllocRecord(c->typeBlock);
+    if (!ok) {
+        ChartContextFree(c);
+        return nullptr;
+    }
+    ChartContextClear(*c);
+    return c;
+}
+
+void ChartContextFree(ChartContextRec* c) {
+    if (!c) return;
+    const ComponentSteps& s = GetComponentSteps();
+    FreeArrays(s.textBlockFreeTexts, c->textBlock);
+    FreeArrays(s.histFreeAxisItems, c->histAxis);
+    FreeArrays(s.legendRecFree, c->legend);
+    FreeArrays(s.scaleAxisRecFree, c->scaleAxis);
+    FreeArrays(s.horizAxisRecFree, c->horizAxis);
+    if (c->axes3d) {
+        for (int i = 0; i < 3; ++i) FreeArrays(s.scaleAxisRecFree, &c->axes3d[i]);
+    }
+    FreeArrays(s.categoryAxisRecFree, c->categoryAxis);
+    FreeArrays(s.categoryAxisRecFree, c->categoryAxis8);
+    FreeArrays(s.categoryAxisRecFree, c->categoryAxis9);
+    FreeArrays(s.annotationsFreeTexts, c->annotations);
+    FreeArrays(s.fontTableFree, c->options);
+    for (void* record : {static_cast<void*>(c->textBlock), static_cast<void*>(c->histAxis),
+                         static_cast<void*>(c->legend), static_cast<void*>(c->scaleAxis),
+                         static_cast<void*>(c->horizAxis), static_cast<void*>(c->axes3d),
+                         static_cast<void*>(c->categoryAxis), static_cast<void*>(c->categoryAxis8),
+                         static_cast<void*>(c->categoryAxis9), static_cast<void*>(c->annotations),
+                         static_cast<void*>(c->options), static_cast<void*>(c->auxParts),
+                         static_cast<void*>(c->layout), static_cast<void*>(c->header), static_cast<void*>(c->extra),
+                         static_cast<void*>(c->typeBlock)}) {
+        ChartContextFreeBlock(record);
+    }
+    ChartContextFreeBlock(c);
+}
+
+void ChartContextFreeBlock(void* block) {
+    if (block) util::MemFree(block);
 }
 
 void ChartContextClear(ChartContextRec& c) {

@@ -53,6 +53,14 @@ namespace render {
 // slot 15 is the current data-matrix handle.
 ChartContextRec& CurrentChartContext();
 
+// Allocates a context with every record (engine pool), keeps the handle in slot 15 and clears it;
+// null when any allocation fails (what was allocated is freed).
+ChartContextRec* ChartContextAlloc(int32_t dataMatrix);
+// Frees the arrays each present record owns, the records, then the context; nothing for null.
+void ChartContextFree(ChartContextRec* context);
+// Frees one block of the engine pool; nothing for null.
+void ChartContextFreeBlock(void* block);
+
 // Fills every record of the context with zero bytes (the type block only when present) and sets
 // the layout's aspect ratio from the application setting. The data-matrix handle stays.
 void ChartContextClear(ChartContextRec& context);

@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "context_fixture.h"
+#include "platform/hostsvc/heap.h"
+#include "render/component_steps.h"
 #include "render/window_hooks.h"
+#include "util/memory.h"
 
 namespace render {
 namespace {
@@ -72,6 +75,51 @@ TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
     EXPECT_EQ(f.categoryAxis9.labcount, 6);
     EXPECT_EQ(f.extra.panelYVar, 2);
     EXPECT_EQ(current.dataMatrix, 77);
+}
+
+}  // namespace
+}  // namespace render
+
+namespace render {
+namespace {
+
+// Counts the release steps that ChartContextFree runs.
+int freedArrays = 0;
+
+TEST(ChartContext, AllocClearsAndFreeReleasesEverything) {
+    ComponentSteps steps = DefaultComponentSteps();
+    steps.scaleAxisRecFree = [](ScaleAxisRec&) { ++freedArrays; };
+    steps.categoryAxisRecFree = [](CategoryAxisRec&) { ++freedArrays; };
+    steps.textBlockFreeTexts = [](TextBlockRec&) { ++freedArrays; };
+    SetComponentSteps(steps);
+    setenv("TRACKMEM", "1", 1);
+    util::MemResetForTesting();
+    ASSERT_TRUE(util::MemTrackingOn());
+
+    ChartContextRec* c = ChartContextAlloc(31);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->dataMatrix, 31);
+    EXPECT_EQ(c->reserved, nullptr);
+    EXPECT_NE(c->typeBlock, nullptr);
+    EXPECT_EQ(c->header->chartType, 0);
+    EXPECT_EQ(c->axes3d[2].smax, 0);
+    EXPECT_EQ(util::MemLiveBlocks(), 17);  // the context, 15 records and the block of 3-D axes
+    freedArrays = 0;
+    ChartContextFree(c);
+    EXPECT_EQ(freedArrays, 1 + 3 + 3 + 1);  // scale axis, 3-D axes, category axes, text block
+    EXPECT_EQ(util::MemLiveBlocks(), 0);
+    ChartContextFree(nullptr);
+
+    // Any failing allocation, the last (the type block) included, frees what was allocated.
+    for (int32_t failAfter = 0; failAfter <= 16; ++failAfter) {
+        hostsvc::HeapSetAllocFailAfter(failAfter);
+        EXPECT_EQ(ChartContextAlloc(1), nullptr) << failAfter;
+        hostsvc::HeapSetAllocFailAfter(-1);
+        EXPECT_EQ(util::MemLiveBlocks(), 0) << failAfter;
+    }
+    util::MemResetForTesting();
+    unsetenv("TRACKMEM");
+    SetComponentSteps(DefaultComponentSteps());
 }
 
 }  // namespace

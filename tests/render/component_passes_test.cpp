@@ -1,0 +1,185 @@
+// The component table and the order and stopping rule of the four passes, over recording steps.
+#include "render/component_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context_fixture.h"
+#include "render/component_steps.h"
+
+namespace render {
+namespace {
+
+using testing::ContextFixture;
+
+std::vector<std::string> visits;
+std::string failAt;        // the step that sets an error
+int32_t* errorOf = nullptr;  // the header's error cell while a pass runs
+
+void Visit(const std::string& name) {
+    visits.push_back(name);
+    if (name == failAt && errorOf) *errorOf = 77;
+}
+
+// Recording steps: category axes are told apart by their record.
+const CategoryAxisRec* axis8 = nullptr;
+const CategoryAxisRec* axis9 = nullptr;
+std::string AxisName(const CategoryAxisRec& a) { return &a == axis8 ? "cat8" : &a == axis9 ? "cat9" : "cat"; }
+
+ComponentSteps RecordingSteps() {
+    ComponentSteps s;
+    s.chartOptionsSetDefaults = [](ChartOptionsRec&) { Visit("options"); };
+    s.textBlockInitDefaults = [](TextBlockRec&, int32_t) { Visit("text"); };
+    s.categoryAxisRecSetDefaults = [](CategoryAxisRec& a) { Visit(AxisName(a)); };
+    s.scaleAxisRecReset = [](ScaleAxisRec&) { Visit("scale"); };
+    s.horizAxisRecReset = [](HorizAxisRec&) { Visit("horiz"); };
+    s.plot3dAxisSetDefaults = [](ScaleAxisRec&) { Visit("axis3d"); };
+    s.legendRecSetDefaults = [](LegendRec&, int32_t) { Visit("legend"); };
+    s.annotationsPrepareTexts = [](AnnotationsRec&, double, int32_t* status) {
+        Visit("annotations");
+        if (failAt == "annotations-status") *status = 4;
+    };
+    s.chartOptionsResetState = [](ChartOptionsRec&) { Visit("options"); };
+    s.textBlockPrepare = [](TextBlockRec&) { Visit("text"); };
+    s.scaleAxisPrepare = [](ChartContextRec&, int32_t* e) { Visit("scale"); if (failAt == "scale") *e = 9; return *e; };
+    s.horizAxisPrepare = [](ChartContextRec&, int32_t, int32_t*) { Visit("horiz"); return 0; };
+    s.layoutDrawFrame = [](ChartOptionsRec&, PlotLayoutRec&, ChartHeaderRec&) { Visit("options"); };
+    s.textBlockDraw = [](TextBlockRec&, int32_t, int32_t, int32_t, PlotLayoutRec&, ChartOptionsRec&) { Visit("text"); };
+    s.categoryAxisDraw = [](CategoryAxisRec& a, ChartHeaderRec&, PlotLayoutRec&, ChartTypeBlockRec*, int32_t*,
+                            ChartOptionsRec&, AnnotationsRec*) { Visit(AxisName(a)); };
+    s.scaleAxisDraw = [](ChartContextRec&) { Visit("scale"); };
+    s.horizAxisDraw = [](HorizAxisRec&, ChartHeaderRec&, PlotLayoutRec&, ChartOptionsRec&, AnnotationsRec*) {
+        Visit("horiz");
+    };
+    s.plot3dAxisDraw = [](ScaleAxisRec&) { Visit("axis3d"); };
+    s.annotationsDraw = [](ChartContextRec&) { Visit("annotations"); };
+    s.chartOptionsReleaseSegments = [](ChartOptionsRec&) { Visit("options"); };
+    s.textBlockReleaseSegments = [](TextBlockRec&) { Visit("text"); };
+    s.categoryAxisReleaseSegments = [](CategoryAxisRec& a) { Visit(AxisName(a)); };
+    s.scaleAxisReleaseSegments = [](ScaleAxisFields&) { Visit("scale"); };
+    s.horizAxisReleaseSegments = [](ScaleAxisFields&) { Visit("horiz"); };
+    s.auxPartsReleaseSegments = [](AuxPartsRec&) { Visit("aux"); };
+    s.legendRecReleaseSegments = [](LegendRec&) { Visit("legend"); };
+    s.annotationsReleaseSegments = [](AnnotationsRec&) { Visit("annotations"); };
+    return s;
+}
+
+class ComponentPasses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetComponentSteps(RecordingSteps());
+        axis8 = &f.categoryAxis8;
+        axis9 = &f.categoryAxis9;
+        errorOf = &f.header.errorCode;
+        visits.clear();
+        failAt.clear();
+    }
+    void TearDown() override {
+        SetComponentSteps(DefaultComponentSteps());
+        errorOf = nullptr;
+    }
+    ContextFixture f;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(ComponentPasses, ComputeAndDrawVisitTheTypesComponentsInOrder) {
+    struct Case { int32_t type; Names names; };
+    const Case cases[] = {
+        {0, {"options", "text", "cat", "scale", "horiz", "legend", "annotations"}},
+        {3, {"options", "text", "cat", "scale", "legend", "annotations"}},
+        {14, {"options", "text", "scale", "horiz", "legend", "annotations"}},
+        {19, {"options"}},
+        {20, {"options", "text", "cat8", "cat9", "axis3d"}},
+        {15, {}},
+    };
+    for (const Case& c : cases) {
+        for (auto pass : {PassCompute, PassDraw}) {
+            ContextFixture g;
+            f.header = g.header;
+            f.header.chartType = c.type;
+            visits.clear();
+            EXPECT_EQ(pass(f.context), 0);
+            Names expected = c.names;
+            if (pass == PassDraw) std::erase(expected, "legend");  // families draw their legends
+            EXPECT_EQ(visits, expected) << "type " << c.type;
+        }
+    }
+}
+
+TEST_F(ComponentPasses, PassesSetTheHeaderStates) {
+    f.header.chartType = 15;
+    EXPECT_EQ(PassCompute(f.context), 0);
+    EXPECT_EQ(f.header.chartState, 1);
+    EXPECT_EQ(f.header.layoutState, 1);
+    EXPECT_EQ(f.header.layoutFlag, 1);
+    EXPECT_EQ(PassDraw(f.context), 0);
+    EXPECT_EQ(f.header.chartState, 2);
+    EXPECT_EQ(f.header.layoutState, 2);
+    EXPECT_EQ(f.header.layoutFlag, 1);
+}
+
+TEST_F(ComponentPasses, AnErrorStopsThePass) {
+    f.header.chartType = 0;
+    failAt = "scale";
+    EXPECT_EQ(PassCompute(f.context), 77);
+    EXPECT_EQ(visits, (Names{"options", "text", "cat", "scale"}));
+    EXPECT_EQ(f.header.chartState, 0);  // the final state changes are not made
+
+    visits.clear();
+    f.header.errorCode = 0;
+    failAt = "annotations-status";  // the step reports through the header's error cell
+    EXPECT_EQ(PassCompute(f.context), 4);
+    EXPECT_EQ(f.header.layoutFlag, 0);
+
+    visits.clear();
+    f.header.errorCode = 0;
+    failAt = "cat";
+    EXPECT_EQ(PassDraw(f.context), 77);
+    EXPECT_EQ(visits, (Names{"options", "text", "cat"}));
+    EXPECT_EQ(f.header.chartState, 0);
+
+    visits.clear();
+    f.header.errorCode = 0;
+    failAt = "horiz";
+    EXPECT_EQ(PassRelease(f.context), 77);
+    EXPECT_EQ(visits, (Names{"options", "text", "cat", "scale", "horiz"}));
+}
+
+TEST_F(ComponentPasses, ReleaseVisitsEveryRecordWhateverTheType) {
+    f.header.chartType = 15;
+    EXPECT_EQ(PassRelease(f.context), 0);
+    EXPECT_EQ(visits, (Names{"options", "text", "cat", "scale", "horiz", "aux", "legend", "annotations"}));
+}
+
+TEST_F(ComponentPasses, PrepareRunsItsStepsAndTurnsRecomputeIntoDraw) {
+    f.header.chartType = 14;
+    f.header.chartState = 3;
+    EXPECT_EQ(PassPrepare(f.context, &f.header.errorCode), 0);
+    EXPECT_EQ(visits, (Names{"options", "text", "scale", "horiz"}));
+    EXPECT_EQ(f.header.chartState, 1);
+
+    f.header.chartState = 2;
+    EXPECT_EQ(PassPrepare(f.context, &f.header.errorCode), 0);
+    EXPECT_EQ(f.header.chartState, 2);
+
+    visits.clear();
+    f.header.chartState = 3;
+    failAt = "scale";
+    EXPECT_EQ(PassPrepare(f.context, &f.header.errorCode), 9);
+    EXPECT_EQ(visits, (Names{"options", "text", "scale"}));
+    EXPECT_EQ(f.header.chartState, 3);
+}
+
+TEST(ComponentTable, AnswersZeroOutsideItsRange) {
+    struct Case { int32_t component, type, has; };
+    const Case cases[] = {{0, 3, 0},  {11, 3, 0}, {1, -1, 0}, {1, 28, 0}, {4, 11, 1}, {3, 11, 0},
+                          {5, 22, 1}, {7, 22, 0}, {10, 20, 1}, {6, 20, 0}, {1, 15, 0}, {1, 27, 1},
+                          {5, 26, 1}, {5, 23, 0}, {-5, -5, 0}};
+    for (const Case& c : cases) EXPECT_EQ(PassTypeHasComponent(c.component, c.type), c.has) << c.component << "," << c.type;
+}
+
+}  // namespace
+}  // namespace render
