@@ -2,16 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <new>
 
 #include "platform/win/catch_throw.h"
+#include "util/toolkit_new.h"
 
 namespace util {
 
 // A frame lives on the stack of an entry that the host or the toolkit calls deeply. Constructing
 // it pushes it on the process-wide chain; destroying it pops it. Frames are neither copied nor
 // moved (the chain points at them).
-class ErrorFrame {
+class ErrorFrame : public ToolkitAllocated {
 public:
     ErrorFrame();
     virtual ~ErrorFrame();
@@ -19,7 +19,7 @@ public:
     ErrorFrame& operator=(const ErrorFrame&) = delete;
 
     // The frame on the heap (the null-object form of construction); null without memory.
-    static ErrorFrame* Create() { return new (std::nothrow) ErrorFrame; }
+    static ErrorFrame* Create() { return new ErrorFrame; }
 
     // Marks the frame armed and answers its catch buffer, for win::Catch.
     win::CatchBuf* Arm();
