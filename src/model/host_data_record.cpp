@@ -1,0 +1,118 @@
+// The record reader of host data files.
+#include "model/host_data_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/host_data_file.h"
+#include "model/host_data_stream.h"
+
+namespace model {
+
+namespace {
+
+constexpr int32_t kAcceptedTags[] = {
+    10,  20,  40,  50,  60,  90,  100, 110, 120, 130, 140, 150, 160, 161, 162, 170, 180, 190, 200, 210, 220,
+    230, 240, 241, 280, 290, 320, 330, 340, 350, 360, 370, 400, 405, 406, 407, 408, 420, 430, 440, 450,
+    460, 470, 480, 490, 500, 510, 520, 521, 522, 530, 531, 532, 533, 534, 535, 550, 560, 570, 580, 581,
+};
+static_assert(sizeof kAcceptedTags / sizeof kAcceptedTags[0] == 61);
+
+bool FieldFits(const HdfRecordRec& r, int32_t offset, int32_t width) {
+    return offset >= 0 && static_cast<int64_t>(offset) + width <= HdfPayloadSize(r);
+}
+
+}  // namespace
+
+int32_t HdfGetLong(const uint8_t* p) {
+    uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(u);
+}
+
+void HdfPutLong(uint8_t* p, int32_t v) {
+    uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+bool HdfTagAccepted(int32_t tag) {
+    return std::binary_search(std::begin(kAcceptedTags), std::end(kAcceptedTags), tag);
+}
+
+HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
+    if (!stream || !HdfStatusGood()) return nullptr;
+    HdfRecordRec* record = static_cast<HdfRecordRec*>(HdfAlloc(sizeof(HdfRecordRec)));
+    if (!record) {
+        HdfSetError(kHdfErrNoRecordMemory);
+        return nullptr;
+    }
+    *record = HdfRecordRec{0, 0, 0, nullptr};
+    while (HdfStatusGood()) {
+        uint8_t header[kHdfRecordHeaderSize];
+        if (HdfStreamRead(stream, header, kHdfRecordHeaderSize) < kHdfRecordHeaderSize) {
+            HdfSetError(kHdfErrShortRead);
+            break;
+        }
+        int32_t tag = HdfGetLong(header);
+        int32_t length = HdfGetLong(header + 8);
+        if (HdfTagAccepted(tag)) {
+            record->tag = tag;
+            record->dataSetId = HdfGetLong(header + 4);
+            record->length = length;
+            if (length <= 0) return record;
+            record->payload = length > kHdfMaxPayload ? nullptr : static_cast<uint8_t*>(HdfAlloc(length));
+            if (!record->payload) {
+                HdfSetError(kHdfErrNoRecordMemory);
+                break;
+            }
+            if (HdfStreamRead(stream, record->payload, length) < length) {
+                HdfSetError(kHdfErrShortRead);
+                break;
+            }
+            return record;
+        }
+        if (tag == kHdfMagic) {
+            // The first 12 header bytes were read as a record header: pass its last long.
+            if (HdfStreamSeek(stream, 4, 1) != 0) HdfSetError(kHdfErrSkipHeader);
+            continue;
+        }
+        if (length > 0 && HdfStreamSeek(stream, length, 1) != 0) HdfSetError(kHdfErrShortRead);
+    }
+    HdfFreeRecord(record);
+    return nullptr;
+}
+
+void HdfFreeRecord(HdfRecordRec* record) {
+    if (!record) return;
+    HdfFree(record->payload);
+    HdfFree(record);
+}
+
+bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {
+    if (!FieldFits(r, offset, 4)) return false;
+    *out = HdfGetLong(r.payload + offset);
+    return true;
+}
+
+bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out) {
+    if (!FieldFits(r, offset, 8)) return false;
+    uint64_t u = 0;
+    for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
+    std::memcpy(out, &u, sizeof u);
+    return true;
+}
+
+const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset) {
+    int32_t size = HdfPayloadSize(r);
+    if (offset < 0 || offset >= size) return nullptr;
+    const void* nul = std::memchr(r.payload + offset, 0, static_cast<size_t>(size - offset));
+    return nul ? reinterpret_cast<const char*>(r.payload + offset) : nullptr;
+}
+
+bool HdfPayloadPutLong(HdfRecordRec& r, int32_t offset, int32_t v) {
+    if (!FieldFits(r, offset, 4)) return false;
+    HdfPutLong(r.payload + offset, v);
+    return true;
+}
+
+}  // namespace model

@@ -1,0 +1,44 @@
+// Records of a host data file: the record reader and bounded reads of payload fields.
+#pragma once
+
+#include <cstdint>
+
+namespace model {
+
+struct HdfStreamRec;
+
+// One record in memory, owned by whoever read it.
+struct HdfRecordRec {
+    int32_t tag;
+    int32_t dataSetId;
+    int32_t length;     // as the file gives it; 0 or negative means no payload
+    uint8_t* payload;   // exactly the payload's bytes, null when there is none
+};
+
+// The tags the reader returns; every other tag is skipped.
+bool HdfTagAccepted(int32_t tag);
+
+// The next record of an accepted tag, or null with the error set: 191 without memory or for
+// a payload above 65000 bytes, 181 when a header or payload cannot be read whole (a skipped
+// record that runs past the end included), 211 when the header cannot be passed. Nothing is
+// read while the status is 5.
+HdfRecordRec* HdfReadRecord(HdfStreamRec* stream);
+void HdfFreeRecord(HdfRecordRec* record);  // null is ignored
+
+// The payload's byte count (0 for a length of 0 or less).
+inline int32_t HdfPayloadSize(const HdfRecordRec& r) { return r.payload && r.length > 0 ? r.length : 0; }
+
+// Little-endian fields at an offset of the payload; false when the field does not lie whole
+// inside the payload.
+bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out);
+bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out);
+// The NUL-terminated text at the offset, or null when no NUL lies inside the payload.
+const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset);
+// Writes a long at the offset (false when it does not fit inside the payload).
+bool HdfPayloadPutLong(HdfRecordRec& r, int32_t offset, int32_t v);
+
+// Fixed little-endian fields of a byte buffer.
+int32_t HdfGetLong(const uint8_t* p);
+void HdfPutLong(uint8_t* p, int32_t v);
+
+}  // namespace model

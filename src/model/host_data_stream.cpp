@@ -1,0 +1,430 @@
+// Record streams over a file part and a chain of memory blocks.
+#include "model/host_data_stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "model/host_data_file.h"
+#include "util/file_wrappers.h"
+
+namespace model {
+
+namespace {
+
+HdfBlockRec* Block(const HdfListNode* node) { return static_cast<HdfBlockRec*>(node->payload); }
+
+HdfBlockRec* NewBlock() {
+    uint16_t capacity = HdfState().blockSize;
+    HdfBlockRec* block = static_cast<HdfBlockRec*>(HdfAlloc(sizeof(HdfBlockRec)));
+    if (!block) return nullptr;
+    block->data = static_cast<uint8_t*>(HdfAlloc(capacity));
+    if (!block->data) {
+        HdfFree(block);
+        return nullptr;
+    }
+    block->position = 0;
+    block->fill = 0;
+    block->capacity = capacity;
+    return block;
+}
+
+void FreeBlock(HdfBlockRec* block) {
+    HdfFree(block->data);
+    HdfFree(block);
+}
+
+// A store of one empty block, or null.
+HdfBlockStore* NewBlockStore() {
+    HdfBlockStore* store = HdfListCreate();
+    if (!store) return nullptr;
+    HdfBlockRec* block = NewBlock();
+    if (block && HdfListAppend(store, 0, block)) return store;
+    if (block) FreeBlock(block);
+    HdfListFree(store);
+    return nullptr;
+}
+
+void FreeBlockStore(HdfBlockStore* store) {
+    if (!store) return;
+    for (HdfListNode* node = store->first; node; node = node->next) FreeBlock(Block(node));
+    HdfListFree(store);
+}
+
+int64_t MemoryLength(const HdfBlockStore* store) {
+    int64_t n = 0;
+    for (const HdfListNode* node = store->first; node; node = node->next) n += Block(node)->fill;
+    return n;
+}
+
+// Blocks before the cursor are passed whole, blocks after it are at their start.
+int64_t MemoryPosition(const HdfBlockStore* store) {
+    int64_t n = 0;
+    for (const HdfListNode* node = store->first; node; node = node->next) n += Block(node)->position;
+    return n;
+}
+
+void MemoryRewind(HdfBlockStore* store) {
+    for (HdfListNode* node = store->first; node; node = node->next) Block(node)->position = 0;
+    HdfListFirst(store);
+}
+
+// Places the position at byte `target` (0..length) of the memory part.
+void MemorySeek(HdfBlockStore* store, int64_t target) {
+    store->cursor = nullptr;
+    for (HdfListNode* node = store->first; node; node = node->next) {
+        HdfBlockRec* block = Block(node);
+        if (store->cursor) {
+            block->position = 0;
+        } else if (target < block->fill || !node->next) {
+            block->position = static_cast<uint16_t>(std::min<int64_t>(target, block->fill));
+            store->cursor = node;
+        } else {
+            block->position = block->fill;
+            target -= block->fill;
+        }
+    }
+}
+
+// Reads from the current block on, stopping at the fill of the last block.
+int32_t MemoryRead(HdfBlockStore* store, uint8_t* out, int32_t n) {
+    int32_t got = 0;
+    HdfListNode* node = store->cursor ? store->cursor : store->first;
+    while (node && got < n) {
+        HdfBlockRec* block = Block(node);
+        int32_t avail = block->fill - block->position;
+        if (avail > 0) {
+            int32_t c = std::min(avail, n - got);
+            std::memcpy(out + got, block->data + block->position, static_cast<size_t>(c));
+            block->position = static_cast<uint16_t>(block->position + c);
+            got += c;
+        }
+        if (got >= n || !node->next) break;
+        node = node->next;
+        Block(node)->position = 0;
+        store->cursor = node;
+    }
+    return got;
+}
+
+// Writes into the current block and, without spill, into following or new blocks.
+int32_t MemoryWrite(HdfBlockStore* store, const uint8_t* in, int32_t n, int16_t spill) {
+    int32_t put = 0;
+    HdfListNode* node = store->cursor ? store->cursor : store->first;
+    while (node && put < n) {
+        HdfBlockRec* block = Block(node);
+        int32_t room = block->capacity - block->position;
+        if (room > 0) {
+            int32_t c = std::min(room, n - put);
+            std::memcpy(block->data + block->position, in + put, static_cast<size_t>(c));
+            block->position = static_cast<uint16_t>(block->position + c);
+            block->fill = std::max(block->fill, block->position);
+            put += c;
+        }
+        if (put >= n || spill) break;
+        if (node->next) {
+            node = node->next;
+            Block(node)->position = 0;
+            store->cursor = node;
+            continue;
+        }
+        HdfBlockRec* fresh = NewBlock();
+        if (!fresh) break;
+        if (!HdfListAppend(store, 0, fresh)) {
+            FreeBlock(fresh);
+            break;
+        }
+        node = store->last;
+    }
+    return put;
+}
+
+int32_t FileRead(FILE* file, uint8_t* out, int32_t n) {
+    int32_t got = 0;
+    while (got < n) {
+        size_t want = static_cast<size_t>(std::min(n - got, kHdfFileChunk));
+        size_t c = std::fread(out + got, 1, want, file);
+        got += static_cast<int32_t>(c);
+        if (c < want) break;
+    }
+    return got;
+}
+
+int32_t FileWrite(FILE* file, const uint8_t* in, int32_t n) {
+    int32_t put = 0;
+    while (put < n) {
+        size_t want = static_cast<size_t>(std::min(n - put, kHdfFileChunk));
+        size_t c = std::fwrite(in + put, 1, want, file);
+        put += static_cast<int32_t>(c);
+        if (c < want) break;
+    }
+    return put;
+}
+
+// The stream has a file with contents of its own (a name and no longer fresh).
+bool HasFile(const HdfStreamRec* stream) { return stream->name && !stream->fresh; }
+
+// Opens the stream's file when it is not open: "w+b" the first time, then "r+b".
+bool OpenStreamFile(HdfStreamRec* stream) {
+    if (stream->file) return true;
+    if (!stream->name) return false;
+    stream->file = util::FileOpen(stream->name, stream->fresh ? "w+b" : "r+b");
+    if (!stream->file) return false;
+    stream->fresh = 0;
+    return true;
+}
+
+int64_t FileLength(FILE* file) {
+    off_t here = ftello(file);
+    if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return -1;
+    off_t end = ftello(file);
+    if (fseeko(file, here, SEEK_SET) != 0) return -1;
+    return end;
+}
+
+// Appends the filled bytes of every block to the open file. On a failure the file is cut
+// back to its old length, so that the stream's contents stay as they were.
+bool WriteBlocks(HdfStreamRec* stream) {
+    FILE* file = stream->file;
+    if (fseeko(file, 0, SEEK_END) != 0) return false;
+    off_t end = ftello(file);
+    if (end < 0) return false;
+    bool ok = true;
+    for (HdfListNode* node = stream->blocks->first; node && ok; node = node->next) {
+        HdfBlockRec* block = Block(node);
+        ok = FileWrite(file, block->data, block->fill) == block->fill;
+    }
+    ok = ok && std::fflush(file) == 0 && !std::ferror(file);
+    if (ok) return true;
+    std::fflush(file);
+    std::clearerr(file);
+    if (ftruncate(fileno(file), end) != 0) std::clearerr(file);
+    fseeko(file, end, SEEK_SET);
+    return false;
+}
+
+HdfStreamRec* NewStream() {
+    HdfStreamRec* stream = static_cast<HdfStreamRec*>(HdfAlloc(sizeof(HdfStreamRec)));
+    if (stream) *stream = HdfStreamRec{nullptr, nullptr, nullptr, kMediumMemory, kMediumMemory, 0, 0};
+    return stream;
+}
+
+void FreeStream(HdfStreamRec* stream) {
+    if (stream->file) std::fclose(stream->file);
+    FreeBlockStore(stream->blocks);
+    HdfFree(stream->name);
+    HdfFree(stream);
+}
+
+}  // namespace
+
+HdfStreamRec* HdfStreamOpenFile(const char* name, const char* mode) {
+    if (!name || !mode) return nullptr;
+    HdfStreamRec* stream = NewStream();
+    if (!stream) return nullptr;
+    stream->name = HdfCopyText(name);
+    if (stream->name) stream->file = util::FileOpen(name, mode);
+    if (!stream->file) {
+        if (stream->name) HdfSetError(kHdfErrOpen);
+        FreeStream(stream);
+        return nullptr;
+    }
+    stream->medium = stream->home = kMediumFile;
+    return stream;
+}
+
+HdfStreamRec* HdfStreamCreate(const char* name, int16_t kind) {
+    if (kind < kStreamMemory || kind > kStreamMemoryOrFile) return nullptr;
+    HdfStreamRec* stream = NewStream();
+    if (!stream) {
+        HdfSetError(kHdfErrNoNameMemory);
+        return nullptr;
+    }
+    stream->fresh = 1;
+    stream->ownsFile = 1;
+    if (name) {
+        stream->name = HdfCopyText(name);
+        if (!stream->name) {
+            HdfSetError(kHdfErrNoNameMemory);
+            FreeStream(stream);
+            return nullptr;
+        }
+    }
+    if (kind != kStreamFile) {
+        stream->blocks = NewBlockStore();
+        if (stream->blocks) return stream;
+        if (kind == kStreamMemory) {
+            FreeStream(stream);
+            return nullptr;
+        }
+    }
+    if (!stream->name) stream->name = HdfMakeTempName(HdfState().spillTemplate);
+    if (!stream->name) {
+        HdfSetError(kHdfErrNoNameMemory);
+        FreeStream(stream);
+        return nullptr;
+    }
+    stream->file = util::FileOpen(stream->name, "w+b");
+    if (!stream->file) {
+        HdfSetError(kHdfErrOpen);
+        FreeStream(stream);
+        return nullptr;
+    }
+    stream->fresh = 0;
+    stream->medium = stream->home = kMediumFile;
+    return stream;
+}
+
+int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
+    if (!stream || !buffer || n <= 0) return 0;
+    uint8_t* out = static_cast<uint8_t*>(buffer);
+    if (stream->medium == kMediumMemory) return stream->blocks ? MemoryRead(stream->blocks, out, n) : 0;
+    if (!HasFile(stream) || !OpenStreamFile(stream)) return 0;
+    int32_t got = FileRead(stream->file, out, n);
+    if (got < n && stream->blocks && !std::ferror(stream->file)) {
+        stream->medium = kMediumMemory;
+        MemoryRewind(stream->blocks);
+        got += MemoryRead(stream->blocks, out + got, n - got);
+    }
+    return got;
+}
+
+int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int16_t spill) {
+    if (!stream || !buffer || n <= 0) return 0;
+    const uint8_t* in = static_cast<const uint8_t*>(buffer);
+    if (stream->medium == kMediumFile) {
+        if (!stream->file) {
+            HdfSetError(kHdfErrNoOpenFile);
+            return 0;
+        }
+        return FileWrite(stream->file, in, n);
+    }
+    int32_t put = stream->blocks ? MemoryWrite(stream->blocks, in, n, spill) : 0;
+    while (put < n && HdfStatusGood()) {
+        if (!stream->name) stream->name = HdfMakeTempName(HdfState().spillTemplate);
+        if (!stream->name) {
+            HdfSetError(kHdfErrNoNameMemory);
+            break;
+        }
+        if (!OpenStreamFile(stream)) {
+            HdfSetError(kHdfErrOpen);
+            break;
+        }
+        if (stream->blocks && !WriteBlocks(stream)) {
+            HdfSetError(kHdfErrWrite);
+            break;
+        }
+        FreeBlockStore(stream->blocks);
+        stream->blocks = NewBlockStore();
+        if (stream->blocks) {
+            stream->medium = kMediumMemory;
+            put += MemoryWrite(stream->blocks, in + put, n - put, spill);
+            continue;
+        }
+        stream->medium = stream->home = kMediumFile;
+        if (fseeko(stream->file, 0, SEEK_END) != 0) {
+            HdfSetError(kHdfErrWrite);
+            break;
+        }
+        put += FileWrite(stream->file, in + put, n - put);
+        break;
+    }
+    return put;
+}
+
+int64_t HdfStreamLength(HdfStreamRec* stream) {
+    if (!stream) return -1;
+    int64_t n = stream->blocks ? MemoryLength(stream->blocks) : 0;
+    if (!HasFile(stream)) return n;
+    if (!OpenStreamFile(stream)) return -1;
+    int64_t file = FileLength(stream->file);
+    return file < 0 ? -1 : n + file;
+}
+
+int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
+    if (!stream || whence < 0 || whence > 2) return -1;
+    bool hasFile = HasFile(stream);
+    if (hasFile && !OpenStreamFile(stream)) return -1;
+    int64_t fileLength = hasFile ? FileLength(stream->file) : 0;
+    if (fileLength < 0) return -1;
+    int64_t memoryLength = stream->blocks ? MemoryLength(stream->blocks) : 0;
+    int64_t here = 0;
+    if (whence == 1) {
+        here = (stream->medium == kMediumFile && hasFile)
+                   ? static_cast<int64_t>(ftello(stream->file))
+                   : fileLength + (stream->blocks ? MemoryPosition(stream->blocks) : 0);
+    } else if (whence == 2) {
+        here = fileLength + memoryLength;
+    }
+    int64_t target = here + offset;
+    if (here < 0 || target < 0 || target > fileLength + memoryLength) return -1;
+    if (!stream->blocks) {
+        if (!hasFile || fseeko(stream->file, target, SEEK_SET) != 0) return -1;
+        stream->medium = kMediumFile;
+        return 0;
+    }
+    if (hasFile && target < fileLength) {
+        if (fseeko(stream->file, target, SEEK_SET) != 0) return -1;
+        MemoryRewind(stream->blocks);
+        stream->medium = kMediumFile;
+        return 0;
+    }
+    if (hasFile && fseeko(stream->file, fileLength, SEEK_SET) != 0) return -1;
+    MemorySeek(stream->blocks, target - fileLength);
+    stream->medium = kMediumMemory;
+    return 0;
+}
+
+void HdfStreamRewind(HdfStreamRec* stream) {
+    if (!stream) return;
+    bool hasFile = HasFile(stream);
+    if (stream->blocks && hasFile) {
+        if (HdfStreamSeek(stream, 0, 0) != 0) HdfSetError(kHdfErrRewind);
+        return;
+    }
+    if (stream->blocks) {
+        MemoryRewind(stream->blocks);
+        stream->medium = kMediumMemory;
+        return;
+    }
+    if (!hasFile) {
+        HdfSetError(kHdfErrCannotRewind);
+        return;
+    }
+    if (!OpenStreamFile(stream)) {
+        HdfSetError(kHdfErrOpen);
+        return;
+    }
+    if (fseeko(stream->file, 0, SEEK_SET) != 0) HdfSetError(kHdfErrRewind);
+    stream->medium = kMediumFile;
+}
+
+bool HdfStreamFailed(const HdfStreamRec* stream) {
+    return stream && stream->file && std::ferror(stream->file);
+}
+
+int16_t HdfStreamWriteOut(HdfStreamRec* stream) {
+    if (!stream) return 0;
+    if (!stream->blocks) return 1;
+    if (!stream->name) stream->name = HdfMakeTempName(HdfState().spillTemplate);
+    if (!stream->name || !OpenStreamFile(stream) || !WriteBlocks(stream)) return 0;
+    int closed = std::fclose(stream->file);
+    stream->file = nullptr;
+    if (closed != 0) return 0;
+    FreeBlockStore(stream->blocks);
+    stream->blocks = nullptr;
+    stream->medium = stream->home = kMediumFile;
+    return 1;
+}
+
+void HdfStreamClose(HdfStreamRec* stream, int16_t del) {
+    if (!stream) return;
+    if (stream->file) std::fclose(stream->file);
+    stream->file = nullptr;
+    if (del == 1 && stream->name && (stream->ownsFile || HdfIsTempName(stream->name)))
+        HdfRemoveFile(stream->name);
+    FreeStream(stream);
+}
+
+}  // namespace model
