@@ -77,7 +77,7 @@ char* HdfCopyText(const char* text) {
 char* HdfMakeTempName(const char* templ) {
     if (!templ) return nullptr;
     char dir[256] = "";
-    hostsvc::GetWorkingDirectory(dir, sizeof dir);
+    hostsvc::GetWorkDir(dir, sizeof dir);
     std::string path = dir;
     if (!path.empty() && path.back() != '/') path += '/';
     path += templ;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "model/host_data_file.h"
 #include "model/host_data_stream.h"

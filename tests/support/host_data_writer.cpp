@@ -245,7 +245,7 @@ Bytes SingleDataSetFile(const DataSet& d, int32_t rows, int32_t columns, int32_t
 bool WriteBytes(const std::string& path, const Bytes& b) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    bool ok = b.empty() || std::fwrite(b.data(), 1, b.size(), f) == b.size();
     return std::fclose(f) == 0 && ok;
 }
 

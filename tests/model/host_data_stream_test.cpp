@@ -1,0 +1,195 @@
+// Record streams: memory blocks, spilling to the file, write-out, seeking and rewinding.
+#include "model/host_data_stream.h"
+
+#include <numeric>
+#include <vector>
+
+#include "host_data_fixture.h"
+#include "model/host_data_list.h"
+
+namespace model::testing {
+namespace {
+
+using StreamTest = HostDataTest;
+
+std::vector<uint8_t> Pattern(size_t n) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 7 + i / 256);
+    return v;
+}
+
+std::vector<uint16_t> Fills(const HdfStreamRec* s) {
+    std::vector<uint16_t> fills;
+    if (!s->blocks) return fills;
+    for (const HdfListNode* n = s->blocks->first; n; n = n->next)
+        fills.push_back(static_cast<const HdfBlockRec*>(n->payload)->fill);
+    return fills;
+}
+
+std::vector<uint8_t> ReadAll(HdfStreamRec* s, int32_t n) {
+    std::vector<uint8_t> out(static_cast<size_t>(n) + 16);
+    int32_t got = HdfStreamRead(s, out.data(), n + 16);
+    out.resize(static_cast<size_t>(got));
+    return out;
+}
+
+TEST_F(StreamTest, SpillKeepsOneBlockAndWritesTheRestToTheFile) {
+    HdfStreamRec* s = HdfStreamCreate(nullptr, kStreamMemoryOrFile);
+    ASSERT_NE(s, nullptr);
+    std::vector<uint8_t> data = Pattern(3000);
+    EXPECT_EQ(HdfStreamWrite(s, data.data(), 3000, 1), 3000);
+    ASSERT_NE(s->name, nullptr);
+    EXPECT_EQ(s->fresh, 0);
+    EXPECT_EQ(std::filesystem::file_size(s->name), 2048u);
+    EXPECT_EQ(Fills(s), std::vector<uint16_t>{952});
+    EXPECT_EQ(HdfStreamLength(s), 3000);
+
+    HdfStreamRewind(s);
+    EXPECT_EQ(s->medium, kMediumFile);
+    EXPECT_EQ(ReadAll(s, 3000), data);
+    EXPECT_EQ(Status(), kHdfGood);
+    HdfStreamClose(s, 1);
+}
+
+TEST_F(StreamTest, WithoutSpillTheMemoryPartGrowsAndNoFileIsMade) {
+    HdfStreamRec* s = HdfStreamCreate(nullptr, kStreamMemory);
+    ASSERT_NE(s, nullptr);
+    std::vector<uint8_t> data = Pattern(3000);
+    EXPECT_EQ(HdfStreamWrite(s, data.data(), 3000, 0), 3000);
+    EXPECT_EQ(s->name, nullptr);
+    EXPECT_EQ(s->file, nullptr);
+    EXPECT_EQ(Fills(s), (std::vector<uint16_t>{1024, 1024, 952}));
+    EXPECT_TRUE(WorkFiles().empty());
+
+    HdfStreamRewind(s);
+    EXPECT_EQ(ReadAll(s, 3000), data);  // reads stop at the fill of the last block
+    HdfStreamClose(s, 1);
+}
+
+TEST_F(StreamTest, WriteOutStoresEveryFilledByteWhereverThePositionIs) {
+    HdfStreamRec* s = HdfStreamCreate(nullptr, kStreamMemory);
+    std::vector<uint8_t> data = Pattern(2500);
+    HdfStreamWrite(s, data.data(), 2500, 0);
+    HdfStreamRewind(s);  // positions back to 0: the fill must still be written
+    uint8_t few[10];
+    HdfStreamRead(s, few, 10);
+    EXPECT_EQ(HdfStreamWriteOut(s), 1);
+    EXPECT_EQ(s->blocks, nullptr);
+    EXPECT_EQ(s->file, nullptr);
+    EXPECT_EQ(s->home, kMediumFile);
+    EXPECT_EQ(support::ReadBytes(s->name), data);
+
+    HdfStreamRewind(s);  // opens the file again
+    EXPECT_NE(s->file, nullptr);
+    EXPECT_EQ(ReadAll(s, 2500), data);
+    HdfStreamClose(s, 1);
+}
+
+TEST_F(StreamTest, SeekingAcrossTheFileAndMemoryParts) {
+    HdfStreamRec* s = HdfStreamCreate(nullptr, kStreamMemoryOrFile);
+    std::vector<uint8_t> data = Pattern(3000);
+    HdfStreamWrite(s, data.data(), 3000, 1);
+    struct Case {
+        int32_t offset;
+        int16_t whence;
+        int32_t expectAt;  // -1: refused
+    };
+    const Case cases[] = {
+        {0, 0, 0},         {100, 0, 100},      {2047, 0, 2047}, {2048, 0, 2048}, {2999, 0, 2999},
+        {3000, 0, 3000},   {3001, 0, -1},      {-1, 0, -1},     {0, 2, 3000},    {-16, 2, 2984},
+        {-1000, 2, 2000},  {-3000, 2, 0},      {-3001, 2, -1},  {1, 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " whence " << c.whence);
+        int32_t answer = HdfStreamSeek(s, c.offset, c.whence);
+        if (c.expectAt < 0) {
+            EXPECT_NE(answer, 0);
+            continue;
+        }
+        ASSERT_EQ(answer, 0);
+        std::vector<uint8_t> rest = ReadAll(s, 3000);
+        EXPECT_EQ(rest, std::vector<uint8_t>(data.begin() + c.expectAt, data.end()));
+    }
+    HdfStreamSeek(s, 1000, 0);
+    EXPECT_EQ(HdfStreamSeek(s, 1500, 1), 0);  // from the file part on into the memory part
+    EXPECT_EQ(s->medium, kMediumMemory);
+    EXPECT_EQ(ReadAll(s, 3000), std::vector<uint8_t>(data.begin() + 2500, data.end()));
+    EXPECT_EQ(HdfStreamSeek(s, -2900, 1), 0);
+    EXPECT_EQ(s->medium, kMediumFile);
+    EXPECT_EQ(ReadAll(s, 3000), std::vector<uint8_t>(data.begin() + 100, data.end()));
+    HdfStreamClose(s, 1);
+}
+
+TEST_F(StreamTest, MemoryOnlySeeksFromTheEndIntoEarlierBlocks) {
+    HdfStreamRec* s = HdfStreamCreate(nullptr, kStreamMemory);
+    std::vector<uint8_t> data = Pattern(2100);
+    HdfStreamWrite(s, data.data(), 2100, 0);
+    ASSERT_EQ(HdfStreamSeek(s, -1100, 2), 0);
+    EXPECT_EQ(ReadAll(s, 2100), std::vector<uint8_t>(data.begin() + 1000, data.end()));
+    ASSERT_EQ(HdfStreamSeek(s, 1024, 0), 0);
+    EXPECT_EQ(ReadAll(s, 2100), std::vector<uint8_t>(data.begin() + 1024, data.end()));
+    HdfStreamClose(s, 1);
+}
+
+TEST_F(StreamTest, FileStreamsAndTheirErrors) {
+    HdfStreamRec* file = HdfStreamCreate(nullptr, kStreamFile);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->home, kMediumFile);
+    std::vector<uint8_t> data = Pattern(40000);  // more than one 32767-byte chunk
+    EXPECT_EQ(HdfStreamWrite(file, data.data(), 40000, 1), 40000);
+    HdfStreamRewind(file);
+    EXPECT_EQ(ReadAll(file, 40000), data);
+    std::string name = file->name;
+    HdfStreamClose(file, 1);
+    EXPECT_FALSE(std::filesystem::exists(name));
+
+    EXPECT_EQ(HdfStreamOpenFile((WorkDir() + "/missing").c_str(), "rb"), nullptr);
+    EXPECT_EQ(Error(), kHdfErrOpen);
+
+    HdfResetStatus();
+    HdfStreamRec* written = HdfStreamCreate(nullptr, kStreamMemory);
+    HdfStreamWrite(written, data.data(), 10, 0);
+    HdfStreamWriteOut(written);
+    uint8_t byte = 1;
+    EXPECT_EQ(HdfStreamWrite(written, &byte, 1, 0), 0);  // file medium, file closed
+    EXPECT_EQ(Error(), kHdfErrNoOpenFile);
+    HdfStreamClose(written, 1);
+
+    HdfResetStatus();
+    HdfStreamRec* bare = HdfStreamCreate(nullptr, kStreamMemory);
+    HdfStreamWrite(bare, data.data(), 10, 0);
+    HdfStreamWriteOut(bare);
+    HdfStreamClose(bare, 1);
+    EXPECT_EQ(Status(), kHdfGood);
+}
+
+TEST_F(StreamTest, NullStreamsDoNothing) {
+    uint8_t b[4] = {};
+    EXPECT_EQ(HdfStreamRead(nullptr, b, 4), 0);
+    EXPECT_EQ(HdfStreamWrite(nullptr, b, 4, 0), 0);
+    EXPECT_EQ(HdfStreamWriteOut(nullptr), 0);
+    EXPECT_FALSE(HdfStreamFailed(nullptr));
+    HdfStreamRewind(nullptr);
+    HdfStreamClose(nullptr, 1);
+    EXPECT_EQ(Status(), kHdfGood);
+}
+
+TEST_F(StreamTest, BlockSizeLimits) {
+    EXPECT_EQ(HdfSetBlockSize(65534), 1);
+    EXPECT_EQ(HdfSetBlockSize(65535), 0);
+    EXPECT_EQ(HdfSetBlockSize(0), 0);
+    EXPECT_EQ(HdfSetBlockSize(16), 1);
+    HdfStreamRec* s = HdfStreamCreate(nullptr, kStreamMemory);
+    std::vector<uint8_t> data = Pattern(40);
+    HdfStreamWrite(s, data.data(), 40, 0);
+    EXPECT_EQ(Fills(s), (std::vector<uint16_t>{16, 16, 8}));
+    HdfStreamClose(s, 1);
+    EXPECT_EQ(HdfAlloc(65001), nullptr);
+    void* p = HdfAlloc(65000);
+    EXPECT_NE(p, nullptr);
+    HdfFree(p);
+    HdfFree(nullptr);
+}
+
+}  // namespace
+}  // namespace model::testing
