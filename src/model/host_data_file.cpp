@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "model/host_data_set.h"
 #include "platform/hostsvc/workdir.h"
 #include "util/block_limit.h"
-#include "util/file_wrappers.h"
+#include "util/file_io.h"
 #include "util/memory.h"
 
 namespace model {
@@ -76,20 +75,19 @@ char* HdfCopyText(const char* text) {
 
 char* HdfMakeTempName(const char* templ) {
     if (!templ) return nullptr;
+    std::string prefix = templ;
+    while (!prefix.empty() && prefix.back() == 'X') prefix.pop_back();
     char dir[256] = "";
-    hostsvc::GetWorkDir(dir, sizeof dir);
-    std::string path = dir;
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += templ;
-    if (path.size() + 1 > sizeof dir) return nullptr;
-    std::vector<char> buffer(path.begin(), path.end());
-    buffer.push_back('\0');
-    int fd = mkstemp(buffer.data());
-    if (fd < 0) return nullptr;
-    close(fd);
-    char* name = HdfCopyText(buffer.data());
+    if (!hostsvc::GetWorkDir(dir, sizeof dir)) return nullptr;
+    std::string folder = dir;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    char buffer[256];
+    FILE* file = util::FileCreateTemp(folder.c_str(), prefix.c_str(), buffer, sizeof buffer);
+    if (!file) return nullptr;
+    std::fclose(file);
+    char* name = HdfCopyText(buffer);
     if (!name) {
-        std::remove(buffer.data());
+        util::FileDelete(buffer);
         return nullptr;
     }
     TempFiles().push_back(name);

@@ -8,7 +8,7 @@
 #include "model/host_data_record.h"
 #include "model/host_data_set.h"
 #include "model/host_data_stream.h"
-#include "util/file_wrappers.h"
+#include "util/file_io.h"
 
 namespace model {
 

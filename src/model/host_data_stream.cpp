@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "model/host_data_file.h"
-#include "util/file_wrappers.h"
+#include "util/file_io.h"
 
 namespace model {
 
