@@ -6,6 +6,7 @@
 
 #include "render/component_steps.h"
 #include "render/window_hooks.h"
+#include "util/font_table.h"
 #include "util/memory.h"
 
 namespace render {
@@ -138,7 +139,7 @@ void ChartContextFree(ChartContextRec* c) {
     FreeArrays(s.categoryAxisRecFree, c->categoryAxis8);
     FreeArrays(s.categoryAxisRecFree, c->categoryAxis9);
     FreeArrays(s.annotationsFreeTexts, c->annotations);
-    FreeArrays(s.fontTableFree, c->options);
+    if (c->options) util::FontTableFree(&c->options->fontTable);
     for (void* record : {static_cast<void*>(c->textBlock), static_cast<void*>(c->histAxis),
                          static_cast<void*>(c->legend), static_cast<void*>(c->scaleAxis),
                          static_cast<void*>(c->horizAxis), static_cast<void*>(c->axes3d),

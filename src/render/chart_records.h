@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "render/style_records.h"
-
-namespace util {
-struct FontEntryRec;
-}
+#include "util/font_table.h"
 
 namespace render {
 
@@ -31,7 +28,8 @@ static_assert(sizeof(ChartHeaderRec) == 1112);
 static_assert(offsetof(ChartHeaderRec, layoutFlag) == 1084 && offsetof(ChartHeaderRec, noticeCode) == 1108);
 
 // Chart options: frames, colour table, font table, 3-D view. File record 101 stores its 260
-// bytes in this field order (the font list pointer as a 4-byte slot).
+// bytes in this field order (the font list pointer as a 4-byte slot). The options own the
+// entries of their font table.
 struct ChartOptionsRec {
     int32_t optionsWord0;         // stored and read back unchanged
     int32_t optionsTag;           // 16 after the defaults: number of colours of the style cycles
@@ -49,8 +47,7 @@ struct ChartOptionsRec {
     uint8_t reserved88[8];
     int32_t plotExtraKey;         // a further plot segment, deleted with the inner frame
     int32_t colorTable[16];       // the chart's colour longs (bytes 100..163)
-    util::FontEntryRec* fontList; // head of the chart's font table; meaningless in a file
-    int32_t fontCount;
+    util::FontTableHead fontTable;  // fontList (meaningless in a file) and fontCount
     float textSizeFactor;         // window text scale: factor of every text size
     float viewAngleX;             // 3-D view angles in degrees
     float viewAngleY;

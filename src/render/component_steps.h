@@ -65,7 +65,6 @@ struct ComponentSteps {
     void (*horizAxisRecFree)(HorizAxisRec& axis) = nullptr;
     void (*categoryAxisRecFree)(CategoryAxisRec& axis) = nullptr;
     void (*annotationsFreeTexts)(AnnotationsRec& annotations) = nullptr;
-    void (*fontTableFree)(ChartOptionsRec& options) = nullptr;
 };
 
 // The steps in effect: the engine's own, until SetComponentSteps replaces them.

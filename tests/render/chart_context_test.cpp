@@ -9,6 +9,7 @@
 #include "platform/hostsvc/heap.h"
 #include "render/component_steps.h"
 #include "render/window_hooks.h"
+#include "util/font_table.h"
 #include "util/memory.h"
 
 namespace render {
@@ -104,6 +105,9 @@ TEST(ChartContext, AllocClearsAndFreeReleasesEverything) {
     EXPECT_EQ(c->header->chartType, 0);
     EXPECT_EQ(c->axes3d[2].smax, 0);
     EXPECT_EQ(util::MemLiveBlocks(), 17);  // the context, 15 records and the block of 3-D axes
+    util::FontEntryRec entry{};
+    util::FontTableAppend(&c->options->fontTable, &entry);  // the options own their font table
+    EXPECT_EQ(util::MemLiveBlocks(), 18);
     freedArrays = 0;
     ChartContextFree(c);
     EXPECT_EQ(freedArrays, 1 + 3 + 3 + 1);  // scale axis, 3-D axes, category axes, text block
