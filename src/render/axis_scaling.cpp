@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 
+#include "model/data_matrix.h"
+#include "model/data_template.h"
 #include "render/scale_dump.h"
 
 namespace render {
@@ -250,6 +252,37 @@ void ScaleWithFixedEnds(double min, double max, int32_t minFixed, int32_t maxFix
     dump.Line(" out_min = %f \n", *lo);
     dump.Line(" out_max = %f \n", *hi);
     dump.Line(" out_inc = %f \n", *increment);
+}
+
+int32_t ScaleFromBounds(int16_t axis, double observedMin, double observedMax, float* lo, float* hi,
+                        float* increment) {
+    double min = observedMin;
+    double max = observedMax;
+    int32_t minFixed = 0, maxFixed = 0, result = 1;
+    if (model::DtGetTemplate()) {
+        double v;
+        if (model::DtGetMaxLowerBoundary(axis, &v) == model::kStatusDone) min = v;
+        if (model::DtGetMinUpperBoundary(axis, &v) == model::kStatusDone) max = v;
+        if (model::DtGetScaleMax(axis, &v) == model::kStatusDone) {
+            max = v;
+            maxFixed = 1;
+            result = 0;
+        }
+        if (model::DtGetScaleMin(axis, &v) == model::kStatusDone) {
+            min = v;
+            minFixed = 1;
+            result = 0;
+        }
+    }
+    {
+        ScaleDumpBlock dump;
+        dump.Line(" ---- dit_get*bounds -------\n");
+        dump.Line(" minobs=%f, maxobs=%f \n", observedMin, observedMax);
+        dump.Line(" locmin=%f, locmax=%f \n", min, max);
+        dump.Line(" qmax=%d, qmin=%d \n", maxFixed, minFixed);
+    }
+    ScaleWithFixedEnds(min, max, minFixed, maxFixed, lo, hi, increment);
+    return result;
 }
 
 int32_t ScaleDecimalsOf(double x) {

@@ -35,6 +35,13 @@ void ScaleNiceRange(double min, double max, float* lo, float* hi, float* step, i
 void ScaleWithFixedEnds(double min, double max, int32_t minFixed, int32_t maxFixed, float* lo, float* hi,
                         float* increment);
 
+// The scale of an axis (data template axis code 14 Y, 15 X, 18 Z) from the
+// observed data range and the limits of the current data template: boundary
+// items replace the data ends, scale items fix them. Answers 1 when the scale
+// is automatic, 0 when the template fixed an end.
+int32_t ScaleFromBounds(int16_t axis, double observedMin, double observedMax, float* lo, float* hi,
+                        float* increment);
+
 // Decimals needed to show x; 0 for 0 and for non-finite x. Values so small
 // that their fixed text would not fit the work buffer count as whole numbers.
 int32_t ScaleDecimalsOf(double x);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/data_matrix.h"
+#include "model/data_template.h"
 #include "render/scale_dump_folder.h"
 
 namespace render {
@@ -295,6 +297,71 @@ TEST(ScaleDump, NothingWrittenWhenSwitchedOff) {
     ScaleWithFixedEnds(0, 10, 0, 0, &lo, &hi, &inc);
     EXPECT_EQ(ScaleDefaultDecimals(0, 1, 0.25), 2);
     EXPECT_FALSE(folder.DumpExists());
+}
+
+}  // namespace
+}  // namespace render
+
+namespace render {
+namespace {
+
+class ScaleFromBoundsTest : public testing::Test {
+protected:
+    void TearDown() override { model::DtFree(); }
+};
+
+TEST_F(ScaleFromBoundsTest, AutomaticWithoutATemplate) {
+    float lo, hi, inc;
+    EXPECT_EQ(ScaleFromBounds(model::kAxisY, 12, 58, &lo, &hi, &inc), 1);
+    EXPECT_FLOAT_EQ(lo, 10);
+    EXPECT_FLOAT_EQ(hi, 60);
+    EXPECT_FLOAT_EQ(inc, 10);
+}
+
+TEST_F(ScaleFromBoundsTest, TemplateItemsOfTheAxis) {
+    ASSERT_EQ(model::DtCreate(), model::kStatusDone);
+    float lo, hi, inc;
+    // Boundaries replace the data ends but leave the scale automatic.
+    model::DtSetMaxLowerBoundary(model::kAxisY, 20);
+    EXPECT_EQ(ScaleFromBounds(model::kAxisY, 12, 58, &lo, &hi, &inc), 1);
+    EXPECT_FLOAT_EQ(lo, 20);
+    EXPECT_FLOAT_EQ(hi, 60);
+    // Items of another axis do not count.
+    model::DtSetScaleMax(model::kAxisX, 500);
+    EXPECT_EQ(ScaleFromBounds(model::kAxisY, 12, 58, &lo, &hi, &inc), 1);
+    // A scale maximum fixes the upper end.
+    model::DtSetScaleMax(model::kAxisY, 100);
+    EXPECT_EQ(ScaleFromBounds(model::kAxisY, 12, 58, &lo, &hi, &inc), 0);
+    EXPECT_FLOAT_EQ(hi, 100);
+    EXPECT_FLOAT_EQ(inc, 20);
+    EXPECT_FLOAT_EQ(lo, 0);
+    // Both ends fixed: a quarter of the range.
+    model::DtSetScaleMin(model::kAxisY, 0);
+    EXPECT_EQ(ScaleFromBounds(model::kAxisY, 12, 58, &lo, &hi, &inc), 0);
+    EXPECT_FLOAT_EQ(lo, 0);
+    EXPECT_FLOAT_EQ(inc, 25);
+}
+
+TEST_F(ScaleFromBoundsTest, DumpBlockBeforeTheScaleBlock) {
+    render_test::ScaleDumpFolder folder(true);
+    ASSERT_EQ(model::DtCreate(), model::kStatusDone);
+    model::DtSetScaleMax(model::kAxisY, 50);
+    float lo, hi, inc;
+    EXPECT_EQ(ScaleFromBounds(model::kAxisY, 0, 17, &lo, &hi, &inc), 0);
+    EXPECT_EQ(folder.Dump(),
+              " ---- dit_get*bounds -------\n"
+              " minobs=0.000000, maxobs=17.000000 \n"
+              " locmin=0.000000, locmax=50.000000 \n"
+              " qmax=1, qmin=0 \n"
+              " ---- scale dump -------\n"
+              " in_min = 0.000000 \n"
+              " in_max = 50.000000 \n"
+              " qmin = 0 \n"
+              " qmax = 1 \n"
+              " case switch: ninputs = 2 \n"
+              " out_min = -10.000000 \n"
+              " out_max = 50.000000 \n"
+              " out_inc = 10.000000 \n");
 }
 
 }  // namespace
