@@ -31,10 +31,14 @@ struct MemState {
     int16_t sourceLine = kMemInitialLine;
     int16_t sourceTag = 0;
 
-    MemState() { std::strncpy(sourcePath, kMemSourcePath, kSourcePathSize - 1); }
+    constexpr MemState() {
+        for (size_t i = 0; kMemSourcePath[i] != '\0' && i + 1 < kSourcePathSize; ++i)
+            sourcePath[i] = kMemSourcePath[i];
+    }
 };
 
-MemState state;
+// Constant-initialised, so that allocations during other files' start-up find it ready.
+constinit MemState state;
 
 // The report goes through the engine's file wrapper once it exists.
 FILE* OpenReportFile(const char* name) { return std::fopen(name, "w"); }
