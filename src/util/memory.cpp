@@ -3,6 +3,7 @@
 
 #include "platform/toolkit/note.h"
 #include "util/block_limit.h"
+#include "util/file_io.h"
 #include "util/hooks.h"
 
 #include <cstdio>
@@ -39,9 +40,6 @@ struct MemState {
 
 // Constant-initialised, so that allocations during other files' start-up find it ready.
 constinit MemState state;
-
-// The report goes through the engine's file wrapper once it exists.
-FILE* OpenReportFile(const char* name) { return std::fopen(name, "w"); }
 
 void ReadTrackMem() {
     if (!state.trackMemUnread) return;
@@ -170,7 +168,7 @@ void MemDestroyHoopsPool() {
 
 void MemWriteReport(const char* name) {
     if (!name) return;
-    FILE* f = OpenReportFile(name);
+    FILE* f = FileOpen(name, "w");
     if (!f) return;
     if (state.tracking != 0) {
         std::fprintf(f, "Size=%ld Number alloced %ld\n", static_cast<long>(state.liveBytes),
