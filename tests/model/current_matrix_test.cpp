@@ -1,0 +1,303 @@
+// The current-matrix access layer: counts, walks by series, category, layer and case,
+// the outlier walk, labels and the data functions built on it.
+#include "model/current_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "matrix_fixture.h"
+
+namespace {
+
+using namespace model;
+using model_test::CurrentMatrix;
+using model_test::SetNumber;
+using model_test::Take;
+
+// A 5-row, 4-column matrix with cell (r, c) = 10r + c.
+DataMatrix* Grid() {
+    DataMatrix* m = DataMatrix::Create(5, 4);
+    for (int32_t r = 0; r < 5; ++r)
+        for (int32_t c = 0; c < 4; ++c) SetNumber(m, r, c, r * 10.0 + c);
+    return m;
+}
+
+TEST(CurrentMatrix, NothingCurrent) {
+    DmSetCurrentMatrix(nullptr);
+    double v = 0;
+    EXPECT_EQ(DmCaseCount(), -1);
+    EXPECT_EQ(DmSeriesCount(), -1);
+    EXPECT_EQ(DmTotalDimensionCount(), -1);
+    EXPECT_EQ(DmNextX(), -1);
+    EXPECT_EQ(DmFirstLayer(), -1);
+    EXPECT_EQ(DmNextCaseValue(0, &v), kEndOfCases);
+    EXPECT_EQ(DmNextCasePair(0, &v, 1, &v), kEndOfCases);
+    EXPECT_EQ(DmNextOutlier(nullptr, nullptr, nullptr, nullptr, nullptr), kEndOfOutliers);
+    EXPECT_EQ(DmGetVariableName(0), nullptr);
+    EXPECT_EQ(DmIsTransposed(), -1);
+    EXPECT_EQ(DmGetCaseCursor(), -1);
+    EXPECT_EQ(DataCaseWeight(2), 1.0);
+    EXPECT_EQ(DataCountMatchingRows(kDisplayTypeBar), 0);
+    DmResetCaseCursor();
+    DmClearSeriesList();
+    DmReleaseCurrent();
+}
+
+TEST(CurrentMatrix, CaseDataHasNoSeriesOrCategories) {
+    CurrentMatrix current(Grid());
+    DmAddXVariable(1);
+    DmAddYVariable(0);
+    EXPECT_EQ(DmSeriesCount(), 1);
+    EXPECT_EQ(DmCategoryCount(), 1);
+    EXPECT_EQ(DmVariableCountChecked(), 4);
+    ASSERT_EQ(DataMatrix::SetControlVariable(DmGetCurrentMatrix(), 0), kStatusDone);
+    EXPECT_EQ(DmSeriesCount(), -1);
+    EXPECT_EQ(DmCategoryCount(), -1);
+    EXPECT_EQ(DmVariableCountChecked(), -1);
+    EXPECT_EQ(DmVariableCount(), 4);
+    EXPECT_EQ(DmTotalDimensionCount(), 2);
+}
+
+TEST(CurrentMatrix, WalksStopAtTheEndWithoutMovingTheCursor) {
+    CurrentMatrix current(Grid());
+    for (int32_t v : {2, 0, 3}) DmAddXVariable(v);
+    DmResetSeriesCursor();
+    EXPECT_EQ(DmNextSeries(), 2);
+    EXPECT_EQ(DmNextX(), 0);
+    EXPECT_EQ(DmNextRow(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(DmNextX(), -1);
+    EXPECT_EQ(DmGetCurrentMatrix()->xCursor, 3);
+    DmAddXVariable(1);  // the walk goes on from where it stopped
+    EXPECT_EQ(DmNextX(), 1);
+}
+
+TEST(CurrentMatrix, TransposedSeriesAreTheYList) {
+    CurrentMatrix current(Grid());
+    DmAddXVariable(1);
+    DmAddYVariable(3);
+    DmAddYVariable(4);
+    ASSERT_EQ(DmSetTransposeStatus(kTransposed), kStatusDone);
+    EXPECT_EQ(DmIsTransposed(), kTransposed);
+    EXPECT_EQ(DmSeriesCount(), 2);
+    EXPECT_EQ(DmCategoryCount(), 1);
+    EXPECT_EQ(DmNextSeries(), 3);
+    DmResetSeriesCursor();
+    EXPECT_EQ(DmGetCurrentMatrix()->yCursor, 0);
+    EXPECT_EQ(DmNextSeries(), 3);
+    EXPECT_EQ(DmNextSeries(), 4);
+    EXPECT_EQ(DmNextSeries(), -1);
+    EXPECT_EQ(DmNextCategory(), 1);
+    double v = 0;
+    ASSERT_EQ(DmGetValue(2, 4, &v), kStatusDone);  // row 4, column 2
+    EXPECT_EQ(v, 42.0);
+    EXPECT_EQ(DmCaseCount(), 4);
+    DmAddSeriesVariable(0);
+    EXPECT_EQ(DataMatrix::YVariableCount(DmGetCurrentMatrix()), 3);
+    DmClearSeriesList();
+    EXPECT_EQ(DataMatrix::YVariableCount(DmGetCurrentMatrix()), 0);
+    EXPECT_EQ(DataMatrix::XVariableCount(DmGetCurrentMatrix()), 1);
+}
+
+TEST(CurrentMatrix, LayersByGroup) {
+    CurrentMatrix current(Grid());
+    EXPECT_EQ(DmAddGroupVariable(0), kStatusRefused);  // no groups yet
+    ASSERT_EQ(DmSetSeriesPerGroup(3), kStatusDone);
+    for (int32_t v = 10; v < 16; ++v) ASSERT_EQ(DmAddGroupVariable(v), kStatusDone);
+    EXPECT_EQ(DmGroupCount(), 2);
+    EXPECT_EQ(DmCellCount(), 2);
+    EXPECT_EQ(DmGetSeriesPerGroup(), 3);
+    DmResetLayerCursor();
+    EXPECT_EQ(DmFirstLayer(), 10);
+    EXPECT_EQ(DmFirstLayer(), 13);
+    EXPECT_EQ(DmFirstLayer(), -1);
+    DmResetRowColumnLayerCursors();
+    EXPECT_EQ(DmNextLayer(), 10);
+    DmClearGroups();
+    EXPECT_EQ(DmGetSeriesPerGroup(), -1);
+    EXPECT_EQ(DmNextZ(), -1);
+}
+
+TEST(CurrentMatrix, CaseWalks) {
+    CurrentMatrix current(Grid());
+    double a = 0, b = 0, c = 0;
+    DmResetCaseCursor();
+    ASSERT_EQ(DmNextCaseValue(2, &a), kStatusDone);
+    EXPECT_EQ(a, 2.0);
+    ASSERT_EQ(DmNextCaseTriple(0, &a, 1, &b, 3, &c), kStatusDone);
+    EXPECT_EQ(a + b + c, 10.0 + 11.0 + 13.0);
+    EXPECT_EQ(DmNextCaseTriple(0, &a, 9, &b, 3, &c), kStatusRefused);
+    EXPECT_EQ(DmGetCaseCursor(), 2);
+    double row[4];
+    ASSERT_EQ(DmNextCaseValues(row), kStatusDone);
+    EXPECT_EQ(row[3], 23.0);
+    EXPECT_EQ(DmNextCaseValue(0, &a), kStatusDone);
+    EXPECT_EQ(DmNextCaseValue(0, &a), kStatusDone);
+    EXPECT_EQ(a, 40.0);
+    EXPECT_EQ(DmNextCaseValue(0, &a), kEndOfCases);
+    EXPECT_EQ(DmGetCaseCursor(), 5);
+}
+
+TEST(CurrentMatrix, CasePairsByPhysicalColumn) {
+    CurrentMatrix current(Grid());
+    double a = 0, b = 0;
+    ASSERT_EQ(DmNextCasePair(3, &a, 0, &b), kStatusDone);
+    EXPECT_EQ(a, 3.0);
+    EXPECT_EQ(b, 0.0);
+    EXPECT_EQ(DmNextCasePair(-1, &a, 0, &b), kEndOfCases);  // a column outside the matrix
+    EXPECT_EQ(DmNextCasePair(0, &a, 4, &b), kEndOfCases);
+    EXPECT_EQ(DmGetCaseCursor(), 1);
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(DmNextCasePair(0, &a, 1, &b), kStatusDone);
+    EXPECT_EQ(DmNextCasePair(0, &a, 1, &b), kEndOfCases);
+}
+
+TEST(CurrentMatrix, FindCaseByKeyNeedsAControlVariable) {
+    DataMatrix* m = DataMatrix::Create(5, 3);
+    CurrentMatrix current(m);
+    const double keys[] = {1, 2, 1, 3, 1};
+    for (int32_t r = 0; r < 5; ++r) {
+        SetNumber(m, r, 0, r * 1.5);
+        SetNumber(m, r, 1, r * 100.0);
+        SetNumber(m, r, 2, keys[r]);
+    }
+    double a = 0, b = 0, c = -1;
+    EXPECT_EQ(DmFindCaseByKey(1, 0, &a, 1, &b, -1, &c), kEndOfCases);  // no control variable
+    ASSERT_EQ(DataMatrix::SetControlVariable(m, 2), kStatusDone);
+    ASSERT_EQ(DmFindCaseByKey(1, 0, &a, 1, &b, -1, &c), kStatusDone);
+    EXPECT_EQ(b, 0.0);
+    EXPECT_EQ(c, -1.0);
+    ASSERT_EQ(DmFindCaseByKey(1, 0, &a, 1, &b, 2, &c), kStatusDone);
+    EXPECT_EQ(b, 200.0);
+    EXPECT_EQ(c, 1.0);
+    EXPECT_EQ(DmGetCaseCursor(), 3);
+    EXPECT_EQ(DmFindCaseByKey(1, 0, &a, 7, &b, -1, &c), kEndOfCases);
+    ASSERT_EQ(DmFindCaseByKey(1, 0, &a, 1, &b, -1, &c), kStatusDone);
+    EXPECT_EQ(b, 400.0);
+    EXPECT_EQ(DmFindCaseByKey(1, 0, &a, 1, &b, -1, &c), kEndOfCases);
+}
+
+TEST(CurrentMatrix, CaseWithLabel) {
+    DataMatrix* m = DataMatrix::Create(2, 3);
+    CurrentMatrix current(m);
+    DataMatrix::SetColumnDataType(m, 2, kDataTypeCharacter);
+    DataMatrix::SetValue(m, "A name of twenty-five chr", kDataTypeCharacter, 0, 2);
+    SetNumber(m, 0, 0, 1.0);
+    SetNumber(m, 0, 1, 2.0);
+    char label[kLabelBufferSize];
+    double a = 0, b = 0, c = 0;
+    EXPECT_EQ(DmNextCaseWithLabel(label, 0, &a, 1, &b, -1, &c), kStatusRefused);  // name status not 2
+    EXPECT_EQ(DmGetCaseCursor(), 0);
+    DataMatrix::SetNameVariable(m, 2);
+    DataMatrix::SetNameStatus(m, 2);
+    ASSERT_EQ(DmNextCaseWithLabel(label, 0, &a, 1, &b, -1, &c), kStatusDone);
+    EXPECT_STREQ(label, "A name of twenty-fiv");
+    EXPECT_EQ(b, 2.0);
+    ASSERT_EQ(DmNextCaseWithLabel(label, 0, &a, 1, &b, -1, &c), kStatusDone);
+    EXPECT_STREQ(label, "");
+    EXPECT_EQ(DmNextCaseWithLabel(label, 0, &a, 1, &b, -1, &c), kEndOfCases);
+}
+
+TEST(CurrentMatrix, OutlierWalkEndsWithTen) {
+    DataMatrix* m = DataMatrix::Create(2, 2);
+    CurrentMatrix current(m);
+    for (int32_t i = 0; i < 3; ++i) DataMatrix::AddOutlier(m, i, 0, 1, i, "o");
+    EXPECT_EQ(m->outlierCapacity, 16);
+    int32_t catnum = 0, grpnum = 0;
+    int16_t outflg = 0;
+    double value = 0;
+    char label[kLabelBufferSize];
+    DmResetValueCursor();
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(DmNextOutlier(&catnum, &grpnum, &outflg, &value, label), kStatusDone);
+        EXPECT_EQ(catnum, i);
+    }
+    EXPECT_EQ(DmNextOutlier(&catnum, &grpnum, &outflg, &value, label), kEndOfOutliers);
+    EXPECT_EQ(DmNextValueRecord(&catnum, &grpnum, &outflg, &value, label), kEndOfOutliers);
+    EXPECT_EQ(DmOutlierCount(), 3);
+    EXPECT_EQ(DmExtremeCount(), 0);
+}
+
+TEST(CurrentMatrix, NamesLabelsAndTitles) {
+    DataMatrix* m = DataMatrix::Create(3, 3);
+    CurrentMatrix current(m);
+    DataMatrix::SetLabel(m, "height", 1, kKindColumn);
+    DataMatrix::SetLabel(m, "case two", 2, kKindRow);
+    DataMatrix::SetTitle(m, "variables", kKindColumn);
+    DataMatrix::SetTitle(m, "cases", kKindRow);
+    EXPECT_EQ(Take(DmGetVariableName(1)), "height");
+    EXPECT_EQ(Take(DmGetVariableNameConverted(1)), "height");
+    EXPECT_EQ(Take(DmGetCaseLabel(2)), "case two");
+    EXPECT_EQ(Take(DmGetValueLabelConverted(2)), "case two");
+    EXPECT_EQ(Take(DmGetRowTitle()), "variables");
+    EXPECT_EQ(Take(DmGetColumnTitleRaw()), "cases");
+    EXPECT_EQ(DmVariableHasNoName(0), 1);
+    EXPECT_EQ(DmFreeVariableName(1), 0);
+}
+
+TEST(CurrentMatrix, RoleStatuses) {
+    DataMatrix* m = DataMatrix::Create(3, 3);
+    CurrentMatrix current(m);
+    EXPECT_EQ(DmSetControlVariableStatus(2), kStatusRefused);  // no control variable
+    EXPECT_EQ(DmSetControlVariableStatus(1), kStatusDone);
+    EXPECT_EQ(DmSetNameVariableStatus(3), kStatusRefused);
+    DataMatrix::SetControlVariable(m, 1);
+    EXPECT_EQ(DmSetControlVariableStatus(2), kStatusDone);
+    EXPECT_EQ(DmGetControlVariableStatus(), 2);
+    EXPECT_EQ(DmGetControlVariable(), 1);
+}
+
+TEST(CurrentMatrix, CaseWeightOfTheCaseReadLast) {
+    DataMatrix* m = Grid();
+    CurrentMatrix current(m);
+    DataMatrix::SetCaseWeight(m, 4, 2.5);
+    double v = 0;
+    DmResetCaseCursor();
+    for (int i = 0; i < 5; ++i) DmNextCaseValue(0, &v);
+    EXPECT_EQ(DataCaseWeight(2), 2.5);
+    EXPECT_EQ(DataCaseWeight(1), 1.0);
+    EXPECT_EQ(DataCaseWeight(0), 1.0);
+    DmSetTransposeStatus(kTransposed);
+    EXPECT_EQ(DataCaseWeight(2), 1.0);
+}
+
+TEST(CurrentMatrix, ColumnRangesAndBadColumns) {
+    DataMatrix* m = DataMatrix::Create(3, 3);
+    CurrentMatrix current(m);
+    m->systemMissing = -7.0;
+    SetNumber(m, 0, 0, -7.0);
+    SetNumber(m, 0, 1, 4.0);
+    SetNumber(m, 1, 1, -2.0);
+    EXPECT_EQ(DmColumnMinimum(0), -7.0);  // every value missing
+    EXPECT_EQ(DmColumnMaximum(0), -7.0);
+    double max = 0, min = 0;
+    DataColumnMinMax(1, &max, &min);
+    EXPECT_EQ(max, 4.0);
+    EXPECT_EQ(min, -2.0);
+    for (int32_t col : {-1, 3, 1000}) {
+        EXPECT_EQ(DmColumnMinimum(col), -7.0) << col;
+        EXPECT_EQ(DmColumnMaximum(col), -7.0) << col;
+    }
+}
+
+TEST(CurrentMatrix, CountMatchingRowsBySeriesDisplayType) {
+    DataMatrix* m = Grid();
+    CurrentMatrix current(m);
+    for (int32_t v : {0, 1, 3}) DmAddSeriesVariable(v);
+    DmSetVariableDisplayType(1, kDisplayTypeLine);
+    DmSetVariableDisplayType(3, kDisplayTypeLine);
+    EXPECT_EQ(DmGetVariableDisplayType(1), kDisplayTypeLine);
+    EXPECT_EQ(DataCountMatchingRows(kDisplayTypeLine), 2);
+    EXPECT_EQ(DataCountMatchingRows(kDisplayTypeBar), 1);
+    EXPECT_EQ(m->xCursor, 3);
+}
+
+TEST(CurrentMatrix, CopyOfTheCurrentMatrix) {
+    CurrentMatrix current(Grid());
+    DmAddXVariable(2);
+    DataMatrix* copy = DmCopyCurrent();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(DataMatrix::GetXVariable(copy, 0), 2);
+    DataMatrix::Destroy(copy);
+}
+
+}  // namespace
