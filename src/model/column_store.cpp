@@ -5,16 +5,15 @@
 
 #include "model/data_matrix.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 
 namespace model {
 
-using detail::PoolAlloc;
 using detail::PoolCopyText;
-using detail::PoolFree;
 
 namespace {
 
-inline constexpr int32_t kNameLimitWithNul = detail::kBlockLimit;  // 64999 characters and the NUL
+inline constexpr int64_t kNameLimitWithNul = util::kBlockLimit;  // 64999 characters and the NUL
 
 // The block that holds row `row` of a chain of `perBlock` slots, or null when the chain
 // ends before it.
@@ -30,7 +29,7 @@ template <class Block>
 void FreeChain(Block* block) {
     while (block) {
         Block* next = block->next;
-        PoolFree(block);
+        util::MemFree(block);
         block = next;
     }
 }
@@ -53,13 +52,13 @@ Block* MakeChain(int32_t count, Make make) {
 }
 
 ValueBlockRec* NewValueBlock() {
-    auto* block = static_cast<ValueBlockRec*>(PoolAlloc(sizeof(ValueBlockRec)));
+    auto* block = static_cast<ValueBlockRec*>(util::MemAlloc(sizeof(ValueBlockRec)));
     if (block) std::memset(block, 0, sizeof *block);
     return block;
 }
 
 CellWeightBlockRec* NewCellWeightBlock() {
-    auto* block = static_cast<CellWeightBlockRec*>(PoolAlloc(sizeof(CellWeightBlockRec)));
+    auto* block = static_cast<CellWeightBlockRec*>(util::MemAlloc(sizeof(CellWeightBlockRec)));
     if (!block) return nullptr;
     for (double& w : block->weights) w = 1.0;
     block->next = nullptr;
@@ -67,14 +66,14 @@ CellWeightBlockRec* NewCellWeightBlock() {
 }
 
 StringBlockRec* NewStringBlock() {
-    auto* block = static_cast<StringBlockRec*>(PoolAlloc(sizeof(StringBlockRec)));
+    auto* block = static_cast<StringBlockRec*>(util::MemAlloc(sizeof(StringBlockRec)));
     if (block) std::memset(block, 0, sizeof *block);
     return block;
 }
 
 void FreeStringChain(StringBlockRec* block) {
     for (StringBlockRec* b = block; b; b = b->next)
-        for (char* s : b->strings) PoolFree(s);
+        for (char* s : b->strings) util::MemFree(s);
     FreeChain(block);
 }
 
@@ -152,25 +151,25 @@ void ColumnStoreFree(ColumnRec* store, int32_t columns) {
     if (!store) return;
     for (int32_t c = 0; c < columns; ++c) {
         ColumnRec& column = store[c];
-        PoolFree(column.name);
+        util::MemFree(column.name);
         FreeStringChain(column.strings);
         FreeChain(column.values);
         FreeChain(column.cellWeights);
     }
-    PoolFree(store);
+    detail::PoolFreeArray(store);
 }
 
 int16_t ColumnSetName(ColumnRec* store, int16_t col, const char* text) {
     char* copy = PoolCopyText(text, kNameLimitWithNul);
     if (!copy) return kStatusRefused;
-    PoolFree(store[col].name);
+    util::MemFree(store[col].name);
     store[col].name = copy;
     return kStatusDone;
 }
 
 void ColumnSetNames(ColumnRec* store, int32_t first, char** names, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        PoolFree(store[first + i].name);
+        util::MemFree(store[first + i].name);
         store[first + i].name = names[i];
     }
 }
@@ -221,7 +220,7 @@ int16_t ColumnSetString(ColumnRec* store, int32_t rows, int32_t row, int16_t col
     StringBlockRec* block = BlockOfRow(column.strings, row, kStringsPerBlock);
     if (!block) return kStatusRefused;
     char*& slot = block->strings[row % kStringsPerBlock];
-    PoolFree(slot);
+    util::MemFree(slot);
     slot = nullptr;
     if (!text) return kStatusDone;
     slot = PoolCopyText(text);

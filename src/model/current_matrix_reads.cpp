@@ -3,6 +3,7 @@
 
 #include "model/current_matrix.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 #include "platform/hostsvc/label_text.h"
 
 namespace model {
@@ -73,7 +74,7 @@ int16_t DmNextCaseWithLabel(char* label, int32_t a, double* aOut, int32_t b, dou
     if (char* name = DataMatrix::GetCaseString(m, row, m->nameVariable)) {
         std::strncpy(label, name, kLabelBufferSize - 1);
         label[kLabelBufferSize - 1] = '\0';
-        detail::PoolFree(name);
+        util::MemFree(name);
     }
     hostsvc::LabelTextConvert(label, kLabelBufferSize);
     ++m->caseCursor;
@@ -150,7 +151,7 @@ char* DmGetCaseTitle() { return DmGetCaseTitleRaw(); }
 int16_t DmVariableHasNoName(int32_t n) {
     char* name = DataMatrix::GetVariableName(Current(), n);
     if (!name) return 1;
-    detail::PoolFree(name);
+    util::MemFree(name);
     return 0;
 }
 

@@ -6,14 +6,13 @@
 
 #include "model/data_matrix_internal.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 
 namespace model {
 
 using detail::IsTransposed;
-using detail::PoolAlloc;
 using detail::PoolCopyText;
 using detail::InRange;
-using detail::PoolFree;
 
 namespace {
 
@@ -38,24 +37,24 @@ int16_t* NewRowShorts(int32_t rows, int16_t value) {
 int16_t ReplaceTextKeepingOld(char*& field, const char* text) {
     char* copy = PoolCopyText(text);
     if (!copy) return Refused;
-    PoolFree(field);
+    util::MemFree(field);
     field = copy;
     return Done;
 }
 
 void FreeRowLabels(DataMatrix& m) {
     if (!m.rowLabels) return;
-    for (int32_t i = 0; i < m.rows; ++i) PoolFree(m.rowLabels[i]);
-    PoolFree(m.rowLabels);
+    for (int32_t i = 0; i < m.rows; ++i) util::MemFree(m.rowLabels[i]);
+    detail::PoolFreeArray(m.rowLabels);
     m.rowLabels = nullptr;
 }
 
 void FreeCategories(DataMatrix& m) {
     if (m.categoryLabels) {
-        for (int32_t i = 0; i < m.controlCategoryCount; ++i) PoolFree(m.categoryLabels[i]);
-        PoolFree(m.categoryLabels);
+        for (int32_t i = 0; i < m.controlCategoryCount; ++i) util::MemFree(m.categoryLabels[i]);
+        detail::PoolFreeArray(m.categoryLabels);
     }
-    PoolFree(m.categoryValues);
+    detail::PoolFreeArray(m.categoryValues);
     m.categoryLabels = nullptr;
     m.categoryValues = nullptr;
 }
@@ -64,8 +63,8 @@ void FreeOutliers(DataMatrix& m) {
     OutlierBlockRec* block = m.outlierBlocks;
     while (block) {
         OutlierBlockRec* next = block->next;
-        for (char* label : block->label) PoolFree(label);
-        PoolFree(block);
+        for (char* label : block->label) util::MemFree(label);
+        util::MemFree(block);
         block = next;
     }
     m.outlierBlocks = nullptr;
@@ -75,7 +74,7 @@ void FreeCaseWeights(DataMatrix& m) {
     ValueBlockRec* block = m.caseWeights;
     while (block) {
         ValueBlockRec* next = block->next;
-        PoolFree(block);
+        util::MemFree(block);
         block = next;
     }
     m.caseWeights = nullptr;
@@ -90,7 +89,7 @@ bool VariablesAreRows(const DataMatrix& m) { return IsTransposed(m); }
 
 DataMatrix* DataMatrix::Create(int32_t rows, int32_t columns) {
     if (rows < 1 || columns < 1) return nullptr;
-    auto* matrix = static_cast<DataMatrix*>(PoolAlloc(sizeof(DataMatrix)));
+    auto* matrix = static_cast<DataMatrix*>(util::MemAlloc(sizeof(DataMatrix)));
     if (!matrix) return nullptr;
     InitDefaults(matrix);
     matrix->rows = rows;
@@ -122,20 +121,20 @@ void DataMatrix::Destroy(DataMatrix* matrix) {
     if (!matrix) return;
     DataMatrix& m = *matrix;
     ColumnStoreFree(m.columnStore, m.columns);
-    PoolFree(m.rowTitle);
-    PoolFree(m.columnTitle);
+    util::MemFree(m.rowTitle);
+    util::MemFree(m.columnTitle);
     FreeCaseWeights(m);
-    PoolFree(m.caseWeightLabel);
+    util::MemFree(m.caseWeightLabel);
     ClearXVariables(matrix);
     ClearYVariables(matrix);
     ClearZVariables(matrix);
     FreeCategories(m);
-    PoolFree(m.rowDisplayTypes);
-    PoolFree(m.rowAxisFlags);
+    detail::PoolFreeArray(m.rowDisplayTypes);
+    detail::PoolFreeArray(m.rowAxisFlags);
     FreeRowLabels(m);
     FreeGroups(matrix);
     FreeOutliers(m);
-    PoolFree(matrix);
+    util::MemFree(matrix);
 }
 
 // ---- Transposition and data types ----
@@ -236,7 +235,7 @@ int16_t DataMatrix::SetLabels(DataMatrix* matrix, char** labels, int32_t count, 
     if (m.rowLabelStatus == 0) AllocRowLabels(matrix);
     if (m.rowLabelStatus != 2) return Refused;
     for (int32_t i = 0; i < count; ++i) {
-        PoolFree(m.rowLabels[first + i]);
+        util::MemFree(m.rowLabels[first + i]);
         m.rowLabels[first + i] = labels[i];
     }
     return Done;

@@ -5,6 +5,8 @@
 #include "model/data_matrix.h"
 #include "model/data_matrix_internal.h"
 #include "model/model_memory.h"
+#include "util/file_io.h"
+#include "util/memory.h"
 
 namespace model {
 
@@ -151,7 +153,7 @@ void DumpColumns(FILE* f, const DataMatrix& m) {
             for (int32_t r = 0; r < m.rows; ++r) {
                 char* value = ColumnGetString(m.columnStore, r, static_cast<int16_t>(c));
                 std::fprintf(f, "\t\t\tvalue #%ld: \"%s\"\n", L(r), Shown(value));
-                detail::PoolFree(value);
+                util::MemFree(value);
             }
         }
         std::fprintf(f, "\n");
@@ -196,7 +198,7 @@ void DumpValues(FILE* f, const DataMatrix& m) {
 
 int16_t DataMatrix::Dump(const DataMatrix* matrix) {
     if (!matrix) return 0;
-    FILE* f = std::fopen("datamtrx.dmp", "w+");
+    FILE* f = util::FileOpen("datamtrx.dmp", "w+");
     if (!f) return 0;
     const DataMatrix& m = *matrix;
     DumpHeader(f, m);

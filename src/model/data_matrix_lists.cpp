@@ -4,12 +4,11 @@
 #include "model/data_matrix.h"
 #include "model/data_matrix_internal.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 
 namespace model {
 
-using detail::PoolAlloc;
 using detail::PoolCopyText;
-using detail::PoolFree;
 using detail::VarList;
 
 namespace {
@@ -65,7 +64,7 @@ Block* BlockOfSlot(Block* first, int32_t i) {
 }
 
 int16_t Grow(ListRef list) {
-    auto* block = static_cast<VarListBlockRec*>(PoolAlloc(sizeof(VarListBlockRec)));
+    auto* block = static_cast<VarListBlockRec*>(util::MemAlloc(sizeof(VarListBlockRec)));
     if (!block) return Refused;
     for (int32_t& slot : block->slots) slot = kVarListUnused;
     block->next = nullptr;
@@ -106,7 +105,7 @@ void Clear(DataMatrix* matrix, VarList which) {
     VarListBlockRec* block = list.first.next;
     while (block) {
         VarListBlockRec* next = block->next;
-        PoolFree(block);
+        util::MemFree(block);
         block = next;
     }
     for (int32_t& slot : list.first.slots) slot = kVarListUnused;
@@ -229,7 +228,7 @@ int16_t DataMatrix::SetGroupEntry(DataMatrix* matrix, int32_t index, int32_t grp
     if (!matrix || matrix->groupFlag == 0 || !matrix->groupTable || !text) return Refused;
     if (index < 0 || index >= matrix->groupCount) return Refused;
     GroupEntryRec& entry = matrix->groupTable[index];
-    PoolFree(entry.label);
+    util::MemFree(entry.label);
     entry.label = PoolCopyText(text);
     if (!entry.label) return Refused;
     entry.grpnum = grpnum;
@@ -246,8 +245,8 @@ char* DataMatrix::GetGroupLabel(const DataMatrix* matrix, int32_t grpnum) {
 void DataMatrix::FreeGroups(DataMatrix* matrix) {
     if (!matrix) return;
     if (matrix->groupTable) {
-        for (int32_t i = 0; i < matrix->groupCount; ++i) PoolFree(matrix->groupTable[i].label);
-        PoolFree(matrix->groupTable);
+        for (int32_t i = 0; i < matrix->groupCount; ++i) util::MemFree(matrix->groupTable[i].label);
+        detail::PoolFreeArray(matrix->groupTable);
     }
     matrix->groupTable = nullptr;
     matrix->groupCount = 0;

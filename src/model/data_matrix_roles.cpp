@@ -5,15 +5,14 @@
 #include "model/data_matrix.h"
 #include "model/data_matrix_internal.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 #include "platform/hostsvc/label_text.h"
 
 namespace model {
 
 using detail::IsTransposed;
-using detail::PoolAlloc;
 using detail::PoolCopyText;
 using detail::InRange;
-using detail::PoolFree;
 
 namespace {
 
@@ -38,7 +37,7 @@ ValueBlockRec* CaseWeightBlockOf(const DataMatrix& m, int32_t row) {
 // Releases a text field first, then stores a copy; the field is left null when the
 // copy fails.
 int16_t ReplaceTextDroppingOld(char*& field, const char* text) {
-    PoolFree(field);
+    util::MemFree(field);
     field = PoolCopyText(text);
     return field ? Done : Refused;
 }
@@ -49,7 +48,7 @@ int16_t ReplaceTextDroppingOld(char*& field, const char* text) {
 
 int16_t DataMatrix::GrowOutliers(DataMatrix* matrix) {
     if (!matrix) return Refused;
-    auto* block = static_cast<OutlierBlockRec*>(PoolAlloc(sizeof(OutlierBlockRec)));
+    auto* block = static_cast<OutlierBlockRec*>(util::MemAlloc(sizeof(OutlierBlockRec)));
     if (!block) return Refused;
     for (int32_t k = 0; k < kOutliersPerBlock; ++k) {
         block->catnum[k] = -1;
@@ -77,7 +76,7 @@ int16_t DataMatrix::SetOutlier(DataMatrix* matrix, int32_t i, int32_t catnum, in
     block->outflg[k] = outflg;
     block->value[k] = value;
     if (!text) {
-        PoolFree(block->label[k]);
+        util::MemFree(block->label[k]);
         block->label[k] = nullptr;
         return Done;
     }
@@ -183,8 +182,8 @@ int16_t DataMatrix::SetControlCategory(DataMatrix* matrix, int32_t i, double val
         auto* values = detail::PoolAllocArray<double>(m.controlCategoryCount, detail::kDoubleWidth);
         auto* labels = detail::PoolAllocArray<char*>(m.controlCategoryCount, detail::kFarPointerWidth);
         if (!values || !labels) {
-            PoolFree(values);
-            PoolFree(labels);
+            detail::PoolFreeArray(values);
+            detail::PoolFreeArray(labels);
             return Refused;
         }
         for (int32_t k = 0; k < m.controlCategoryCount; ++k) {
@@ -219,11 +218,11 @@ int16_t DataMatrix::AllocCaseWeights(DataMatrix* matrix) {
     int32_t blocks = m.rows / kValuesPerBlock + 1;
     ValueBlockRec** link = &m.caseWeights;
     for (int32_t b = 0; b < blocks; ++b) {
-        auto* block = static_cast<ValueBlockRec*>(PoolAlloc(sizeof(ValueBlockRec)));
+        auto* block = static_cast<ValueBlockRec*>(util::MemAlloc(sizeof(ValueBlockRec)));
         if (!block) {
             for (ValueBlockRec* made = m.caseWeights; made;) {
                 ValueBlockRec* next = made->next;
-                PoolFree(made);
+                util::MemFree(made);
                 made = next;
             }
             m.caseWeights = nullptr;

@@ -8,13 +8,12 @@
 #include "model/data_matrix.h"
 #include "model/data_template_internal.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 
 namespace model {
 
 using detail::DtEnsure;
-using detail::PoolAlloc;
 using detail::PoolCopyText;
-using detail::PoolFree;
 
 namespace {
 
@@ -27,20 +26,20 @@ template <class Node>
 void FreeNodes(Node* node) {
     while (node) {
         Node* next = node->next;
-        PoolFree(node);
+        util::MemFree(node);
         node = next;
     }
 }
 
 void FreeDerivedScale(DataTemplateRec& t) {
     if (!t.derivedScale) return;
-    PoolFree(t.derivedScale->title);
-    PoolFree(t.derivedScale);
+    util::MemFree(t.derivedScale->title);
+    util::MemFree(t.derivedScale);
     t.derivedScale = nullptr;
 }
 
 DtDerivedScaleRec* NewDerivedScale() {
-    auto* record = static_cast<DtDerivedScaleRec*>(PoolAlloc(sizeof(DtDerivedScaleRec)));
+    auto* record = static_cast<DtDerivedScaleRec*>(util::MemAlloc(sizeof(DtDerivedScaleRec)));
     if (record) *record = DtDerivedScaleRec{1.0, 1.0, 0.0, 0.0, nullptr};
     return record;
 }
@@ -144,7 +143,7 @@ DataTemplateRec* detail::DtEnsure() {
 
 int16_t DtCreate() {
     DtFree();
-    auto* t = static_cast<DataTemplateRec*>(PoolAlloc(sizeof(DataTemplateRec)));
+    auto* t = static_cast<DataTemplateRec*>(util::MemAlloc(sizeof(DataTemplateRec)));
     if (!t) return Refused;
     std::memset(static_cast<void*>(t), 0, sizeof *t);
     t->attrRecordCursor = &t->attrRecords;
@@ -161,18 +160,18 @@ void DtFree() {
     FreeNodes(t->yRefPoints);
     for (char* text : {t->title1, t->title2, t->foot1, t->foot2, t->splitFileHeader, t->subtitle, t->yAxisTitle,
                        t->templateFileName, t->xAxisTitle, t->legendTitle})
-        PoolFree(text);
+        util::MemFree(text);
     if (t->legendEntries) {
-        for (int32_t i = 0; i < t->legendEntryCount; ++i) PoolFree(t->legendEntries[i]);
-        PoolFree(t->legendEntries);
+        for (int32_t i = 0; i < t->legendEntryCount; ++i) util::MemFree(t->legendEntries[i]);
+        detail::PoolFreeArray(t->legendEntries);
     }
-    PoolFree(t->seriesDisplay);
+    detail::PoolFreeArray(t->seriesDisplay);
     FreeDerivedScale(*t);
-    PoolFree(t->increments);
+    util::MemFree(t->increments);
     FreeNodes(t->attrRecords);
-    for (DtOverlayLegendNodeRec* node = t->overlayLegends; node; node = node->next) PoolFree(node->text);
+    for (DtOverlayLegendNodeRec* node = t->overlayLegends; node; node = node->next) util::MemFree(node->text);
     FreeNodes(t->overlayLegends);
-    PoolFree(t);
+    util::MemFree(t);
     g_template = nullptr;
 }
 
@@ -186,7 +185,7 @@ int16_t DtSetString(int16_t code, const char* text) {
     char* copy = PoolCopyText(text, detail::kTemplateTextLimitWithNul);
     if (!copy) return Refused;
     char** field = StringField(*t, code);
-    PoolFree(*field);
+    util::MemFree(*field);
     *field = copy;
     return Done;
 }
@@ -352,13 +351,13 @@ int16_t DtSetTemplateFileName(const char* text) {
     DataTemplateRec* t = DtEnsure();
     if (!t) return Refused;
     if (!text) {
-        PoolFree(t->templateFileName);
+        util::MemFree(t->templateFileName);
         t->templateFileName = nullptr;
         return Refused;
     }
     char* copy = PoolCopyText(text, detail::kTemplateTextLimitWithNul);
     if (!copy) return Refused;
-    PoolFree(t->templateFileName);
+    util::MemFree(t->templateFileName);
     t->templateFileName = copy;
     return Done;
 }
@@ -402,7 +401,7 @@ int16_t DtSetIncrements(int16_t axis, double major, double minor) {
     if (axis != kAxisY) return Refused;
     DataTemplateRec* t = DtEnsure();
     if (!t) return Refused;
-    if (!t->increments) t->increments = static_cast<DtIncrementsRec*>(PoolAlloc(sizeof(DtIncrementsRec)));
+    if (!t->increments) t->increments = static_cast<DtIncrementsRec*>(util::MemAlloc(sizeof(DtIncrementsRec)));
     if (!t->increments) return Refused;
     *t->increments = DtIncrementsRec{major, minor};
     return Done;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "model/data_template.h"
+#include "util/file_io.h"
 
 namespace model {
 
@@ -134,7 +135,7 @@ void DumpOverlayLegends(FILE* f, DataTemplateRec& t) {
 void DtDump() {
     DataTemplateRec* t = DtGetTemplate();
     if (!t) return;
-    FILE* f = std::fopen("datatemp.dmp", "w+");
+    FILE* f = util::FileOpen("datatemp.dmp", "w+");
     if (!f) return;
     std::fprintf(f, "\n\n........Dump of the Data Template Structure........\n\n");
     DumpLimits(f, *t);

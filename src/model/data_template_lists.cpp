@@ -4,14 +4,13 @@
 #include "model/data_template.h"
 #include "model/data_template_internal.h"
 #include "model/model_memory.h"
+#include "util/memory.h"
 
 namespace model {
 
 using detail::DtEnsure;
-using detail::PoolAlloc;
 using detail::PoolCopyText;
 using detail::InRange;
-using detail::PoolFree;
 
 namespace {
 
@@ -47,7 +46,7 @@ int16_t DtAddRefLine(int16_t axis, double position) {
     if (axis != kAxisY && axis != kAxisX) return Refused;
     DataTemplateRec* t = DtEnsure();
     if (!t) return Refused;
-    auto* node = static_cast<DtRefLineNodeRec*>(PoolAlloc(sizeof(DtRefLineNodeRec)));
+    auto* node = static_cast<DtRefLineNodeRec*>(util::MemAlloc(sizeof(DtRefLineNodeRec)));
     if (!node) return Refused;
     node->position = position;
     if (axis == kAxisY)
@@ -71,7 +70,7 @@ int16_t DtNextRefLine(int16_t axis, double* out) {
 int16_t DtAddRefPoint(int32_t point) {
     DataTemplateRec* t = DtEnsure();
     if (!t) return Refused;
-    auto* node = static_cast<DtRefPointNodeRec*>(PoolAlloc(sizeof(DtRefPointNodeRec)));
+    auto* node = static_cast<DtRefPointNodeRec*>(util::MemAlloc(sizeof(DtRefPointNodeRec)));
     if (!node) return Refused;
     node->point = point;
     AppendNode(t->yRefPoints, t->yRefPointCursor, node);
@@ -96,8 +95,8 @@ int16_t DtAllocLegendEntries(int32_t n) {
     if (!entries) return Refused;
     for (int32_t i = 0; i < n; ++i) entries[i] = nullptr;
     if (t->legendEntries) {
-        for (int32_t i = 0; i < t->legendEntryCount; ++i) PoolFree(t->legendEntries[i]);
-        PoolFree(t->legendEntries);
+        for (int32_t i = 0; i < t->legendEntryCount; ++i) util::MemFree(t->legendEntries[i]);
+        detail::PoolFreeArray(t->legendEntries);
     }
     t->legendEntries = entries;
     t->legendEntryCount = n;
@@ -107,7 +106,7 @@ int16_t DtAllocLegendEntries(int32_t n) {
 int16_t DtSetLegendEntry(int32_t i, const char* text) {
     DataTemplateRec* t = DtGetTemplate();
     if (!t || !t->legendEntries || !InRange(i, t->legendEntryCount) || !text) return Refused;
-    PoolFree(t->legendEntries[i]);
+    util::MemFree(t->legendEntries[i]);
     t->legendEntries[i] = PoolCopyText(text, detail::kTemplateTextLimitWithNul);
     return t->legendEntries[i] ? Done : Refused;
 }
@@ -128,7 +127,7 @@ int16_t DtAllocSeriesDisplay(int32_t n) {
     auto* descriptors = detail::PoolAllocArray<DtSeriesDisplayRec>(n, kSeriesDisplayWidth, kSeriesDisplayLimit);
     if (!descriptors) return Refused;
     for (int32_t i = 0; i < n; ++i) descriptors[i] = DtSeriesDisplayRec{25, 1, 75};
-    PoolFree(t->seriesDisplay);
+    detail::PoolFreeArray(t->seriesDisplay);
     t->seriesDisplay = descriptors;
     t->seriesDisplayCount = n;
     return Done;
@@ -180,7 +179,7 @@ int16_t DtGetSeriesMarkerSize(int32_t i, int16_t* out) {
 int16_t DtAddAttrRecord(int32_t id1, int32_t id2, int16_t type, int16_t value, int16_t cycle) {
     DataTemplateRec* t = DtEnsure();
     if (!t) return Refused;
-    auto* node = static_cast<DtAttrRecordNodeRec*>(PoolAlloc(sizeof(DtAttrRecordNodeRec)));
+    auto* node = static_cast<DtAttrRecordNodeRec*>(util::MemAlloc(sizeof(DtAttrRecordNodeRec)));
     if (!node) return Refused;
     *node = DtAttrRecordNodeRec{id1, id2, type, value, cycle, nullptr};
     *t->attrRecordAppend = node;
@@ -209,9 +208,9 @@ int16_t DtAddOverlayLegend(int32_t id, const char* text) {
     if (!t) return Refused;
     char* copy = PoolCopyText(text, detail::kTemplateTextLimitWithNul);
     if (!copy) return Refused;
-    auto* node = static_cast<DtOverlayLegendNodeRec*>(PoolAlloc(sizeof(DtOverlayLegendNodeRec)));
+    auto* node = static_cast<DtOverlayLegendNodeRec*>(util::MemAlloc(sizeof(DtOverlayLegendNodeRec)));
     if (!node) {
-        PoolFree(copy);
+        util::MemFree(copy);
         return Refused;
     }
     node->id = id;

@@ -1,35 +1,38 @@
-// Allocation and index helpers of the data model on the engine pool "KQ" (internal to src/model).
+// Allocation and index helpers of the data model (internal to src/model).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "util/block_limit.h"
+
 namespace model::detail {
 
-// The engine's single-block limit and the widths the data model counts against it.
-inline constexpr int32_t kBlockLimit = 65000;
+// Widths that the data model's arrays count against the block limit.
 inline constexpr int32_t kFarPointerWidth = 4;
 inline constexpr int32_t kShortWidth = 2;
 inline constexpr int32_t kDoubleWidth = 8;
 
 inline bool InRange(int64_t index, int64_t count) { return index >= 0 && index < count; }
 
-// A block of `bytes` from the pool "KQ", or null.
-void* PoolAlloc(size_t bytes);
-void PoolFree(void* block);  // null is ignored
+// Arrays whose element count the block limit bounds (column store, label and pointer
+// arrays, row attributes, group table, category and template arrays) are one block of
+// the pool "KQ" taken from the heap directly: their native size may pass the heap's
+// 16-bit request even where their counted size is within the limit. They are given
+// back with PoolFreeArray only; single records and texts use MemAlloc and MemFree.
+void* PoolAllocArrayBytes(size_t bytes);
+void PoolFreeArray(void* array);  // null is ignored
 
-// True when count elements of `width` bytes fit into one block of at most `limit` bytes.
-bool BlockFits(int64_t count, int32_t width, int32_t limit = kBlockLimit);
-
-// An array of count T, refused (null) when count x width passes `limit` or count < 1.
+// count T of `width` counted bytes each; null (nothing allocated) when count < 1 or
+// count x width passes `limit`.
 template <class T>
-T* PoolAllocArray(int64_t count, int32_t width, int32_t limit = kBlockLimit) {
-    if (count < 1 || !BlockFits(count, width, limit)) return nullptr;
-    return static_cast<T*>(PoolAlloc(static_cast<size_t>(count) * sizeof(T)));
+T* PoolAllocArray(int64_t count, int32_t width, int64_t limit = util::kBlockLimit) {
+    if (count < 1 || !util::FitsInBlock(count, width, limit)) return nullptr;
+    return static_cast<T*>(PoolAllocArrayBytes(static_cast<size_t>(count) * sizeof(T)));
 }
 
-// A copy of text on "KQ"; null for a null text, a text whose length with its NUL is
-// above `limitWithNul`, or no memory.
-char* PoolCopyText(const char* text, int64_t limitWithNul = kBlockLimit);
+// A copy of text from MemAlloc; null for a null text, a text whose length with its NUL
+// is above `limitWithNul`, or no memory.
+char* PoolCopyText(const char* text, int64_t limitWithNul = util::kBlockLimit);
 
 }  // namespace model::detail

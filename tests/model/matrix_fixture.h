@@ -10,7 +10,7 @@
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "model/data_template.h"
-#include "model/model_memory.h"
+#include "util/memory.h"
 #include "support/scratch_folder.h"
 
 namespace model_test {
@@ -48,7 +48,7 @@ private:
 inline std::string Take(char* text) {
     if (!text) return "<null>";
     std::string s(text);
-    model::detail::PoolFree(text);
+    util::MemFree(text);
     return s;
 }
 
