@@ -98,7 +98,8 @@ struct DataMatrix {
     static DataMatrix* Create(int32_t rows, int32_t columns);  // null for a size below 1 or no memory
     static void InitDefaults(DataMatrix* matrix);
     static void Destroy(DataMatrix* matrix);                   // null is ignored
-    static DataMatrix* Copy(const DataMatrix* matrix);         // a deep copy, or null
+    // A deep copy (the missing index stays -1), or null with nothing left allocated.
+    static DataMatrix* Copy(const DataMatrix* matrix);
     static int16_t Dump(const DataMatrix* matrix);             // writes "datamtrx.dmp"; 0 when not written
 
     // Transposition and data types.
@@ -184,6 +185,7 @@ struct DataMatrix {
     static int32_t GetNameVariable(const DataMatrix* matrix);
     static int16_t SetControlStatus(DataMatrix* matrix, int16_t s);
     static int16_t SetNameStatus(DataMatrix* matrix, int16_t s);
+    // Refused for n < 0, and for a new count once the category arrays exist (they are sized by it).
     static int16_t SetControlCategoryCount(DataMatrix* matrix, int32_t n);
     static int32_t GetControlCategoryCount(const DataMatrix* matrix);
     static int16_t SetControlCategory(DataMatrix* matrix, int32_t i, double value, const char* text);

@@ -16,8 +16,6 @@ bool StoreCaseWeight(DataMatrix& matrix, int32_t row, double weight);
 enum class VarList { X, Y, Z };
 bool CopyVarList(const DataMatrix& from, DataMatrix& to, VarList list);
 
-// The label of outlier entry i without cutting, or null.
-const char* StoredOutlierLabel(const DataMatrix& matrix, int32_t i);
 
 inline bool IsTransposed(const DataMatrix& matrix) { return matrix.transposeStatus == kTransposed; }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "matrix_fixture.h"
+#include "platform/hostsvc/heap.h"
 
 namespace {
 
@@ -359,6 +360,57 @@ TEST(DataMatrix, CopyOfATransposedMatrixKeepsItsCaseWeights) {
     double w = 0;
     ASSERT_EQ(DataMatrix::GetCaseWeight(copy.get(), 1, &w), kStatusDone);
     EXPECT_EQ(w, 6.0);
+}
+
+int32_t LiveKqBlocks() { return hostsvc::HeapPoolBlocks(hostsvc::HeapFindPool("KQ")); }
+
+// Every allocation of a deep copy may fail: the copy is then null and leaves no block.
+TEST(DataMatrix, CopyUnderEachAllocationFailureLeavesNothingBehind) {
+    Matrix from = Filled();
+    int32_t before = LiveKqBlocks();
+    bool succeeded = false;
+    for (int32_t n = 0; n < 200 && !succeeded; ++n) {
+        hostsvc::HeapSetAllocFailAfter(n);
+        DataMatrix* copy = DataMatrix::Copy(from.get());
+        hostsvc::HeapSetAllocFailAfter(-1);
+        succeeded = copy != nullptr;
+        DataMatrix::Destroy(copy);
+        EXPECT_EQ(LiveKqBlocks(), before) << "failing after " << n << " allocations";
+    }
+    EXPECT_TRUE(succeeded);
+}
+
+TEST(DataMatrix, FailedMultiBlockAllocationsKeepTheMatrixConsistent) {
+    Matrix m = Make(300, 2);
+    int32_t before = LiveKqBlocks();
+    hostsvc::HeapSetAllocFailAfter(2);  // the third of three case-weight blocks fails
+    EXPECT_EQ(DataMatrix::SetCaseWeight(m.get(), 5, 2.0), kStatusRefused);
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(m->caseWeights, nullptr);
+    EXPECT_EQ(m->caseWeightCapacity, 0);
+    EXPECT_EQ(m->caseWeightStatus, 0);
+    EXPECT_EQ(LiveKqBlocks(), before);
+
+    hostsvc::HeapSetAllocFailAfter(10);  // 300 rows take 19 cell-weight blocks
+    EXPECT_EQ(DataMatrix::SetCellWeight(m.get(), 2.0, 5, 1), kStatusRefused);
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(m->columnStore[1].cellWeights, nullptr);
+    EXPECT_EQ(m->columnStore[1].cellWeightCapacity, 0);
+    EXPECT_EQ(LiveKqBlocks(), before);
+
+    DataMatrix::SetTitle(m.get(), "kept", kKindRow);
+    hostsvc::HeapSetAllocFailAfter(0);
+    EXPECT_EQ(DataMatrix::SetTitle(m.get(), "lost", kKindRow), kStatusRefused);
+    EXPECT_EQ(DataMatrix::AddOutlier(m.get(), 0, 0, 1, 1.0, nullptr), kStatusRefused);
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(Take(DataMatrix::GetTitle(m.get(), kKindRow)), "kept");
+    EXPECT_EQ(m->outlierEntryCount, 0);
+
+    for (int32_t n = 0; n < 3; ++n) {
+        hostsvc::HeapSetAllocFailAfter(n);
+        EXPECT_EQ(DataMatrix::Create(300, 2), nullptr) << n;
+        hostsvc::HeapSetAllocFailAfter(-1);
+    }
 }
 
 TEST(DataMatrix, NullMatrixAnswers) {

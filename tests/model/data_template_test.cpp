@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "matrix_fixture.h"
+#include "platform/hostsvc/heap.h"
 
 namespace {
 
@@ -157,6 +158,20 @@ TEST_F(DataTemplate, Strings) {
     EXPECT_TRUE(DtHasDerivedScale(kAxisY));
     EXPECT_FALSE(DtHasDerivedScale(kAxisX));
     EXPECT_EQ(Take(DtGetString(kDtDerivedScaleTitle, &length)), "derived");
+}
+
+TEST_F(DataTemplate, NoMemoryIsAFailure) {
+    ASSERT_EQ(DtSetString(kDtFoot1, "kept"), kStatusDone);
+    hostsvc::HeapSetAllocFailAfter(0);
+    EXPECT_EQ(DtSetString(kDtFoot1, "lost"), kStatusRefused);
+    EXPECT_EQ(Bytes().Text("lost").PutAs(kDtFoot1), kStatusRefused);
+    EXPECT_EQ(DtAddOverlayLegend(1, "lost"), kStatusRefused);
+    EXPECT_EQ(DtAddAttrRecord(1, 1, 1, 1, 1), kStatusRefused);
+    hostsvc::HeapSetAllocFailAfter(-1);
+    int32_t length = 0;
+    EXPECT_EQ(Take(DtGetString(kDtFoot1, &length)), "kept");
+    int32_t id = 0;
+    EXPECT_EQ(DtNextOverlayLegend(&id), nullptr);
 }
 
 TEST_F(DataTemplate, LegendEntries) {
