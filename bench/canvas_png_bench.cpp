@@ -61,10 +61,12 @@ std::vector<std::vector<gfx::DevicePoint>> Polylines() {
     return lines;
 }
 
-void DrawPolylines(gfx::Canvas& canvas, const std::vector<std::vector<gfx::DevicePoint>>& lines) {
+// Every fourth line dashed; weights 1, 2 and 3 pixels in turn, or all 1.
+void DrawPolylines(gfx::Canvas& canvas, const std::vector<std::vector<gfx::DevicePoint>>& lines, bool thinOnly = false) {
     for (size_t i = 0; i < lines.size(); ++i) {
         auto pattern = i % 4 == 3 ? gfx::LinePattern::Dashed : gfx::LinePattern::Solid;
-        canvas.StrokePolyline(lines[i], Stroke({0.1 * (i % 8), 0.3, 0.6}, 1 + i % 3, pattern), false);
+        double width = thinOnly ? 1 : 1 + i % 3;
+        canvas.StrokePolyline(lines[i], Stroke({0.1 * (i % 8), 0.3, 0.6}, width, pattern), false);
     }
 }
 
@@ -105,10 +107,10 @@ BENCHMARK(BM_MarkersOneByOne)->Unit(benchmark::kMillisecond);
 void BM_Polylines(benchmark::State& state) {
     auto lines = Polylines();
     auto surface = gfx::CreatePngSurface(OutPath("bench-polylines.png"), kWidth, kHeight, 96);
-    for (auto _ : state) DrawPolylines(surface->canvas(), lines);
+    for (auto _ : state) DrawPolylines(surface->canvas(), lines, state.range(0) != 0);
     state.SetItemsProcessed(state.iterations() * lines.size());
 }
-BENCHMARK(BM_Polylines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polylines)->Arg(0)->Arg(1)->ArgName("thin_only")->Unit(benchmark::kMillisecond);
 
 void BM_Texts(benchmark::State& state) {
     auto surface = gfx::CreatePngSurface(OutPath("bench-texts.png"), kWidth, kHeight, 96);

@@ -26,8 +26,8 @@ void SetColor(cairo_t* cr, const Rgb& color) {
 
 bool SameCoordinate(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-// Snaps `value` to the pixel grid: to pixel centres for lines of odd width,
-// to pixel edges otherwise.
+// Snaps `value` to the pixel grid: to pixel centres (for lines of odd width)
+// or to pixel edges.
 double Snap(double value, bool toCentres) { return toCentres ? std::floor(value) + 0.5 : std::round(value); }
 
 DeviceRect NormalRect(const DeviceRect& rect) {
@@ -63,15 +63,14 @@ CairoCanvas::CairoCanvas(cairo_surface_t* surface, double unitsPerPoint, bool pi
 
 CairoCanvas::~CairoCanvas() { cairo_destroy(cr_); }
 
-// Adds the points as a path. On the pixel grid the coordinates of axis-aligned
-// edges are snapped, so frames, axes and bars come out crisp while curves and
-// slanted edges keep their exact positions.
-void CairoCanvas::AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres) {
+std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid,
+                                      bool snapToCentres) {
+    std::vector<DevicePoint> placed(points.size());
     size_t count = points.size();
     for (size_t i = 0; i < count; ++i) {
         double x = ClampCoordinate(points[i].x);
         double y = ClampCoordinate(points[i].y);
-        if (pixelGrid_) {
+        if (pixelGrid) {
             bool hasPrev = i > 0 || closed;
             bool hasNext = i + 1 < count || closed;
             const DevicePoint& prev = points[(i + count - 1) % count];
@@ -83,10 +82,18 @@ void CairoCanvas::AddPath(const std::vector<DevicePoint>& points, bool closed, b
             if (vertical) x = Snap(x, snapToCentres);
             if (horizontal) y = Snap(y, snapToCentres);
         }
+        placed[i] = {x, y};
+    }
+    return placed;
+}
+
+void CairoCanvas::AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres) {
+    std::vector<DevicePoint> placed = PlacedPoints(points, closed, pixelGrid_, snapToCentres);
+    for (size_t i = 0; i < placed.size(); ++i) {
         if (i == 0) {
-            cairo_move_to(cr_, x, y);
+            cairo_move_to(cr_, placed[i].x, placed[i].y);
         } else {
-            cairo_line_to(cr_, x, y);
+            cairo_line_to(cr_, placed[i].x, placed[i].y);
         }
     }
     if (closed) cairo_close_path(cr_);
@@ -112,43 +119,28 @@ double UsableLineWidth(const StrokeStyle& stroke, double unitsPerPoint, bool pix
     return width;
 }
 
-void CairoCanvas::SetDash(const StrokeStyle& stroke, double width) {
-    double unit = std::max(width, kHairlinePoints * unitsPerPoint_);
-    if (pixelGrid_) unit = std::max(1.0, std::round(unit));
+std::vector<double> DashPattern(const StrokeStyle& stroke, double width, double unitsPerPoint, bool pixelGrid) {
+    double unit = std::max(width, kHairlinePoints * unitsPerPoint);
+    if (pixelGrid) unit = std::max(1.0, std::round(unit));
     double dash = 6 * unit;
     double gap = 3 * unit;
     double dot = unit;
     switch (stroke.pattern) {
         case LinePattern::Solid:
         case LinePattern::Invisible:
-            cairo_set_dash(cr_, nullptr, 0, 0);
-            return;
-        case LinePattern::Dashed: {
-            double pattern[] = {dash, 4 * unit};
-            cairo_set_dash(cr_, pattern, 2, 0);
-            return;
-        }
-        case LinePattern::Dotted: {
-            double pattern[] = {dot, 2 * unit};
-            cairo_set_dash(cr_, pattern, 2, 0);
-            return;
-        }
-        case LinePattern::DashDot: {
-            double pattern[] = {dash, gap, dot, gap};
-            cairo_set_dash(cr_, pattern, 4, 0);
-            return;
-        }
-        case LinePattern::DashDotDot: {
-            double pattern[] = {dash, gap, dot, gap, dot, gap};
-            cairo_set_dash(cr_, pattern, 6, 0);
-            return;
-        }
-        case LinePattern::LongDash: {
-            double pattern[] = {12 * unit, 4 * unit};
-            cairo_set_dash(cr_, pattern, 2, 0);
-            return;
-        }
+            return {};
+        case LinePattern::Dashed:
+            return {dash, 4 * unit};
+        case LinePattern::Dotted:
+            return {dot, 2 * unit};
+        case LinePattern::DashDot:
+            return {dash, gap, dot, gap};
+        case LinePattern::DashDotDot:
+            return {dash, gap, dot, gap, dot, gap};
+        case LinePattern::LongDash:
+            return {12 * unit, 4 * unit};
     }
+    return {};
 }
 
 void CairoCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {
@@ -159,7 +151,8 @@ void CairoCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const S
     AddPath(points, closed, oddPixels);
     SetColor(cr_, stroke.color);
     cairo_set_line_width(cr_, width);
-    SetDash(stroke, width);
+    std::vector<double> dashes = DashPattern(stroke, width, unitsPerPoint_, pixelGrid_);
+    cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
     cairo_stroke(cr_);
 }
 

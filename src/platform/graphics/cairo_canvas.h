@@ -33,6 +33,7 @@ public:
                           const StrokeStyle& stroke) override;
 
     cairo_t* context() const { return cr_; }
+    bool pixelGrid() const { return pixelGrid_; }
     bool antialias() const { return antialias_; }
     double unitsPerPoint() const { return unitsPerPoint_; }
     // The intersection of the pushed clips (the whole plane when none).
@@ -40,7 +41,6 @@ public:
 
 private:
     void AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres);
-    void SetDash(const StrokeStyle& stroke, double width);
 
     cairo_t* cr_;
     double unitsPerPoint_;
@@ -52,6 +52,17 @@ private:
 // The line width in device units that a stroke draws with: at least a
 // hairline, at most 1000, whole pixels on the pixel grid.
 double UsableLineWidth(const StrokeStyle& stroke, double unitsPerPoint, bool pixelGrid);
+
+// The on and off lengths of a line pattern for a line of `width` device units
+// (empty for solid lines).
+std::vector<double> DashPattern(const StrokeStyle& stroke, double width, double unitsPerPoint, bool pixelGrid);
+
+// The points as they are drawn: clamped to the coordinate range and, on the
+// pixel grid, with the coordinates of axis-aligned edges snapped (to pixel
+// centres or to pixel edges), so that frames, axes and bars come out crisp
+// while curves and slanted edges keep their exact positions.
+std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid,
+                                      bool snapToCentres);
 
 // True when every coordinate is finite.
 bool AllFinite(const std::vector<DevicePoint>& points);

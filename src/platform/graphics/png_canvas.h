@@ -1,8 +1,10 @@
-// The image canvas: the Cairo canvas on a pixel grid, with markers stamped
-// from one pre-rendered coverage mask. Internal to platform/graphics.
+// The image canvas: the Cairo canvas on a pixel grid, with one-pixel lines
+// drawn straight into the pixels and markers stamped from one pre-rendered
+// coverage mask. Internal to platform/graphics.
 #pragma once
 
 #include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/png_pixels.h"
 
 namespace gfx {
 
@@ -11,6 +13,9 @@ public:
     // Draws on `image`, a Cairo RGB24 image surface of `dpi` pixels an inch.
     PngCanvas(cairo_surface_t* image, double dpi);
 
+    // Lines one pixel wide skip Cairo's general stroker.
+    void StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) override;
+
     // Renders the shape once into a mask and composes it at each centre
     // (rounded to the pixel grid, sizes to whole even pixels), clipped to
     // the pushed clips.
@@ -18,6 +23,13 @@ public:
                           const StrokeStyle& stroke) override;
 
 private:
+    // The pixels for direct drawing, after Cairo's pending work (none once
+    // the image is finished or the context has failed); EndPixels() tells
+    // Cairo they changed.
+    PixelTarget BeginPixels();
+    void EndPixels();
+    PixelBox ClipBox() const;
+
     cairo_surface_t* image_;
 };
 

@@ -101,6 +101,16 @@ inline void DrawSampleScene(Canvas& c, double scale) {
     }
     c.StrokePolyline(curve, Stroke({0.1, 0.2, 0.8}, s(1.5)), false);
 
+    // A fan of hairlines.
+    for (int i = 0; i <= 12; ++i) {
+        double a = i * std::numbers::pi / 24;
+        c.StrokePolyline({{s(300), s(340)}, {s(300) + s(60) * std::cos(a), s(340) - s(60) * std::sin(a)}},
+                         Stroke({0, 0, 0}, s(0.75)), false);
+    }
+    std::vector<DevicePoint> thinCurve;
+    for (int i = 0; i <= 60; ++i) thinCurve.push_back({s(380 + i * 1.5), s(300 - 25 * std::sin(i * 0.2))});
+    c.StrokePolyline(thinCurve, Stroke({0.8, 0.1, 0.1}, s(0.75), LinePattern::Dashed), false);
+
     FontSpec font;
     font.size = s(11);
     c.DrawText("Sans serif text", {s(240), s(225)}, 0, font, black);
@@ -124,7 +134,7 @@ inline void DrawSampleScene(Canvas& c, double scale) {
         c.DrawMarkerStamps(centres, s(8), shapes[m], Stroke(colors[m % 5], s(0.75)));
     }
     // A clipped face.
-    c.PushClip({s(200), s(270), s(300), s(340)});
+    c.PushClip({s(200), s(270), s(280), s(340)});
     c.FillPolygon({{s(180), s(260)}, {s(320), s(300)}, {s(220), s(350)}}, Fill({0.9, 0.5, 0.1}));
     c.PopClip();
 }

@@ -154,6 +154,41 @@ TEST(PngSurface, DashedLineAlternatesDashesAndGaps) {
     EXPECT_EQ(image.At(12, 11), kWhite);
 }
 
+TEST(PngSurface, HairlinesInkOnePixelAcross) {
+    auto image = Render("hairlines.png", 100, 100, [](Canvas& c) {
+        c.StrokePolyline({{10, 20.5}, {60, 20.5}, {60, 70}}, Stroke({0, 0, 0}), false);  // ends at 60, turns down
+        c.StrokePolyline({{20, 30}, {80, 90}}, Stroke({1, 0, 0}), false);                // 45 degrees
+    });
+    EXPECT_EQ(image.At(10, 20), kBlack);
+    EXPECT_EQ(image.At(59, 20), kBlack);
+    EXPECT_EQ(image.At(60, 40), kBlack);  // the vertical leg, snapped onto column 60
+    EXPECT_EQ(image.At(9, 20), kWhite);
+    EXPECT_EQ(image.At(30, 19), kWhite);
+    EXPECT_EQ(image.At(30, 21), kWhite);
+    // The diagonal inks about 1.4 pixels' worth of red in a column.
+    int red = 0;
+    for (int y = 25; y < 100; ++y) red += 255 - image.At(40, y).g;
+    EXPECT_GT(red, 300);
+    EXPECT_LT(red, 400);
+}
+
+TEST(PngSurface, HairlinesKeepInsideTheImageAndTheClip) {
+    auto image = Render("hairlines-clip.png", 100, 100, [](Canvas& c) {
+        for (double a = 0; a < 6.3; a += 0.3) {
+            c.StrokePolyline({{50, 50}, {50 + 300 * std::cos(a), 50 + 300 * std::sin(a)}}, Stroke({0, 0, 1}), false);
+        }
+        c.FillPolygon(Rect(0, 90, 100, 100), Fill({1, 1, 1}));
+        c.PushClip({90, 0, 95, 100});
+        c.StrokePolyline({{-1e6, 95.5}, {1e6, 95.5}}, Stroke({0, 0, 0}, 1, LinePattern::Dotted), false);
+        c.PopClip();
+    });
+    EXPECT_EQ(image.At(85, 95), kWhite);
+    EXPECT_EQ(image.At(96, 95), kWhite);
+    int dots = 0;
+    for (int x = 90; x < 95; ++x) dots += image.At(x, 95) == kBlack ? 1 : 0;
+    EXPECT_GE(dots, 1);
+}
+
 TEST(PngSurface, LineWeightsAndInvisibleLines) {
     auto image = Render("weights.png", 100, 60, [](Canvas& c) {
         c.StrokePolyline({{10, 20}, {90, 20}}, Stroke({0, 0, 0}, 5), false);

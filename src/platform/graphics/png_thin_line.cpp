@@ -1,0 +1,126 @@
+// One-pixel lines with box-filtered coverage and dashes.
+#include "platform/graphics/png_thin_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace gfx {
+
+namespace {
+
+// floor() for coordinates inside the canvas's clamped range, without a
+// library call.
+inline int FloorToInt(double value) {
+    int truncated = static_cast<int>(value);
+    return truncated - (value < truncated ? 1 : 0);
+}
+
+struct Plotter {
+    const PixelTarget& target;
+    const PixelBox& clip;
+    const PixelInk& ink;
+    bool antialias;
+
+    // Inks the pixels across the line at major coordinate `major`, the line's
+    // centre being at minor coordinate `centre` and `thickness` wide there.
+    void Across(int major, double centre, double thickness, bool xMajor) const {
+        if (!antialias) {
+            Plot(major, FloorToInt(centre + 0.5), 255, xMajor);
+            return;
+        }
+        double low = centre - thickness / 2;
+        double high = centre + thickness / 2;
+        int first = FloorToInt(low + 0.5);
+        int last = FloorToInt(high + 0.5);
+        for (int minor = first; minor <= last; ++minor) {
+            double overlap = std::min(high, minor + 0.5) - std::max(low, minor - 0.5);
+            if (overlap > 0) Plot(major, minor, static_cast<unsigned>(std::min(overlap, 1.0) * 255 + 0.5), xMajor);
+        }
+    }
+
+    void Plot(int major, int minor, unsigned coverage, bool xMajor) const {
+        int x = xMajor ? major : minor;
+        int y = xMajor ? minor : major;
+        if (coverage == 0 || !clip.contains(x, y)) return;
+        BlendPixel(target.at(x, y), ink, coverage);
+    }
+
+    // Pixel centres lie on whole numbers in these coordinates.
+    void Segment(DevicePoint a, DevicePoint b) const {
+        double ax = a.x - 0.5, ay = a.y - 0.5, bx = b.x - 0.5, by = b.y - 0.5;
+        bool xMajor = std::fabs(bx - ax) >= std::fabs(by - ay);
+        double a0 = xMajor ? ax : ay, a1 = xMajor ? ay : ax;  // start: major, minor
+        double b0 = xMajor ? bx : by, b1 = xMajor ? by : bx;  // end
+        double run = b0 - a0;
+        if (run == 0) return;
+        double slope = (b1 - a1) / run;
+        double thickness = std::sqrt(1 + slope * slope);
+        // The centres passed, the start's included and the end's not.
+        double lo = run > 0 ? std::ceil(a0) : std::floor(b0) + 1;
+        double hi = run > 0 ? std::ceil(b0) - 1 : std::floor(a0);
+        int limitLo = xMajor ? clip.x0 : clip.y0;
+        int limitHi = (xMajor ? clip.x1 : clip.y1) - 1;
+        lo = std::max(lo, static_cast<double>(limitLo));
+        hi = std::min(hi, static_cast<double>(limitHi));
+        for (int major = static_cast<int>(lo); major <= static_cast<int>(hi) && lo <= hi; ++major) {
+            Across(major, a1 + (major - a0) * slope, thickness, xMajor);
+        }
+    }
+};
+
+// Walks a line pattern along the segments, handing on the pieces that are on.
+class DashWalker {
+public:
+    explicit DashWalker(const std::vector<double>& dashes) : dashes_(dashes) {
+        double period = std::accumulate(dashes.begin(), dashes.end(), 0.0);
+        solid_ = dashes.empty() || !(period > 0) || !std::isfinite(period);
+        if (!solid_) remaining_ = dashes_[0];
+    }
+
+    template <typename Emit>
+    void Walk(DevicePoint a, DevicePoint b, const Emit& emit) {
+        if (solid_) {
+            emit(a, b);
+            return;
+        }
+        double length = std::hypot(b.x - a.x, b.y - a.y);
+        double done = 0;
+        while (done < length) {
+            double step = std::min(remaining_, length - done);
+            if (on_ && step > 0) emit(Along(a, b, done / length), Along(a, b, (done + step) / length));
+            done += step;
+            remaining_ -= step;
+            if (remaining_ <= 1e-9) {
+                index_ = (index_ + 1) % dashes_.size();
+                remaining_ = dashes_[index_];
+                on_ = !on_;
+            }
+        }
+    }
+
+private:
+    static DevicePoint Along(DevicePoint a, DevicePoint b, double t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
+
+    const std::vector<double>& dashes_;
+    bool solid_ = true;
+    size_t index_ = 0;
+    double remaining_ = 0;
+    bool on_ = true;
+};
+
+}  // namespace
+
+void DrawThinPolyline(const PixelTarget& target, const PixelBox& clip, const std::vector<DevicePoint>& points,
+                      bool closed, const std::vector<double>& dashes, const PixelInk& ink, bool antialias) {
+    if (points.size() < 2 || clip.empty()) return;
+    Plotter plotter{target, clip, ink, antialias};
+    DashWalker walker(dashes);
+    auto emit = [&](DevicePoint a, DevicePoint b) { plotter.Segment(a, b); };
+    for (size_t i = 0; i + 1 < points.size(); ++i) walker.Walk(points[i], points[i + 1], emit);
+    if (closed) walker.Walk(points.back(), points.front(), emit);
+}
+
+}  // namespace gfx
