@@ -1,0 +1,850 @@
+// Attributes of segments: setting, reading back and unsetting.
+#include "platform/graphics/attributes.h"
+
+#include "platform/graphics/attribute_values.h"
+#include "platform/graphics/scene_state.h"
+#include "platform/graphics/segment_store.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+using namespace detail;
+
+namespace {
+
+Segment* OpenTarget() {
+    Segment* s = OpenOrRoot();
+    if (s == nullptr) Fail("no segment is open");
+    return s;
+}
+
+// Runs `body` on the open segment (nothing after a failed open).
+template <class F>
+void OnOpen(F&& body) {
+    Segment* s = OpenTarget();
+    if (s != nullptr) Guarded([&] { body(*s); });
+}
+
+// Runs `body` on the segment of `path` (created when missing).
+template <class F>
+void OnPath(std::string_view path, F&& body) {
+    Guarded([&] {
+        Segment* s = ResolvePath(path, true);
+        if (s != nullptr) body(*s);
+    });
+}
+
+bool Parse(std::string_view options, std::vector<OptionItem>* items) {
+    std::string error;
+    if (ParseOptions(options, items, &error)) return true;
+    Fail(error);
+    return false;
+}
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// ---- visibility and selectability
+
+bool ParseVisibility(std::string_view options, std::array<std::optional<bool>, kDrawClassCount>* settings) {
+    std::vector<OptionItem> items;
+    if (!Parse(options, &items)) return false;
+    for (const OptionItem& item : items) {
+        uint32_t mask = 0;
+        if (!DrawClassesOf(item.name, &mask)) {
+            Fail("unknown visibility kind \"" + item.rawName + "\"");
+            return false;
+        }
+        bool on = !item.negated;
+        if (item.hasValue && !ParseOnOff(item.value, &on)) {
+            Fail("visibility is \"on\" or \"off\", not \"" + item.value + "\"");
+            return false;
+        }
+        for (int i = 0; i < kDrawClassCount; ++i) {
+            if (mask & (1u << i)) (*settings)[i] = on;
+        }
+    }
+    return true;
+}
+
+void SetVisibilityOn(Segment& s, std::string_view options) {
+    auto settings = s.attrs.visibility;
+    if (ParseVisibility(options, &settings)) s.attrs.visibility = settings;
+}
+
+std::string WriteVisibility(const std::array<std::optional<bool>, kDrawClassCount>& v) {
+    std::string out;
+    for (int i = 0; i < kDrawClassCount; ++i) {
+        if (!v[i]) continue;
+        if (!out.empty()) out += ",";
+        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + (*v[i] ? "=on" : "=off");
+    }
+    return out;
+}
+
+std::string NetVisibility(const Segment* s) {
+    if (s == nullptr) return "";
+    std::deque<EffectiveState> chain;
+    StateChain(s, DeviceOf(s), &chain);
+    std::array<std::optional<bool>, kDrawClassCount> all;
+    for (int i = 0; i < kDrawClassCount; ++i) all[i] = chain.back().visible[i];
+    return WriteVisibility(all);
+}
+
+bool SelectabilityValue(const OptionItem& item, std::string* value) {
+    if (item.negated) {
+        *value = "off";
+        return true;
+    }
+    if (!item.hasValue) {
+        *value = "on";
+        return true;
+    }
+    std::string v = NormalizeName(item.Text());
+    if (v == "on" || v == "off") {
+        *value = v;
+        return true;
+    }
+    if (v.empty()) return false;
+    for (char c : v) {
+        if (c != 'v' && c != '^' && c != '*' && c != '!') return false;
+    }
+    *value = v;
+    return true;
+}
+
+void SetSelectabilityOn(Segment& s, std::string_view options) {
+    std::vector<OptionItem> items;
+    if (!Parse(options, &items)) return;
+    auto settings = s.attrs.selectability;
+    for (const OptionItem& item : items) {
+        uint32_t mask = 0;
+        std::string value;
+        if (!DrawClassesOf(item.name, &mask)) {
+            Fail("unknown selectability kind \"" + item.rawName + "\"");
+            return;
+        }
+        if (!SelectabilityValue(item, &value)) {
+            Fail("unknown selectability \"" + item.value + "\"");
+            return;
+        }
+        for (int i = 0; i < kDrawClassCount; ++i) {
+            if (mask & (1u << i)) settings[i] = ToG(value);
+        }
+    }
+    s.attrs.selectability = settings;
+}
+
+// ---- colours
+
+void SetColorOn(Segment& s, std::string_view options) {
+    std::vector<OptionItem> items;
+    if (!Parse(options, &items)) return;
+    auto colors = s.attrs.colors;
+    uint32_t pending = 0;
+    auto apply = [&](uint32_t mask, const ColorValue& value) {
+        for (int i = 0; i < kColorTargetCount; ++i) {
+            if (mask & (1u << i)) colors[i] = value;
+        }
+    };
+    for (const OptionItem& item : items) {
+        uint32_t mask = 0;
+        ColorValue value;
+        if (!item.hasValue) {
+            if (ColorTargetsOf(item.name, &mask)) {
+                pending |= mask;
+                continue;
+            }
+            if (!ParseColorValue(item.rawName, &value)) {
+                Fail("unknown colour \"" + item.rawName + "\"");
+                return;
+            }
+            DrawClassesOf("geometry", &mask);
+            apply(mask | pending, value);
+            pending = 0;
+            continue;
+        }
+        if (!ColorTargetsOf(item.name, &mask)) {
+            Fail("unknown colour kind \"" + item.rawName + "\"");
+            return;
+        }
+        if (!ParseColorValue(item.value, &value)) {
+            Fail("unknown colour \"" + item.value + "\"");
+            return;
+        }
+        apply(mask | pending, value);
+        pending = 0;
+    }
+    if (pending != 0) {
+        Fail("a colour kind without a colour in \"" + std::string(options) + "\"");
+        return;
+    }
+    s.attrs.colors = colors;
+}
+
+bool KindMask(std::string_view kinds, uint32_t* mask) {
+    std::vector<OptionItem> items;
+    if (!Parse(kinds, &items)) return false;
+    *mask = 0;
+    for (const OptionItem& item : items) {
+        uint32_t m = 0;
+        if (item.hasValue || !ColorTargetsOf(item.name, &m)) {
+            Fail("unknown colour kind \"" + item.rawName + "\"");
+            return false;
+        }
+        *mask |= m;
+    }
+    if (*mask == 0) Fail("no colour kind in \"" + std::string(kinds) + "\"");
+    return *mask != 0;
+}
+
+void SetColorValueOn(Segment& s, std::string_view kinds, const ColorValue& value) {
+    uint32_t mask = 0;
+    if (!KindMask(kinds, &mask)) return;
+    for (int i = 0; i < kColorTargetCount; ++i) {
+        if (mask & (1u << i)) s.attrs.colors[i] = value;
+    }
+}
+
+void SetColorIndexOn(Segment& s, std::string_view kinds, double index) {
+    if (!Finite(index) || index < 0) {
+        Fail("a colour index is 0 or more");
+        return;
+    }
+    ColorValue value;
+    value.byIndex = true;
+    value.index = index;
+    value.written = ToG("index " + WriteNumber(index));
+    SetColorValueOn(s, kinds, value);
+}
+
+bool SingleTarget(std::string_view kind, ColorTarget* target) {
+    uint32_t mask = 0;
+    if (!ColorTargetsOf(kind, &mask) || mask == 0) {
+        Fail("unknown colour kind \"" + std::string(kind) + "\"");
+        return false;
+    }
+    for (int i = 0; i < kColorTargetCount; ++i) {
+        if (mask & (1u << i)) {
+            *target = static_cast<ColorTarget>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetColorMapOn(Segment& s, const std::vector<Rgb>& colors) {
+    if (colors.empty()) {
+        Fail("an empty colour map");
+        return;
+    }
+    for (const Rgb& c : colors) {
+        if (!(c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1)) {
+            Fail("colour-map components lie between 0 and 1");
+            return;
+        }
+    }
+    s.attrs.colorMap = GVector<Rgb>(colors.begin(), colors.end());
+}
+
+// ---- small helpers for plain values
+
+template <class T>
+bool ShowValue(const std::optional<T> Attributes::*field, T* out) {
+    Segment* s = OpenTarget();
+    if (s == nullptr || !(s->attrs.*field)) return false;
+    *out = *(s->attrs.*field);
+    return true;
+}
+
+bool ShowText(const std::optional<GString> Attributes::*field, std::string* out) {
+    out->clear();
+    Segment* s = OpenTarget();
+    if (s == nullptr || !(s->attrs.*field)) return false;
+    *out = ToS(*(s->attrs.*field));
+    return true;
+}
+
+void UnsetKind(AttributeKind kind) {
+    OnOpen([&](Segment& s) { s.attrs.Unset(kind); });
+}
+
+void MergeInto(OptionList Attributes::*list, std::string_view options) {
+    OnOpen([&](Segment& s) {
+        std::vector<OptionItem> items;
+        if (Parse(options, &items)) MergeOptions(&(s.attrs.*list), items);
+    });
+}
+
+std::string ShowList(OptionList Attributes::*list) {
+    Segment* s = OpenTarget();
+    return s == nullptr ? std::string() : WriteOptions(s->attrs.*list);
+}
+
+// The state in effect at the open segment.
+template <class F>
+auto WithNetState(F&& body) {
+    std::deque<EffectiveState> chain;
+    Segment* s = OpenOrRoot();
+    StateChain(s, DeviceOf(s), &chain);
+    return body(chain.back());
+}
+
+CameraSpec SpecOf(const CameraSetting& c) {
+    CameraSpec spec;
+    spec.projection = ToS(c.projection);
+    if (!c.byVolume) {
+        spec.position = c.position;
+        spec.target = c.target;
+        spec.up = c.up;
+        spec.width = c.width;
+        spec.height = c.height;
+        return spec;
+    }
+    double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;
+    spec.position = {cx, cy, -2.5 * std::max(c.xmax - c.xmin, c.ymax - c.ymin)};
+    spec.target = {cx, cy, 0};
+    spec.up = {0, 1, 0};
+    spec.width = c.xmax - c.xmin;
+    spec.height = c.ymax - c.ymin;
+    return spec;
+}
+
+bool KnownProjection(const std::string& p) { return p == "stretched" || p == "orthographic" || p == "perspective"; }
+
+void AppendMatrix(const Matrix4& m) {
+    OnOpen([&](Segment& s) {
+        s.attrs.modelling = s.attrs.modelling ? ComputeMatrixProduct(*s.attrs.modelling, m) : m;
+    });
+}
+
+}  // namespace
+
+// ---- visibility
+
+void SetVisibility(std::string_view options) {
+    OnOpen([&](Segment& s) { SetVisibilityOn(s, options); });
+}
+void SetVisibilityOf(std::string_view path, std::string_view options) {
+    OnPath(path, [&](Segment& s) { SetVisibilityOn(s, options); });
+}
+std::string ShowVisibility() {
+    Segment* s = OpenTarget();
+    return s == nullptr ? std::string() : WriteVisibility(s->attrs.visibility);
+}
+std::string ShowVisibilityOf(std::string_view path) {
+    Segment* s = ResolvePath(path, false);
+    return s == nullptr ? std::string() : WriteVisibility(s->attrs.visibility);
+}
+std::string ShowNetVisibility() { return NetVisibility(OpenTarget()); }
+std::string ShowNetVisibilityOf(std::string_view path) { return NetVisibility(ResolvePath(path, false)); }
+void UnsetVisibility() { UnsetKind(AttributeKind::Visibility); }
+
+// ---- colour
+
+void SetColor(std::string_view options) {
+    OnOpen([&](Segment& s) { SetColorOn(s, options); });
+}
+void SetColorByIndex(std::string_view kinds, double index) {
+    OnOpen([&](Segment& s) { SetColorIndexOn(s, kinds, index); });
+}
+void SetColorByIndexOf(std::string_view path, std::string_view kinds, double index) {
+    OnPath(path, [&](Segment& s) { SetColorIndexOn(s, kinds, index); });
+}
+void SetColorByValue(std::string_view kinds, const Rgb& rgb) {
+    OnOpen([&](Segment& s) {
+        if (!(rgb.r >= 0 && rgb.r <= 1 && rgb.g >= 0 && rgb.g <= 1 && rgb.b >= 0 && rgb.b <= 1)) {
+            Fail("colour components lie between 0 and 1");
+            return;
+        }
+        ColorValue value;
+        value.rgb = rgb;
+        value.written = ToG("R=" + WriteNumber(rgb.r) + " G=" + WriteNumber(rgb.g) + " B=" + WriteNumber(rgb.b));
+        SetColorValueOn(s, kinds, value);
+    });
+}
+std::string ShowColor() {
+    Segment* s = OpenTarget();
+    if (s == nullptr) return "";
+    std::string out;
+    for (int i = 0; i < kColorTargetCount; ++i) {
+        if (!s->attrs.colors[i]) continue;
+        if (!out.empty()) out += ",";
+        out += std::string(ColorTargetName(static_cast<ColorTarget>(i))) + "=" + ToS(s->attrs.colors[i]->written);
+    }
+    return out;
+}
+void UnsetColor() { UnsetKind(AttributeKind::Color); }
+
+bool ShowNetColorIndex(std::string_view kind, int32_t* index) {
+    *index = -1;
+    ColorTarget target;
+    if (!SingleTarget(kind, &target)) return false;
+    return WithNetState([&](const EffectiveState& s) {
+        const ColorValue* c = s.colors[static_cast<int>(target)];
+        if (c != nullptr && c->byIndex) {
+            *index = static_cast<int32_t>(std::floor(c->index));
+            return true;
+        }
+        Rgb rgb = ColorOf(s, target);
+        std::vector<Rgb> storage;
+        const std::vector<Rgb>& map = ColorMapOf(s, &storage);
+        for (size_t i = 0; i < map.size(); ++i) {
+            if (map[i].r == rgb.r && map[i].g == rgb.g && map[i].b == rgb.b) {
+                *index = static_cast<int32_t>(i);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool ShowNetColor(std::string_view kind, Rgb* rgb) {
+    ColorTarget target;
+    if (!SingleTarget(kind, &target)) return false;
+    *rgb = WithNetState([&](const EffectiveState& s) { return ColorOf(s, target); });
+    return true;
+}
+
+// ---- colour map
+
+void SetColorMap(const std::vector<Rgb>& colors) {
+    OnOpen([&](Segment& s) { SetColorMapOn(s, colors); });
+}
+void SetColorMapOf(std::string_view path, const std::vector<Rgb>& colors) {
+    OnPath(path, [&](Segment& s) { SetColorMapOn(s, colors); });
+}
+void SetColorMapByValue(int32_t count, const float* rgbTriples) {
+    if (count <= 0 || rgbTriples == nullptr) {
+        Fail("an empty colour map");
+        return;
+    }
+    std::vector<Rgb> colors;
+    for (int32_t i = 0; i < count; ++i) {
+        colors.push_back({rgbTriples[i * 3], rgbTriples[i * 3 + 1], rgbTriples[i * 3 + 2]});
+    }
+    SetColorMap(colors);
+}
+bool ShowColorMap(std::vector<Rgb>* colors) {
+    colors->clear();
+    Segment* s = OpenTarget();
+    if (s == nullptr || !s->attrs.colorMap) return false;
+    colors->assign(s->attrs.colorMap->begin(), s->attrs.colorMap->end());
+    return true;
+}
+bool ShowColorMapOf(std::string_view path, std::vector<Rgb>* colors) {
+    colors->clear();
+    Segment* s = ResolvePath(path, false);
+    if (s == nullptr || !s->attrs.colorMap) return false;
+    colors->assign(s->attrs.colorMap->begin(), s->attrs.colorMap->end());
+    return true;
+}
+std::vector<Rgb> ShowNetColorMap() {
+    return WithNetState([](const EffectiveState& s) {
+        std::vector<Rgb> storage;
+        return ColorMapOf(s, &storage);
+    });
+}
+void UnsetColorMap() { UnsetKind(AttributeKind::ColorMap); }
+
+// ---- lines, edges, faces
+
+void SetLinePattern(std::string_view pattern) {
+    OnOpen([&](Segment& s) {
+        LinePattern p;
+        if (!LinePatternOf(pattern, &p)) return Fail("unknown line pattern \"" + std::string(pattern) + "\"");
+        s.attrs.linePattern = ToG(pattern);
+    });
+}
+void SetEdgePattern(std::string_view pattern) {
+    OnOpen([&](Segment& s) {
+        LinePattern p;
+        if (!LinePatternOf(pattern, &p)) return Fail("unknown edge pattern \"" + std::string(pattern) + "\"");
+        s.attrs.edgePattern = ToG(pattern);
+    });
+}
+void SetFacePattern(std::string_view pattern) {
+    OnOpen([&](Segment& s) {
+        FacePattern p;
+        if (!FacePatternOf(pattern, &p)) return Fail("unknown face pattern \"" + std::string(pattern) + "\"");
+        s.attrs.facePattern = ToG(Trim(pattern));
+    });
+}
+void SetLineWeight(double weight) {
+    OnOpen([&](Segment& s) {
+        if (!Finite(weight) || weight <= 0) return Fail("a line weight is above 0");
+        s.attrs.lineWeight = weight;
+    });
+}
+void SetEdgeWeight(double weight) {
+    OnOpen([&](Segment& s) {
+        if (!Finite(weight) || weight <= 0) return Fail("an edge weight is above 0");
+        s.attrs.edgeWeight = weight;
+    });
+}
+bool ShowLinePattern(std::string* pattern) { return ShowText(&Attributes::linePattern, pattern); }
+bool ShowEdgePattern(std::string* pattern) { return ShowText(&Attributes::edgePattern, pattern); }
+bool ShowFacePattern(std::string* pattern) { return ShowText(&Attributes::facePattern, pattern); }
+bool ShowLineWeight(double* weight) { return ShowValue(&Attributes::lineWeight, weight); }
+bool ShowEdgeWeight(double* weight) { return ShowValue(&Attributes::edgeWeight, weight); }
+void UnsetLinePattern() { UnsetKind(AttributeKind::LinePattern); }
+void UnsetEdgePattern() { UnsetKind(AttributeKind::EdgePattern); }
+void UnsetFacePattern() { UnsetKind(AttributeKind::FacePattern); }
+void UnsetLineWeight() { UnsetKind(AttributeKind::LineWeight); }
+void UnsetEdgeWeight() { UnsetKind(AttributeKind::EdgeWeight); }
+
+// ---- markers
+
+void SetMarkerSize(double size) {
+    OnOpen([&](Segment& s) {
+        if (!Finite(size) || size < 0) return Fail("a marker size is 0 or more");
+        s.attrs.markerSize = size;
+    });
+}
+void SetMarkerSymbol(std::string_view symbol) {
+    OnOpen([&](Segment& s) {
+        if (!IsMarkerSymbol(symbol)) return Fail("unknown marker symbol \"" + std::string(symbol) + "\"");
+        s.attrs.markerSymbol = ToG(symbol);
+    });
+}
+bool ShowMarkerSize(double* size) { return ShowValue(&Attributes::markerSize, size); }
+bool ShowMarkerSymbol(std::string* symbol) { return ShowText(&Attributes::markerSymbol, symbol); }
+double ShowNetMarkerSize() {
+    return WithNetState([](const EffectiveState& s) { return s.markerSize; });
+}
+std::string ShowNetMarkerSymbol() {
+    return WithNetState([](const EffectiveState& s) {
+        return s.markerSymbol == nullptr ? std::string("(*)") : ToS(*s.markerSymbol);
+    });
+}
+void UnsetMarkerSize() { UnsetKind(AttributeKind::MarkerSize); }
+void UnsetMarkerSymbol() { UnsetKind(AttributeKind::MarkerSymbol); }
+
+// ---- text
+
+void SetTextAlignment(std::string_view alignment) {
+    OnOpen([&](Segment& s) {
+        int h = 0, v = 0;
+        if (!ParseAlignment(alignment, &h, &v)) {
+            return Fail("unknown text alignment \"" + std::string(alignment) + "\"");
+        }
+        s.attrs.textAlignment = ToG(Trim(alignment));
+    });
+}
+void SetTextFont(std::string_view options) {
+    OnOpen([&](Segment& s) {
+        std::vector<OptionItem> items;
+        if (!Parse(options, &items)) return;
+        for (const OptionItem& item : items) {
+            double amount = 0;
+            std::string unit;
+            if (item.name == "size" && (!item.hasValue || !ParseTextSize(item.value, &amount, &unit))) {
+                return Fail("unknown text size \"" + item.value + "\"");
+            }
+        }
+        MergeOptions(&s.attrs.textFont, items);
+    });
+}
+void SetTextPath(double x, double y, double z) {
+    OnOpen([&](Segment& s) {
+        if (!Finite(x) || !Finite(y) || !Finite(z) || (x == 0 && y == 0 && z == 0)) {
+            return Fail("a text path needs a direction");
+        }
+        s.attrs.textPath = Vec3{x, y, z};
+    });
+}
+void SetTextSpacing(double spacing) {
+    OnOpen([&](Segment& s) {
+        if (!Finite(spacing) || spacing <= 0) return Fail("a text spacing is above 0");
+        s.attrs.textSpacing = spacing;
+    });
+}
+bool ShowTextAlignment(std::string* alignment) { return ShowText(&Attributes::textAlignment, alignment); }
+std::string ShowTextFont() { return ShowList(&Attributes::textFont); }
+bool ShowTextPath(Vec3* path) { return ShowValue(&Attributes::textPath, path); }
+bool ShowTextSpacing(double* spacing) { return ShowValue(&Attributes::textSpacing, spacing); }
+std::string ShowNetTextAlignment() {
+    return WithNetState([](const EffectiveState& s) {
+        return s.textAlignment == nullptr ? std::string("**") : ToS(*s.textAlignment);
+    });
+}
+std::string ShowNetTextFont() {
+    // Inherited items first, each replaced by a nearer setting of the same name.
+    return WithNetState([](const EffectiveState& s) {
+        OptionList merged;
+        std::vector<const EffectiveState*> chain;
+        for (const EffectiveState* at = &s; at != nullptr; at = at->parent) chain.push_back(at);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if ((*it)->segment == nullptr) continue;
+            for (const StoredOption& o : (*it)->segment->attrs.textFont) {
+                auto same = std::find_if(merged.begin(), merged.end(),
+                                         [&](const StoredOption& m) { return m.name == o.name; });
+                if (same != merged.end()) {
+                    *same = o;
+                } else {
+                    merged.push_back(o);
+                }
+            }
+        }
+        return WriteOptions(merged);
+    });
+}
+Vec3 ShowNetTextPath() {
+    return WithNetState([](const EffectiveState& s) { return s.textPath; });
+}
+void UnsetTextAlignment() { UnsetKind(AttributeKind::TextAlignment); }
+void UnsetTextFont() { UnsetKind(AttributeKind::TextFont); }
+void UnsetTextPath() { UnsetKind(AttributeKind::TextPath); }
+void UnsetTextSpacing() { UnsetKind(AttributeKind::TextSpacing); }
+
+// ---- windows
+
+namespace {
+void SetWindowOn(Segment& s, double left, double right, double bottom, double top) {
+    if (!Finite(left) || !Finite(right) || !Finite(bottom) || !Finite(top) || left >= right || bottom >= top) {
+        Fail("a window needs left < right and bottom < top");
+        return;
+    }
+    s.attrs.window = WindowRect{left, right, bottom, top};
+}
+}  // namespace
+
+void SetWindow(double left, double right, double bottom, double top) {
+    OnOpen([&](Segment& s) { SetWindowOn(s, left, right, bottom, top); });
+}
+void SetWindowOf(std::string_view path, double left, double right, double bottom, double top) {
+    OnPath(path, [&](Segment& s) { SetWindowOn(s, left, right, bottom, top); });
+}
+bool ShowWindow(double* left, double* right, double* bottom, double* top) {
+    WindowRect w;
+    if (!ShowValue(&Attributes::window, &w)) return false;
+    *left = w.left;
+    *right = w.right;
+    *bottom = w.bottom;
+    *top = w.top;
+    return true;
+}
+void UnsetWindow() { UnsetKind(AttributeKind::Window); }
+void SetWindowFrame(std::string_view onOff) {
+    OnOpen([&](Segment& s) {
+        bool on = false;
+        if (!ParseOnOff(onOff, &on)) return Fail("a window frame is \"on\" or \"off\"");
+        s.attrs.windowFrame = on;
+    });
+}
+bool ShowWindowFrame(std::string* onOff) {
+    bool on = false;
+    if (!ShowValue(&Attributes::windowFrame, &on)) {
+        onOff->clear();
+        return false;
+    }
+    *onOff = on ? "on" : "off";
+    return true;
+}
+void UnsetWindowFrame() { UnsetKind(AttributeKind::WindowFrame); }
+void SetWindowPattern(std::string_view pattern) {
+    OnOpen([&](Segment& s) {
+        FacePattern p;
+        if (!EqualsNoCase(Trim(pattern), "clear") && !FacePatternOf(pattern, &p)) {
+            return Fail("unknown window pattern \"" + std::string(pattern) + "\"");
+        }
+        s.attrs.windowPattern = ToG(Trim(pattern));
+    });
+}
+bool ShowWindowPattern(std::string* pattern) { return ShowText(&Attributes::windowPattern, pattern); }
+void UnsetWindowPattern() { UnsetKind(AttributeKind::WindowPattern); }
+
+// ---- cameras
+
+void SetCameraByVolume(std::string_view projection, double xmin, double xmax, double ymin, double ymax) {
+    OnOpen([&](Segment& s) {
+        std::string p = NormalizeName(projection);
+        if (!KnownProjection(p)) return Fail("unknown projection \"" + std::string(projection) + "\"");
+        if (!Finite(xmin) || !Finite(xmax) || !Finite(ymin) || !Finite(ymax) || xmin >= xmax || ymin >= ymax) {
+            return Fail("a camera volume needs xmin < xmax and ymin < ymax");
+        }
+        CameraSetting c;
+        c.byVolume = true;
+        c.projection = ToG(p);
+        c.xmin = xmin;
+        c.xmax = xmax;
+        c.ymin = ymin;
+        c.ymax = ymax;
+        s.attrs.camera = c;
+    });
+}
+void SetCamera(const CameraSpec& camera) {
+    OnOpen([&](Segment& s) {
+        std::string p = NormalizeName(camera.projection);
+        if (!KnownProjection(p)) return Fail("unknown projection \"" + camera.projection + "\"");
+        Vec3 d{camera.target.x - camera.position.x, camera.target.y - camera.position.y,
+               camera.target.z - camera.position.z};
+        Vec3 c{d.y * camera.up.z - d.z * camera.up.y, d.z * camera.up.x - d.x * camera.up.z,
+               d.x * camera.up.y - d.y * camera.up.x};
+        bool finite = Finite(d.x) && Finite(d.y) && Finite(d.z) && Finite(camera.width) && Finite(camera.height);
+        if (!finite || (d.x == 0 && d.y == 0 && d.z == 0) || (c.x == 0 && c.y == 0 && c.z == 0) ||
+            camera.width <= 0 || camera.height <= 0) {
+            return Fail("a camera needs a position apart from its target, an up vector across the view and a field");
+        }
+        CameraSetting setting;
+        setting.projection = ToG(p);
+        setting.position = camera.position;
+        setting.target = camera.target;
+        setting.up = camera.up;
+        setting.width = camera.width;
+        setting.height = camera.height;
+        s.attrs.camera = setting;
+    });
+}
+bool ShowCamera(CameraSpec* camera) {
+    Segment* s = OpenTarget();
+    if (s == nullptr || !s->attrs.camera) return false;
+    *camera = SpecOf(*s->attrs.camera);
+    return true;
+}
+CameraSpec ShowNetCamera() {
+    return WithNetState([](const EffectiveState& s) { return SpecOf(s.camera); });
+}
+void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, double* ymin, double* ymax) {
+    WithNetState([&](const EffectiveState& s) {
+        const CameraSetting& c = s.camera;
+        *projection = ToS(c.projection);
+        if (c.byVolume) {
+            *xmin = c.xmin;
+            *xmax = c.xmax;
+            *ymin = c.ymin;
+            *ymax = c.ymax;
+        } else {
+            *xmin = c.target.x - c.width / 2;
+            *xmax = c.target.x + c.width / 2;
+            *ymin = c.target.y - c.height / 2;
+            *ymax = c.target.y + c.height / 2;
+        }
+        return 0;
+    });
+}
+void UnsetCamera() { UnsetKind(AttributeKind::Camera); }
+void SetHandedness(std::string_view handedness) {
+    OnOpen([&](Segment& s) {
+        std::string h = NormalizeName(handedness);
+        if (h != "right" && h != "left") return Fail("handedness is \"left\" or \"right\"");
+        s.attrs.rightHanded = h == "right";
+    });
+}
+bool ShowHandedness(std::string* handedness) {
+    bool right = false;
+    if (!ShowValue(&Attributes::rightHanded, &right)) {
+        handedness->clear();
+        return false;
+    }
+    *handedness = right ? "right" : "left";
+    return true;
+}
+void UnsetHandedness() { UnsetKind(AttributeKind::Handedness); }
+
+// ---- modelling matrix
+
+void SetModellingMatrix(const Matrix4& matrix) {
+    OnOpen([&](Segment& s) { s.attrs.modelling = matrix; });
+}
+void AppendModellingMatrix(const Matrix4& matrix) { AppendMatrix(matrix); }
+void ScaleObject(double sx, double sy, double sz) { AppendMatrix(ScaleMatrix(sx, sy, sz)); }
+void TranslateObject(double dx, double dy, double dz) { AppendMatrix(TranslationMatrix(dx, dy, dz)); }
+void RotateObject(double degreesX, double degreesY, double degreesZ) {
+    AppendMatrix(ComputeRotationMatrix(degreesX, degreesY, degreesZ));
+}
+bool ShowModellingMatrix(Matrix4* matrix) { return ShowValue(&Attributes::modelling, matrix); }
+Matrix4 ShowNetModellingMatrix() {
+    return WithNetState([](const EffectiveState& s) { return s.modelling; });
+}
+void UnsetModellingMatrix() { UnsetKind(AttributeKind::ModellingMatrix); }
+
+// ---- option lists
+
+void SetHeuristics(std::string_view options) { MergeInto(&Attributes::heuristics, options); }
+std::string ShowHeuristics() { return ShowList(&Attributes::heuristics); }
+void UnsetHeuristics() { UnsetKind(AttributeKind::Heuristics); }
+void SetRenderingOptions(std::string_view options) { MergeInto(&Attributes::rendering, options); }
+std::string ShowRenderingOptions() { return ShowList(&Attributes::rendering); }
+void UnsetRenderingOptions() { UnsetKind(AttributeKind::RenderingOptions); }
+void SetDriverOptions(std::string_view options) { MergeInto(&Attributes::driver, options); }
+void SetDriverOptionsOf(std::string_view path, std::string_view options) {
+    OnPath(path, [&](Segment& s) {
+        std::vector<OptionItem> items;
+        if (Parse(options, &items)) MergeOptions(&s.attrs.driver, items);
+    });
+}
+std::string ShowDriverOptions() { return ShowList(&Attributes::driver); }
+void UnsetDriverOptions() { UnsetKind(AttributeKind::DriverOptions); }
+void SetUserOptions(std::string_view options) { MergeInto(&Attributes::user, options); }
+std::string ShowUserOptions() { return ShowList(&Attributes::user); }
+bool ShowOneUserOption(std::string_view name, std::string* value) {
+    value->clear();
+    return WithNetState([&](const EffectiveState& s) {
+        const StoredOption* o = InheritedOption(s, &Attributes::user, NormalizeName(name));
+        if (o == nullptr) return false;
+        *value = ToS(o->value);
+        return true;
+    });
+}
+void UnsetUserOptions() { UnsetKind(AttributeKind::UserOptions); }
+void SetUserValue(int64_t value) {
+    OnOpen([&](Segment& s) { s.attrs.userValue = value; });
+}
+bool ShowUserValue(int64_t* value) { return ShowValue(&Attributes::userValue, value); }
+void UnsetUserValue() { UnsetKind(AttributeKind::UserValue); }
+
+// ---- selectability
+
+void SetSelectability(std::string_view options) {
+    OnOpen([&](Segment& s) { SetSelectabilityOn(s, options); });
+}
+void SetSelectabilityOf(std::string_view path, std::string_view options) {
+    OnPath(path, [&](Segment& s) { SetSelectabilityOn(s, options); });
+}
+std::string ShowSelectability() {
+    Segment* s = OpenTarget();
+    if (s == nullptr) return "";
+    std::string out;
+    for (int i = 0; i < kDrawClassCount; ++i) {
+        if (!s->attrs.selectability[i]) continue;
+        if (!out.empty()) out += ",";
+        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + "=" + ToS(*s->attrs.selectability[i]);
+    }
+    return out;
+}
+void UnsetSelectability() { UnsetKind(AttributeKind::Selectability); }
+
+// ---- system options
+
+void SetSystemOptions(std::string_view options) {
+    Guarded([&] {
+        std::vector<OptionItem> items;
+        if (Parse(options, &items)) MergeOptions(&Sys().systemOptions, items);
+    });
+}
+std::string ShowSystemOptions() { return WriteOptions(Sys().systemOptions); }
+
+bool IsSetLocally(std::string_view attribute) {
+    AttributeKind kind;
+    if (!AttributeKindFromName(attribute, &kind)) {
+        Fail("unknown attribute \"" + std::string(attribute) + "\"");
+        return false;
+    }
+    Segment* s = OpenTarget();
+    return s != nullptr && s->attrs.Has(kind);
+}
+
+std::vector<std::string> ShowLocalAttributes() {
+    std::vector<std::string> names;
+    Segment* s = OpenTarget();
+    if (s == nullptr) return names;
+    for (int i = 0; i < kAttributeKindCount; ++i) {
+        auto kind = static_cast<AttributeKind>(i);
+        if (s->attrs.Has(kind)) names.emplace_back(AttributeKindName(kind));
+    }
+    return names;
+}
+
+}  // namespace gfx

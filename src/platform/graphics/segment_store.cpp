@@ -1,0 +1,468 @@
+// The segment tree: keys, paths, creation and deletion of segments and
+// geometry, and the process-wide state of the layer.
+#include "platform/graphics/segment_store.h"
+
+#include "platform/graphics/driver_state.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gfx {
+
+std::string_view GeometryKindName(GeometryKind kind) {
+    switch (kind) {
+        case GeometryKind::Line: return "line";
+        case GeometryKind::Polyline: return "polyline";
+        case GeometryKind::Polygon: return "polygon";
+        case GeometryKind::Marker: return "marker";
+        case GeometryKind::Text: return "text";
+    }
+    return "";
+}
+
+namespace detail {
+
+std::string_view DrawClassName(DrawClass c) {
+    switch (c) {
+        case DrawClass::Edges: return "edges";
+        case DrawClass::Faces: return "faces";
+        case DrawClass::Lines: return "lines";
+        case DrawClass::Markers: return "markers";
+        case DrawClass::Text: return "text";
+        case DrawClass::Windows: return "windows";
+    }
+    return "";
+}
+
+std::string_view ColorTargetName(ColorTarget t) {
+    switch (t) {
+        case ColorTarget::Edges: return "edges";
+        case ColorTarget::Faces: return "faces";
+        case ColorTarget::Lines: return "lines";
+        case ColorTarget::Markers: return "markers";
+        case ColorTarget::Text: return "text";
+        case ColorTarget::Windows: return "windows";
+        case ColorTarget::FaceContrast: return "face contrast";
+        case ColorTarget::WindowContrast: return "window contrast";
+    }
+    return "";
+}
+
+std::string_view AttributeKindName(AttributeKind k) {
+    switch (k) {
+        case AttributeKind::Visibility: return "visibility";
+        case AttributeKind::Color: return "color";
+        case AttributeKind::ColorMap: return "color map";
+        case AttributeKind::LinePattern: return "line pattern";
+        case AttributeKind::LineWeight: return "line weight";
+        case AttributeKind::EdgePattern: return "edge pattern";
+        case AttributeKind::EdgeWeight: return "edge weight";
+        case AttributeKind::FacePattern: return "face pattern";
+        case AttributeKind::MarkerSize: return "marker size";
+        case AttributeKind::MarkerSymbol: return "marker symbol";
+        case AttributeKind::TextAlignment: return "text alignment";
+        case AttributeKind::TextFont: return "text font";
+        case AttributeKind::TextPath: return "text path";
+        case AttributeKind::TextSpacing: return "text spacing";
+        case AttributeKind::Window: return "window";
+        case AttributeKind::WindowFrame: return "window frame";
+        case AttributeKind::WindowPattern: return "window pattern";
+        case AttributeKind::Camera: return "camera";
+        case AttributeKind::ModellingMatrix: return "modelling matrix";
+        case AttributeKind::Handedness: return "handedness";
+        case AttributeKind::Heuristics: return "heuristics";
+        case AttributeKind::RenderingOptions: return "rendering options";
+        case AttributeKind::Selectability: return "selectability";
+        case AttributeKind::DriverOptions: return "driver options";
+        case AttributeKind::UserOptions: return "user options";
+        case AttributeKind::UserValue: return "user value";
+        case AttributeKind::MetafileOptions: return "metafile";
+    }
+    return "";
+}
+
+bool AttributeKindFromName(std::string_view name, AttributeKind* kind) {
+    std::string n = NormalizeName(name);
+    if (n == "windows") n = "window";
+    if (n == "colour" || n == "colors" || n == "colours") n = "color";
+    if (n == "colour map") n = "color map";
+    if (n == "modeling matrix") n = "modelling matrix";
+    if (n == "user option") n = "user options";
+    if (n == "driver option") n = "driver options";
+    if (n == "rendering option") n = "rendering options";
+    for (int i = 0; i < kAttributeKindCount; ++i) {
+        auto k = static_cast<AttributeKind>(i);
+        if (AttributeKindName(k) == n) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Attributes::Has(AttributeKind kind) const {
+    auto any = [](const auto& array) {
+        return std::any_of(array.begin(), array.end(), [](const auto& v) { return v.has_value(); });
+    };
+    switch (kind) {
+        case AttributeKind::Visibility: return any(visibility);
+        case AttributeKind::Color: return any(colors);
+        case AttributeKind::ColorMap: return colorMap.has_value();
+        case AttributeKind::LinePattern: return linePattern.has_value();
+        case AttributeKind::LineWeight: return lineWeight.has_value();
+        case AttributeKind::EdgePattern: return edgePattern.has_value();
+        case AttributeKind::EdgeWeight: return edgeWeight.has_value();
+        case AttributeKind::FacePattern: return facePattern.has_value();
+        case AttributeKind::MarkerSize: return markerSize.has_value();
+        case AttributeKind::MarkerSymbol: return markerSymbol.has_value();
+        case AttributeKind::TextAlignment: return textAlignment.has_value();
+        case AttributeKind::TextFont: return !textFont.empty();
+        case AttributeKind::TextPath: return textPath.has_value();
+        case AttributeKind::TextSpacing: return textSpacing.has_value();
+        case AttributeKind::Window: return window.has_value();
+        case AttributeKind::WindowFrame: return windowFrame.has_value();
+        case AttributeKind::WindowPattern: return windowPattern.has_value();
+        case AttributeKind::Camera: return camera.has_value();
+        case AttributeKind::ModellingMatrix: return modelling.has_value();
+        case AttributeKind::Handedness: return rightHanded.has_value();
+        case AttributeKind::Heuristics: return !heuristics.empty();
+        case AttributeKind::RenderingOptions: return !rendering.empty();
+        case AttributeKind::Selectability: return any(selectability);
+        case AttributeKind::DriverOptions: return !driver.empty();
+        case AttributeKind::UserOptions: return !user.empty();
+        case AttributeKind::UserValue: return userValue.has_value();
+        case AttributeKind::MetafileOptions: return !metafile.empty();
+    }
+    return false;
+}
+
+void Attributes::Unset(AttributeKind kind) {
+    switch (kind) {
+        case AttributeKind::Visibility: visibility = {}; return;
+        case AttributeKind::Color: colors = {}; return;
+        case AttributeKind::ColorMap: colorMap.reset(); return;
+        case AttributeKind::LinePattern: linePattern.reset(); return;
+        case AttributeKind::LineWeight: lineWeight.reset(); return;
+        case AttributeKind::EdgePattern: edgePattern.reset(); return;
+        case AttributeKind::EdgeWeight: edgeWeight.reset(); return;
+        case AttributeKind::FacePattern: facePattern.reset(); return;
+        case AttributeKind::MarkerSize: markerSize.reset(); return;
+        case AttributeKind::MarkerSymbol: markerSymbol.reset(); return;
+        case AttributeKind::TextAlignment: textAlignment.reset(); return;
+        case AttributeKind::TextFont: textFont.clear(); return;
+        case AttributeKind::TextPath: textPath.reset(); return;
+        case AttributeKind::TextSpacing: textSpacing.reset(); return;
+        case AttributeKind::Window: window.reset(); return;
+        case AttributeKind::WindowFrame: windowFrame.reset(); return;
+        case AttributeKind::WindowPattern: windowPattern.reset(); return;
+        case AttributeKind::Camera: camera.reset(); return;
+        case AttributeKind::ModellingMatrix: modelling.reset(); return;
+        case AttributeKind::Handedness: rightHanded.reset(); return;
+        case AttributeKind::Heuristics: heuristics.clear(); return;
+        case AttributeKind::RenderingOptions: rendering.clear(); return;
+        case AttributeKind::Selectability: selectability = {}; return;
+        case AttributeKind::DriverOptions: driver.clear(); return;
+        case AttributeKind::UserOptions: user.clear(); return;
+        case AttributeKind::UserValue: userValue.reset(); return;
+        case AttributeKind::MetafileOptions: metafile.clear(); return;
+    }
+}
+
+System& Sys() {
+    static System system;
+    return system;
+}
+
+void Fail(std::string message) {
+    System& s = Sys();
+    s.lastError = std::move(message);
+    ++s.errorCount;
+}
+
+Key NewKey() {
+    System& s = Sys();
+    for (;;) {
+        uint32_t candidate = s.nextKey++;
+        auto key = static_cast<Key>(candidate);
+        if (key == 0 || key == -1) continue;
+        if (s.keys.count(key) != 0) continue;
+        return key;
+    }
+}
+
+void EnsureRoot() {
+    System& s = Sys();
+    if (s.root) return;
+    auto root = std::make_unique<Segment>();
+    root->key = NewKey();
+    s.keys[root->key] = Entity{Entity::Type::Segment, root.get(), nullptr};
+    s.root = std::move(root);
+    s.aliases = {{"?picture", "/driver/image/picture"},
+                 {"?driver", "/driver"},
+                 {"?include library", "/include library"}};
+}
+
+Segment* OpenOrRoot() {
+    EnsureRoot();
+    System& s = Sys();
+    if (s.openStack.empty()) return s.root.get();
+    return s.openStack.back();
+}
+
+Entity* FindEntity(Key key) {
+    if (key == 0 || key == -1) return nullptr;
+    EnsureRoot();
+    auto it = Sys().keys.find(key);
+    return it == Sys().keys.end() ? nullptr : &it->second;
+}
+
+Segment* FindSegment(Key key) {
+    Entity* e = FindEntity(key);
+    if (e == nullptr || e->type != Entity::Type::Segment) return nullptr;
+    return e->segment;
+}
+
+GString ToG(std::string_view text) { return GString(text.data(), text.size()); }
+
+Segment* NamedChild(const Segment* owner, std::string_view name) {
+    for (const SubItem& item : owner->subitems) {
+        if (item.child && !item.child->name.empty() &&
+            EqualsNoCase(std::string_view(item.child->name.data(), item.child->name.size()), name)) {
+            return item.child.get();
+        }
+    }
+    return nullptr;
+}
+
+Segment* NewChild(Segment* owner, std::string_view name) {
+    auto child = std::make_unique<Segment>();
+    child->key = NewKey();
+    child->name = ToG(name);
+    child->owner = owner;
+    Segment* raw = child.get();
+    SubItem item;
+    item.child = std::move(child);
+    owner->subitems.push_back(std::move(item));
+    Sys().keys[raw->key] = Entity{Entity::Type::Segment, raw, nullptr};
+    return raw;
+}
+
+Geometry* AddGeometry(Segment* owner, GeometryKind kind) {
+    auto g = std::make_unique<Geometry>();
+    g->key = NewKey();
+    g->kind = kind;
+    g->owner = owner;
+    Geometry* raw = g.get();
+    owner->geometry.push_back(std::move(g));
+    Sys().keys[raw->key] = Entity{Entity::Type::Geometry, owner, raw};
+    return raw;
+}
+
+namespace {
+
+void ForgetKeys(Segment* segment) {
+    System& s = Sys();
+    s.keys.erase(segment->key);
+    for (auto& g : segment->geometry) s.keys.erase(g->key);
+    for (SubItem& item : segment->subitems) {
+        if (item.child) {
+            ForgetKeys(item.child.get());
+        } else {
+            s.keys.erase(item.includeKey);
+        }
+    }
+    for (Segment*& open : s.openStack) {
+        if (open == segment) open = nullptr;
+    }
+}
+
+// Splits the alias name off a path beginning with "?": up to the first "/".
+std::string AliasPart(std::string_view path, std::string_view* rest) {
+    size_t slash = path.find('/');
+    std::string name = NormalizeName(path.substr(0, slash));
+    *rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash);
+    return name;
+}
+
+Segment* Resolve(std::string_view path, bool create, std::string* error) {
+    EnsureRoot();
+    std::string expanded = ExpandAliases(path);
+    std::string_view p = expanded;
+    if (!p.empty() && p.front() == '?') {
+        *error = "unknown alias in \"" + std::string(path) + "\"";
+        return nullptr;
+    }
+    Segment* at = nullptr;
+    if (!p.empty() && p.front() == '/') {
+        at = Sys().root.get();
+    } else {
+        at = OpenOrRoot();
+        if (at == nullptr) {
+            *error = "no segment is open for \"" + std::string(path) + "\"";
+            return nullptr;
+        }
+    }
+    size_t pos = 0;
+    while (pos <= p.size()) {
+        size_t slash = p.find('/', pos);
+        if (slash == std::string_view::npos) slash = p.size();
+        std::string component = Trim(p.substr(pos, slash - pos));
+        pos = slash + 1;
+        if (component.empty() || component == ".") continue;
+        if (component == "..") {
+            if (at->owner == nullptr) {
+                *error = "\"..\" above the root in \"" + std::string(path) + "\"";
+                return nullptr;
+            }
+            at = at->owner;
+            continue;
+        }
+        if (component.find('*') != std::string::npos || component == "...") {
+            *error = "a wildcard where one segment is meant: \"" + std::string(path) + "\"";
+            return nullptr;
+        }
+        if (component.front() == '@') {
+            char* end = nullptr;
+            unsigned long value = std::strtoul(component.c_str() + 1, &end, 16);
+            Segment* found = FindSegment(static_cast<Key>(static_cast<uint32_t>(value)));
+            if (end == nullptr || *end != '\0' || found == nullptr || found->owner != at) {
+                *error = "no segment \"" + component + "\" in \"" + std::string(path) + "\"";
+                return nullptr;
+            }
+            at = found;
+            continue;
+        }
+        Segment* child = NamedChild(at, component);
+        if (child == nullptr) {
+            if (!create) {
+                *error = "no segment \"" + std::string(path) + "\"";
+                return nullptr;
+            }
+            child = NewChild(at, component);
+        }
+        at = child;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::string ExpandAliases(std::string_view path) {
+    std::string current = Trim(path);
+    for (int depth = 0; depth < 8 && !current.empty() && current.front() == '?'; ++depth) {
+        std::string_view rest;
+        std::string name = AliasPart(current, &rest);
+        bool found = false;
+        for (const auto& [alias, expansion] : Sys().aliases) {
+            if (alias == name) {
+                current = expansion + std::string(rest);
+                found = true;
+                break;
+            }
+        }
+        if (!found) break;
+    }
+    return current;
+}
+
+Segment* ResolvePath(std::string_view path, bool create) {
+    std::string error;
+    Segment* s = Resolve(path, create, &error);
+    if (s == nullptr) Fail(error);
+    return s;
+}
+
+Segment* LookUpPath(std::string_view path) {
+    std::string error;
+    return Resolve(path, false, &error);
+}
+
+std::string ComponentOf(const Segment* segment) {
+    if (!segment->name.empty()) return ToS(segment->name);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "@%x", static_cast<uint32_t>(segment->key));
+    return buffer;
+}
+
+std::string FullPathOf(const Segment* segment) {
+    if (segment == nullptr) return "";
+    if (segment->owner == nullptr) return "/";
+    std::vector<const Segment*> chain;
+    for (const Segment* s = segment; s->owner != nullptr; s = s->owner) chain.push_back(s);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += "/" + ComponentOf(*it);
+    return path;
+}
+
+bool IsAncestorOrSelf(const Segment* ancestor, const Segment* segment) {
+    for (const Segment* s = segment; s != nullptr; s = s->owner) {
+        if (s == ancestor) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Segment> DetachChild(Segment* segment) {
+    Segment* owner = segment->owner;
+    if (owner == nullptr) return nullptr;
+    auto& items = owner->subitems;
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it->child.get() == segment) {
+            std::unique_ptr<Segment> detached = std::move(it->child);
+            items.erase(it);
+            detached->owner = nullptr;
+            return detached;
+        }
+    }
+    return nullptr;
+}
+
+void DeleteSegment(Segment* segment) {
+    if (segment == nullptr || segment->owner == nullptr) return;
+    ForgetKeys(segment);
+    std::unique_ptr<Segment> gone = DetachChild(segment);
+}
+
+void DeleteGeometry(Geometry* geometry) {
+    Segment* owner = geometry->owner;
+    Sys().keys.erase(geometry->key);
+    auto& list = owner->geometry;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& g) { return g.get() == geometry; }),
+               list.end());
+}
+
+void MergeOptions(OptionList* list, const std::vector<OptionItem>& items) {
+    for (const OptionItem& item : items) {
+        StoredOption stored;
+        stored.name = ToG(item.name);
+        stored.written = ToG(item.Written());
+        stored.value = ToG(item.Text());
+        stored.negated = item.negated;
+        stored.hasValue = item.hasValue;
+        auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == stored.name; });
+        if (same != list->end()) {
+            *same = std::move(stored);
+        } else {
+            list->push_back(std::move(stored));
+        }
+    }
+}
+
+std::string WriteOptions(const OptionList& list) {
+    std::string out;
+    for (const StoredOption& o : list) {
+        if (!out.empty()) out += ",";
+        out += ToS(o.written);
+    }
+    return out;
+}
+
+const StoredOption* FindOption(const OptionList& list, std::string_view name) {
+    for (const StoredOption& o : list) {
+        if (std::string_view(o.name.data(), o.name.size()) == name) return &o;
+    }
+    return nullptr;
+}
+
+}  // namespace detail
+}  // namespace gfx

@@ -1,0 +1,236 @@
+// The segment tree itself: segments, their attributes, geometry and includes,
+// the key registry, paths and the process-wide state of the layer. Internal to
+// platform/graphics: other folders use the public calls.
+#pragma once
+
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/gfx_memory.h"
+#include "platform/graphics/graphics_types.h"
+#include "platform/graphics/matrix4.h"
+#include "platform/graphics/option_string.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace gfx::detail {
+
+// The kinds of drawn things that visibility and selectability name.
+enum class DrawClass { Edges, Faces, Lines, Markers, Text, Windows };
+constexpr int kDrawClassCount = 6;
+std::string_view DrawClassName(DrawClass c);
+
+// The kinds of things a colour is set for.
+enum class ColorTarget { Edges, Faces, Lines, Markers, Text, Windows, FaceContrast, WindowContrast };
+constexpr int kColorTargetCount = 8;
+std::string_view ColorTargetName(ColorTarget t);
+
+// Every attribute a segment can carry, in the order the dump lists them.
+enum class AttributeKind {
+    Visibility,
+    Color,
+    ColorMap,
+    LinePattern,
+    LineWeight,
+    EdgePattern,
+    EdgeWeight,
+    FacePattern,
+    MarkerSize,
+    MarkerSymbol,
+    TextAlignment,
+    TextFont,
+    TextPath,
+    TextSpacing,
+    Window,
+    WindowFrame,
+    WindowPattern,
+    Camera,
+    ModellingMatrix,
+    Handedness,
+    Heuristics,
+    RenderingOptions,
+    Selectability,
+    DriverOptions,
+    UserOptions,
+    UserValue,
+    MetafileOptions,
+};
+constexpr int kAttributeKindCount = 27;
+std::string_view AttributeKindName(AttributeKind k);
+// The kind an attribute name means ("windows" and "window" both mean the
+// window; case and blanks do not matter); false for an unknown name.
+bool AttributeKindFromName(std::string_view name, AttributeKind* kind);
+
+struct ColorValue {
+    bool byIndex = false;
+    double index = 0;
+    Rgb rgb;
+    GString written;  // as it was set: a name, "R=.. G=.. B=.." or "index N"
+};
+
+// One item of a merged option list (text font, heuristics, user options...).
+struct StoredOption {
+    GString name;     // normalised key
+    GString written;  // the item as it is shown back
+    GString value;    // its value, unquoted
+    bool negated = false;
+    bool hasValue = false;
+};
+using OptionList = GVector<StoredOption>;
+
+struct WindowRect {
+    double left = -1, right = 1, bottom = -1, top = 1;
+};
+
+struct CameraSetting {
+    bool byVolume = false;
+    GString projection;  // "stretched", "orthographic", "perspective"
+    double xmin = -1, xmax = 1, ymin = -1, ymax = 1;
+    Vec3 position{0, 0, -5}, target{0, 0, 0}, up{0, 1, 0};
+    double width = 2, height = 2;
+};
+
+// What one segment has set on itself; the resolver walks up for the rest.
+struct Attributes {
+    std::array<std::optional<bool>, kDrawClassCount> visibility;
+    std::array<std::optional<ColorValue>, kColorTargetCount> colors;
+    std::optional<GVector<Rgb>> colorMap;
+    std::optional<GString> linePattern, edgePattern, facePattern, windowPattern, markerSymbol, textAlignment;
+    std::optional<double> lineWeight, edgeWeight, markerSize, textSpacing;
+    OptionList textFont;
+    std::optional<Vec3> textPath;
+    std::optional<WindowRect> window;
+    std::optional<bool> windowFrame;
+    std::optional<CameraSetting> camera;
+    std::optional<Matrix4> modelling;
+    std::optional<bool> rightHanded;
+    OptionList heuristics, rendering, driver, user, metafile;
+    std::array<std::optional<GString>, kDrawClassCount> selectability;
+    std::optional<int64_t> userValue;
+
+    bool Has(AttributeKind kind) const;
+    void Unset(AttributeKind kind);
+};
+
+struct Segment;
+
+struct Geometry : HookAllocated {
+    Key key = kNoKey;
+    GeometryKind kind = GeometryKind::Line;
+    Segment* owner = nullptr;
+    GVector<Point> points;
+    GString text;  // single-byte text of a text item
+};
+
+// A child segment (owned) or an include of another segment (by key), in the
+// drawing order of the segment.
+struct SubItem {
+    std::unique_ptr<Segment> child;
+    Key includeKey = kNoKey;
+    Key includeTarget = kNoKey;
+};
+
+struct Segment : HookAllocated {
+    Key key = kNoKey;
+    GString name;  // empty for a nameless segment
+    Segment* owner = nullptr;
+    Attributes attrs;
+    GVector<std::unique_ptr<Geometry>> geometry;
+    GVector<SubItem> subitems;
+};
+
+struct Entity {
+    enum class Type { Segment, Geometry, Include } type = Type::Segment;
+    Segment* segment = nullptr;  // the segment, or the owner of the geometry or include
+    Geometry* geometry = nullptr;
+};
+
+using KeyMap = std::unordered_map<Key, Entity, std::hash<Key>, std::equal_to<Key>,
+                                  HookAllocator<std::pair<const Key, Entity>>>;
+
+// A driver bound to a segment (see drivers.cpp).
+struct DriverBinding;
+struct PrinterOutput;
+
+// The layer's process-wide state.
+struct System {
+    std::unique_ptr<Segment> root;
+    GVector<Segment*> openStack;  // null entries stand for failed opens
+    KeyMap keys;
+    uint32_t nextKey = 1;
+    std::vector<std::pair<std::string, std::string>> aliases;  // lower-case name, expansion
+    OptionList systemOptions;
+    std::vector<std::unique_ptr<DriverBinding>> drivers;
+    std::vector<std::unique_ptr<PrinterOutput>> printers;
+    std::string metafileDirectory;
+    std::string lastError;
+    int32_t errorCount = 0;
+};
+
+System& Sys();
+
+// Creates the root when the tree is empty (at start and after a reset).
+void EnsureRoot();
+// Records an error; the call that failed does nothing further.
+void Fail(std::string message);
+
+// A fresh key: counted up, never 0, -1 or a key in use.
+Key NewKey();
+
+// The open segment: the top of the open stack, the root when nothing is
+// open, null when the top stands for a failed open.
+Segment* OpenOrRoot();
+
+Segment* FindSegment(Key key);
+Entity* FindEntity(Key key);
+
+// Resolves a path (absolute, relative to the open segment, aliased, with ".",
+// ".." and "@key" components) to a segment; with `create`, named segments that
+// are missing are made. Null (and an error) when it cannot be resolved.
+Segment* ResolvePath(std::string_view path, bool create);
+// The same without recording an error (existence tests).
+Segment* LookUpPath(std::string_view path);
+// The path with its leading alias expanded.
+std::string ExpandAliases(std::string_view path);
+
+std::string FullPathOf(const Segment* segment);
+// The name a path component gives the segment: its name or "@" and its key.
+std::string ComponentOf(const Segment* segment);
+
+Segment* NewChild(Segment* owner, std::string_view name);
+Geometry* AddGeometry(Segment* owner, GeometryKind kind);
+// Deletes a segment subtree: keys forgotten, open-stack entries cleared.
+void DeleteSegment(Segment* segment);
+void DeleteGeometry(Geometry* geometry);
+// Detaches a child from its owner and answers it (for moves).
+std::unique_ptr<Segment> DetachChild(Segment* segment);
+
+bool IsAncestorOrSelf(const Segment* ancestor, const Segment* segment);
+Segment* NamedChild(const Segment* owner, std::string_view name);
+
+// Runs `body` and turns running out of memory into a recorded error.
+template <class F>
+bool Guarded(F&& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::bad_alloc&) {
+        Fail("out of memory");
+        return false;
+    }
+}
+
+GString ToG(std::string_view text);
+inline std::string ToS(const GString& text) { return std::string(text.data(), text.size()); }
+
+// Merges parsed items into a stored option list: an item replaces the stored
+// item of the same name, others are appended.
+void MergeOptions(OptionList* list, const std::vector<OptionItem>& items);
+std::string WriteOptions(const OptionList& list);
+const StoredOption* FindOption(const OptionList& list, std::string_view name);
+
+}  // namespace gfx::detail
