@@ -10,6 +10,7 @@ namespace gfx::detail {
 namespace {
 
 uint32_t Bit(DrawClass c) { return 1u << static_cast<int>(c); }
+uint32_t Bit(ColorTarget t) { return 1u << static_cast<int>(t); }
 
 constexpr uint32_t kGeometryClasses = (1u << 5) - 1;  // edges .. text
 

@@ -19,6 +19,7 @@ struct PrinterOutput {
     double widthPoints = 0, heightPoints = 0;
     std::unique_ptr<Surface> surface;
     bool pageHasContent = false;  // something was drawn since the last page break
+    bool pageEnded = false;       // the next drawing starts a new page
     bool failed = false;
 };
 

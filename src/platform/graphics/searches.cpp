@@ -126,6 +126,12 @@ bool ContentsTypes(std::string_view types, uint32_t* mask, bool* segments, bool*
 
 }  // namespace
 
+void detail::ClearSearchState() {
+    SegmentSearches().clear();
+    ContentsSearches().clear();
+    OpenSearches().clear();
+}
+
 void BeginSegmentSearch(std::string_view pattern) {
     SegmentSearch search;
     Guarded([&] {

@@ -212,6 +212,10 @@ std::unique_ptr<Segment> DetachChild(Segment* segment);
 bool IsAncestorOrSelf(const Segment* ancestor, const Segment* segment);
 Segment* NamedChild(const Segment* owner, std::string_view name);
 
+// Forget the running searches and the last selection (at a reset).
+void ClearSearchState();
+void ClearSelectionState();
+
 // Runs `body` and turns running out of memory into a recorded error.
 template <class F>
 bool Guarded(F&& body) {

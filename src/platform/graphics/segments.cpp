@@ -432,6 +432,10 @@ std::string FullPathOf(Key key) {
 
 std::string ExpandPath(std::string_view path) {
     std::string expanded = ExpandAliases(path);
+    if (!expanded.empty() && expanded.front() == '?') {
+        Fail("unknown alias in \"" + std::string(path) + "\"");
+        return "";
+    }
     if (Trim(expanded).empty()) expanded = ".";
     Segment* at = nullptr;
     std::string_view p = expanded;

@@ -76,7 +76,7 @@ std::string FullPathOf(Key key);
 // The full path that `path` names, aliases expanded and relative parts
 // resolved against the open segment; components that do not exist yet are
 // kept as written.
-std::string ExpandPath(std::string_view path);
+std::string ExpandPath(std::string_view path);  // "" for an unknown alias
 
 // Aliases: "?name" standing for the start of a path. Names are
 // case-insensitive. DefineAlias replaces an existing alias.

@@ -1,0 +1,160 @@
+// Drawing a scene onto a canvas: window backgrounds and frames, lines,
+// polygons, markers (batched into stamps) and texts.
+#include "platform/graphics/scene_render.h"
+
+#include "platform/graphics/marker_symbols.h"
+#include "platform/graphics/text_layout.h"
+
+#include <cmath>
+
+namespace gfx::detail {
+namespace {
+
+bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
+
+LinePattern PatternOf(const GString* text) {
+    LinePattern p = LinePattern::Solid;
+    if (text != nullptr) LinePatternOf(std::string_view(text->data(), text->size()), &p);
+    return p;
+}
+
+bool ProjectAll(const EffectiveState& s, const Geometry& g, std::vector<DevicePoint>* out) {
+    out->clear();
+    out->reserve(g.points.size());
+    for (const Point& p : g.points) {
+        ProjectedPoint d = Project(s, {p.x, p.y, p.z});
+        if (!std::isfinite(d.x) || !std::isfinite(d.y)) return false;
+        out->push_back({d.x, d.y});
+    }
+    return true;
+}
+
+class Renderer {
+public:
+    Renderer(const Scene& scene, Canvas& canvas) : scene_(scene), canvas_(canvas) {}
+
+    void DrawScope(const SceneScope& scope) {
+        DrawWindowBackground(scope);
+        canvas_.PushClip(scope.rect);
+        const auto& entries = scope.entries;
+        for (size_t i = 0; i < entries.size();) {
+            const SceneEntry& e = entries[i];
+            if (e.window != nullptr) {
+                DrawScope(*e.window);
+                ++i;
+            } else if (e.geometry->kind == GeometryKind::Marker) {
+                i = DrawMarkerRun(entries, i);
+            } else {
+                DrawGeometry(*e.state, *e.geometry);
+                ++i;
+            }
+        }
+        canvas_.PopClip();
+        if (scope.subWindow && scope.state->windowFrame && Visible(*scope.state, DrawClass::Windows)) {
+            const DeviceRect& r = scope.rect;
+            StrokeStyle frame;
+            frame.color = ColorOf(*scope.state, ColorTarget::WindowContrast);
+            frame.width = scene_.device().PixelUnit();
+            canvas_.StrokePolyline({{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}},
+                                   frame, true);
+        }
+    }
+
+private:
+    void DrawWindowBackground(const SceneScope& scope) {
+        const EffectiveState& s = *scope.state;
+        if (!Visible(s, DrawClass::Windows)) return;
+        std::string pattern = s.windowPattern == nullptr ? "solid" : ToS(*s.windowPattern);
+        if (EqualsNoCase(pattern, "clear")) return;
+        FillStyle fill;
+        fill.color = ColorOf(s, ColorTarget::Windows);
+        if (!FacePatternOf(pattern, &fill.pattern)) fill.pattern = FacePattern::Solid;
+        if (fill.pattern != FacePattern::Solid) {
+            fill.hasBackground = true;
+            fill.background = ColorOf(s, ColorTarget::WindowContrast);
+        }
+        const DeviceRect& r = scope.rect;
+        canvas_.FillPolygon({{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}, fill);
+    }
+
+    void DrawGeometry(const EffectiveState& s, const Geometry& g) {
+        double unit = scene_.device().PixelUnit();
+        switch (g.kind) {
+            case GeometryKind::Line:
+            case GeometryKind::Polyline: {
+                if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, g, &points_)) return;
+                StrokeStyle stroke{ColorOf(s, ColorTarget::Lines), s.lineWeight * unit, PatternOf(s.linePattern)};
+                if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, false);
+                return;
+            }
+            case GeometryKind::Polygon: {
+                if (!ProjectAll(s, g, &points_)) return;
+                if (Visible(s, DrawClass::Faces)) {
+                    FillStyle fill;
+                    fill.color = ColorOf(s, ColorTarget::Faces);
+                    if (s.facePattern != nullptr) FacePatternOf(ToS(*s.facePattern), &fill.pattern);
+                    if (fill.pattern != FacePattern::Solid && HasColor(s, ColorTarget::FaceContrast)) {
+                        fill.hasBackground = true;
+                        fill.background = ColorOf(s, ColorTarget::FaceContrast);
+                    }
+                    if (fill.pattern != FacePattern::Hollow) canvas_.FillPolygon(points_, fill);
+                }
+                if (Visible(s, DrawClass::Edges)) {
+                    StrokeStyle stroke{ColorOf(s, ColorTarget::Edges), s.edgeWeight * unit, PatternOf(s.edgePattern)};
+                    if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, true);
+                }
+                return;
+            }
+            case GeometryKind::Text: {
+                if (!Visible(s, DrawClass::Text)) return;
+                const Point& p = g.points.front();
+                TextLayout layout;
+                auto measure = [this](std::string_view t, const FontSpec& f) { return canvas_.MeasureText(t, f); };
+                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, ToS(g.text), measure, &layout)) return;
+                Rgb color = ColorOf(s, ColorTarget::Text);
+                for (const TextRun& run : layout.runs) canvas_.DrawText(run.utf8, run.origin, run.angle, layout.font, color);
+                return;
+            }
+            case GeometryKind::Marker:
+                return;  // drawn in runs
+        }
+    }
+
+    // Draws the markers of consecutive entries that share a state; answers
+    // the index after them.
+    size_t DrawMarkerRun(const std::vector<SceneEntry>& entries, size_t first) {
+        const EffectiveState& s = *entries[first].state;
+        size_t end = first;
+        centres_.clear();
+        while (end < entries.size() && entries[end].geometry != nullptr &&
+               entries[end].geometry->kind == GeometryKind::Marker && entries[end].state == &s) {
+            const Point& p = entries[end].geometry->points.front();
+            ProjectedPoint d = Project(s, {p.x, p.y, p.z});
+            centres_.push_back({d.x, d.y});
+            ++end;
+        }
+        if (!Visible(s, DrawClass::Markers)) return end;
+        double size = s.markerSize * 0.03 * (s.window.bottom - s.window.top);
+        if (size <= 0) return end;
+        StrokeStyle stroke{ColorOf(s, ColorTarget::Markers), scene_.device().PixelUnit(), LinePattern::Solid};
+        std::string symbol = s.markerSymbol == nullptr ? "(*)" : ToS(*s.markerSymbol);
+        canvas_.DrawMarkerStamps(centres_, size, MarkerShapeOf(symbol), stroke);
+        return end;
+    }
+
+    const Scene& scene_;
+    Canvas& canvas_;
+    std::vector<DevicePoint> points_;
+    std::vector<DevicePoint> centres_;
+};
+
+}  // namespace
+
+void RenderScene(const Scene& scene, Canvas& canvas, const DeviceRect* band) {
+    Renderer renderer(scene, canvas);
+    if (band != nullptr) canvas.PushClip(*band);
+    renderer.DrawScope(scene.root());
+    if (band != nullptr) canvas.PopClip();
+}
+
+}  // namespace gfx::detail

@@ -1,0 +1,89 @@
+// The scene of a driver: windows of drawable entries in drawing order.
+#include "platform/graphics/scene_walk.h"
+
+#include <algorithm>
+
+namespace gfx::detail {
+namespace {
+
+constexpr int kMaxIncludeDepth = 16;
+
+}  // namespace
+
+double GeometryDepth(const EffectiveState& s, const Geometry& g) {
+    if (g.points.empty()) return 0;
+    double sum = 0;
+    for (const Point& p : g.points) sum += Project(s, {p.x, p.y, p.z}).depth;
+    return sum / static_cast<double>(g.points.size());
+}
+
+Scene::Scene(const Segment& driver, const DeviceInfo& device) : device_(device) {
+    std::deque<EffectiveState> chain;
+    StateChain(driver.owner, device, &chain);
+    // The states above the driver stay alive for the parent links.
+    for (const EffectiveState& s : chain) {
+        states_.push_back(s);
+        if (states_.size() > 1) states_.back().parent = &states_[states_.size() - 2];
+    }
+    scopes_.emplace_back();
+    SceneScope* root = &scopes_.back();
+    Walk(driver, states_.back(), root, 0);
+    for (SceneScope& scope : scopes_) SortHiddenSurfaceRuns(&scope);
+}
+
+void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScope* scope, int includeDepth) {
+    states_.push_back(parent);
+    EffectiveState& state = states_.back();
+    state.parent = &parent;
+    ApplyLocal(state, segment, device_);
+    SceneScope* target = scope;
+    if (scope->state == nullptr) {
+        // The driver's own window.
+        scope->state = &state;
+        scope->rect = state.window;
+    } else if (state.opensWindow) {
+        scopes_.emplace_back();
+        target = &scopes_.back();
+        target->state = &state;
+        target->rect = state.window;
+        target->subWindow = true;
+        SceneEntry entry;
+        entry.window = target;
+        entry.state = &state;
+        scope->entries.push_back(entry);
+    }
+    for (const auto& g : segment.geometry) {
+        SceneEntry entry;
+        entry.geometry = g.get();
+        entry.state = &state;
+        if (state.hiddenSurfaces) entry.depth = GeometryDepth(state, *g);
+        target->entries.push_back(entry);
+    }
+    for (const SubItem& item : segment.subitems) {
+        if (item.child) {
+            Walk(*item.child, state, target, includeDepth);
+            continue;
+        }
+        const Segment* included = FindSegment(item.includeTarget);
+        if (included != nullptr && includeDepth < kMaxIncludeDepth) Walk(*included, state, target, includeDepth + 1);
+    }
+}
+
+void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
+    auto& entries = scope->entries;
+    auto sorted = [](const SceneEntry& e) { return e.geometry != nullptr && e.state->hiddenSurfaces; };
+    size_t i = 0;
+    while (i < entries.size()) {
+        if (!sorted(entries[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < entries.size() && sorted(entries[j])) ++j;
+        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(j),
+                         [](const SceneEntry& a, const SceneEntry& b) { return a.depth > b.depth; });
+        i = j;
+    }
+}
+
+}  // namespace gfx::detail

@@ -1,0 +1,204 @@
+// Laying a text out on a device.
+#include "platform/graphics/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx::detail {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Windows-1252 0x80..0x9F; 0 marks the unassigned bytes.
+constexpr uint16_t kHighControls[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+void AppendUtf8(uint32_t code, std::string* out) {
+    if (code < 0x80) {
+        *out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out += static_cast<char>(0xC0 | (code >> 6));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out += static_cast<char>(0xE0 | (code >> 12));
+        *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string FamilyList(const StoredOption* name) {
+    if (name == nullptr) return "sans serif";
+    std::string value = ToS(name->value);
+    std::string t = Trim(value);
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+    std::string families;
+    for (const std::string& f : SplitTopLevel(t, ',')) {
+        std::string face = Unquote(f);
+        if (face.empty()) continue;
+        if (!families.empty()) families += ",";
+        families += face;
+    }
+    return families.empty() ? "sans serif" : families;
+}
+
+bool OptionOn(const StoredOption* o) {
+    if (o == nullptr || o->negated) return false;
+    if (!o->hasValue) return true;
+    bool on = false;
+    return ParseOnOff(std::string_view(o->value.data(), o->value.size()), &on) && on;
+}
+
+DevicePoint Rotate(double x, double yUp, double angle) {
+    double r = angle * kPi / 180.0;
+    // Device y grows downwards.
+    return {x * std::cos(r) - yUp * std::sin(r), -(x * std::sin(r) + yUp * std::cos(r))};
+}
+
+void SetBounds(TextLayout* out) {
+    double x0 = out->quad[0].x, x1 = x0, y0 = out->quad[0].y, y1 = y0;
+    for (const DevicePoint& p : out->quad) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    out->bounds = {x0, y0, x1, y1};
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else if (c < 0xA0) {
+            uint16_t code = kHighControls[c - 0x80];
+            AppendUtf8(code == 0 ? 0xFFFD : code, &out);
+        } else {
+            AppendUtf8(c, &out);
+        }
+    }
+    return out;
+}
+
+FontSpec FontOf(const EffectiveState& s, const DeviceInfo& device) {
+    FontSpec font;
+    font.family = FamilyList(InheritedOption(s, &Attributes::textFont, "name"));
+    font.bold = OptionOn(InheritedOption(s, &Attributes::textFont, "bold"));
+    font.italic = OptionOn(InheritedOption(s, &Attributes::textFont, "italic"));
+    double amount = 0.03;
+    std::string unit = "sru";
+    if (const StoredOption* size = InheritedOption(s, &Attributes::textFont, "size")) {
+        ParseTextSize(std::string_view(size->value.data(), size->value.size()), &amount, &unit);
+    }
+    if (unit == "pt") {
+        font.size = amount * device.dpi / 72.0;
+    } else if (unit == "px") {
+        font.size = amount * device.PixelUnit();
+    } else {
+        font.size = amount * (s.window.bottom - s.window.top);
+    }
+    return font;
+}
+
+bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& anchor, std::string_view text,
+                const MeasureFn& measure, TextLayout* out) {
+    if (text.empty()) return false;
+    ProjectedPoint at = Project(s, anchor);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    out->font = FontOf(s, device);
+    out->runs.clear();
+    int h = 0, v = 0;
+    if (s.textAlignment == nullptr || !ParseAlignment(ToS(*s.textAlignment), &h, &v)) h = v = 0;
+
+    bool transforms = OptionOn(InheritedOption(s, &Attributes::textFont, "transforms"));
+    const StoredOption* rotation = InheritedOption(s, &Attributes::textFont, "rotation");
+    bool followPath = rotation != nullptr && !rotation->negated && NormalizeName(ToS(rotation->value)) == "follow path";
+    double dx = s.textPath.x, dy = -s.textPath.y;
+    if (transforms) ProjectDirection(s, anchor, s.textPath, &dx, &dy);
+    double len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0 || !std::isfinite(len)) {
+        dx = 1;
+        dy = 0;
+        len = 1;
+    }
+    dx /= len;
+    dy /= len;
+    bool horizontal = std::abs(dy) < 1e-9 && dx > 0;
+    bool rotates = transforms || followPath || horizontal;
+
+    std::string utf8 = Cp1252ToUtf8(text);
+    TextExtent whole = measure(utf8, out->font);
+    double ascent = whole.ascent, descent = whole.descent;
+    double spacing = s.textSpacing;
+
+    if (rotates) {
+        double angle = horizontal ? 0 : std::atan2(-dy, dx) * 180.0 / kPi;
+        // Characters along the baseline: one run, or one a character when spaced.
+        std::vector<std::pair<std::string, double>> pieces;
+        double width = 0;
+        if (spacing == 1.0) {
+            pieces.emplace_back(utf8, 0.0);
+            width = whole.width;
+        } else {
+            for (size_t i = 0; i < text.size(); ++i) {
+                std::string c = Cp1252ToUtf8(text.substr(i, 1));
+                double advance = measure(c, out->font).width;
+                pieces.emplace_back(c, width);
+                width += advance * (i + 1 < text.size() ? spacing : 1.0);
+            }
+        }
+        double ox = h < 0 ? 0 : h == 0 ? -width / 2 : -width;
+        double oy = v < 0 ? descent : v == 0 ? (descent - ascent) / 2 : -ascent;
+        for (const auto& [piece, offset] : pieces) {
+            DevicePoint d = Rotate(ox + offset, oy, angle);
+            out->runs.push_back({piece, {at.x + d.x, at.y + d.y}, angle});
+        }
+        const double corners[4][2] = {{ox, oy - descent}, {ox + width, oy - descent}, {ox + width, oy + ascent},
+                                      {ox, oy + ascent}};
+        for (int i = 0; i < 4; ++i) {
+            DevicePoint d = Rotate(corners[i][0], corners[i][1], angle);
+            out->quad[i] = {at.x + d.x, at.y + d.y};
+        }
+        SetBounds(out);
+        return true;
+    }
+
+    // Upright characters stepped along the path.
+    double lineHeight = ascent + descent;
+    double px = 0, py = 0;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        std::string c = Cp1252ToUtf8(text.substr(i, 1));
+        double advance = measure(c, out->font).width;
+        out->runs.push_back({c, {px, py}, 0});
+        double cx0 = px, cx1 = px + advance, cy0 = py - ascent, cy1 = py + descent;
+        if (i == 0) {
+            x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1;
+        } else {
+            x0 = std::min(x0, cx0), x1 = std::max(x1, cx1), y0 = std::min(y0, cy0), y1 = std::max(y1, cy1);
+        }
+        double step = (std::abs(dx) * advance + std::abs(dy) * lineHeight) * spacing;
+        px += dx * step;
+        py += dy * step;
+    }
+    double refX = h < 0 ? x0 : h == 0 ? (x0 + x1) / 2 : x1;
+    double refY = v < 0 ? y1 : v == 0 ? (y0 + y1) / 2 : y0;
+    double shiftX = at.x - refX, shiftY = at.y - refY;
+    for (TextRun& r : out->runs) {
+        r.origin.x += shiftX;
+        r.origin.y += shiftY;
+    }
+    out->quad = {DevicePoint{x0 + shiftX, y1 + shiftY}, DevicePoint{x1 + shiftX, y1 + shiftY},
+                 DevicePoint{x1 + shiftX, y0 + shiftY}, DevicePoint{x0 + shiftX, y0 + shiftY}};
+    SetBounds(out);
+    return true;
+}
+
+}  // namespace gfx::detail

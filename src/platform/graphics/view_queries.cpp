@@ -1,0 +1,102 @@
+// Queries of how a segment is seen: text extents, point conversion, fonts.
+#include "platform/graphics/view_queries.h"
+
+#include "platform/graphics/font_registry.h"
+#include "platform/graphics/text_layout.h"
+
+namespace gfx {
+
+using namespace detail;
+
+namespace {
+
+enum class CoordinateSystem { LocalPixels, LocalWindow };
+
+bool SystemOf(std::string_view name, CoordinateSystem* system) {
+    std::string n = NormalizeName(name);
+    if (n == "local pixels") {
+        *system = CoordinateSystem::LocalPixels;
+    } else if (n == "local window") {
+        *system = CoordinateSystem::LocalWindow;
+    } else {
+        Fail("unknown coordinate system \"" + std::string(name) + "\"");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ComputeTextExtent(std::string_view path, std::string_view text, double* width, double* height) {
+    *width = *height = 0;
+    bool ok = false;
+    Guarded([&] {
+        Segment* s = ResolvePath(Trim(path).empty() ? "." : path, false);
+        if (s == nullptr || text.empty()) return;
+        DeviceInfo device = DeviceOf(s);
+        std::deque<EffectiveState> chain;
+        StateChain(s, device, &chain);
+        const EffectiveState& state = chain.back();
+        TextLayout layout;
+        if (!LayoutText(state, device, {0, 0, 0}, text, &MeasureTextExtent, &layout)) return;
+        double ww = state.window.right - state.window.left, wh = state.window.bottom - state.window.top;
+        if (ww <= 0 || wh <= 0) return;
+        *width = (layout.bounds.right - layout.bounds.left) / ww;
+        *height = (layout.bounds.bottom - layout.bounds.top) / wh;
+        ok = true;
+    });
+    return ok;
+}
+
+bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, const Point& in,
+                        std::string_view toSystem, Point* out) {
+    *out = in;
+    CoordinateSystem from, to;
+    if (!SystemOf(fromSystem, &from) || !SystemOf(toSystem, &to)) return false;
+    Segment* s = ResolvePath(Trim(path).empty() ? "." : path, false);
+    if (s == nullptr) return false;
+    DeviceInfo device = DeviceOf(s);
+    std::deque<EffectiveState> chain;
+    StateChain(s, device, &chain);
+    const DeviceRect& w = chain.back().window;
+    // Pixels of the device: a vector device counts 96 pixels to the inch.
+    double pixelsPerUnit = device.image ? 1.0 : 96.0 / device.dpi;
+    double wPixels = (w.right - w.left) * pixelsPerUnit, hPixels = (w.bottom - w.top) * pixelsPerUnit;
+    if (wPixels <= 0 || hPixels <= 0) {
+        Fail("the window of \"" + std::string(path) + "\" has no extent");
+        return false;
+    }
+    double wx = in.x, wy = in.y;
+    if (from == CoordinateSystem::LocalPixels) {
+        wx = in.x / wPixels * 2 - 1;
+        wy = 1 - in.y / hPixels * 2;
+    }
+    if (to == CoordinateSystem::LocalPixels) {
+        out->x = static_cast<float>((wx + 1) / 2 * wPixels);
+        out->y = static_cast<float>((1 - wy) / 2 * hPixels);
+    } else {
+        out->x = static_cast<float>(wx);
+        out->y = static_cast<float>(wy);
+    }
+    out->z = in.z;
+    return true;
+}
+
+std::string ShowFontInfo(std::string_view driverPath, std::string_view font, std::string_view item) {
+    if (LookUpPath(driverPath) == nullptr) {
+        Fail("no driver \"" + std::string(driverPath) + "\"");
+        return "";
+    }
+    std::string what = NormalizeName(item);
+    if (what == "rotatable") return "yes";
+    if (what != "exists") return "";
+    std::string name = NormalizeName(Unquote(font));
+    if (name == "sans serif" || name == "serif" || name == "typewriter" || name == "mono" || name == "sans") {
+        return "yes";
+    }
+    std::string resolved = ResolveFontFamily(Unquote(font));
+    if (!EqualsNoCase(resolved, "DejaVu Sans")) return "yes";
+    return name == "dejavu sans" ? "yes" : "no";
+}
+
+}  // namespace gfx

@@ -1,0 +1,35 @@
+// Queries of how a segment is seen: the extent of a text as fractions of its
+// window (from the same font metrics that draw it), conversion of points
+// between a window's pixels and its -1..1 units, and what a driver says of a
+// font. A segment under no bound driver is seen on a default device of
+// 800 x 600 pixels at 96 dpi.
+#pragma once
+
+#include "platform/graphics/graphics_types.h"
+
+#include <string>
+#include <string_view>
+
+namespace gfx {
+
+// The extent of `text` (Windows-1252) drawn with the text attributes in
+// effect at the segment of `path` ("." the open segment): its width and
+// height as fractions of the segment's window (the box a text path or
+// rotation gives, taken along the window's axes). False (0, 0) for an empty
+// text or an unknown path.
+bool ComputeTextExtent(std::string_view path, std::string_view text, double* width, double* height);
+
+// Converts a point between the coordinate systems of the window in effect at
+// the segment of `path`: "local pixels" (its pixels, from its top-left corner,
+// y down) and "local window" (-1..1, y up). z passes unchanged. False (and an
+// error) for an unknown system or path.
+bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, const Point& in,
+                        std::string_view toSystem, Point* out);
+
+// What the driver of `driverPath` says of a font: `item` "exists" answers
+// "yes" for the generic families ("sans serif", "serif", "typewriter",
+// "mono") and installed faces, else "no"; "rotatable" answers "yes" (every
+// face turns freely); any other item "".
+std::string ShowFontInfo(std::string_view driverPath, std::string_view font, std::string_view item);
+
+}  // namespace gfx
