@@ -112,6 +112,36 @@ void BM_Polylines(benchmark::State& state) {
 }
 BENCHMARK(BM_Polylines)->Arg(0)->Arg(1)->ArgName("thin_only")->Unit(benchmark::kMillisecond);
 
+// 10,000 bars (solid or hatched, with their outlines) and 1,000 pie slices.
+void BM_Faces(benchmark::State& state) {
+    auto surface = gfx::CreatePngSurface(OutPath("bench-faces.png"), kWidth, kHeight, 96);
+    auto corners = RandomPoints(10000, 3);
+    bool hatched = state.range(0) != 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const auto& p = corners[i];
+            std::vector<gfx::DevicePoint> bar{{p.x, p.y}, {p.x + 12.3, p.y}, {p.x + 12.3, p.y + 40.6}, {p.x, p.y + 40.6}};
+            gfx::FillStyle fill;
+            fill.color = {0.1 * (i % 8), 0.5, 0.3};
+            fill.pattern = hatched ? static_cast<gfx::FacePattern>(2 + i % 8) : gfx::FacePattern::Solid;
+            surface->canvas().FillPolygon(bar, fill);
+            surface->canvas().StrokePolyline(bar, Stroke({0, 0, 0}, 1), true);
+        }
+        for (int i = 0; i < 1000; ++i) {
+            std::vector<gfx::DevicePoint> slice{{512, 384}};
+            for (int k = 0; k <= 10; ++k) {
+                double a = (i + k / 10.0) * 2 * std::numbers::pi / 1000;
+                slice.push_back({512 + 300 * std::cos(a), 384 + 300 * std::sin(a)});
+            }
+            gfx::FillStyle fill;
+            fill.color = {0.3, 0.1 * (i % 8), 0.5};
+            surface->canvas().FillPolygon(slice, fill);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 11000);
+}
+BENCHMARK(BM_Faces)->Arg(0)->Arg(1)->ArgName("hatched")->Unit(benchmark::kMillisecond);
+
 void BM_Texts(benchmark::State& state) {
     auto surface = gfx::CreatePngSurface(OutPath("bench-texts.png"), kWidth, kHeight, 96);
     gfx::FontSpec font;

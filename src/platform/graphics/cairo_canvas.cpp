@@ -108,8 +108,8 @@ void CairoCanvas::FillPolygon(const std::vector<DevicePoint>& points, const Fill
         cairo_fill(cr_);
     }
     AddPath(points, true, false);
-    SetColor(cr_, fill.color);
-    FillHatched(cr_, fill.pattern, unitsPerPoint_, pixelGrid_);
+    FillHatched(cr_, fill.pattern, {Clamp01(fill.color.r), Clamp01(fill.color.g), Clamp01(fill.color.b)},
+                unitsPerPoint_, pixelGrid_);
 }
 
 double UsableLineWidth(const StrokeStyle& stroke, double unitsPerPoint, bool pixelGrid) {

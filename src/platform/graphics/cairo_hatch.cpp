@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace gfx {
 
@@ -60,12 +62,111 @@ void AddSquares(cairo_t* cr, const Box& box, double step, double side, bool chec
 
 double HatchSpacing(double unitsPerPoint, bool pixelGrid) {
     double spacing = kSpacingPoints * unitsPerPoint;
-    return pixelGrid ? std::max(3.0, std::round(spacing)) : spacing;
+    // Even on the pixel grid, so that dots and checks of half the spacing land on pixels.
+    return pixelGrid ? std::max(4.0, 2 * std::round(spacing / 2)) : spacing;
 }
 
-void FillHatched(cairo_t* cr, FacePattern pattern, double unitsPerPoint, bool pixelGrid) {
+namespace {
+
+double InkWidth(double unitsPerPoint, bool pixelGrid) {
+    double ink = kInkPoints * unitsPerPoint;
+    return pixelGrid ? std::max(1.0, std::round(ink)) : ink;
+}
+
+// Adds the hatch of `pattern` over `box` to the path; answers true when the
+// path is to be filled (dots, checks) rather than stroked (lines).
+bool AddHatch(cairo_t* cr, FacePattern pattern, const Box& box, double spacing, double ink, bool pixelGrid) {
+    // Lines of odd pixel width sit on pixel centres.
+    double offset = pixelGrid && static_cast<long>(ink) % 2 == 1 ? 0.5 : 0;
+    const double diagonal = std::sqrt(0.5);
+    double slantSpacing = spacing * diagonal;
+    switch (pattern) {
+        case FacePattern::Horizontal:
+            AddLines(cr, box, 0, 1, spacing, offset);
+            return false;
+        case FacePattern::Vertical:
+            AddLines(cr, box, 1, 0, spacing, offset);
+            return false;
+        case FacePattern::Slant45:  // rising to the right: x + y constant
+            AddLines(cr, box, diagonal, diagonal, slantSpacing, 0);
+            return false;
+        case FacePattern::Slant135:  // falling to the right: x - y constant
+            AddLines(cr, box, diagonal, -diagonal, slantSpacing, 0);
+            return false;
+        case FacePattern::Cross:
+            AddLines(cr, box, 0, 1, spacing, offset);
+            AddLines(cr, box, 1, 0, spacing, offset);
+            return false;
+        case FacePattern::Diamond:
+            AddLines(cr, box, diagonal, diagonal, slantSpacing, 0);
+            AddLines(cr, box, diagonal, -diagonal, slantSpacing, 0);
+            return false;
+        case FacePattern::Dots:
+            AddSquares(cr, box, spacing / 2, ink, false);
+            return true;
+        case FacePattern::Checker:
+            AddSquares(cr, box, spacing / 2, spacing / 2, true);
+            return true;
+        case FacePattern::Solid:
+        case FacePattern::Hollow:
+            return true;
+    }
+    return true;
+}
+
+void PaintHatch(cairo_t* cr, FacePattern pattern, const Box& box, double spacing, double ink, bool pixelGrid) {
+    cairo_set_line_width(cr, ink);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_new_path(cr);
+    if (AddHatch(cr, pattern, box, spacing, ink, pixelGrid)) {
+        cairo_fill(cr);
+    } else {
+        cairo_stroke(cr);
+    }
+}
+
+// One period of a hatch as a repeating pattern, for images: filling a face
+// with it costs far less than stroking its lines through a clip. Kept per
+// thread for the last few patterns and colours used.
+class TileCache {
+public:
+    ~TileCache() { Clear(); }
+
+    cairo_pattern_t* Get(FacePattern pattern, const Rgb& color, double spacing, double ink) {
+        auto key = std::make_tuple(static_cast<int>(pattern), color.r, color.g, color.b, spacing, ink);
+        auto found = tiles_.find(key);
+        if (found != tiles_.end()) return found->second;
+        if (tiles_.size() >= kMaxTiles) Clear();
+        int side = static_cast<int>(spacing);
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(tile);
+        cairo_set_source_rgb(cr, color.r, color.g, color.b);
+        PaintHatch(cr, pattern, {-spacing, -spacing, 2 * spacing, 2 * spacing}, spacing, ink, true);
+        cairo_destroy(cr);
+        cairo_pattern_t* made = cairo_pattern_create_for_surface(tile);
+        cairo_surface_destroy(tile);
+        cairo_pattern_set_extend(made, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(made, CAIRO_FILTER_NEAREST);
+        tiles_.emplace(key, made);
+        return made;
+    }
+
+private:
+    static constexpr size_t kMaxTiles = 64;
+    void Clear() {
+        for (auto& entry : tiles_) cairo_pattern_destroy(entry.second);
+        tiles_.clear();
+    }
+    std::map<std::tuple<int, double, double, double, double, double>, cairo_pattern_t*> tiles_;
+};
+
+}  // namespace
+
+void FillHatched(cairo_t* cr, FacePattern pattern, const Rgb& color, double unitsPerPoint, bool pixelGrid) {
     switch (pattern) {
         case FacePattern::Solid:
+            cairo_set_source_rgb(cr, color.r, color.g, color.b);
             cairo_fill(cr);
             return;
         case FacePattern::Hollow:
@@ -81,60 +182,21 @@ void FillHatched(cairo_t* cr, FacePattern pattern, double unitsPerPoint, bool pi
         case FacePattern::Checker:
             break;
     }
+    double spacing = HatchSpacing(unitsPerPoint, pixelGrid);
+    double ink = InkWidth(unitsPerPoint, pixelGrid);
+    if (pixelGrid) {
+        static thread_local TileCache tiles;
+        cairo_set_source(cr, tiles.Get(pattern, color, spacing, ink));
+        cairo_fill(cr);
+        return;
+    }
     cairo_save(cr);
     cairo_clip(cr);
     Box box;
     cairo_clip_extents(cr, &box.x0, &box.y0, &box.x1, &box.y1);
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) {
-        cairo_restore(cr);
-        return;
-    }
-    double spacing = HatchSpacing(unitsPerPoint, pixelGrid);
-    double ink = kInkPoints * unitsPerPoint;
-    if (pixelGrid) ink = std::max(1.0, std::round(ink));
-    // Lines of odd pixel width sit on pixel centres.
-    double offset = pixelGrid && static_cast<long>(ink) % 2 == 1 ? 0.5 : 0;
-    const double diagonal = std::sqrt(0.5);
-    double slantSpacing = spacing * diagonal;
-    cairo_set_line_width(cr, ink);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_new_path(cr);
-    switch (pattern) {
-        case FacePattern::Horizontal:
-            AddLines(cr, box, 0, 1, spacing, offset);
-            break;
-        case FacePattern::Vertical:
-            AddLines(cr, box, 1, 0, spacing, offset);
-            break;
-        case FacePattern::Slant45:  // rising to the right: x + y constant
-            AddLines(cr, box, diagonal, diagonal, slantSpacing, 0);
-            break;
-        case FacePattern::Slant135:  // falling to the right: x - y constant
-            AddLines(cr, box, diagonal, -diagonal, slantSpacing, 0);
-            break;
-        case FacePattern::Cross:
-            AddLines(cr, box, 0, 1, spacing, offset);
-            AddLines(cr, box, 1, 0, spacing, offset);
-            break;
-        case FacePattern::Diamond:
-            AddLines(cr, box, diagonal, diagonal, slantSpacing, 0);
-            AddLines(cr, box, diagonal, -diagonal, slantSpacing, 0);
-            break;
-        case FacePattern::Dots:
-            AddSquares(cr, box, spacing, ink * 1.5, false);
-            break;
-        case FacePattern::Checker:
-            AddSquares(cr, box, spacing / 2, spacing / 2, true);
-            break;
-        case FacePattern::Solid:
-        case FacePattern::Hollow:
-            break;
-    }
-    if (pattern == FacePattern::Dots || pattern == FacePattern::Checker) {
-        cairo_fill(cr);
-    } else {
-        cairo_stroke(cr);
+    if (box.x1 > box.x0 && box.y1 > box.y0) {
+        cairo_set_source_rgb(cr, color.r, color.g, color.b);
+        PaintHatch(cr, pattern, box, spacing, ink, false);
     }
     cairo_restore(cr);
 }
