@@ -11,6 +11,7 @@
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "util/memory.h"
+#include "util/number_locale.h"
 
 namespace app {
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     }
     hostsvc::SetSettingsFolder(options.settingsDir);
     hostsvc::SetWorkDir(options.workDir);
+    // The engine's start-up will read these itself; until then the host sets them from WIN.INI.
+    util::NumberLocaleLoad();
     std::string name = i < argc ? argv[i++] : "demo";
     std::vector<std::string> args(argv + i, argv + argc);
     for (const app::Command& c : app::Commands())
