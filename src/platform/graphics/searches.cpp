@@ -79,10 +79,17 @@ void Match(const Segment& at, const std::vector<std::string>& parts, size_t inde
         return;
     }
     if (part == "...") {
-        // Any number of levels: the rest matches here, or further down.
-        Match(at, parts, index + 1, found);
+        // Any number of levels, in depth-first order: each child may match
+        // the next component itself, and its own descendants come after it.
         for (const SubItem& item : at.subitems) {
-            if (item.child) Match(*item.child, parts, index, found);
+            if (!item.child) continue;
+            const Segment& child = *item.child;
+            if (index + 1 == parts.size()) {
+                found->push_back(&child);
+            } else if (parts[index + 1] != "..." && ComponentMatches(parts[index + 1], child)) {
+                Match(child, parts, index + 2, found);
+            }
+            Match(child, parts, index, found);
         }
         return;
     }
