@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/hostsvc/heap.h"
 #include "render/chart_records.h"
 #include "util/memory.h"
 
@@ -246,6 +247,23 @@ TEST_F(CurveTest, StepAndCopyLimits) {
     EXPECT_EQ(c.error, 1);
     EXPECT_FALSE(c.arrays);
     EXPECT_EQ(header_.errorCode, 9);
+}
+
+TEST_F(CurveTest, NoMemoryLeavesWhatWasAllocatedToTheCaller) {
+    const std::vector<float> x{0, 1, 2}, y{1, 2, 3};
+    int32_t n = 3, k = 2, result[2] = {0, 0}, work1 = 0, work2 = 0, count = -1, error = 0;
+    float* outX = nullptr;
+    float* outY = nullptr;
+    hostsvc::HeapSetAllocFailAfter(1);  // the x array is had, the y array is not
+    CurveInterpolate(&header_, x.data(), y.data(), &n, result, kCurveSpline, &k, &outX, &work1, &outY, &work2,
+                     &count, &error);
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(header_.errorCode, 9);
+    EXPECT_NE(outX, nullptr);
+    EXPECT_EQ(outY, nullptr);
+    EXPECT_EQ(count, 0);
+    util::MemFree(outX);
 }
 
 TEST_F(CurveTest, NoneAndUnknownTypes) {

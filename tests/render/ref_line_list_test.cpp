@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/graphics/segments.h"
+#include "platform/hostsvc/heap.h"
 #include "util/memory.h"
 
 namespace render {
@@ -86,6 +87,18 @@ TEST_F(RefLineListTest, FreeReleasesItemsAndLabelsOnce) {
     EXPECT_EQ(count_, 0);
     EXPECT_EQ(util::MemLiveBlocks(), before);
     RefLineItemList::Free(&head_, &count_);  // nothing left: nothing happens
+}
+
+TEST_F(RefLineListTest, FailedAddAppendsNothing) {
+    RefLineItemRec* first = Add(1);
+    int32_t status = 0;
+    hostsvc::HeapSetAllocFailAfter(0);
+    RefLineItemList::AddItem(&head_, &count_, MakeStyleItem(1, 0, 0, 1, 1), 2, 0, &status);
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(status, 9);
+    EXPECT_EQ(count_, 1);
+    EXPECT_EQ(head_, first);
+    EXPECT_EQ(first->refnext, first);
 }
 
 TEST_F(RefLineListTest, InitDefaults) {
