@@ -12,6 +12,7 @@ namespace gfx {
 namespace {
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr double kLargestCachedGlyph = 256;            // device units
 
 // Length of the valid UTF-8 sequence at the start of `text`, or 0.
 size_t ValidSequenceLength(std::string_view text) {
@@ -122,7 +123,15 @@ std::string ValidUtf8(std::string_view text) {
 void ShowTextAtOrigin(cairo_t* cr, std::string_view utf8, const FontSpec& font) {
     if (utf8.empty() || !ApplyFont(cr, font)) return;
     GlyphRun run(cairo_get_scaled_font(cr), utf8);
-    if (run.count() > 0) cairo_show_glyphs(cr, run.glyphs(), run.count());
+    if (run.count() == 0) return;
+    if (UsableFontSize(font) <= kLargestCachedGlyph) {
+        cairo_show_glyphs(cr, run.glyphs(), run.count());
+        return;
+    }
+    // Huge glyphs are filled as outlines rather than cached as images.
+    cairo_new_path(cr);
+    cairo_glyph_path(cr, run.glyphs(), run.count());
+    cairo_fill(cr);
 }
 
 TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font) {

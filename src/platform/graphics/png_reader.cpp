@@ -9,7 +9,7 @@ namespace gfx {
 
 namespace {
 
-constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
 
 bool Fail(png_image& png, RgbImage& image, std::string* error, const char* why) {
     if (error) *error = why[0] ? why : "unreadable PNG file";

@@ -21,7 +21,7 @@ struct RgbImage {
 };
 
 // Reads the PNG at `path` into `image`, any transparency composed over white.
-// A missing, damaged or truncated file, or one of more than 2^28 pixels,
+// A missing, damaged or truncated file, or one of more than 2^26 pixels,
 // answers false with `error` (when given) saying why; `image` is then empty.
 bool ReadPngFile(const std::string& path, RgbImage& image, std::string* error = nullptr);
 

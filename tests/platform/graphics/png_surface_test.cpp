@@ -255,6 +255,16 @@ TEST(PngSurface, RotatedTextTurnsCounterClockwiseAboutItsOrigin) {
     EXPECT_GE(box.left, 50 - MeasureTextExtent("Upwards", font).ascent - 1);
 }
 
+TEST(PngSurface, HugeTextIsDrawnAsOutlines) {
+    FontSpec font;
+    font.size = 1000;
+    auto image = Render("huge-text.png", 200, 200, [&](Canvas& c) { c.DrawText("I", {-50, 900}, 0, font, {0, 0, 0}); });
+    // The stem of the I: 0.098 to 0.194 em right of the origin, up to 0.73 em.
+    EXPECT_EQ(image.At(96, 195), kBlack);
+    EXPECT_EQ(image.At(20, 195), kWhite);
+    EXPECT_EQ(image.At(96, 150), kWhite);
+}
+
 TEST(PngSurface, MarkerStampsMatchMarkersDrawnOneByOne) {
     std::vector<DevicePoint> centres;
     for (int i = 0; i < 40; ++i) centres.push_back({10.0 + i * 9.3, 20.0 + (i % 7) * 11.6});
