@@ -92,10 +92,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + i, argv + argc);
     for (const app::Command& c : app::Commands())
         if (name == c.name) return Finish(c.run(options, args));
-    if (name == "demo") {
-        PrintHelp();
-        return Finish(0);
-    }
     std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
     return 2;
 }

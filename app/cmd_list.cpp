@@ -1,0 +1,25 @@
+// `chartengine list FILE`: the data sets of a host data file, one line each, "N: title".
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "data_sets.h"
+
+namespace {
+
+int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: chartengine list FILE\n");
+        return 2;
+    }
+    app::HostDataSession session;
+    model::DataSetEntryRec* head = nullptr;
+    bool listed = app::ListDataSets("list", args[0], &head);
+    model::DataSetList::Free(head);
+    return listed ? 0 : 1;
+}
+
+const bool registered = app::RegisterCommand({"list", "list FILE", "list the data sets of a host data file", &Run});
+
+}  // namespace

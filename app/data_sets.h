@@ -1,0 +1,27 @@
+// Host data files in the stand-in host: listing a file's data sets and explaining reader errors.
+#pragma once
+
+#include <string>
+
+#include "model/host_data_set_list.h"
+
+namespace app {
+
+// Lists the data sets of a host data file, printing "N: title" for each (N from 1); answers
+// true with the list in *head (the caller frees it), or false after printing why to stderr.
+bool ListDataSets(const std::string& command, const std::string& file, model::DataSetEntryRec** head);
+
+// "reader error CODE (what it means)" for the reader's last failure.
+std::string ReaderErrorText();
+
+// Releases what the reader and the loader hold: the current matrix and data template, the data
+// set kept in memory and every temporary data-set file of the working directory.
+class HostDataSession {
+public:
+    HostDataSession() = default;
+    ~HostDataSession();
+    HostDataSession(const HostDataSession&) = delete;
+    HostDataSession& operator=(const HostDataSession&) = delete;
+};
+
+}  // namespace app

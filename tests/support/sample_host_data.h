@@ -1,0 +1,18 @@
+// The sample host data file of the stand-in host: a few data sets of table and point layout.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/host_data_writer.h"
+
+namespace support {
+
+// The titles of the sample's data sets, in file order.
+const std::vector<std::string>& SampleDataSetTitles();
+// The data sets: bars and lines over a table, a scatterplot and a histogram over points.
+std::vector<DataSet> SampleDataSets();
+// The whole file: the data sets one after another, closed by the trailer.
+Bytes SampleHostDataFile();
+
+}  // namespace support
