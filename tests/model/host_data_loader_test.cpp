@@ -13,6 +13,7 @@
 #include "model/data_template.h"
 #include "model/host_data_set.h"
 #include "model/host_data_set_list.h"
+#include "support/sample_host_data.h"
 #include "util/memory.h"
 
 namespace model::testing {
@@ -327,6 +328,27 @@ TEST_F(LoaderTest, FirstAndLaterLoadsLoadTheSame) {
     DmReleaseCurrent();
     ASSERT_EQ(HdfLoadDataSet(second.c_str()), kHdfGood);
     EXPECT_EQ(Dumps(), pointLoad);
+}
+
+// Each data set of the sample file gives the matrix and template of its golden dumps, at the
+// first load (kept in memory or spooled) and at a later one (from its file).
+TEST_F(LoaderTest, SampleDataSetsLoadToTheirGoldenDumps) {
+    ASSERT_EQ(List(support::SampleHostDataFile()), kHdfGood);
+    for (int i = 0; Entry(i); ++i) {
+        std::string golden = "tests/model/golden/host_data_sample_" + std::to_string(i + 1) + ".dmp";
+        SCOPED_TRACE(golden);
+        std::ifstream in(std::string(CE_SOURCE_DIR) + "/" + golden, std::ios::binary);
+        std::stringstream expected;
+        expected << in.rdbuf();
+        for (int load = 0; load < 2; ++load) {
+            DmReleaseCurrent();
+            ASSERT_EQ(HdfLoadDataSet(Entry(i)->name), kHdfGood);
+            std::string actual = Dumps();
+            if (actual != expected.str())
+                std::ofstream(std::string(CE_BINARY_DIR) + "/host_data_sample_" + std::to_string(i + 1) + ".actual.dmp") << actual;
+            EXPECT_TRUE(actual == expected.str()) << "load " << load + 1 << " differs from " << golden;
+        }
+    }
 }
 
 TEST_F(LoaderTest, AFailedFirstLoadStillWritesTheWholeDataSet) {

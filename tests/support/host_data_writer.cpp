@@ -137,7 +137,7 @@ Record CellWeight(int32_t row, int32_t series, double w) {
     return Make(470, Payload().Long(row).Long(series).Double(w));
 }
 Record Outlier(int32_t category, int32_t series, int32_t flag, double v, std::string_view s) {
-    return Make(480, Payload().Long(category).Long(series).Long(flag).Double(v).Text(s));
+    return Make(480, Payload().Long(category).Long(series).Long(flag).Double(v).Fill(4).Text(s));
 }
 Record Variables(int32_t x, int32_t y, int32_t z) { return Make(490, Payload().Long(x).Long(y).Long(z)); }
 Record TemplateFile(std::string_view s) { return Text(500, s); }

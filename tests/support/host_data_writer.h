@@ -87,7 +87,7 @@ Record PointSeriesDescriptor(int32_t variable, int32_t representation);         
 Record PlotOrientation(int32_t v);                    // 440
 Record FrameType(int32_t v);                          // 460
 Record CellWeight(int32_t row, int32_t series, double w);                        // 470
-Record Outlier(int32_t category, int32_t series, int32_t flag, double v, std::string_view s);  // 480
+Record Outlier(int32_t category, int32_t series, int32_t flag, double v, std::string_view s);  // 480 (text at 24)
 Record Variables(int32_t x, int32_t y, int32_t z);    // 490
 Record TemplateFile(std::string_view s);              // 500
 Record ColumnTitle(std::string_view s);               // 510 (point data sets: legend title)

@@ -1,0 +1,122 @@
+// The host data commands of the stand-in host: demo, list and load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/app_run.h"
+#include "support/host_data_writer.h"
+#include "support/sample_host_data.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using support::Bytes;
+using support::DataSet;
+using support::HostDataFile;
+namespace rec = support::rec;
+
+class HostDataCommands : public ::testing::Test {
+protected:
+    // Runs the program in the scratch folder, its working directory `work/` there.
+    support::AppRun Run(const std::string& args, const std::string& env = "") {
+        std::filesystem::create_directories(here_.File("work"));
+        return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine", "--workdir work " + args,
+                               "cd '" + here_.Path() + "' && " + env + " ");
+    }
+    std::string Write(const Bytes& bytes, const std::string& name = "in.hdf") {
+        support::WriteBytes(here_.File(name), bytes);
+        return name;
+    }
+    bool WorkIsEmpty() const { return std::filesystem::is_empty(here_.File("work")); }
+    support::ScratchFolder here_;
+};
+
+DataSet Table(int32_t id, const std::string& title) {
+    return {id,
+            {rec::DataSetTitle(title), rec::ChartKind(2), rec::SeriesCount(2), rec::RowCount(3), rec::Cell(1, 1, 1.5),
+             rec::Cell(3, 2, 6), rec::EndOfDataSet()}};
+}
+
+TEST_F(HostDataCommands, DemoWritesTheSampleAndListsIt) {
+    support::AppRun r = Run("");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(support::ReadBytes(here_.File("sample.hdf")), support::SampleHostDataFile());
+    const auto& titles = support::SampleDataSetTitles();
+    for (size_t i = 0; i < titles.size(); ++i)
+        EXPECT_NE(r.out.find(std::to_string(i + 1) + ": " + titles[i] + "\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(WorkIsEmpty());
+}
+
+TEST_F(HostDataCommands, ListPrintsOneLinePerDataSet) {
+    std::string file = Write(HostDataFile().Interleave({Table(1, "Sales"), Table(2, "Costs")}).Build());
+    support::AppRun r = Run("list " + file);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1: Sales\n2: Costs\n");
+    EXPECT_TRUE(WorkIsEmpty());
+}
+
+TEST_F(HostDataCommands, LoadWritesTheDumpsUnderDatadmp) {
+    std::string file = Write(HostDataFile().Interleave({Table(1, "Sales"), Table(2, "Costs")}).Build());
+    for (const char* n : {"1", "2"}) {
+        support::AppRun r = Run(std::string("load ") + file + " " + n, "DATADMP=1");
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("loaded data set " + std::string(n)), std::string::npos) << r.out;
+        std::string matrix = here_.Read("datamtrx.dmp");
+        EXPECT_NE(matrix.find("\tNumber of rows: 3  columns: 2\n"), std::string::npos) << matrix;
+        EXPECT_NE(matrix.find("\tRow #0:      1.50      sysmis  \n"), std::string::npos) << matrix;
+        EXPECT_NE(matrix.find("\tRow #2:    sysmis        6.00  \n"), std::string::npos) << matrix;
+        EXPECT_NE(here_.Read("datatemp.dmp").find("\tChart type=2\n"), std::string::npos);
+        EXPECT_TRUE(WorkIsEmpty());
+    }
+    std::filesystem::remove(here_.File("datamtrx.dmp"));
+    support::AppRun quiet = Run("load " + file);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(here_.File("datamtrx.dmp")));
+}
+
+TEST_F(HostDataCommands, FailuresNameTheReaderErrorCode) {
+    Bytes good = HostDataFile().Interleave({Table(1, "Sales"), Table(2, "Costs")}).Build();
+    DataSet bad{1, {rec::DataSetTitle("bad"), rec::SeriesCount(1), rec::RowCount(1), rec::Cell(2, 1, 1), rec::EndOfDataSet()}};
+    struct Case {
+        std::string args;
+        Bytes bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"list", support::corrupt::BadMagic(good), "reader error 121"},
+        {"list", support::corrupt::BadVersion(good), "reader error 131"},
+        {"list", support::corrupt::BadTrailer(good), "reader error 141"},
+        {"list", support::corrupt::TrailerCount(good, 1000), "reader error 151"},
+        {"list", support::corrupt::Truncate(good, 9), "reader error 141"},
+        {"list", HostDataFile().Add(1, support::WithLength(rec::Raw(130), 65001)).Trailer(1).Build(), "reader error 191"},
+        {"load", HostDataFile().AddDataSet(bad).Build(), "reader error 351"},
+        {"load", HostDataFile().Add(1, rec::DataSetTitle("open")).Add(1, rec::SeriesCount(1)).Trailer(1).Build(),
+         "reader error 181"},
+    };
+    for (const Case& c : cases) {
+        support::AppRun r = Run(c.args + " " + Write(c.bytes));
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_TRUE(WorkIsEmpty());
+    }
+    support::AppRun missing = Run("list no-such-file");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("reader error 231"), std::string::npos) << missing.out;
+    support::AppRun beyond = Run("load " + Write(good) + " 3");
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_NE(beyond.out.find("has no data set 3 (it has 2)"), std::string::npos) << beyond.out;
+    EXPECT_EQ(Run("load " + Write(good) + " x").status, 2);
+    EXPECT_EQ(Run("list").status, 2);
+}
+
+TEST_F(HostDataCommands, TheDefaultWorkingDirectoryIsRemovedAtTheEnd) {
+    std::string file = Write(HostDataFile().Interleave({Table(1, "Sales"), Table(2, "Costs")}).Build());
+    std::filesystem::create_directories(here_.File("tmp"));
+    support::AppRun r = support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine", "load " + file + " 2",
+                                        "cd '" + here_.Path() + "' && TMPDIR='" + here_.File("tmp") + "' ");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(here_.File("tmp")));
+}
+
+}  // namespace
