@@ -23,6 +23,23 @@ TEST(TextOptions, AlignmentCodes) {
     for (const auto& [code, text] : cases) EXPECT_EQ(TextAlignmentString(code), text) << code;
 }
 
+TEST(TextOptions, AngledTextAlignmentRemaps) {
+    struct Case { int32_t in; std::string_view text; int32_t out; };
+    const Case cases[] = {{1, ">v", 7}, {3, "<v", 1}, {4, "*>", 8}, {5, "*", 5}, {6, "*<", 2},
+                          {7, ">^", 9}, {8, "*^", 6}, {9, "<^", 3}, {0, "*", 0}, {12, "*", 12}};
+    for (FontRotation r : {FontRotation::Rotatable, FontRotation::NinetyDegree, FontRotation::Fixed}) {
+        for (const Case& c : cases) {
+            const RemappedAlignment got = RemapAlignment(r, c.in);
+            EXPECT_EQ(got.alignment, c.text) << c.in;
+            EXPECT_EQ(got.code, c.out) << c.in;
+        }
+    }
+    EXPECT_EQ(RemapAlignment(FontRotation::Rotatable, 2).alignment, "<*");
+    EXPECT_EQ(RemapAlignment(FontRotation::NinetyDegree, 2).alignment, "<*");
+    EXPECT_EQ(RemapAlignment(FontRotation::Fixed, 2).alignment, ">*");
+    EXPECT_EQ(RemapAlignment(FontRotation::Fixed, 2).code, 2);
+}
+
 TEST(TextOptions, FontNameLists) {
     EXPECT_EQ(FontNameOptionText(false, "", "", true), "name=(sans serif,brooktondale)");
     EXPECT_EQ(FontNameOptionText(true, "", "", true), "name=(sans serif,brooktondale)");
@@ -34,6 +51,18 @@ TEST(TextOptions, FontNameLists) {
     // A face name from a file cannot close the quotes and add options of its own.
     EXPECT_EQ(FontNameOptionText(true, "Evil\"), size=(99\\", "", true),
               "name=(\"Evil), size=(99\", sans serif,brooktondale)");
+}
+
+TEST(TextOptions, FaceNamesAndDriverOfAFont) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(FontNamesOfOption("name=(\"Arial\", \"Times, New\", sans serif,brooktondale),size = 31.85 pt"),
+              (Names{"Arial", "Times, New", "sans serif", "brooktondale"}));
+    EXPECT_EQ(FontNamesOfOption("size = 12 pt, name = `Courier`"), (Names{"Courier"}));
+    EXPECT_EQ(FontNamesOfOption("name=sans serif"), (Names{"sans serif"}));
+    EXPECT_EQ(FontNamesOfOption("size = 12 pt"), (Names{}));
+    EXPECT_EQ(DriverPathOf("/driver/image/window0/chart/plot/@1f"), "/driver/image/window0");
+    EXPECT_EQ(DriverPathOf("/driver/image/w/Chart"), "/driver/image/w");
+    EXPECT_EQ(DriverPathOf("/driver/image/w"), "/driver/image/w");
 }
 
 TEST(TextOptions, SizeTextIsCLocale) {
