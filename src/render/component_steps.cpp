@@ -1,6 +1,10 @@
 // The table of component steps in effect.
 #include "render/component_steps.h"
 
+#include "render/chart_frame.h"
+#include "render/scale_axis_prepare.h"
+#include "render/segment_parts.h"
+
 namespace render {
 
 namespace {
@@ -12,6 +16,16 @@ ComponentSteps& Current() {
 
 ComponentSteps DefaultComponentSteps() {
     ComponentSteps steps;
+    steps.chartOptionsSetDefaults = &ChartOptionsSetDefaults;
+    steps.chartOptionsResetState = &ChartOptionsResetState;
+    steps.scaleAxisPrepare = &ScaleAxisPrepare;
+    steps.horizAxisPrepare = &HorizAxisPrepare;
+    steps.layoutDrawFrame = &LayoutDrawFrame;
+    steps.chartOptionsReleaseSegments = &ChartOptionsReleaseSegments;
+    steps.textBlockReleaseSegments = &TextBlockReleaseSegments;
+    steps.scaleAxisReleaseSegments = &ScaleAxisReleaseSegments;
+    steps.horizAxisReleaseSegments = &HorizAxisReleaseSegments;
+    steps.auxPartsReleaseSegments = &AuxPartsReleaseSegments;
     return steps;
 }
 

@@ -22,7 +22,7 @@ void EverySth(std::vector<GeoPoint>& out, int32_t count, const GeoPoint* p) {
 
 }  // namespace
 
-float DepthOfOrder(int32_t order, float z) { return order == -1 ? z : (26000.0f - static_cast<float>(order)) * 10.0f; }
+float DepthOfOrder(int32_t order, float z) { return order == -1 ? z : gfx::DepthForOrder(order); }
 
 std::vector<GeoPoint> HandlePoints(int32_t mode, int32_t count, const GeoPoint* p) {
     std::vector<GeoPoint> out;

@@ -7,13 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/graphics_types.h"
+
 namespace render {
 
 // A point of the chart's layout space.
-struct GeoPoint {
-    float x = 0, y = 0, z = 0;
-    bool operator==(const GeoPoint&) const = default;
-};
+using GeoPoint = gfx::Point;
 
 // The depth of a drawing order: (26000 - order) x 10, or the given z for order -1.
 float DepthOfOrder(int32_t order, float z);

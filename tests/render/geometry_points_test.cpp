@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+namespace gfx {
+bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+}  // namespace gfx
+
 namespace render {
 namespace {
 

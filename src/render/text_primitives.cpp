@@ -1,0 +1,217 @@
+// Text styles, fonts, alignment, extents, rotation capability and fitting on the open segment.
+#include "render/text_primitives.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+#include "platform/graphics/view_queries.h"
+#include "render/chart_context.h"
+#include "render/style_apply.h"
+#include "render/text_options.h"
+#include "util/fixed_field.h"
+#include "util/font_table.h"
+
+namespace render {
+
+namespace {
+
+constexpr float kPointsToFontSize = 2.654219f;
+constexpr int32_t kDefaultTextSize = 16;
+constexpr int32_t kFitLineMax = 80;
+constexpr double kDegreesToRadians = 3.14159 / 180;
+
+int32_t EffectiveSize(TextStyleRec& style) {
+    if (style.fittedSize <= 0) style.fittedSize = -1;
+    int32_t size = style.fittedSize;
+    if (size == -1) size = style.textSize;
+    return size == 0 ? kDefaultTextSize : size;
+}
+
+void ApplyFont(TextStyleRec& style, const ChartOptionsRec& options, bool fullList) {
+    const int32_t size = EffectiveSize(style);
+    util::FontEntryRec entry;
+    const bool found = util::FontTableFindById(&options.fontTable, &entry, style.fontId) != 0;
+    const std::string names = FontNameOptionText(found, entry.faceName, entry.actualFace, fullList);
+    gfx::SetTextFont(names);
+    TextSetSizeTolerance(size, options.textSizeFactor);
+    gfx::SetUserValue(size);
+    TextDumpFont(names, size);
+}
+
+// Extent of the text and of "X" as fractions of the open segment's window.
+void Fractions(const char* text, double* fx, double* fy, double* gx, double* gy) {
+    *fx = *fy = *gx = *gy = 0;
+    if (text) gfx::ComputeTextExtent(".", text, fx, fy);
+    gfx::ComputeTextExtent(".", "X", gx, gy);
+}
+
+void SetOut(float* width, int32_t* descent, float* height, double w, double h) {
+    if (width) *width = static_cast<float>(w);
+    if (height) *height = static_cast<float>(h);
+    if (descent) *descent = 0;
+}
+
+FontRotation AskDriver(std::string* fontName) {
+    const std::vector<std::string> names = FontNamesOfOption(gfx::ShowNetTextFont());
+    const std::string driver = DriverPathOf(gfx::FullPathOf(gfx::OpenSegmentKey()));
+    std::string chosen = names.empty() ? std::string("sans serif") : names.front();
+    for (const std::string& name : names) {
+        if (gfx::ShowFontInfo(driver, name, "exists") == "yes") {
+            chosen = name;
+            break;
+        }
+    }
+    *fontName = chosen;
+    const std::string answer = gfx::ShowFontInfo(driver, chosen, "rotatable");
+    if (answer == "yes") return FontRotation::Rotatable;
+    if (answer == "90 degree") return FontRotation::NinetyDegree;
+    return FontRotation::Fixed;
+}
+
+void Remap(FontRotation rotation, int32_t* alignment) {
+    const RemappedAlignment r = RemapAlignment(rotation, *alignment);
+    gfx::SetTextAlignment(r.alignment);
+    *alignment = r.code;
+}
+
+void SetPathAtAngle(double degrees) {
+    const double a = degrees * kDegreesToRadians;
+    gfx::SetTextPath(std::cos(a), -std::sin(a), 0);
+}
+
+void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style, const float* right,
+              const float* left, int32_t minSize, void (*applyFont)(TextStyleRec&, const void*), const void* options) {
+    style.fittedSize = style.textSize;
+    if (!text || !right || !left) return;
+    if (style.fittingMode != 1 || a < 1 || b < 1 || lineLength < 1 || lineLength > kFitLineMax) return;
+    const float room = *right - *left;
+    if (!(room > 0)) return;
+    const int64_t lines = static_cast<int64_t>(a) * b;
+    if (lines * lineLength > INT32_MAX) return;
+    if (minSize <= 0) minSize = 1;
+    if (style.fittedSize <= minSize) return;
+
+    applyFont(style, options);
+    const int32_t textLength = static_cast<int32_t>(lines * lineLength);
+    char widest[kFitLineMax + 1] = {};
+    float widestWidth = -1;
+    for (int64_t k = 0; k < lines; ++k) {
+        char line[kFitLineMax + 1];
+        util::StrBlankFill(util::FieldRef{line, kFitLineMax + 1, 1}, kFitLineMax + 1);
+        util::StrCopyField(util::ConstFieldRef(text, textLength, static_cast<int32_t>(1 + k * lineLength)),
+                           util::FieldRef{line, kFitLineMax + 1, 1}, lineLength);
+        line[util::StrTrimmedLength(line, lineLength, 1, lineLength, ' ')] = '\0';
+        float w = 0, h = 0;
+        TextExtentSimple(line, 0, &w, nullptr, &h);
+        if (w > widestWidth) {
+            widestWidth = w;
+            std::memcpy(widest, line, sizeof widest);
+        }
+    }
+    do {
+        applyFont(style, options);
+        float w = 0, h = 0;
+        TextExtentSimple(widest, 0, &w, nullptr, &h);
+        if (w <= room) return;
+        style.fittedSize -= 1;
+    } while (style.fittedSize > minSize);
+}
+
+void ApplyChartFont(TextStyleRec& style, const void* options) {
+    TextApplyFont(style, *static_cast<const ChartOptionsRec*>(options));
+}
+
+void ApplyDefaultFont(TextStyleRec& style, const void*) { TextApplyFontDefault(style); }
+
+}  // namespace
+
+void TextApplyStyle(TextStyleRec& style, const ChartOptionsRec& options) {
+    if (style.fittedSize <= 0) style.fittedSize = -1;
+    StyleApply(style.item);
+    TextApplyFont(style, options);
+}
+
+void TextApplyFont(TextStyleRec& style, const ChartOptionsRec& options) { ApplyFont(style, options, true); }
+
+void TextApplyStyleDefaultFont(TextStyleRec& style) {
+    if (style.fittedSize <= 0) style.fittedSize = -1;
+    StyleApply(style.item);
+    TextApplyFontDefault(style);
+}
+
+void TextApplyFontDefault(TextStyleRec& style) { ApplyFont(style, *CurrentChartContext().options, false); }
+
+void TextSetSizeTolerance(int32_t size, float scale) {
+    if (!std::isfinite(scale) || scale <= 0) scale = 1.0f;  // a window text scale never set
+    gfx::SetTextFont(FontSizeOptionText(size, scale));
+}
+
+void TextSetAlignment(int32_t code) { gfx::SetTextAlignment(TextAlignmentString(code)); }
+
+void TextExtent(const char* text, int32_t, float* width, int32_t* descent, float* height,
+                const PlotLayoutRec& l) {
+    double fx, fy, gx, gy;
+    Fractions(text, &fx, &fy, &gx, &gy);
+    SetOut(width, descent, height, (l.winX1 - l.winX0) * fx, (l.winY1 - l.winY0) * (fy - 0.34 * gy));
+}
+
+void TextExtentSimple(const char* text, int32_t length, float* width, int32_t* descent, float* height) {
+    TextExtent(text, length, width, descent, height, *CurrentChartContext().layout);
+}
+
+void TextExtentTight(const char* text, int32_t, float* width, int32_t* descent, float* height,
+                     const PlotLayoutRec& l) {
+    double fx, fy, gx, gy;
+    Fractions(text, &fx, &fy, &gx, &gy);
+    SetOut(width, descent, height, (l.winX1 - l.winX0) * (fx - 0.5 * gx), (l.winY1 - l.winY0) * (fy - 0.5 * gy));
+}
+
+void TextExtentTightSimple(const char* text, int32_t length, float* width, int32_t* descent, float* height) {
+    TextExtentTight(text, length, width, descent, height, *CurrentChartContext().layout);
+}
+
+void TextFontCapability(int32_t* alignment, double angle, int32_t* fontRotates) {
+    *fontRotates = 0;
+    std::string font;
+    const FontRotation rotation = AskDriver(&font);
+    Remap(rotation, alignment);
+    const bool byFont = rotation == FontRotation::Rotatable ||
+                        (rotation == FontRotation::NinetyDegree && (angle == 90 || angle == 270));
+    if (byFont) *fontRotates = 1;
+    if (angle == 45) {
+        if (rotation == FontRotation::Rotatable) {
+            gfx::SetTextFont("rotation=follow path");
+            SetPathAtAngle(45);
+        } else {
+            SetPathAtAngle(20);
+        }
+    } else if (angle == 90 || angle == 270) {
+        const double y = angle == 90 ? 1 : -1;
+        if (rotation == FontRotation::Fixed) {
+            gfx::SetTextPath(0, -1, 0);
+            gfx::SetTextSpacing(0.88);
+        } else {
+            gfx::SetTextFont("rotation=follow path");
+            gfx::SetTextPath(0, y, 0);
+        }
+    }
+}
+
+void TextRemapAlignRotatable(int32_t* alignment, double) { Remap(FontRotation::Rotatable, alignment); }
+void TextRemapAlignNinety(int32_t* alignment, double) { Remap(FontRotation::NinetyDegree, alignment); }
+void TextRemapAlignFixed(int32_t* alignment, double) { Remap(FontRotation::Fixed, alignment); }
+
+void TextFitLinesToWidth(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
+                         const float* right, const float* left, int32_t minSize, const ChartOptionsRec& options) {
+    FitLines(text, a, lineLength, b, style, right, left, minSize, &ApplyChartFont, &options);
+}
+
+void TextFitLinesToWidthSans(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
+                             const float* right, const float* left, int32_t minSize) {
+    FitLines(text, a, lineLength, b, style, right, left, minSize, &ApplyDefaultFont, nullptr);
+}
+
+}  // namespace render
