@@ -90,6 +90,8 @@ TEST_F(HostDataCommands, FailuresNameTheReaderErrorCode) {
         {"list", support::corrupt::TrailerCount(good, 1000), "reader error 151"},
         {"list", support::corrupt::Truncate(good, 9), "reader error 141"},
         {"list", HostDataFile().Add(1, support::WithLength(rec::Raw(130), 65001)).Trailer(1).Build(), "reader error 191"},
+        {"list", HostDataFile().Add(1, rec::DataSetTitle("a")).Add(1, support::WithLength(rec::Raw(150), 5000)).Trailer(1).Build(),
+         "reader error 181"},
         {"load", HostDataFile().AddDataSet(bad).Build(), "reader error 351"},
         {"load", HostDataFile().Add(1, rec::DataSetTitle("open")).Add(1, rec::SeriesCount(1)).Trailer(1).Build(),
          "reader error 181"},
