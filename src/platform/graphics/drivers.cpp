@@ -272,6 +272,12 @@ bool ClosePrinterOutput(int32_t printerOutput) {
     }
     if ((*it)->surface) ok = (*it)->surface->Finish() && ok;
     printers.erase(it);
+    auto& drivers = Sys().drivers;
+    drivers.erase(std::remove_if(drivers.begin(), drivers.end(),
+                                 [&](const auto& d) {
+                                     return d->kind == DriverKind::Printer && d->printer == printerOutput;
+                                 }),
+                  drivers.end());
     return ok;
 }
 

@@ -31,7 +31,8 @@ int32_t OpenPrinterOutput(const std::string& pdfFile, double widthPoints, double
 // Ends the current page: the next update of a driver bound to the output
 // starts a new one.
 void EndPrinterPage(int32_t printerOutput);
-// Finishes the PDF; answers false when it could not be written.
+// Finishes the PDF and unbinds the drivers bound to it; answers false when
+// it could not be written.
 bool ClosePrinterOutput(int32_t printerOutput);
 // Banded output on a printer driver: after BeginBandedOutput, every update
 // draws only the band last given (left, right, bottom, top in the driver's
