@@ -237,6 +237,36 @@ const std::vector<Rgb>& DefaultColorMap() {
     return map;
 }
 
+std::string WriteVisibility(const std::array<std::optional<bool>, kDrawClassCount>& settings) {
+    std::string out;
+    for (int i = 0; i < kDrawClassCount; ++i) {
+        if (!settings[i]) continue;
+        if (!out.empty()) out += ",";
+        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + (*settings[i] ? "=on" : "=off");
+    }
+    return out;
+}
+
+std::string WriteColors(const std::array<std::optional<ColorValue>, kColorTargetCount>& colors) {
+    std::string out;
+    for (int i = 0; i < kColorTargetCount; ++i) {
+        if (!colors[i]) continue;
+        if (!out.empty()) out += ",";
+        out += std::string(ColorTargetName(static_cast<ColorTarget>(i))) + "=" + ToS(colors[i]->written);
+    }
+    return out;
+}
+
+std::string WriteSelectability(const std::array<std::optional<GString>, kDrawClassCount>& settings) {
+    std::string out;
+    for (int i = 0; i < kDrawClassCount; ++i) {
+        if (!settings[i]) continue;
+        if (!out.empty()) out += ",";
+        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + "=" + ToS(*settings[i]);
+    }
+    return out;
+}
+
 std::string WriteFloat(float value) {
     char buffer[32];
     if (value == 0) return "0";

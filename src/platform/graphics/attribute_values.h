@@ -42,6 +42,12 @@ bool ParseTextSize(std::string_view value, double* amount, std::string* unit);
 // yellow, blue, magenta, cyan, white, and the dark and grey tones.
 const std::vector<Rgb>& DefaultColorMap();
 
+// The written forms of per-kind settings, as shown back and dumped:
+// "edges=on,markers=off", "lines=index 2,window contrast=white", "faces=v".
+std::string WriteVisibility(const std::array<std::optional<bool>, kDrawClassCount>& settings);
+std::string WriteColors(const std::array<std::optional<ColorValue>, kColorTargetCount>& colors);
+std::string WriteSelectability(const std::array<std::optional<GString>, kDrawClassCount>& settings);
+
 // Shortest texts that read back to the same value.
 std::string WriteNumber(double value);
 std::string WriteFloat(float value);

@@ -73,16 +73,6 @@ void SetVisibilityOn(Segment& s, std::string_view options) {
     if (ParseVisibility(options, &settings)) s.attrs.visibility = settings;
 }
 
-std::string WriteVisibility(const std::array<std::optional<bool>, kDrawClassCount>& v) {
-    std::string out;
-    for (int i = 0; i < kDrawClassCount; ++i) {
-        if (!v[i]) continue;
-        if (!out.empty()) out += ",";
-        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + (*v[i] ? "=on" : "=off");
-    }
-    return out;
-}
-
 std::string NetVisibility(const Segment* s) {
     if (s == nullptr) return "";
     std::deque<EffectiveState> chain;
@@ -366,14 +356,7 @@ void SetColorByValue(std::string_view kinds, const Rgb& rgb) {
 }
 std::string ShowColor() {
     Segment* s = OpenTarget();
-    if (s == nullptr) return "";
-    std::string out;
-    for (int i = 0; i < kColorTargetCount; ++i) {
-        if (!s->attrs.colors[i]) continue;
-        if (!out.empty()) out += ",";
-        out += std::string(ColorTargetName(static_cast<ColorTarget>(i))) + "=" + ToS(s->attrs.colors[i]->written);
-    }
-    return out;
+    return s == nullptr ? std::string() : WriteColors(s->attrs.colors);
 }
 void UnsetColor() { UnsetKind(AttributeKind::Color); }
 
@@ -805,14 +788,7 @@ void SetSelectabilityOf(std::string_view path, std::string_view options) {
 }
 std::string ShowSelectability() {
     Segment* s = OpenTarget();
-    if (s == nullptr) return "";
-    std::string out;
-    for (int i = 0; i < kDrawClassCount; ++i) {
-        if (!s->attrs.selectability[i]) continue;
-        if (!out.empty()) out += ",";
-        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + "=" + ToS(*s->attrs.selectability[i]);
-    }
-    return out;
+    return s == nullptr ? std::string() : WriteSelectability(s->attrs.selectability);
 }
 void UnsetSelectability() { UnsetKind(AttributeKind::Selectability); }
 

@@ -9,52 +9,58 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsQuote(char c) { return c == '"' || c == '\'' || c == '`'; }
 
-// Splits at top-level delimiters; answers false for unbalanced text.
-bool SplitChecked(std::string_view text, char delimiter, std::vector<std::string>* fields) {
+// Walks a text keeping track of parentheses and quotes: Step answers whether
+// the character stands at the top level (outside both).
+struct Nesting {
     int depth = 0;
     char quote = 0;
-    std::string current;
-    for (char c : text) {
+    bool broken = false;  // a ")" without its "("
+
+    bool Step(char c) {
         if (quote != 0) {
             if (c == quote) quote = 0;
-            current += c;
-            continue;
+            return false;
         }
         if (IsQuote(c)) {
             quote = c;
-        } else if (c == '(') {
+            return false;
+        }
+        if (c == '(') {
             ++depth;
-        } else if (c == ')') {
-            if (--depth < 0) return false;
-        } else if (c == delimiter && depth == 0) {
+            return false;
+        }
+        if (c == ')') {
+            if (--depth < 0) broken = true;
+            return false;
+        }
+        return depth == 0;
+    }
+    bool Balanced() const { return !broken && depth == 0 && quote == 0; }
+};
+
+// Splits at top-level delimiters; answers false for unbalanced text.
+bool SplitChecked(std::string_view text, char delimiter, std::vector<std::string>* fields) {
+    Nesting nesting;
+    std::string current;
+    for (char c : text) {
+        if (nesting.Step(c) && c == delimiter) {
             fields->push_back(Trim(current));
             current.clear();
             continue;
         }
+        if (nesting.broken) return false;
         current += c;
     }
-    if (quote != 0 || depth != 0) return false;
+    if (!nesting.Balanced()) return false;
     fields->push_back(Trim(current));
     return true;
 }
 
 // Position of the first "=" outside parentheses and quotes, or npos.
 size_t TopLevelEquals(std::string_view text) {
-    int depth = 0;
-    char quote = 0;
+    Nesting nesting;
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (IsQuote(c)) {
-            quote = c;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')') {
-            --depth;
-        } else if (c == '=' && depth == 0) {
-            return i;
-        }
+        if (nesting.Step(text[i]) && text[i] == '=') return i;
     }
     return std::string_view::npos;
 }
@@ -62,19 +68,10 @@ size_t TopLevelEquals(std::string_view text) {
 bool IsParenthesised(std::string_view value) {
     if (value.size() < 2 || value.front() != '(' || value.back() != ')') return false;
     // The opening parenthesis must close at the very end.
-    int depth = 0;
-    char quote = 0;
-    for (size_t i = 0; i < value.size(); ++i) {
-        char c = value[i];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (IsQuote(c)) {
-            quote = c;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0 && i + 1 != value.size()) {
-            return false;
-        }
+    Nesting nesting;
+    for (size_t i = 0; i + 1 < value.size(); ++i) {
+        nesting.Step(value[i]);
+        if (nesting.depth == 0 && nesting.quote == 0) return false;
     }
     return true;
 }

@@ -303,13 +303,7 @@ Segment* Resolve(std::string_view path, bool create, std::string* error) {
             return nullptr;
         }
     }
-    size_t pos = 0;
-    while (pos <= p.size()) {
-        size_t slash = p.find('/', pos);
-        if (slash == std::string_view::npos) slash = p.size();
-        std::string component = Trim(p.substr(pos, slash - pos));
-        pos = slash + 1;
-        if (component.empty() || component == ".") continue;
+    for (const std::string& component : PathComponents(p)) {
         if (component == "..") {
             if (at->owner == nullptr) {
                 *error = "\"..\" above the root in \"" + std::string(path) + "\"";
@@ -347,6 +341,19 @@ Segment* Resolve(std::string_view path, bool create, std::string* error) {
 }
 
 }  // namespace
+
+std::vector<std::string> PathComponents(std::string_view path) {
+    std::vector<std::string> components;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string component = Trim(path.substr(pos, slash - pos));
+        pos = slash + 1;
+        if (!component.empty() && component != ".") components.push_back(std::move(component));
+    }
+    return components;
+}
 
 std::string ExpandAliases(std::string_view path) {
     std::string current = Trim(path);

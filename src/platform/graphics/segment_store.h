@@ -194,6 +194,8 @@ Entity* FindEntity(Key key);
 Segment* ResolvePath(std::string_view path, bool create);
 // The same without recording an error (existence tests).
 Segment* LookUpPath(std::string_view path);
+// The components of a path between its "/", trimmed; empty ones and "." dropped.
+std::vector<std::string> PathComponents(std::string_view path);
 // The path with its leading alias expanded.
 std::string ExpandAliases(std::string_view path);
 

@@ -446,13 +446,7 @@ std::string ExpandPath(std::string_view path) {
         at = OpenOrRoot();
     }
     std::string tail;  // components past the existing segments
-    size_t pos = 0;
-    while (pos <= p.size()) {
-        size_t slash = p.find('/', pos);
-        if (slash == std::string_view::npos) slash = p.size();
-        std::string component = Trim(p.substr(pos, slash - pos));
-        pos = slash + 1;
-        if (component.empty() || component == ".") continue;
+    for (const std::string& component : PathComponents(p)) {
         if (at != nullptr && tail.empty()) {
             if (component == "..") {
                 if (at->owner != nullptr) at = at->owner;

@@ -36,28 +36,10 @@ std::string Vec3Text(const Vec3& v) {
     return "(" + WriteNumber(v.x) + " " + WriteNumber(v.y) + " " + WriteNumber(v.z) + ")";
 }
 
-std::string ClassList(const std::array<std::optional<bool>, kDrawClassCount>& v) {
-    std::string out;
-    for (int i = 0; i < kDrawClassCount; ++i) {
-        if (!v[i]) continue;
-        if (!out.empty()) out += ",";
-        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + (*v[i] ? "=on" : "=off");
-    }
-    return out;
-}
-
 std::string AttributeText(const Attributes& a, AttributeKind kind) {
     switch (kind) {
-        case AttributeKind::Visibility: return ClassList(a.visibility);
-        case AttributeKind::Color: {
-            std::string out;
-            for (int i = 0; i < kColorTargetCount; ++i) {
-                if (!a.colors[i]) continue;
-                if (!out.empty()) out += ",";
-                out += std::string(ColorTargetName(static_cast<ColorTarget>(i))) + "=" + ToS(a.colors[i]->written);
-            }
-            return out;
-        }
+        case AttributeKind::Visibility: return WriteVisibility(a.visibility);
+        case AttributeKind::Color: return WriteColors(a.colors);
         case AttributeKind::ColorMap: {
             std::string out;
             for (const Rgb& c : *a.colorMap) {
@@ -99,15 +81,7 @@ std::string AttributeText(const Attributes& a, AttributeKind kind) {
         case AttributeKind::Handedness: return *a.rightHanded ? "right" : "left";
         case AttributeKind::Heuristics: return WriteOptions(a.heuristics);
         case AttributeKind::RenderingOptions: return WriteOptions(a.rendering);
-        case AttributeKind::Selectability: {
-            std::string out;
-            for (int i = 0; i < kDrawClassCount; ++i) {
-                if (!a.selectability[i]) continue;
-                if (!out.empty()) out += ",";
-                out += std::string(DrawClassName(static_cast<DrawClass>(i))) + "=" + ToS(*a.selectability[i]);
-            }
-            return out;
-        }
+        case AttributeKind::Selectability: return WriteSelectability(a.selectability);
         case AttributeKind::DriverOptions: return WriteOptions(a.driver);
         case AttributeKind::UserOptions: return WriteOptions(a.user);
         case AttributeKind::UserValue: return std::to_string(*a.userValue);
