@@ -140,16 +140,8 @@ void ChartContextFree(ChartContextRec* c) {
     FreeArrays(s.categoryAxisRecFree, c->categoryAxis9);
     FreeArrays(s.annotationsFreeTexts, c->annotations);
     if (c->options) util::FontTableFree(&c->options->fontTable);
-    for (void* record : {static_cast<void*>(c->textBlock), static_cast<void*>(c->histAxis),
-                         static_cast<void*>(c->legend), static_cast<void*>(c->scaleAxis),
-                         static_cast<void*>(c->horizAxis), static_cast<void*>(c->axes3d),
-                         static_cast<void*>(c->categoryAxis), static_cast<void*>(c->categoryAxis8),
-                         static_cast<void*>(c->categoryAxis9), static_cast<void*>(c->annotations),
-                         static_cast<void*>(c->options), static_cast<void*>(c->auxParts),
-                         static_cast<void*>(c->layout), static_cast<void*>(c->header), static_cast<void*>(c->extra),
-                         static_cast<void*>(c->typeBlock)}) {
-        ChartContextFreeBlock(record);
-    }
+    ForEachCopiedRecord(*c, *c, [](auto* record, auto*, size_t) { ChartContextFreeBlock(record); });
+    ChartContextFreeBlock(c->typeBlock);
     ChartContextFreeBlock(c);
 }
 

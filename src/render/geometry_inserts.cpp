@@ -197,23 +197,28 @@ void TextInsertInSegment(double x, double y, double z, const char* text, double 
         Handles4(corners);
         return;
     }
-    double w, h;
-    RawExtent(text, &w, &h);
     gfx::SegmentScope rotated("");
+    std::string_view align = "*";
     switch (alignment) {
-    case 1: gfx::SetTextAlignment(">v"); break;
-    case 2: gfx::SetTextAlignment(">*"); break;
-    case 3: case 7: gfx::SetTextAlignment(">^"); break;
-    case 8: gfx::SetTextAlignment("*^"); break;
-    case 9: gfx::SetTextAlignment("<^"); break;
-    default: gfx::SetTextAlignment("*"); break;
+    case 1: align = ">v"; break;
+    case 2: align = ">*"; break;
+    case 3: case 7: align = ">^"; break;
+    case 8: align = "*^"; break;
+    case 9: align = "<^"; break;
+    default: break;
     }
+    gfx::SetTextAlignment(align);
     if (angle == 45) gfx::SetTextPath(std::cos(20 * kDegreesToRadians), -std::sin(20 * kDegreesToRadians), 0);
     if (angle == 90) gfx::SetTextPath(0, -1, 0);
     gfx::InsertText(x, y, depth, text ? text : "");
-    if (order != 24000 && order != 23550) {
-        Handles4({GeoPoint{0, 0, depth}, {float(w), 0, depth}, {float(w), float(h), depth}, {0, float(h), depth}});
-    }
+    if (IsEmpty(text) || order == 24000 || order == 23550) return;
+    // The handles follow the box of the text as it stands at its anchor along its path.
+    float w = 0, h = 0;
+    TextExtentSimple(text, 0, &w, nullptr, &h);
+    std::array<GeoPoint, 4> corners;
+    if (!TextBoxCornersFor(align, x, y, w, h, corners)) return;
+    for (GeoPoint& p : corners) p.z = depth;
+    Handles4(corners);
 }
 
 bool TextBoxCorners(double x, double y, std::array<GeoPoint, 4>& corners, double w, double h) {

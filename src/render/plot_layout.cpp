@@ -139,9 +139,7 @@ void LayoutRecInit(PlotLayoutRec& l, const ChartHeaderRec& /*header*/) {
     constexpr float kRefWidth = 500, kRefHeight = 300;
     const float q = kRefHeight / kRefWidth;
     l.viewX0 = 0, l.viewX1 = 1, l.viewY0 = 0, l.viewY1 = 1;
-    l.winX0 = 0, l.winX1 = kLayoutSpace, l.winY0 = 0, l.winY1 = kLayoutSpace;
-    if (q < 1) l.winX1 = kLayoutSpace / q;
-    if (q > 1) l.winY1 = kLayoutSpace * q;
+    l.winX0 = 0, l.winX1 = kLayoutSpace / q, l.winY0 = 0, l.winY1 = kLayoutSpace;  // q < 1: wider than high
     l.plotX0 = l.winX0 + 400;
     l.plotX1 = l.winX1 - 300;
     l.plotY0 = l.winY0 + 300;

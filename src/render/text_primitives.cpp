@@ -82,8 +82,9 @@ void SetPathAtAngle(double degrees) {
     gfx::SetTextPath(std::cos(a), -std::sin(a), 0);
 }
 
+template <typename ApplyFontFn>
 void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style, const float* right,
-              const float* left, int32_t minSize, void (*applyFont)(TextStyleRec&, const void*), const void* options) {
+              const float* left, int32_t minSize, ApplyFontFn applyFont) {
     style.fittedSize = style.textSize;
     if (!text || !right || !left) return;
     if (style.fittingMode != 1 || a < 1 || b < 1 || lineLength < 1 || lineLength > kFitLineMax) return;
@@ -94,7 +95,7 @@ void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextSt
     if (minSize <= 0) minSize = 1;
     if (style.fittedSize <= minSize) return;
 
-    applyFont(style, options);
+    applyFont(style);
     const int32_t textLength = static_cast<int32_t>(lines * lineLength);
     char widest[kFitLineMax + 1] = {};
     float widestWidth = -1;
@@ -112,19 +113,13 @@ void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextSt
         }
     }
     do {
-        applyFont(style, options);
+        applyFont(style);
         float w = 0, h = 0;
         TextExtentSimple(widest, 0, &w, nullptr, &h);
         if (w <= room) return;
         style.fittedSize -= 1;
     } while (style.fittedSize > minSize);
 }
-
-void ApplyChartFont(TextStyleRec& style, const void* options) {
-    TextApplyFont(style, *static_cast<const ChartOptionsRec*>(options));
-}
-
-void ApplyDefaultFont(TextStyleRec& style, const void*) { TextApplyFontDefault(style); }
 
 }  // namespace
 
@@ -206,12 +201,13 @@ void TextRemapAlignFixed(int32_t* alignment, double) { Remap(FontRotation::Fixed
 
 void TextFitLinesToWidth(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
                          const float* right, const float* left, int32_t minSize, const ChartOptionsRec& options) {
-    FitLines(text, a, lineLength, b, style, right, left, minSize, &ApplyChartFont, &options);
+    FitLines(text, a, lineLength, b, style, right, left, minSize,
+             [&options](TextStyleRec& s) { TextApplyFont(s, options); });
 }
 
 void TextFitLinesToWidthSans(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
                              const float* right, const float* left, int32_t minSize) {
-    FitLines(text, a, lineLength, b, style, right, left, minSize, &ApplyDefaultFont, nullptr);
+    FitLines(text, a, lineLength, b, style, right, left, minSize, [](TextStyleRec& s) { TextApplyFontDefault(s); });
 }
 
 }  // namespace render

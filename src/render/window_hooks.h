@@ -3,7 +3,6 @@
 // install them at start-up; without a hook each call answers a harmless default.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -13,6 +13,7 @@
 #include "platform/hostsvc/settings_folder.h"
 #include "render/plot_layout.h"
 #include "support/scratch_folder.h"
+#include "util/font_table.h"
 
 namespace render {
 namespace {
@@ -126,6 +127,7 @@ TEST_F(ChartFrame, HiddenFramesAndTheInsetOfAPatternedFrame) {
     EXPECT_EQ(f.options.outerFrameKey, 0);
 
     gfx::ResetSystem();
+    util::FontTableFree(&f.options.fontTable);
     f.options = ChartOptionsRec{};
     ChartOptionsSetDefaults(f.options);
     f.options.innerFrameShown = 0;
