@@ -8,7 +8,7 @@
 
 namespace render {
 
-// The line specification of a population: the interpolation type (6 straight, 8 no line) and
+// The line settings of a population: the interpolation type (6 straight, 8 no line) and
 // the words the curve interpolation reads and fills.
 struct LineSpecRec {
     int32_t interpolation;
@@ -21,7 +21,7 @@ struct PopulationRec {
     StyleItemRec* lnatpt;   // line style
     int32_t linsid;         // line segment key
     int32_t lglsid;         // line sample in the legend
-    LineSpecRec* lnsppt;    // line specification
+    LineSpecRec* lnsppt;    // line settings
     StyleItemRec* lnmapt;   // marker style; its colour is the marker colour
     int32_t mrktyp;         // marker symbol 0..27
     int32_t mrksize;        // marker size code
