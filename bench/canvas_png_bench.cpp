@@ -104,6 +104,21 @@ void BM_MarkersOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkersOneByOne)->Unit(benchmark::kMillisecond);
 
+// The vector outputs: 100,000 markers written as SVG or PDF.
+void BM_MarkersToVector(benchmark::State& state) {
+    auto centres = RandomPoints(100000, 2);
+    auto shape = Circle(false);
+    bool pdf = state.range(0) != 0;
+    for (auto _ : state) {
+        auto surface = pdf ? gfx::CreatePdfSurface(OutPath("bench-markers.pdf"), kWidth, kHeight)
+                           : gfx::CreateSvgSurface(OutPath("bench-markers.svg"), kWidth, kHeight);
+        surface->canvas().DrawMarkerStamps(centres, 7, shape, Stroke({0, 0, 0.8}, 1));
+        benchmark::DoNotOptimize(surface->Finish());
+    }
+    state.SetItemsProcessed(state.iterations() * centres.size());
+}
+BENCHMARK(BM_MarkersToVector)->Arg(0)->Arg(1)->ArgName("pdf")->Unit(benchmark::kMillisecond);
+
 void BM_Polylines(benchmark::State& state) {
     auto lines = Polylines();
     auto surface = gfx::CreatePngSurface(OutPath("bench-polylines.png"), kWidth, kHeight, 96);

@@ -28,7 +28,10 @@ public:
     void PushClip(const DeviceRect& rect) override;
     void PopClip() override;
     void SetAntialias(bool on) override;
-    // Vector outputs: every marker of the call in one path, filled and stroked once.
+    // Vector outputs: every marker of the call in one path, filled and
+    // stroked once. (Painting one recorded marker at each centre makes
+    // smaller SVG, but Cairo's SVG output leaks such recordings and its PDF
+    // output slows down with many separate paints.)
     void DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,
                           const StrokeStyle& stroke) override;
 
