@@ -1,5 +1,5 @@
 // `chartengine load FILE [N]`: lists a host data file and loads its data set N (default 1);
-// the chart specification starts empty. With DATADMP set, the data dumps "datamtrx.dmp" and "datatemp.dmp" go to the current folder.
+// the chart settings start empty. With DATADMP set, the data dumps "datamtrx.dmp" and "datatemp.dmp" go to the current folder.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

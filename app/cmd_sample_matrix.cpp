@@ -20,7 +20,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         }
         random = 1;
     }
-    // A chart built from the sample starts from an empty chart specification.
+    // A chart built from the sample starts from empty chart settings.
     if (model::DtCreate() != model::kStatusDone || model::DmMakeSampleMatrix(random) != model::kStatusDone) {
         std::fprintf(stderr, "chartengine sample-matrix: the sample data matrix could not be built\n");
         model::DtFree();

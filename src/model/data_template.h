@@ -1,4 +1,4 @@
-// The data template: the process-wide chart specification that arrives with a data set
+// The data template: the process-wide chart settings that arrives with a data set
 // (chart kind, titles, scale limits, reference lines, settings, flags, legend entries,
 // series display descriptors, derived scale, attribute and overlay legend records).
 #pragma once

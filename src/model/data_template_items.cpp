@@ -1,4 +1,4 @@
-// DtPutItem: one item of a data set's chart specification into the data template.
+// DtPutItem: one item of a data set's chart settings into the data template.
 #include <cstring>
 
 #include "model/data_matrix.h"

@@ -282,23 +282,23 @@ auto WithNetState(F&& body) {
 }
 
 CameraSpec SpecOf(const CameraSetting& c) {
-    CameraSpec spec;
-    spec.projection = ToS(c.projection);
+    CameraSpec camera;
+    camera.projection = ToS(c.projection);
     if (!c.byVolume) {
-        spec.position = c.position;
-        spec.target = c.target;
-        spec.up = c.up;
-        spec.width = c.width;
-        spec.height = c.height;
-        return spec;
+        camera.position = c.position;
+        camera.target = c.target;
+        camera.up = c.up;
+        camera.width = c.width;
+        camera.height = c.height;
+        return camera;
     }
     double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;
-    spec.position = {cx, cy, -2.5 * std::max(c.xmax - c.xmin, c.ymax - c.ymin)};
-    spec.target = {cx, cy, 0};
-    spec.up = {0, 1, 0};
-    spec.width = c.xmax - c.xmin;
-    spec.height = c.ymax - c.ymin;
-    return spec;
+    camera.position = {cx, cy, -2.5 * std::max(c.xmax - c.xmin, c.ymax - c.ymin)};
+    camera.target = {cx, cy, 0};
+    camera.up = {0, 1, 0};
+    camera.width = c.xmax - c.xmin;
+    camera.height = c.ymax - c.ymin;
+    return camera;
 }
 
 bool KnownProjection(const std::string& p) { return p == "stretched" || p == "orthographic" || p == "perspective"; }

@@ -17,7 +17,7 @@ namespace gfx {
 // and a name that no installed font carries gives "DejaVu Sans".
 std::string ResolveFontFamily(std::string_view requested);
 
-// The Cairo face for the resolved family with the spec's weight and slant,
+// The Cairo face for the resolved family with the font's weight and slant,
 // made once and kept for the life of the process (never null; a face in error
 // when no font file can be found at all, which draws nothing).
 cairo_font_face_t* FontFaceFor(const FontSpec& font);
