@@ -17,8 +17,8 @@ std::string WinGetDriverPath(int32_t window) {
 
 void SetColorMapWriteHook(ColorMapWriteFn fn) { colorMapHook = fn; }
 
-void ColorMapWrite(const char* path, const int32_t* table) {
-    if (colorMapHook && path && table) colorMapHook(path, table);
+void ColorMapWrite(std::string_view path, const int32_t* table) {
+    if (colorMapHook && table) colorMapHook(path, table);
 }
 
 void SetStringPromptHook(StringPromptFn fn) { promptHook = fn; }

@@ -1,12 +1,15 @@
 // Services of higher subsystems that the attribute set calls: the window's driver path and the
 // colour-map writer (for ApplyColorTable) and the toolkit's string prompt (for the mask dump).
-// The host installs them at start-up with the rendering core's and the toolkit's functions
-// (render::WinGetDriverPath has the driver-path hook's shape); tests install fakes.
+// The rendering core's functions have the shapes of the first two hooks and install as they are
+// (model::SetWinGetDriverPathHook(&render::WinGetDriverPath),
+// model::SetColorMapWriteHook(&render::ColorMapWrite)); the toolkit's string prompt fills the
+// third; tests install fakes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace model {
 
@@ -17,9 +20,9 @@ std::string WinGetDriverPath(int32_t window);
 
 // Writes 16 colour longs as the colour map of the segment at the path. Without a hook:
 // nothing is written.
-using ColorMapWriteFn = void (*)(const char* path, const int32_t* table);
+using ColorMapWriteFn = void (*)(std::string_view path, const int32_t* table);
 void SetColorMapWriteHook(ColorMapWriteFn fn);
-void ColorMapWrite(const char* path, const int32_t* table);
+void ColorMapWrite(std::string_view path, const int32_t* table);
 
 // Asks the user for a text with the prompt; answers 1 and fills the buffer (at most size - 1
 // characters and a NUL) when one was given, 0 when the user gave none. Without a hook: 0.

@@ -92,7 +92,7 @@ void AttrSet::ApplyColorTable(int32_t window, int32_t destination[kAttrColorCoun
     // A window without a driver segment has no chart segment to colour.
     if (driver.empty()) return;
     const std::string path = driver + kChartSegment;
-    ColorMapWrite(path.c_str(), colorTable);
+    ColorMapWrite(path, colorTable);
 }
 
 }  // namespace model

@@ -8,12 +8,16 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/attr_hooks.h"
 #include "model/attr_keywords.h"
 #include "model/attr_mask_dump.h"
 #include "model/attr_test_support.h"
+#include "render/style_apply.h"
+#include "render/window_hooks.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -360,12 +364,16 @@ TEST_F(MergeFixture, MergingASetIntoItselfKeepsIt) {
     EXPECT_EQ(FontFaces(source), (std::vector<std::string>{"Serif", "Mono"}));
 }
 
+// The rendering core's functions install as the hooks as they are.
+static_assert(std::is_same_v<decltype(&render::ColorMapWrite), model::ColorMapWriteFn>);
+static_assert(std::is_same_v<decltype(&render::WinGetDriverPath), model::WinGetDriverPathFn>);
+
 // The colour map reaches the window's chart segment through the hooks.
 std::string lastPath;
 int32_t lastFirstColour = 0;
 std::string FakeDriverPath(int32_t window) { return window == 7 ? "/driver/window/7" : ""; }
-void FakeColorMapWrite(const char* path, const int32_t* table) {
-    lastPath = path;
+void FakeColorMapWrite(std::string_view path, const int32_t* table) {
+    lastPath = std::string(path);
     lastFirstColour = table[0];
 }
 
