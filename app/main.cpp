@@ -10,6 +10,7 @@
 #include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
+#include "render/render_hooks.h"
 #include "util/memory.h"
 #include "util/number_locale.h"
 
@@ -61,6 +62,7 @@ int Finish(int status) {
 int main(int argc, char** argv) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
+    render::InstallRenderHooks();
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "render/chart_errors.h"
-#include "util/hooks.h"
 #include "util/settings.h"
 
 namespace render {
@@ -22,11 +20,6 @@ void FontTableFindOrAddDefault(util::FontTableHead* table) {
     util::OptionGetFontDefaults(&entry);
     if (util::FontTableFindByName(table, &entry)) return;
     util::FontTableAppend(table, &entry);
-}
-
-void InstallRenderHooks() {
-    util::SetChartReportErrorHook(&ChartReportError);
-    util::SetFontEntryResolveFaceHook(&FontEntryResolveFace);
 }
 
 }  // namespace render

@@ -14,7 +14,4 @@ void FontEntryResolveFace(util::FontEntryRec* entry);
 // appended when no entry has its face name.
 void FontTableFindOrAddDefault(util::FontTableHead* table);
 
-// Installs the rendering core's hooks into the foundation (error reports, face resolution).
-void InstallRenderHooks();
-
 }  // namespace render

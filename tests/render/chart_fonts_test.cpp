@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/hostsvc/settings_folder.h"
+#include "render/render_hooks.h"
 #include "support/scratch_folder.h"
 #include "util/hooks.h"
 
