@@ -1,7 +1,7 @@
 // The attribute set: every attribute of one chart that can pass to another chart, with the
 // change mask that says which of them the chart really has.
 //
-// A type change, a transposition, a re-specification of the variables and a take-over all run
+// A type change, a transposition, a new choice of the variables and a take-over all run
 // the same four steps: the source chart exports into one set, the target chart into another,
 // MergeMasked copies what a transfer mask (attr_presets.h) allows, and the target imports it.
 #pragma once
