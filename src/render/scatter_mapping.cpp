@@ -1,0 +1,48 @@
+// The data-to-plot maps of the scatter drawing and the category charts' labels and boxes.
+#include "render/scatter_mapping.h"
+
+#include <cmath>
+
+namespace render {
+
+float PlotScaleFactor(double d0, double d1, double p0, double p1) {
+    const double width = d1 - d0;
+    if (width == 0 || !std::isfinite(width)) return 0.0f;
+    const float factor = static_cast<float>((p1 - p0) / width);
+    return std::isfinite(factor) ? factor : 0.0f;
+}
+
+void ScatterDataToPlot(double x, double y, float* plotX, float* plotY, const PlotLayoutRec& l) {
+    const float kx = PlotScaleFactor(l.dataX0, l.dataX1, l.plotX0, l.plotX1);
+    const float ky = PlotScaleFactor(l.dataY0, l.dataY1, l.plotY0, l.plotY1);
+    *plotX = static_cast<float>(l.plotX0 + (x - l.dataX0) * kx);
+    *plotY = static_cast<float>(l.plotY0 + (y - l.dataY0) * ky);
+}
+
+int32_t ScatterMapPointsToPlot(const int32_t* count, const float* x, const float* y, float* outX, float* outY,
+                               const float* dataX0, const float* dataX1, const float* dataY0, const float* dataY1,
+                               const float* plotX0, const float* plotX1, const float* plotY0, const float* plotY1,
+                               const int32_t* dropFlag, int32_t* keptCount) {
+    const int32_t n = *count;
+    *keptCount = n;
+    if (n <= 0) return n;
+    const float kx = PlotScaleFactor(*dataX0, *dataX1, *plotX0, *plotX1);
+    const float ky = PlotScaleFactor(*dataY0, *dataY1, *plotY0, *plotY1);
+    for (int32_t i = 0; i < n; ++i) {
+        outX[i] = static_cast<float>(*plotX0 + (x[i] - *dataX0) * kx);
+        outY[i] = static_cast<float>(*plotY0 + (y[i] - *dataY0) * ky);
+    }
+    if (*dropFlag == 0) return n;
+    int32_t kept = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const bool inside = outX[i] >= *plotX0 && outX[i] <= *plotX1 && outY[i] >= *plotY0 && outY[i] <= *plotY1;
+        if (!inside) continue;
+        outX[kept] = outX[i];
+        outY[kept] = outY[i];
+        ++kept;
+    }
+    *keptCount = kept;
+    return kept;
+}
+
+}  // namespace render
