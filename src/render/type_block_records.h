@@ -128,6 +128,7 @@ struct CategoryTypeBlockRec {
     int32_t barExtent;            // extent word of the bar populations (positive: bars)
     int32_t mixedBarWord;         // the mixed chart's bar word (non-zero: bars)
     int32_t singleCategoryFlag;   // set by kind 24, cleared by kind 25
+    int32_t scaleRangeMode;       // range mode of the scale axis: 2 while the percent scale holds it
 };
 
 // The pie family's type block.
