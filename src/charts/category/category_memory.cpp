@@ -1,0 +1,61 @@
+// Blocks of the category engine on the engine pool "KQ".
+#include "charts/category/category_memory.h"
+
+#include <cstring>
+
+#include "platform/hostsvc/heap.h"
+#include "util/hooks.h"
+#include "util/memory.h"
+
+namespace charts::category {
+
+namespace {
+
+bool Counted(int64_t count, int64_t countedSize) {
+    return count >= 1 && util::FitsInBlock(count, countedSize, util::kBlockLimit);
+}
+
+hostsvc::PoolHandle EnginePool() {
+    hostsvc::PoolHandle pool = hostsvc::HeapFindPool("KQ");
+    if (pool != 0) return pool;
+    util::MemFree(util::MemAlloc(1));  // the memory layer creates the pool on first use
+    return hostsvc::HeapFindPool("KQ");
+}
+
+}  // namespace
+
+void* PopBlockAlloc(int64_t count, int64_t countedSize, size_t nativeSize) {
+    if (!Counted(count, countedSize)) return nullptr;
+    size_t bytes = static_cast<size_t>(count) * nativeSize;
+    void* block = util::MemAlloc(bytes);
+    if (block) std::memset(block, 0, bytes);
+    return block;
+}
+
+void PopBlockFree(void* block) { util::MemFree(block); }
+
+void* PopTableBlockAlloc(int64_t count, int64_t countedSize, size_t nativeSize) {
+    if (!Counted(count, countedSize)) return nullptr;
+    size_t bytes = static_cast<size_t>(count) * nativeSize;
+    hostsvc::PoolHandle pool = EnginePool();
+    void* block = pool != 0 ? hostsvc::HeapAlloc(bytes, pool, 0) : nullptr;
+    if (!block) {
+        util::GraphicsShutDownOnError();
+        hostsvc::HeapReportOutOfMemory();
+        return nullptr;
+    }
+    std::memset(block, 0, bytes);
+    return block;
+}
+
+void PopTableBlockFree(void* block) { hostsvc::HeapFree(block); }
+
+char* PopCopyText(const char* text) {
+    if (!text) return nullptr;
+    size_t size = std::strlen(text) + 1;
+    char* copy = static_cast<char*>(util::MemAlloc(size));
+    if (copy) std::memcpy(copy, text, size);
+    return copy;
+}
+
+}  // namespace charts::category
