@@ -1,0 +1,176 @@
+// The category labels: orientation, fitting by size and rotation, their sub-window and drawing,
+// flat or as the "Back" and "Front" copies of the 3-D bar chart.
+#include "render/category_axis_draw.h"
+
+#include <string>
+
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+#include "render/axis_label_fit.h"
+#include "render/geometry_inserts.h"
+#include "render/text_primitives.h"
+
+namespace render {
+
+namespace {
+
+constexpr int32_t kStaggeredMode = 5;
+const std::string kEmptyStandIn = "Og";
+
+// Where the labels of the axis stand: the rows under a bottom or depth axis, the column x of a
+// left one.
+struct LabelPlaces {
+    float row1 = 0, row2 = 0, column = 0;
+};
+
+LabelPlaces PlacesOf(const CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayoutRec& layout) {
+    const bool threeD = header.chartType == 20;
+    LabelPlaces p;
+    if (a.axpos == 1) {
+        p.row1 = threeD ? layout.plotY0 - 150 : layout.bottomLabelsY;
+        p.row2 = threeD ? layout.plotY0 - 150 : layout.bottomLabelsRow2Y;
+    } else if (a.axpos == 3) {
+        p.row1 = p.row2 = layout.plotY0 - 150;
+    } else {
+        p.column = header.layoutFlag && !threeD ? layout.leftLabelsX : layout.plotX0 - 150;
+    }
+    return p;
+}
+
+// The label mode: a left axis keeps flat labels; the automatic mode takes the layout's choice.
+int32_t LabelMode(const CategoryAxisRec& a, const PlotLayoutRec& layout) {
+    if (a.axpos == 2) return 1;
+    if (a.laborient == 4) return static_cast<int32_t>(layout.bottomLabelOrient);
+    return a.laborient;
+}
+
+bool SingleCategoryUnfitted(const CategoryAxisRec& a, int32_t type, const ChartTypeBlockRec* block) {
+    return (type == 6 || type == 7 || type == 23) && a.labcount == 1 && block &&
+           block->category.singleCategoryFlag != 0;
+}
+
+// The first and last label boxes that frame the label segment.
+void SetLabelWindow(const CategoryAxisRec& a, const LabelRow& row, int32_t mode, const LabelSettings& s,
+                    const LabelPlaces& places, bool firstOnEdge, TextStyleRec& style, const PlotLayoutRec& layout,
+                    const ChartOptionsRec& options) {
+    const int32_t n = static_cast<int32_t>(row.texts.size());
+    int32_t last = n - 1;
+    while (last > 0 && row.texts[last].empty()) --last;
+    const std::string& firstText = row.texts[0].empty() ? kEmptyStandIn : row.texts[0];
+    const std::string& lastText = row.texts[last].empty() ? kEmptyStandIn : row.texts[last];
+    LabelSettings firstSettings = s;
+    TextBox first, end;
+    if (a.axpos == 2) {
+        firstSettings.alignment = firstOnEdge ? 7 : 8;
+        first = MeasureLabel(firstText, places.column, row.y[0], firstSettings, style, layout, options);
+        end = MeasureLabel(lastText, places.column, row.y[last], s, style, layout, options);
+    } else {
+        const float lastRow = mode == kStaggeredMode ? places.row2 : places.row1;
+        first = MeasureLabel(firstText, row.x[0], places.row1, s, style, layout, options);
+        end = MeasureLabel(lastText, row.x[last], lastRow, s, style, layout, options);
+        if (mode == 3) end.x[2] = end.x[3] = layout.winX1 - 100;
+    }
+    TextSetAlignment(s.alignment);
+    CategoryLabelsSetWindow(a.axpos, first.x, first.y, end.x, end.y, s.angle, layout);
+}
+
+void InsertBackAndFront(double xBack, double xFront, double y, double zBack, double zFront, const std::string& text,
+                        const LabelSettings& s) {
+    {
+        gfx::SegmentScope back("Back");
+        TextInsertInSegment(xBack, y, zBack, text.c_str(), s.angle, -1, s.alignment);
+    }
+    gfx::SegmentScope front("Front");
+    TextInsertInSegment(xFront, y, zFront, text.c_str(), s.angle, -1, s.alignment);
+}
+
+}  // namespace
+
+void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
+                            const ChartHeaderRec& header, const PlotLayoutRec& layout,
+                            const ChartTypeBlockRec* block, const ChartOptionsRec& options) {
+    if (count <= 0) return;
+    TextStyleRec& style = a.labstyle;
+    style.fittedSize = -1;
+    const int32_t type = header.chartType;
+    const bool threeD = type == 20;
+    const int32_t mode = LabelMode(a, layout);
+    LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
+    if (a.axpos == 2) s.alignment = 8;
+    const LabelPlaces places = PlacesOf(a, header, layout);
+
+    LabelRow row;
+    row.vertical = a.axpos == 2;
+    for (int32_t i = 0; i < count; ++i) {
+        row.texts.push_back(LabelFieldText(labels, a.labcount, i));
+        row.x.push_back(row.vertical ? places.column : positions[i]);
+        row.y.push_back(row.vertical ? positions[i] : places.row1);
+    }
+    if (style.fittingMode == 1 && !SingleCategoryUnfitted(a, type, block))
+        s = FitLabelRow(row, s, mode == 4 ? FitRetry::Turn : FitRetry::Shrink, style, layout, options);
+
+    TextApplyStyle(style, options);
+    TextSetAlignment(s.alignment);
+    const bool barLabels = CategoryAxisIsBarChart(type, block) && type >= 6 && type <= 11;
+    const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
+    if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
+
+    int32_t drawn = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string& text = row.texts[i];
+        if (text.empty()) continue;
+        const float p = positions[i];
+        if (threeD && a.axpos == 1) {
+            InsertBackAndFront(p, p, places.row1, layout.plot3dLow, layout.plot3dHigh, text, s);
+        } else if (threeD && a.axpos == 3) {
+            InsertBackAndFront(layout.plotX0, layout.plotX1, places.row1, p, p, text, s);
+        } else if (a.axpos == 1) {
+            const float y = mode == kStaggeredMode && drawn % 2 == 1 ? places.row2 : places.row1;
+            TextInsertWithHandles(p, y, 0, text.c_str(), s.angle, kCategoryLabelOrder, s.alignment, layout, 1);
+        } else if (a.axpos == 2 && i == 0 && firstOnEdge) {
+            // The first category on the bottom edge stands above it.
+            gfx::SegmentScope edge("");
+            TextSetAlignment(7);
+            TextInsertWithHandles(places.column, p, 0, text.c_str(), 0, kCategoryLabelOrder, 7, layout, 1);
+        } else if (a.axpos == 2) {
+            TextInsertWithHandles(places.column, p, 0, text.c_str(), 0, kCategoryLabelOrder, s.alignment, layout, 1);
+        }
+        ++drawn;
+    }
+    if ((mode == 2 || mode == 3) && a.axpos != 2) {
+        const GeoPoint ends[2] = {{positions[0], places.row1, 0}, {positions[count - 1], places.row1, 0}};
+        GeoInsertHandles(4, 2, ends);
+    }
+}
+
+void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* firstY, const float* lastX,
+                             const float* lastY, double angle, const PlotLayoutRec& layout) {
+    float left, right, bottom, top;
+    if (axpos == 1) {
+        left = firstX[0];
+        right = lastX[3];
+        top = firstY[1] + 10;
+        bottom = top - layout.bottomLabelsHeight - 75;
+    } else if (axpos == 2) {
+        right = firstX[3];
+        left = right - layout.leftLabelsWidth;
+        bottom = firstY[0];
+        top = lastY[1];
+    } else {
+        return;
+    }
+    if (angle == 0) bottom -= 0.45f * (top - bottom);
+    if (!(left > layout.winX0)) left = layout.winX0 + 100;
+    if (!(right < layout.winX1)) right = layout.winX1 - 100;
+    if (!(bottom > layout.winY0)) bottom = layout.winY0 + 100;
+    if (!(top < layout.winY1)) top = layout.winY1 - 100;
+    if (left >= right) left = right - 100;
+    if (bottom >= top) bottom = top - 100;
+    gfx::SetWindowFrame("off");
+    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
+                   2 * top / layout.winY1 - 1);
+    gfx::SetWindowPattern("clear");
+    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+}
+
+}  // namespace render

@@ -1,0 +1,199 @@
+// The five title and footnote lines: defaults, states, size caps and drawing.
+#include "render/title_block.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+#include "render/geometry_inserts.h"
+#include "render/segment_parts.h"
+#include "render/text_block.h"
+#include "render/text_primitives.h"
+#include "util/memory.h"
+
+namespace render {
+
+namespace {
+
+constexpr int32_t kLineOrder[5] = {24400, 24500, 24300, 23600, 23650};
+constexpr double kLineFitMargin = 200;
+constexpr int32_t kLineMinSize = 1;
+
+// The 15 longs of each line's default style.
+constexpr int32_t kLineDefaults[5][15] = {
+    {1, 0, 1, 1, 1, 0, 45, 1, 0, 14, 100, 3, -1, 100, 2},
+    {1, 0, 1, 1, 1, 0, 45, 1, 0, 14, 100, 3, -1, 100, 2},
+    {1, 0, 1, 1, 1, 0, 2, 1, 0, 12, 100, 3, -1, 175, 2},
+    {1, 0, 0, 1, 1, 0, 0, 1, 0, 8, 100, 3, -1, 175, 2},
+    {1, 0, 1, 1, 1, 0, 0, 1, 0, 8, 100, 3, -1, 175, 2},
+};
+
+bool Present(const TextBlockRec& b, int line) { return b.line[line].length > 0; }
+
+// The size cap of a line (0-based) while drawing, 0 for none.
+int32_t SizeCap(const TextBlockRec& b, int line) {
+    switch (line) {
+    case 0: return Present(b, 1) ? 21 : 46;
+    case 1: return Present(b, 0) ? 21 : 46;
+    case 2: return Present(b, 0) || Present(b, 1) ? 14 : 96;
+    default: return Present(b, 3) && Present(b, 4) ? 9 : 18;
+    }
+}
+
+void ApplySizeCaps(TextBlockRec& b) {
+    for (int i = 0; i < 5; ++i) {
+        TextLineRec& line = b.line[i];
+        const int32_t cap = SizeCap(b, i);
+        if (line.style.fittingMode != 1 || line.style.textSize <= cap) continue;
+        line.style.textSize = cap;
+        line.state = kStateToDraw;
+    }
+}
+
+// The y of the bottom of a line when the layout placed nothing.
+float FixedLineY(const TextBlockRec& b, int line, const PlotLayoutRec& layout) {
+    const float top = layout.winY1 - 1100;
+    switch (line) {
+    case 0: return Present(b, 1) ? top + 400 : top;
+    case 1: return top;
+    case 2: return top - 500 - 100;
+    case 3: return 370;
+    default: return 180;
+    }
+}
+
+float LayoutLineY(int line, const PlotLayoutRec& layout) {
+    const float y[5] = {layout.title1Y, layout.title2Y, layout.title3Y, layout.foot4Y, layout.foot5Y};
+    return y[line];
+}
+
+}  // namespace
+
+void TextBlockSetDefaults(TextBlockRec& block, int32_t chartType) {
+    const bool centred = chartType == 8 || chartType == 12 || chartType == 13;
+    for (int i = 0; i < 5; ++i) {
+        block.line[i].style = MakeTextStyle(kLineDefaults[i]);
+        if (centred) block.line[i].style.justification = 1;
+    }
+}
+
+void TextBlockInitDefaults(TextBlockRec& block, int32_t chartType) {
+    TextBlockSetDefaults(block, chartType);
+    for (TextLineRec& line : block.line) line.state = kStateToDraw;
+}
+
+void TextBlockUpdateStates(TextBlockRec& block, int32_t redrawAll) {
+    if (block.line[1].state == kStateToDraw) block.line[0].state = kStateToDraw;
+    if (redrawAll != 1) return;
+    for (TextLineRec& line : block.line) line.state = kStateToDraw;
+}
+
+void TextBlockDraw(TextBlockRec& block, int32_t chartType, int32_t redrawAll, int32_t placementFlag,
+                   PlotLayoutRec& layout, const ChartOptionsRec& options) {
+    const double x0 = std::trunc(layout.winX1 * layout.plotFracX0);
+    const double x1 = std::trunc(layout.winX1 * layout.plotFracX1);
+    int32_t sizes[5];
+    for (int i = 0; i < 5; ++i) sizes[i] = block.line[i].style.textSize;
+    TextBlockUpdateStates(block, redrawAll);
+    ApplySizeCaps(block);
+    for (int i = 0; i < 5; ++i) {
+        TextLineRec& line = block.line[i];
+        if (line.state != kStateToDraw) continue;
+        float y = placementFlag ? LayoutLineY(i, layout) : FixedLineY(block, i, layout);
+        if (chartType == 10 && i < 3) y += 300;
+        if (i == 0) TextApplyFont(line.style, options);
+        TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &kLineMinSize,
+                          kLineFitMargin, x0, x1, layout.winX0, layout.winX1, layout, options);
+        line.state = kStateDrawn;
+    }
+    for (int i = 0; i < 5; ++i) block.line[i].style.textSize = sizes[i];
+}
+
+void TextBlockDrawLine(TextStyleRec& style, int32_t* keyCell, const int32_t* lengthCell, const char* text,
+                       int32_t order, const float* y, int32_t fitFlag, const int32_t* minSize, double margin,
+                       double x0, double x1, double windowX0, double windowX1, const PlotLayoutRec& layout,
+                       const ChartOptionsRec& options) {
+    SegDeleteByKey(keyCell);
+    const int32_t length = *lengthCell;
+    if (length <= 0 || !text) return;
+    SegCreateChild(keyCell);
+    float x = static_cast<float>(x0);
+    int32_t code = 1;
+    if (style.justification == 1) {
+        x = static_cast<float>((x0 + x1) / 2);
+        code = 4;
+    } else if (style.justification == 2) {
+        x = static_cast<float>(x1);
+        code = 7;
+    }
+    TextSetAlignment(code);
+    if (fitFlag) {
+        float left = static_cast<float>(x0), right = static_cast<float>(x1);
+        const float m = static_cast<float>(margin);
+        TextLineFitRange(&left, &right, &m, &x, code, x0, x1, windowX0, windowX1);
+        TextFitLinesToWidth(text, 1, length, 1, style, &right, &left, *minSize, options);
+    }
+    gfx::OpenSegmentByKey(*keyCell);
+    TextApplyStyle(style, options);
+    TextSetAlignment(code);
+    char buffer[kTitleLineMax + 1] = {};
+    std::memcpy(buffer, text, strnlen(text, static_cast<size_t>(length < kTitleLineMax ? length : kTitleLineMax)));
+    TextBox box;
+    TextMeasureUnrotated(buffer, static_cast<int32_t>(std::strlen(buffer)), style, 0, &code, kBoxedTextMargin, x, *y,
+                         box.x, box.y, layout, options);
+    TextLineSetWindow(box.x, box.y, layout);
+    TextInsertTransformed(layout, x, *y, 0, buffer, 0, order);
+    gfx::CloseSegment();
+}
+
+void TextLineFitRange(float* left, float* right, const float* margin, const float* x, int32_t alignment, double x0,
+                      double x1, double windowX0, double windowX1) {
+    const double m = *margin;
+    switch (alignment) {
+    case 1:
+        *left = static_cast<float>(x0);
+        *right = static_cast<float>(windowX1 - m);
+        return;
+    case 7:
+        *left = static_cast<float>(windowX0 + m);
+        *right = static_cast<float>(x1);
+        return;
+    case 4: {
+        const double c = *x;
+        if (c - windowX0 > windowX1 - c) {
+            *right = static_cast<float>(windowX1 - m);
+            *left = static_cast<float>(c - (windowX1 - c) + m);
+        } else {
+            *left = static_cast<float>(windowX0 + m);
+            *right = static_cast<float>((c - windowX0) + c - m);
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+void TextLineSetWindow(const float* boxX, const float* boxY, const PlotLayoutRec& layout) {
+    float left = boxX[0] < layout.plotX0 ? boxX[0] : layout.plotX0;
+    if (left <= layout.winX0) left = layout.winX0 + 100;
+    float right = boxX[2] > layout.plotX1 ? boxX[2] : layout.plotX1;
+    if (right >= layout.winX1) right = layout.winX1 - 100;
+    const float h = boxY[1] - boxY[0];
+    const float bottom = boxY[0] - 0.45f * h;
+    float top = boxY[1] + 0.1f * h;
+    if (top >= layout.winY1) top = layout.winY1 - 100;
+    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
+                   2 * top / layout.winY1 - 1);
+    gfx::SetWindowPattern("clear");
+    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+}
+
+void TextBlockFreeTexts(TextBlockRec& block) {
+    for (int i : {0, 1, 3, 4, 2}) {
+        util::MemFree(block.text[i]);
+        block.text[i] = nullptr;
+    }
+}
+
+}  // namespace render
