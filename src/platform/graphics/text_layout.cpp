@@ -156,15 +156,25 @@ bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& a
         }
         double ox = h < 0 ? 0 : h == 0 ? -width / 2 : -width;
         double oy = v < 0 ? descent : v == 0 ? (descent - ascent) / 2 : -ascent;
-        for (const auto& [piece, offset] : pieces) {
-            DevicePoint d = Rotate(ox + offset, oy, angle);
-            out->runs.push_back({piece, {at.x + d.x, at.y + d.y}, angle});
-        }
+        // A text turned along its path (not by a transform) is aligned by the box it covers on
+        // the screen, as an upright one is: the engine chooses the alignment of a turned text
+        // for that box.
+        const bool screenAligned = followPath && !transforms && !horizontal;
+        if (screenAligned) ox = oy = 0;
+        DevicePoint shift{at.x, at.y};
         const double corners[4][2] = {{ox, oy - descent}, {ox + width, oy - descent}, {ox + width, oy + ascent},
                                       {ox, oy + ascent}};
-        for (int i = 0; i < 4; ++i) {
-            DevicePoint d = Rotate(corners[i][0], corners[i][1], angle);
-            out->quad[i] = {at.x + d.x, at.y + d.y};
+        for (int i = 0; i < 4; ++i) out->quad[i] = Rotate(corners[i][0], corners[i][1], angle);
+        if (screenAligned) {
+            SetBounds(out);
+            const DeviceRect& b = out->bounds;
+            shift.x -= h < 0 ? b.left : h == 0 ? (b.left + b.right) / 2 : b.right;
+            shift.y -= v < 0 ? b.bottom : v == 0 ? (b.top + b.bottom) / 2 : b.top;
+        }
+        for (DevicePoint& q : out->quad) q = {q.x + shift.x, q.y + shift.y};
+        for (const auto& [piece, offset] : pieces) {
+            DevicePoint d = Rotate(ox + offset, oy, angle);
+            out->runs.push_back({piece, {shift.x + d.x, shift.y + d.y}, angle});
         }
         SetBounds(out);
         return true;
