@@ -1,9 +1,13 @@
 // The table of component steps in effect.
 #include "render/component_steps.h"
 
+#include "render/category_axis_draw.h"
 #include "render/chart_frame.h"
+#include "render/horiz_axis_draw.h"
+#include "render/scale_axis_draw.h"
 #include "render/scale_axis_prepare.h"
 #include "render/segment_parts.h"
+#include "render/title_block.h"
 
 namespace render {
 
@@ -26,6 +30,23 @@ ComponentSteps DefaultComponentSteps() {
     steps.scaleAxisReleaseSegments = &ScaleAxisReleaseSegments;
     steps.horizAxisReleaseSegments = &HorizAxisReleaseSegments;
     steps.auxPartsReleaseSegments = &AuxPartsReleaseSegments;
+
+    steps.textBlockInitDefaults = &TextBlockInitDefaults;
+    steps.categoryAxisRecSetDefaults = &CategoryAxisRecSetDefaults;
+    steps.scaleAxisRecReset = &ScaleAxisRecReset;
+    steps.horizAxisRecReset = &HorizAxisRecReset;
+    steps.textBlockDraw = [](TextBlockRec& block, int32_t chartType, int32_t layoutState, int32_t layoutFlag,
+                             PlotLayoutRec& layout, ChartOptionsRec& options) {
+        TextBlockDraw(block, chartType, layoutState, layoutFlag, layout, options);
+    };
+    steps.categoryAxisDraw = &CategoryAxisDraw;
+    steps.scaleAxisDraw = &ScaleAxisDraw;
+    steps.horizAxisDraw = &HorizAxisDraw;
+    steps.categoryAxisReleaseSegments = &CategoryAxisReleaseSegments;
+    steps.textBlockFreeTexts = &TextBlockFreeTexts;
+    steps.scaleAxisRecFree = &ScaleAxisRecFree;
+    steps.horizAxisRecFree = &HorizAxisRecFree;
+    steps.categoryAxisRecFree = &CategoryAxisRecFree;
     return steps;
 }
 

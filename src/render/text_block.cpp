@@ -172,14 +172,20 @@ void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, int
     TextSetAlignment(code);
     TextBox box;
     const int32_t length = text ? static_cast<int32_t>(std::strlen(text)) : 0;
-    TextMeasureUnrotated(text, length, style, angle, &code, kBoxedTextMargin, static_cast<float>(anchorX),
+    // The measure turns the code into the one of the turned box; the insert turns it again from
+    // the code as it was, so that the text stands in the box it was measured for.
+    int32_t boxCode = code;
+    TextMeasureUnrotated(text, length, style, angle, &boxCode, kBoxedTextMargin, static_cast<float>(anchorX),
                          static_cast<float>(y), box.x, box.y, layout, options);
     TextFramedSetWindow(box.x, box.y, layout, chartType);
     if (text) {
         if (turned)
             TextInsertWithHandles(anchorX, y, 0, text, angle, kBoxedTextOrder, code, layout, 1);
-        else
+        else {
+            // A transform turns the text with its alignment: the code as it was.
+            TextSetAlignment(code);
             TextInsertTransformed(layout, anchorX, y, 0, text, angle, kBoxedTextOrder);
+        }
     }
     CloseTextSegment(*keyCell);
 }
