@@ -1,0 +1,537 @@
+// Plot segment assembly and drawing order.
+#include "render/plot_assembly.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/searches.h"
+#include "platform/graphics/segments.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/win/profile.h"
+#include "render/style_apply.h"
+
+namespace render {
+
+namespace {
+
+constexpr double kMarkerClampHeight = 0.25;
+constexpr double kMarkerClampSize = 0.03;
+constexpr double kMarkerClampPull = 1.25;
+
+bool In(int32_t t, std::initializer_list<int32_t> types) {
+    for (int32_t x : types) {
+        if (x == t) return true;
+    }
+    return false;
+}
+
+int32_t IniInt(const char* section, const char* key) {
+    return win::GetPrivateProfileInt(section, key, 0, hostsvc::kApplicationIni);
+}
+
+void Move(int32_t key) { SegMoveIntoOpen(&key); }
+
+// Moves the part in and keeps its markers inside the data window.
+void MoveKept(const PlotLayoutRec& l, const int32_t* cell) {
+    SegMoveIntoOpen(cell);
+    SegFindMarkers(l, cell);
+}
+void MoveKept(const PlotLayoutRec& l, int32_t key) { MoveKept(l, &key); }
+
+void Front(int32_t key) {
+    if (key != 0) gfx::BringToFrontByKey(key);
+}
+
+// Marker size 1 in the "markers" sub-segment of the part.
+void MarkerSizeOne(int32_t key) {
+    if (key == 0 || gfx::FullPathOf(key).empty()) return;
+    gfx::SegmentScope part(key);
+    gfx::SegmentScope markers("markers");
+    gfx::SetMarkerSize(1);
+}
+
+void MoveRefLines(const RefLineItemRec* head, int32_t count) {
+    const RefLineItemRec* item = head;
+    for (int32_t k = 0; k < count && item; ++k, item = item->refnext) Move(item->refitemsid);
+}
+
+// Opens the layer (created when missing), fills it and brings it to the front.
+template <typename Fill>
+void Layer(const char* name, Fill fill) {
+    gfx::OpenSegment(name);
+    fill();
+    gfx::CloseSegment();
+    gfx::BringToFront(name);
+}
+
+template <typename F>
+void ForEachPopulation(const ChartTypeBlockRec* block, F f) {
+    if (!block || !block->category.popTable) return;
+    for (int32_t i = 0; i < block->category.popCount; ++i) f(block->category.popTable[i]);
+}
+
+template <typename F>
+void ForEachSubgroup(const ChartTypeBlockRec* block, F f) {
+    if (!block || !block->scatter.subgroups) return;
+    for (int32_t i = 0; i < block->scatter.subgroupCount; ++i) f(block->scatter.subgroups[i]);
+}
+
+struct Rect {
+    float x0, x1, y0, y1;
+};
+
+// A layout x or y as an edge of a sub-window of the chart segment (-1..1).
+double NormX(const PlotLayoutRec& l, double x) { return l.winX1 != 0 ? x / l.winX1 * 2.0 - 1.0 : -1.0; }
+double NormY(const PlotLayoutRec& l, double y) { return l.winY1 != 0 ? y / l.winY1 * 2.0 - 1.0 : -1.0; }
+
+void SetWindowFromLayout(const PlotLayoutRec& l, const Rect& r) { SegSetWindowFromLayout(l, r.x0, r.x1, r.y0, r.y1); }
+
+// Step 2: the hidden-surface settings; false for a chart type that gets no assembly.
+bool SetHiddenSurfaces(int32_t t) {
+    if (In(t, {0, 1, 3, 5, 12, 14, 23, 24, 25})) {
+        gfx::SetHeuristics("Hidden surfaces=off");
+        return true;
+    }
+    if (In(t, {6, 7, 9, 11, 26})) {
+        gfx::SetHeuristics("Hidden surfaces=on");
+        gfx::SegmentScope plot("Plot");
+        gfx::SetRenderingOptions("hsr algorithm=Z-sort only");
+        return true;
+    }
+    if (In(t, {20, 27})) {
+        if (IniInt(kHoopsSection, kNoDoubleBufferingKey) == 0) {
+            gfx::SetDriverOptionsOf(gfx::FullPathOf(gfx::OpenSegmentKey()), "double-buffering");
+        }
+        gfx::SetHeuristics("Hidden surfaces=off");
+        gfx::SegmentScope scat3d("Plot/Scat3d");
+        gfx::SetHeuristics("Hidden surfaces=on");
+        gfx::SetRenderingOptions(IniInt(kApplicationSection, kSlowZBufferKey) != 0 ? "hsr algorithm=hardware z-buffer"
+                                                                                   : "hsr algorithm=Z-sort only");
+        return true;
+    }
+    return false;
+}
+
+// Step 5: the legend column.
+void AssembleLegend(const ChartContextRec& c, int32_t t, const Rect& legendRect) {
+    const LegendRec* legend = c.legend;
+    if (!legend || legend->shown != 1) {
+        if (gfx::SegmentExists("Right")) gfx::DeleteSegment("Right");
+        return;
+    }
+    const PlotLayoutRec& l = *c.layout;
+    gfx::SegmentScope right("Right");
+    gfx::SetWindowPattern("clear");
+    SetWindowFromLayout(l, legendRect);
+    gfx::SetCameraByVolume("stretched", legendRect.x0, legendRect.x1, legendRect.y0, legendRect.y1);
+    for (int32_t key : {legend->entriesKey, legend->titleKey, legend->thirdKey, legend->fourthKey, legend->fifthKey}) {
+        Move(key);
+    }
+    const ChartTypeBlockRec* block = c.typeBlock;
+    if (In(t, {0, 1, 3, 5, 6, 7, 9, 23, 26})) {
+        ForEachPopulation(block, [](const PopulationRec& p) {
+            for (int32_t key : {p.lglsid, p.lgmsid, p.lgasid, p.plglsid, p.plgmsid}) Move(key);
+        });
+    } else if (t == 11) {
+        if (block) Move(block->hist.legendKey);
+    } else if (t == 14 || t == 27) {
+        if (block) Move(block->scatter.legendKey);
+        ForEachSubgroup(block, [](const ScatterSubgroupRec& s) {
+            Move(s.legendMarkKey[0]);
+            Move(s.legendMarkKey[1]);
+        });
+    }
+}
+
+// Step 8: the frame, the axis lines, grids and reference lines of the plot.
+void MoveAxisParts(const ChartContextRec& c) {
+    if (c.options) Move(c.options->innerFrameKey);
+    if (const CategoryAxisRec* a = c.categoryAxis) {
+        Move(a->axlsid);
+        Move(a->gridsid);
+        MoveRefLines(a->refhead, a->refcount);
+        MarkerSizeOne(a->axlsid);
+    }
+    auto scaleParts = [](const ScaleAxisFields& a) {
+        Move(a.axlsid);
+        Move(a.gridsid);
+        Move(a.mingridsid);
+        MoveRefLines(a.refhead, a.refcount);
+        MarkerSizeOne(a.axlsid);
+    };
+    if (c.scaleAxis) scaleParts(*c.scaleAxis);
+    if (c.horizAxis) scaleParts(*c.horizAxis);
+}
+
+// The derived right axis: the second of the three spare scale axes.
+const ScaleAxisRec* DerivedAxis(const ChartContextRec& c) { return c.axes3d ? &c.axes3d[1] : nullptr; }
+
+void MoveDerivedAxisLine(const ChartContextRec& c) {
+    const ScaleAxisRec* d = DerivedAxis(c);
+    if (!d) return;
+    Move(d->axlsid);
+    MarkerSizeOne(d->axlsid);
+    Front(d->axlsid);
+}
+
+int32_t AxisLine(const ScaleAxisFields* a) { return a ? a->axlsid : 0; }
+int32_t AxisLine(const CategoryAxisRec* a) { return a ? a->axlsid : 0; }
+
+// Line, area, boxplot and range charts: the layered order.
+void AssembleLineCharts(const ChartContextRec& c) {
+    const PlotLayoutRec& l = *c.layout;
+    const ChartTypeBlockRec* block = c.typeBlock;
+    if (c.scaleAxis) {
+        Front(c.scaleAxis->mingridsid);
+        Front(c.scaleAxis->gridsid);
+    }
+    if (c.categoryAxis) Front(c.categoryAxis->gridsid);
+    Layer("AREAS", [&] { ForEachPopulation(block, [&](const PopulationRec& p) { MoveKept(l, p.aresid); }); });
+    Layer("AREALINES", [&] {
+        ForEachPopulation(block, [&](const PopulationRec& p) {
+            if (p.dtype == 3) MoveKept(l, p.linsid);
+        });
+    });
+    Layer("AREAMARKS", [&] {
+        ForEachPopulation(block, [&](const PopulationRec& p) {
+            if (p.dtype == 3) Move(p.mrksid);
+        });
+    });
+    Layer("WISKERS", [&] { ForEachPopulation(block, [&](const PopulationRec& p) { MoveKept(l, p.brtspt); }); });
+    Layer("BOX", [&] { ForEachPopulation(block, [&](const PopulationRec& p) { MoveKept(l, p.brsgpt); }); });
+    Layer("MEDIAN", [&] { ForEachPopulation(block, [&](const PopulationRec& p) { MoveKept(l, p.brsspt); }); });
+    Layer("LINES", [&] {
+        ForEachPopulation(block, [&](const PopulationRec& p) {
+            if (p.dtype == 3) return;
+            MoveKept(l, p.linsid);
+            MoveKept(l, p.plinsid);
+        });
+    });
+    if (block) {
+        Move(block->category.dropLineKey);
+        Front(block->category.dropLineKey);
+    }
+    Layer("LINEMARKS", [&] {
+        ForEachPopulation(block, [&](const PopulationRec& p) {
+            if (p.dtype == 3) return;
+            Move(p.mrksid);
+            Move(p.pmksid);
+        });
+    });
+    Front(AxisLine(c.scaleAxis));
+    MoveDerivedAxisLine(c);
+    Layer("OA1REFLINES", [&] {
+        if (c.scaleAxis) MoveRefLines(c.scaleAxis->refhead, c.scaleAxis->refcount);
+    });
+    Front(AxisLine(c.categoryAxis));
+    Layer("CATREFLINES", [&] {
+        if (c.categoryAxis) MoveRefLines(c.categoryAxis->refhead, c.categoryAxis->refcount);
+    });
+    if (block) {
+        for (int32_t key : {block->category.projectionLineKey, block->category.bodyKey1}) {
+            Move(key);
+            Front(key);
+        }
+    }
+}
+
+// Bar and mixed charts.
+void AssembleBarCharts(const ChartContextRec& c) {
+    const PlotLayoutRec& l = *c.layout;
+    const ChartTypeBlockRec* block = c.typeBlock;
+    if (block) {
+        const CategoryTypeBlockRec& b = block->category;
+        for (int32_t key : {b.plotKey1, b.plotKey2, b.bodyKey1, b.bodyKey2, b.bodyKey4, b.dropLineKey,
+                            b.projectionLineKey}) {
+            Move(key);
+        }
+    }
+    ForEachPopulation(block, [&](const PopulationRec& p) {
+        MoveKept(l, p.linsid);
+        Move(p.mrksid);
+        MoveKept(l, p.aresid);
+        for (const int32_t* bar : {p.brsgpt, p.brsspt, p.brtspt, p.brsgp2}) MoveKept(l, bar);
+        MoveKept(l, p.plinsid);
+        Move(p.pmksid);
+    });
+    Front(AxisLine(c.scaleAxis));
+    MoveDerivedAxisLine(c);
+    Front(AxisLine(c.categoryAxis));
+}
+
+void AssembleHistogram(const ChartContextRec& c) {
+    const PlotLayoutRec& l = *c.layout;
+    if (const ChartTypeBlockRec* block = c.typeBlock) {
+        const HistTypeBlockRec& h = block->hist;
+        MoveKept(l, h.barKey);
+        MoveKept(l, h.curveKey);
+        Move(h.barLabelKey);
+        Move(h.labelBoxKey);
+    }
+    if (const HistAxisRec* a = c.histAxis) {
+        MoveRefLines(a->refhead, a->refcount);
+        Move(a->axlsid);
+        Move(a->gridsid);
+        Move(a->refsid);
+    }
+    Front(AxisLine(c.scaleAxis));
+    if (c.histAxis) Front(c.histAxis->axlsid);
+}
+
+void AssemblePie(const ChartContextRec& c) {
+    const ChartTypeBlockRec* block = c.typeBlock;
+    if (!block) return;
+    const PieTypeBlockRec& pie = block->pie;
+    for (int32_t key : pie.partKey) Move(key);
+    Layer("PIESECTORS", [&] {
+        if (!pie.sliceKeys) return;
+        for (int32_t i = 0; i <= pie.sliceCount; ++i) Move(pie.sliceKeys[i]);
+    });
+    // The leader lines, the label boxes and the two label groups, in this order.
+    for (int k = 1; k < 5; ++k) Front(pie.partKey[k]);
+}
+
+void AssembleScatter(const ChartContextRec& c) {
+    const ChartTypeBlockRec* block = c.typeBlock;
+    if (block) {
+        Move(block->scatter.bodyKey);
+        SegOrderSubgroupLayers(block->scatter);
+    }
+    Layer("OA1REFLINES", [&] {
+        if (c.scaleAxis) MoveRefLines(c.scaleAxis->refhead, c.scaleAxis->refcount);
+    });
+    Layer("OA2REFLINES", [&] {
+        if (c.horizAxis) MoveRefLines(c.horizAxis->refhead, c.horizAxis->refcount);
+    });
+    Front(AxisLine(c.scaleAxis));
+    Front(AxisLine(c.horizAxis));
+    if (block) Front(block->scatter.bodyKey);
+}
+
+// The eight parts of a 3-D value axis.
+void Move3dScaleAxis(const ScaleAxisRec& a) {
+    for (int32_t key : {a.ttlsid, a.key3d1, a.key3d2, a.labsid, a.ticksid, a.minticksid, a.gridsid, a.mingridsid}) {
+        Move(key);
+    }
+}
+
+void AssembleBars3d(const ChartContextRec& c) {
+    gfx::SegmentScope block3d("Block3d");
+    if (const ChartTypeBlockRec* block = c.typeBlock) {
+        const Bar3dTypeBlockRec& b = block->bar3d;
+        for (int32_t j = 0; j < b.faceCount; ++j) {
+            for (const int32_t* list : b.faceKeys) {
+                if (list) Move(list[j]);
+            }
+        }
+    }
+    if (c.scaleAxis) Move3dScaleAxis(*c.scaleAxis);
+    for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9}) {
+        if (!a) continue;
+        for (int32_t key : {a->boxedgekey, a->ttlsid, a->labsid, a->ticksid, a->gridsid, a->refsid}) Move(key);
+    }
+    gfx::SetHandedness("right");
+}
+
+void AssembleScatter3d(const ChartContextRec& c) {
+    gfx::SegmentScope scat3d("scat3d");
+    if (c.axes3d) {
+        for (int k = 0; k < 3; ++k) Move3dScaleAxis(c.axes3d[k]);
+    }
+    if (c.typeBlock) Move(c.typeBlock->scatter.bodyKey);
+    ForEachSubgroup(c.typeBlock, [](const ScatterSubgroupRec& s) {
+        Move(s.partKey[kSubgroupPoints]);
+        Move(s.partKey[kSubgroupSpikes]);
+    });
+    gfx::SetHandedness("right");
+}
+
+void AssembleByType(const ChartContextRec& c, int32_t t) {
+    if (In(t, {0, 1, 3, 5, 23, 24, 25})) {
+        AssembleLineCharts(c);
+    } else if (In(t, {6, 7, 9, 26})) {
+        AssembleBarCharts(c);
+    } else if (t == 11) {
+        AssembleHistogram(c);
+    } else if (t == 12) {
+        AssemblePie(c);
+    } else if (t == 14) {
+        AssembleScatter(c);
+    } else if (t == 20) {
+        AssembleBars3d(c);
+    } else if (t == 27) {
+        AssembleScatter3d(c);
+    }
+}
+
+// Step 10: every annotation over everything else.
+void AnnotationsToFront(const AnnotationsRec* a) {
+    if (!a) return;
+    for (int i = 0; i < kAnnotationCount; ++i) {
+        Front(a->boxKey[i]);
+        if (a->shown[i] != 0 && a->items) Front(a->items[i].textKey);
+    }
+}
+
+// One tick strip: opened with its window and camera when it gets a part; the keys are moved in
+// and the major ticks, when asked, brought to the front.
+void TickStrip(const PlotLayoutRec& l, const char* name, const Rect& r, std::initializer_list<int32_t> keys,
+               int32_t frontKey) {
+    bool any = false;
+    for (int32_t key : keys) any = any || key != 0;
+    if (!any) return;
+    gfx::SegmentScope strip(name);
+    gfx::SetWindowPattern("clear");
+    SetWindowFromLayout(l, r);
+    gfx::SetCameraByVolume("stretched", r.x0, r.x1, r.y0, r.y1);
+    for (int32_t key : keys) Move(key);
+    Front(frontKey);
+}
+
+bool HasSubsegment(std::string_view path) {
+    gfx::BeginContentsSearch(path, "segment");
+    std::string type;
+    gfx::Key key = 0;
+    const bool found = gfx::FindContentsMatch(&type, &key);
+    gfx::EndContentsSearch();
+    return found;
+}
+
+}  // namespace
+
+void SegSetWindowFromLayout(const PlotLayoutRec& l, double x0, double x1, double y0, double y1) {
+    gfx::SetWindow(NormX(l, x0), NormX(l, x1), NormY(l, y0), NormY(l, y1));
+}
+
+void SegMoveIntoOpen(const int32_t* keyCell) {
+    if (!keyCell || *keyCell == 0) return;
+    const std::string path = gfx::FullPathOf(*keyCell);
+    if (path.empty()) return;
+    gfx::MoveSegment(path, "./*");
+}
+
+void SegFindMarkers(const PlotLayoutRec& l, const int32_t* keyCell) {
+    if (!keyCell || *keyCell == 0) return;
+    const std::string part = gfx::FullPathOf(*keyCell);
+    if (part.empty() || !HasSubsegment(part)) return;
+    const std::string markers = part + "/markers";
+    if (!gfx::SegmentExists(markers)) return;
+    const double plotWidth = l.plotX1 - l.plotX0, plotHeight = l.plotY1 - l.plotY0;
+    if (plotWidth == 0 || plotHeight == 0) return;
+    const double h = plotHeight * kMarkerClampHeight * kMarkerClampSize / 2.0;
+    const double rx = h * (l.dataX1 - l.dataX0) / plotWidth;
+    const double ry = h * (l.dataY1 - l.dataY0) / plotHeight;
+
+    std::vector<gfx::Key> keys;
+    gfx::BeginContentsSearch(markers, "marker");
+    std::string type;
+    gfx::Key key = 0;
+    while (gfx::FindContentsMatch(&type, &key)) keys.push_back(key);
+    gfx::EndContentsSearch();
+
+    auto pull = [](double v, double lo, double hi, double r) {
+        if (v - lo - r < 0) return v - kMarkerClampPull * (v - lo - r);
+        if (hi - v - r < 0) return v + kMarkerClampPull * (hi - v - r);
+        return v;
+    };
+    gfx::SegmentScope open(markers);
+    for (gfx::Key marker : keys) {
+        gfx::Point p{};
+        if (!gfx::ShowMarker(marker, &p)) continue;
+        const double x = pull(p.x, l.dataX0, l.dataX1, rx);
+        const double y = pull(p.y, l.dataY0, l.dataY1, ry);
+        if (x == p.x && y == p.y) continue;
+        gfx::DeleteByKey(marker);
+        gfx::InsertMarker(x, y, p.z);
+    }
+}
+
+void SegOrderSubgroupLayers(const ScatterTypeBlockRec& block) {
+    for (int k = 0; k < kSubgroupPartCount; ++k) {
+        const std::string name = "BTF" + std::to_string(k);
+        Layer(name.c_str(), [&] {
+            if (!block.subgroups) return;
+            for (int32_t j = 0; j < block.subgroupCount; ++j) Move(block.subgroups[j].partKey[k]);
+        });
+    }
+}
+
+void SegTickSegments(ChartContextRec& c) {
+    if (!c.header || !c.layout) return;
+    const int32_t t = c.header->chartType;
+    if (!In(t, {0, 1, 2, 3, 5, 6, 7, 9, 11, 14, 23, 24, 25, 26})) return;
+    for (const char* strip : {"htick", "vtick", "vtickr"}) {
+        if (gfx::SegmentExists(strip) && !HasSubsegment(strip)) gfx::DeleteSegment(strip);
+    }
+    const PlotLayoutRec& l = *c.layout;
+    const Rect below{l.plotX0, l.plotX1, l.plotY0 - kTickStripDepth, l.plotY0};
+    const Rect left{l.plotX0 - kTickStripDepth, l.plotX0, l.plotY0, l.plotY1};
+    const Rect right{l.plotX1, l.plotX1 + kTickStripDepth, l.plotY0, l.plotY1};
+    const int32_t scaleMajor = c.scaleAxis ? c.scaleAxis->ticksid : 0;
+    const int32_t scaleMinor = c.scaleAxis ? c.scaleAxis->minticksid : 0;
+    if (t == 14) {
+        TickStrip(l, "htick", below, {scaleMajor, scaleMinor}, scaleMajor);
+        const int32_t major = c.horizAxis ? c.horizAxis->ticksid : 0;
+        const int32_t minor = c.horizAxis ? c.horizAxis->minticksid : 0;
+        TickStrip(l, "vtick", left, {major, minor}, major);
+        return;
+    }
+    const int32_t categoryTicks = c.categoryAxis ? c.categoryAxis->ticksid : 0;
+    const int32_t histTicks = c.histAxis ? c.histAxis->ticksid : 0;
+    if (c.header->orientation != 0) {
+        TickStrip(l, "htick", below, {scaleMajor, scaleMinor}, 0);
+        TickStrip(l, "vtick", left, {categoryTicks, histTicks}, 0);
+        return;
+    }
+    TickStrip(l, "vtick", left, {scaleMajor, scaleMinor}, 0);
+    TickStrip(l, "htick", below, {categoryTicks, histTicks}, 0);
+    if (const ScaleAxisRec* d = DerivedAxis(c)) TickStrip(l, "vtickr", right, {d->ticksid, d->minticksid}, d->ticksid);
+}
+
+void SegAssemblePlot(ChartContextRec& c) {
+    if (!c.header || !c.layout) return;
+    const int32_t t = c.header->chartType;
+    const PlotLayoutRec& l = *c.layout;
+    const ChartOptionsRec* options = c.options;
+    if (options && options->outerFrameShown != 0) {
+        StyleApplyWindow(options->outerFrameStyle);
+        MarkerSizeOne(options->outerFrameKey);
+    }
+    if (!SetHiddenSurfaces(t)) return;
+
+    Rect plot{l.plotX0, l.plotX1, l.plotY0, l.plotY1};
+    if (t == 12) plot = {l.plotX0 - kPiePlotWidening, l.plotX1 + kPiePlotWidening, l.plotY0 - kPiePlotWidening, l.plotY1};
+    Rect legend{l.rightColumnX, l.winX1 - kLegendColumnInset, l.winY0 + kLegendColumnInset, l.winY1 - kLegendColumnInset};
+    const bool view3d = t == 20 || t == 27;
+    if (view3d) legend.x0 = l.plotX1;
+    gfx::SetCameraByVolume("stretched", l.winX0, l.winX1, l.winY0, l.winY1);
+    AssembleLegend(c, t, legend);
+    if (gfx::SegmentExists("scat3d")) gfx::DeleteSegment("scat3d");
+    SegTickSegments(c);
+
+    gfx::OpenSegment("Plot");
+    if (view3d) {
+        gfx::SetWindow(l.plotFracX0 * 2.0 - 1.0, l.plotFracX1 * 2.0 - 1.0, l.plotFracY0 * 2.0 - 1.0,
+                       l.plotFracY1 * 2.0 - 1.0);
+    } else {
+        SetWindowFromLayout(l, plot);
+    }
+    gfx::SetCameraByVolume("stretched", plot.x0, plot.x1, plot.y0, plot.y1);
+    MoveAxisParts(c);
+    AssembleByType(c, t);
+    gfx::CloseSegment();
+    AnnotationsToFront(c.annotations);
+
+    if (options && options->innerFrameShown != 0 && gfx::SegmentExists("Plot")) {
+        {
+            gfx::SegmentScope open("Plot");
+            StyleApplyWindow(options->innerFrameStyle);
+        }
+        MarkerSizeOne(options->innerFrameKey);
+    }
+}
+
+}  // namespace render
