@@ -4,6 +4,7 @@
 #include "render/category_axis_draw.h"
 #include "render/chart_frame.h"
 #include "render/horiz_axis_draw.h"
+#include "render/plot_assembly.h"
 #include "render/scale_axis_draw.h"
 #include "render/scale_axis_prepare.h"
 #include "render/segment_parts.h"
@@ -25,6 +26,7 @@ ComponentSteps DefaultComponentSteps() {
     steps.scaleAxisPrepare = &ScaleAxisPrepare;
     steps.horizAxisPrepare = &HorizAxisPrepare;
     steps.layoutDrawFrame = &LayoutDrawFrame;
+    steps.segAssemblePlot = &SegAssemblePlot;
     steps.chartOptionsReleaseSegments = &ChartOptionsReleaseSegments;
     steps.textBlockReleaseSegments = &TextBlockReleaseSegments;
     steps.scaleAxisReleaseSegments = &ScaleAxisReleaseSegments;
