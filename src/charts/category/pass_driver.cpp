@@ -9,10 +9,10 @@
 #include "charts/category/category_slots.h"
 #include "charts/category/population_table.h"
 #include "charts/category/prepare_pass.h"
-#include "render/chart_errors.h"
 #include "render/component_passes.h"
 #include "render/plot_layout.h"
 #include "render/scale_axis_prepare.h"
+#include "util/hooks.h"
 
 namespace charts::category {
 
@@ -139,7 +139,7 @@ int32_t PassCategoryRun(ChartContextRec& c) {
         case render::kPassNone:
         case 8:
         case 10: break;
-        default: render::ChartReportError(8000, 8080, 2); break;
+        default: util::ChartReportError(8000, 8080, 2); break;
     }
     return h.errorCode;
 }

@@ -14,8 +14,8 @@
 #include "charts/category/type_block_defaults.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
-#include "render/chart_errors.h"
 #include "render/style_cycles.h"
+#include "util/hooks.h"
 
 namespace charts::category {
 
@@ -329,7 +329,7 @@ void PopCheckLabelColumn(int32_t chartKind, int32_t orientation, CategoryTypeBlo
     block.labelColumnFlag = 0;
     block.bodyState4 = kStateToDraw;
     block.barEffectFollowState = kStateDrawn;
-    render::ChartReportError(columnKind ? 9081 : 9079, 0, 2);
+    util::ChartReportError(columnKind ? 9081 : 9079, 0, 2);
 }
 
 void AssignProjectionLineStyles(int32_t t, int32_t n, StyleItemRec* items) {

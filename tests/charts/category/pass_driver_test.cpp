@@ -1,0 +1,213 @@
+// The category pass driver: pass order, errors that stop the passes, the one-category error, the
+// two-axis layout, the kinds' set-up slots and the counts per display type.
+#include "charts/category/pass_driver.h"
+
+#include "category_fixture.h"
+#include "charts/category/category_codes.h"
+#include "platform/graphics/segments.h"
+#include "util/hooks.h"
+
+namespace charts::category::testing {
+namespace {
+
+struct Recorded {
+    int bodyCalls = 0;
+    int setUps = 0;
+    int32_t reports[3] = {0, 0, 0};
+    int32_t layoutStatus = 0;
+};
+Recorded g_rec;
+
+void FakeBody(render::ChartContextRec& c, DrawPassWorkRec& work) {
+    ++g_rec.bodyCalls;
+    EXPECT_EQ(work.stackTop, nullptr);
+    c.layout->layoutStatus = g_rec.layoutStatus;
+}
+int32_t FakeSetUp(render::ChartContextRec&) { return ++g_rec.setUps; }
+int32_t RecordReport(int32_t code, int32_t detail, int32_t level) {
+    g_rec.reports[0] = code;
+    g_rec.reports[1] = detail;
+    g_rec.reports[2] = level;
+    return code;
+}
+
+class DriverTest : public CategoryChartTest {
+protected:
+    void SetUp() override {
+        CategoryChartTest::SetUp();
+        g_rec = Recorded{};
+        CategorySlots slots = DefaultCategorySlots();
+        slots.drawBody = &FakeBody;
+        slots.setUpType3 = slots.setUpType9 = slots.setUpBoxplot = slots.setUpType2425 = &FakeSetUp;
+        SetCategorySlots(slots);
+    }
+    void TearDown() override {
+        util::SetChartReportErrorHook(nullptr);
+        CategoryChartTest::TearDown();
+    }
+    void ComputeAndDraw(int32_t kind) {
+        H().chartType = kind;
+        PassCategoryCompute(C());
+        PassCategoryPrepareDraw(C());
+    }
+};
+
+TEST_F(DriverTest, OneCategoryWithOnlyLinesEndsTheDrawWithError2012) {
+    Load(Table({{"a", 21, {4}}, {"b", 21, {5}}}));
+    ComputeAndDraw(0);
+    EXPECT_EQ(H().errorCode, kErrorOneCategory);
+    EXPECT_EQ(g_rec.bodyCalls, 1);  // the body ends at its first test of the error
+    EXPECT_NE(B().bodyState, render::kStateDrawn);
+}
+
+TEST_F(DriverTest, OneCategoryWithABarSeriesDraws) {
+    Load(Table({{"a", 21, {4}}, {"b", 23, {5}}}));
+    ComputeAndDraw(26);
+    EXPECT_EQ(H().errorCode, 0);
+    EXPECT_EQ(B().bodyState, render::kStateDrawn);
+    EXPECT_EQ(B().barClusterSize, 1);
+    EXPECT_EQ(B().barExtent, 1);
+}
+
+TEST_F(DriverTest, ASeriesOnTheSecondAxisWidensTheRightInset) {
+    for (int16_t axis : {16, 17}) {
+        TableSpec t = Table({{"a", 21, {1, 2}}, {"b", 21, {3, 4}}});
+        t.series[1].axis = axis;
+        Load(t);
+        H().chartType = 0;
+        PassCategoryCompute(C());
+        H().layoutFlag = 0;
+        PassCategoryPrepareDraw(C());
+        ASSERT_EQ(H().errorCode, 0);
+        const render::PlotLayoutRec& l = *C().layout;
+        EXPECT_FLOAT_EQ(l.winX1 - l.plotX1, axis == 17 ? 3450 : 2200) << axis;
+        EXPECT_FLOAT_EQ(l.plotX0 - l.winX0, 2200) << axis;
+        ReleaseChart();
+        context_ = render::ChartContextAlloc(0);
+    }
+}
+
+TEST_F(DriverTest, ALayoutStatusBecomesTheWarningAndTheChartStillDraws) {
+    Load(Table({{"a", 23, {1, 2}}}));
+    g_rec.layoutStatus = 13;
+    ComputeAndDraw(6);
+    EXPECT_EQ(H().errorCode, 0);
+    EXPECT_EQ(H().noticeCode, 13);
+    EXPECT_EQ(B().bodyState, render::kStateDrawn);
+}
+
+TEST_F(DriverTest, PrepareAndDrawAfterAFailedComputeDoNothing) {
+    Load(Table({{"a", 23, {5, 1}}, {"b", 23, {-3, 1}}}));
+    ComputeAndDraw(7);
+    EXPECT_EQ(H().errorCode, kErrorNoData);
+    EXPECT_EQ(g_rec.bodyCalls, 0);
+    EXPECT_EQ(H().passCode, render::kPassCompute);
+}
+
+TEST_F(DriverTest, KindsOutsideTheTableAreComputedWithoutSetUpOrError) {
+    Load(Table({{"a", 23, {1, 2}}}));
+    H().chartType = 12;
+    PassCategoryCompute(C());
+    EXPECT_EQ(H().errorCode, 0);
+    EXPECT_EQ(H().computedFlag, 1);
+    EXPECT_EQ(B().popAllocCount, 0);
+    EXPECT_EQ(g_rec.setUps, 0);
+}
+
+TEST_F(DriverTest, TheRangeKindsRunTheirOwnSetUps) {
+    Load(Table({{"a", 23, {1, 2}}}));
+    for (int32_t kind : {3, 9, 23, 24, 25}) {
+        H().chartType = kind;
+        PassCategoryCompute(C());
+    }
+    EXPECT_EQ(g_rec.setUps, 5);
+    EXPECT_EQ(B().popAllocCount, 0);
+}
+
+TEST_F(DriverTest, ComputeClearsTheNewChartFlagAndResetsTheColourCount) {
+    Load(Table({{"a", 23, {1, 2}}}));
+    H().rebuildFlag = 1;
+    C().options->optionsTag = 3;
+    H().chartType = 6;
+    PassCategoryCompute(C());
+    EXPECT_EQ(H().rebuildFlag, 0);
+    EXPECT_EQ(C().options->optionsTag, 16);
+}
+
+TEST_F(DriverTest, AnUnknownPassCodeOnlyReportsIt) {
+    util::SetChartReportErrorHook(&RecordReport);
+    H().passCode = 6;
+    PassCategoryRun(C());
+    EXPECT_EQ(g_rec.reports[0], 8000);
+    EXPECT_EQ(g_rec.reports[1], 8080);
+    EXPECT_EQ(g_rec.reports[2], 2);
+    EXPECT_EQ(H().errorCode, 0);
+    for (int32_t code : {4, 8, 10}) {
+        g_rec.reports[0] = 0;
+        H().passCode = code;
+        PassCategoryRun(C());
+        EXPECT_EQ(g_rec.reports[0], 0) << code;
+    }
+}
+
+TEST_F(DriverTest, RebuildReleasesEverySegmentAndBuildsTheChartAgain) {
+    Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
+    ComputeAndDraw(6);
+    ASSERT_EQ(H().errorCode, 0);
+    gfx::Key line = gfx::CreateSegment("/category-test/line");
+    gfx::Key bar = gfx::CreateSegment("/category-test/bar");
+    Pop(0).linsid = line;
+    *Pop(1).brsgpt = bar;
+    B().dropLineKey = line;  // already gone by then: deleting it again is harmless
+    B().bodyState1 = render::kStateDrawn;
+    PassCategoryRebuild(C());
+    EXPECT_EQ(H().errorCode, 0);
+    EXPECT_EQ(Pop(0).linsid, 0);
+    EXPECT_EQ(*Pop(1).brsgpt, 0);
+    EXPECT_EQ(B().dropLineKey, 0);
+    EXPECT_FALSE(gfx::SegmentExists("/category-test/line"));
+    EXPECT_FALSE(gfx::SegmentExists("/category-test/bar"));
+    EXPECT_TRUE(gfx::SegmentExists("/category-test"));
+    EXPECT_EQ(g_rec.bodyCalls, 2);
+    EXPECT_EQ(B().bodyState, render::kStateDrawn);
+    EXPECT_EQ(B().blockState, render::kStateToDraw);
+    gfx::DeleteSegment("/category-test");
+}
+
+TEST_F(DriverTest, CountsPerDisplayTypeInDisplayOrder) {
+    struct Case {
+        std::vector<int32_t> dtypes;
+        int32_t barMode;
+        std::vector<int32_t> order;
+        int32_t clusterSize, clusterCount, stackSize;
+    } cases[] = {
+        {{6, 6, 1}, 2, {0, 1, 2}, 2, 5, 0},
+        {{7, 7, 7}, 3, {0, 1, 2}, 5, 0, 3},
+        {{7, 7, 1}, 2, {0, 1, 2}, 0, 0, 0},   // stacked types are not counted unless stacked
+        {{8, 9, 10}, 1, {0, 1, 2}, 3, 5, 0},
+        {{6, 6, 6}, 2, {0, -1, 99}, 1, 5, 0},  // cells outside the table are skipped
+        {{1, 3, 2}, 1, {2, 1, 0}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        render::CategoryTypeBlockRec block{};
+        int32_t error = 0;
+        PopTableRebuild(block, 3, 6, &error);
+        ASSERT_EQ(error, 0);
+        block.popCount = 3;
+        block.categoryCount = 5;
+        block.barMode = c.barMode;
+        for (int i = 0; i < 3; ++i) {
+            block.popTable[i].dtype = c.dtypes[i];
+            *block.popTable[i].dispt = c.order[i];
+        }
+        DrawPassWorkRec work{};
+        PopCountByDtype(block, work);
+        EXPECT_EQ(block.barClusterSize, c.clusterSize) << c.dtypes[0];
+        EXPECT_EQ(block.barClusterCount, c.clusterCount) << c.dtypes[0];
+        EXPECT_EQ(block.barStackSize, c.stackSize) << c.dtypes[0];
+        PopTableFree(&block);
+    }
+}
+
+}  // namespace
+}  // namespace charts::category::testing
