@@ -3,6 +3,7 @@
 
 #include "render/category_axis_draw.h"
 #include "render/chart_frame.h"
+#include "render/chart_text_items.h"
 #include "render/horiz_axis_draw.h"
 #include "render/plot_assembly.h"
 #include "render/scale_axis_draw.h"
@@ -49,6 +50,10 @@ ComponentSteps DefaultComponentSteps() {
     steps.scaleAxisRecFree = &ScaleAxisRecFree;
     steps.horizAxisRecFree = &HorizAxisRecFree;
     steps.categoryAxisRecFree = &CategoryAxisRecFree;
+    steps.annotationsPrepareTexts = &AnnotationsPrepareTexts;
+    steps.annotationsDraw = &AnnotationsDraw;
+    steps.annotationsReleaseSegments = &AnnotationsReleaseSegments;
+    steps.annotationsFreeTexts = &AnnotationsFreeTexts;
     return steps;
 }
 
