@@ -4,6 +4,7 @@
 
 #include "category_fixture.h"
 #include "charts/category/category_codes.h"
+#include "charts/category/data_bounds.h"
 #include "platform/graphics/segments.h"
 #include "util/hooks.h"
 
@@ -15,6 +16,8 @@ struct Recorded {
     int setUps = 0;
     int32_t reports[3] = {0, 0, 0};
     int32_t layoutStatus = 0;
+    DataWindow window{};
+    double clusterOffset = 0, margin = 0, barBase = 0;
 };
 Recorded g_rec;
 
@@ -22,6 +25,9 @@ void FakeBody(render::ChartContextRec& c, DrawPassWorkRec& work) {
     ++g_rec.bodyCalls;
     EXPECT_EQ(work.stackTop, nullptr);
     c.layout->layoutStatus = g_rec.layoutStatus;
+    const render::CategoryTypeBlockRec& b = c.typeBlock->category;
+    PopDataBounds(-1, b, *c.scaleAxis, *c.horizAxis, *c.layout, c.header->orientation, &g_rec.window,
+                  &g_rec.clusterOffset, &g_rec.margin, &g_rec.barBase);
 }
 int32_t FakeSetUp(render::ChartContextRec&) { return ++g_rec.setUps; }
 int32_t RecordReport(int32_t code, int32_t detail, int32_t level) {
@@ -172,6 +178,42 @@ TEST_F(DriverTest, RebuildReleasesEverySegmentAndBuildsTheChartAgain) {
     EXPECT_EQ(B().bodyState, render::kStateDrawn);
     EXPECT_EQ(B().blockState, render::kStateToDraw);
     gfx::DeleteSegment("/category-test");
+}
+
+// Compute, prepare and draw over loaded data sets of kinds 6, 7 and 26: the bar layout that the
+// draw pass counts and the data window the body takes from it.
+TEST_F(DriverTest, BarLayoutAndDataWindowOfTheBarKinds) {
+    struct Case {
+        int32_t kind;
+        std::vector<int16_t> codes;
+        int32_t clusterSize, clusterCount, stackSize;
+        double width, offset;
+        std::vector<int32_t> dtypes;
+    } cases[] = {
+        {6, {23, 23}, 2, 4, 0, 3 * 2 * 1.25 + 2, 2, {6, 6}},  // side by side: 10, 0, 25
+        {7, {23, 23}, 4, 0, 2, 4 + 3 * 0.30, 1, {7, 7}},      // stacked: the spacing table's column 4
+        {26, {21, 23}, 1, 4, 0, 4 + 3 * 0.30, 1, {1, 6}},     // one bar series: single bars
+        {26, {21, 21}, 0, 0, 0, 3, 0, {1, 1}},                // no bars: the categories 0 .. 3
+    };
+    for (const Case& c : cases) {
+        ReleaseChart();
+        context_ = render::ChartContextAlloc(0);
+        Load(Table({{"a", c.codes[0], {1, 2, 3, 4}}, {"b", c.codes[1], {2, 3, 4, 5}}}));
+        ComputeAndDraw(c.kind);
+        ASSERT_EQ(H().errorCode, 0) << c.kind;
+        EXPECT_EQ(DtypesInOrder(), c.dtypes) << c.kind;
+        EXPECT_EQ(B().barClusterSize, c.clusterSize) << c.kind;
+        EXPECT_EQ(B().barClusterCount, c.clusterCount) << c.kind;
+        EXPECT_EQ(B().barStackSize, c.stackSize) << c.kind;
+        double m = B().barMargin / 100.0;
+        double g = c.clusterSize + c.stackSize > 0 ? c.width * m / ((1 - m) * 2) : 0;
+        EXPECT_NEAR(g_rec.window.x0, c.clusterSize + c.stackSize > 0 ? -g : 0, 1e-6) << c.kind;
+        EXPECT_NEAR(g_rec.window.x1, c.width + g, 1e-6) << c.kind;
+        EXPECT_NEAR(g_rec.clusterOffset, c.offset, 1e-6) << c.kind;
+        EXPECT_EQ(g_rec.window.y0, Scale().smin) << c.kind;
+        EXPECT_EQ(g_rec.window.y1, Scale().smax) << c.kind;
+        EXPECT_EQ(g_rec.barBase, 0) << c.kind;
+    }
 }
 
 TEST_F(DriverTest, CountsPerDisplayTypeInDisplayOrder) {
