@@ -157,6 +157,7 @@ struct LegendRec {
     int32_t entryCount;           // slots of the entry table
     LegendEntryRec** entries;     // entryCount pointers (engine pool)
     int32_t* itemMap;             // entry slot of the legend item at each position, top down
+    int32_t itemMapCount;         // cells of the item map as allocated (0 without a map)
 };
 
 constexpr int kAnnotationCount = 20;
