@@ -10,6 +10,7 @@
 #include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
+#include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
 #include "util/memory.h"
 #include "util/number_locale.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
     }
     hostsvc::SetSettingsFolder(options.settingsDir);
     hostsvc::SetWorkDir(options.workDir);
+    // The texts of the resources folder; without it the built-in texts serve.
+    toolkit::LoadResourceStrings(toolkit::DefaultResourceFolder());
     // The engine's start-up will read these itself; until then the host sets them from WIN.INI.
     util::NumberLocaleLoad();
     std::string name = i < argc ? argv[i++] : "demo";

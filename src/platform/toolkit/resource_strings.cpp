@@ -1,0 +1,120 @@
+// Resource strings by id: the built-in texts and those read from the resources folder.
+#include "platform/toolkit/resource_strings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <unistd.h>
+
+namespace toolkit {
+
+namespace {
+
+struct BuiltInString {
+    int32_t id;
+    const char* text;
+};
+
+// The same texts as resources/strings.txt; a test keeps the two equal.
+constexpr BuiltInString kBuiltIn[] = {
+    {7189, "Std. dev. ="},
+    {7190, "Mean ="},
+    {7192, "Values"},
+    {7193, "R squared = "},
+};
+
+std::map<int32_t, std::string>& Loaded() {
+    static std::map<int32_t, std::string> texts;
+    return texts;
+}
+
+const char* BuiltInText(int32_t id) {
+    for (const BuiltInString& s : kBuiltIn)
+        if (s.id == id) return s.text;
+    return nullptr;
+}
+
+// The id and text of one line; false for a line that holds none.
+bool ParseLine(const std::string& line, int32_t* id, std::string* text) {
+    if (line.empty() || line[0] == '#') return false;
+    size_t i = 0;
+    int64_t value = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && value <= 65535) value = value * 10 + (line[i++] - '0');
+    if (i == 0 || value < 1 || value > 65535) return false;
+    if (i < line.size() && line[i] != ' ') return false;
+    *id = static_cast<int32_t>(value);
+    *text = i < line.size() ? line.substr(i + 1) : std::string();
+    if (!text->empty() && text->back() == '\r') text->pop_back();
+    if (text->size() > static_cast<size_t>(kResourceStringMax)) text->resize(kResourceStringMax);
+    return true;
+}
+
+}  // namespace
+
+std::string ResStringText(int32_t id) {
+    const auto found = Loaded().find(id);
+    if (found != Loaded().end()) return found->second;
+    const char* text = BuiltInText(id);
+    return text ? std::string(text) : std::string();
+}
+
+char* GetResStr(int32_t id, char* buffer, int32_t size) {
+    if (!buffer || size < 1) return nullptr;
+    buffer[0] = '\0';
+    const auto found = Loaded().find(id);
+    const char* text = found != Loaded().end() ? found->second.c_str() : BuiltInText(id);
+    if (!text) return nullptr;
+    const size_t n = std::min(std::strlen(text), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text, n);
+    buffer[n] = '\0';
+    return buffer;
+}
+
+int32_t LoadResourceStrings(const std::string& folder) {
+    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + kResourceStringsFile;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return -1;
+    int32_t count = 0;
+    std::string line;
+    int c = 0;
+    do {
+        c = std::fgetc(file);
+        if (c != '\n' && c != EOF) {
+            if (line.size() < 4096) line.push_back(static_cast<char>(c));
+            continue;
+        }
+        int32_t id = 0;
+        std::string text;
+        if (ParseLine(line, &id, &text)) {
+            Loaded()[id] = text;
+            ++count;
+        }
+        line.clear();
+    } while (c != EOF);
+    std::fclose(file);
+    return count;
+}
+
+std::string DefaultResourceFolder() {
+    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        std::string dir(exe, static_cast<size_t>(n));
+        for (int up = 0; up < 3; ++up) {
+            const size_t slash = dir.rfind('/');
+            if (slash == std::string::npos) break;
+            dir.resize(slash);
+            const std::string candidate = dir + "/resources";
+            if (access((candidate + "/" + kResourceStringsFile).c_str(), R_OK) == 0) return candidate;
+        }
+    }
+    return "resources";
+}
+
+void ResetResourceStrings() { Loaded().clear(); }
+
+}  // namespace toolkit

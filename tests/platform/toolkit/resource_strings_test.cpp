@@ -1,0 +1,73 @@
+// Resource strings: the built-in texts, the strings file of the resources folder and its damage.
+#include "platform/toolkit/resource_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace toolkit {
+namespace {
+
+class ResourceStrings : public ::testing::Test {
+protected:
+    void TearDown() override { ResetResourceStrings(); }
+};
+
+TEST_F(ResourceStrings, TheShippedFileHoldsTheBuiltInTexts) {
+    const int ids[] = {7189, 7190, 7192, 7193};
+    std::string builtIn[4];
+    for (int i = 0; i < 4; ++i) {
+        builtIn[i] = ResStringText(ids[i]);
+        EXPECT_FALSE(builtIn[i].empty()) << ids[i];
+    }
+    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
+}
+
+TEST_F(ResourceStrings, BufferIsBoundedAndAlwaysTerminated) {
+    char buffer[5] = {'x', 'x', 'x', 'x', 'x'};
+    ASSERT_EQ(GetResStr(7190, buffer, 5), buffer);
+    EXPECT_STREQ(buffer, ResStringText(7190).substr(0, 4).c_str());
+    EXPECT_EQ(GetResStr(7190, buffer, 1), buffer);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(GetResStr(7190, nullptr, 10), nullptr);
+    EXPECT_EQ(GetResStr(7190, buffer, 0), nullptr);
+    buffer[0] = 'x';
+    EXPECT_EQ(GetResStr(12345, buffer, 5), nullptr);  // no text: empty buffer
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST_F(ResourceStrings, FileTextsReplaceTheBuiltInOnesAndDamagedLinesAreSkipped) {
+    support::ScratchFolder folder;
+    const std::string longText(400, 'a');
+    folder.Write(kResourceStringsFile,
+                 "# a comment\n"
+                 "\n"
+                 "7190 Average is \r\n"
+                 "7192\n"             // an empty text
+                 "abc not an id\n"
+                 "0 zero is no id\n"
+                 "99999999999999999999 too large\n"
+                 "7189x no blank after the id\n"
+                 "7000 " + longText + "\n"
+                 "7001 last line without a newline");
+    EXPECT_EQ(LoadResourceStrings(folder.Path()), 4);
+    EXPECT_EQ(ResStringText(7190), "Average is ");
+    EXPECT_EQ(ResStringText(7192), "");
+    char buffer[8];
+    EXPECT_EQ(GetResStr(7192, buffer, 8), buffer);  // an empty text is still a text
+    EXPECT_EQ(ResStringText(7000).size(), static_cast<size_t>(kResourceStringMax));
+    EXPECT_EQ(ResStringText(7001), "last line without a newline");
+    EXPECT_FALSE(ResStringText(7189).empty());  // the damaged line left the built-in text
+    EXPECT_EQ(ResStringText(0), "");
+
+    EXPECT_EQ(LoadResourceStrings(folder.Path() + "/missing"), -1);
+    EXPECT_EQ(ResStringText(7190), "Average is ");  // a missing file changes nothing
+    ResetResourceStrings();
+    EXPECT_NE(ResStringText(7190), "Average is ");
+}
+
+}  // namespace
+}  // namespace toolkit
