@@ -35,8 +35,8 @@ inline constexpr int32_t kWarnMixedSignStack = 2013;
 inline constexpr int32_t kWarnNegativeArea = 2014;
 inline constexpr int32_t kWarnLabelColumn = 2016;
 
-// Sizes the 65000-byte limit counts: a record of 39 longs, a style item, a line
-// specification, a long or far pointer.
+// Sizes the 65000-byte limit counts: a record of 39 longs, a style item, the four longs of a
+// line's interpolation, a long or far pointer.
 inline constexpr int32_t kPopulationRecBytes = 156;
 inline constexpr int32_t kStyleItemBytes = 20;
 inline constexpr int32_t kLineSpecBytes = 16;

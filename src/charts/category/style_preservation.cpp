@@ -15,6 +15,9 @@ using render::StyleItemRec;
 
 namespace {
 
+constexpr int32_t kNothingSaved = 9;
+constexpr int32_t kSaveNoMemory = 6;
+
 // One saved record with side items of its own.
 struct SavedPopulation {
     PopulationRec record;
@@ -116,24 +119,24 @@ void PopRecordCopy(const PopulationRec& f, PopulationRec& t) {
 
 int32_t PopStylesSave(const PopulationRec* table, int32_t n, LegendEntryRec* const* entries, int32_t m) {
     PopStylesDiscard();
-    if (!table || n <= 0) return kErrorNoMemory;
+    if (!table || n <= 0) return kNothingSaved;
     g_save.populations = PopAllocArray<SavedPopulation*>(n, kCellBytes);
-    if (!g_save.populations) return 6;
+    if (!g_save.populations) return kSaveNoMemory;
     g_save.populationCount = n;
     for (int32_t i = 0; i < n; ++i) {
         SavedPopulation* s = PopAllocArray<SavedPopulation>(1, kSavedPopulationBytes);
         if (!s) {
             ReleasePopulations();
-            return 6;
+            return kSaveNoMemory;
         }
         PointAtOwn(*s);
         g_save.populations[i] = s;
     }
     for (int32_t i = 0; i < n; ++i) PopRecordCopy(table[i], g_save.populations[i]->record);
 
-    if (!entries || m <= 0) return kErrorNoMemory;
+    if (!entries || m <= 0) return kNothingSaved;
     g_save.entries = PopAllocArray<LegendEntryRec*>(m, kCellBytes);
-    if (!g_save.entries) return 6;
+    if (!g_save.entries) return kSaveNoMemory;
     g_save.entryCount = m;
     for (int32_t i = 0; i < m; ++i) {
         LegendEntryRec* e = PopAllocArray<LegendEntryRec>(1, 2 * kCellBytes);
@@ -141,7 +144,7 @@ int32_t PopStylesSave(const PopulationRec* table, int32_t n, LegendEntryRec* con
         const LegendEntryRec* from = entries[i];
         if (!e || (from && (!CopyLine(from->line1, &e->line1) || !CopyLine(from->line2, &e->line2)))) {
             ReleaseEntries();
-            return 6;
+            return kSaveNoMemory;
         }
     }
     return 0;
@@ -150,12 +153,12 @@ int32_t PopStylesSave(const PopulationRec* table, int32_t n, LegendEntryRec* con
 int32_t PopStylesRestore(PopulationRec* table, int32_t tableCount, LegendEntryRec** entries, int32_t entryCount) {
     if (g_save.populationCount <= 0) {
         ReleaseEntries();
-        return kErrorNoMemory;
+        return kNothingSaved;
     }
     for (int32_t i = 0; table && i < g_save.populationCount && i < tableCount; ++i)
         PopRecordCopy(g_save.populations[i]->record, table[i]);
     ReleasePopulations();
-    if (g_save.entryCount <= 0) return kErrorNoMemory;
+    if (g_save.entryCount <= 0) return kNothingSaved;
     for (int32_t i = 0; entries && i < g_save.entryCount && i < entryCount; ++i) {
         LegendEntryRec* to = entries[i];
         LegendEntryRec* from = g_save.entries[i];

@@ -12,6 +12,7 @@
 #include "charts/category/style_preservation.h"
 #include "model/data_matrix.h"
 #include "platform/graphics/segments.h"
+#include "platform/hostsvc/heap.h"
 
 namespace charts::category::testing {
 namespace {
@@ -296,6 +297,53 @@ TEST_F(KindDefaultsTest, MixedChartsBecomeTheKindOfTheirOnlyClass) {
         EXPECT_EQ(kind, c.kind) << c.code << "/" << c.stacked;
         EXPECT_EQ(B().barMode, c.code != 23 ? kBarModeSingle : c.stacked ? kBarModeStacked : kBarModeSideBySide);
     }
+}
+
+}  // namespace
+}  // namespace charts::category::testing
+
+namespace charts::category::testing {
+namespace {
+
+// Every allocation of the table, of the legend entries and of the save area failing in turn
+// leaves nothing behind.
+TEST(PopulationTable, AllocationFailuresLeaveNothingAllocated) {
+    for (int32_t k = 0; k < 16; ++k) {
+        CategoryTypeBlockRec block{};
+        int32_t error = 0;
+        hostsvc::HeapSetAllocFailAfter(k);
+        PopTableRebuild(block, 3, 6, &error);
+        hostsvc::HeapSetAllocFailAfter(-1);
+        if (k < 15) {
+            EXPECT_EQ(error, kErrorNoMemory) << k;
+            EXPECT_EQ(block.popTable, nullptr) << k;
+            EXPECT_EQ(block.popAllocCount, 0) << k;
+        }
+        PopTableFree(&block);
+    }
+    for (int32_t k = 0; k < 4; ++k) {
+        LegendEntryRec** entries = nullptr;
+        hostsvc::HeapSetAllocFailAfter(k);
+        int32_t result = LegendEntriesAlloc(&entries, 3);
+        hostsvc::HeapSetAllocFailAfter(-1);
+        EXPECT_EQ(result, kErrorNoMemory) << k;
+        EXPECT_EQ(entries, nullptr) << k;
+    }
+    CategoryTypeBlockRec block{};
+    int32_t error = 0;
+    PopTableRebuild(block, 2, 6, &error);
+    LegendEntryRec** entries = nullptr;
+    ASSERT_EQ(LegendEntriesAlloc(&entries, 2), 0);
+    entries[0]->line1 = PopCopyText("kept");
+    for (int32_t k = 0; k < 6; ++k) {
+        hostsvc::HeapSetAllocFailAfter(k);
+        int32_t result = PopStylesSave(block.popTable, 2, entries, 2);
+        hostsvc::HeapSetAllocFailAfter(-1);
+        EXPECT_EQ(result, 6) << k;
+        PopStylesDiscard();
+    }
+    LegendEntriesFree(&entries, 2);
+    PopTableFree(&block);
 }
 
 }  // namespace
