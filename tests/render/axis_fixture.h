@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,15 +88,42 @@ protected:
     static std::string ChartPath() { return std::string(kDriverPath) + "/chart"; }
     // The dump of the segment of a key, without keys.
     static std::string DumpOf(gfx::Key key) { return key ? Dump(gfx::FullPathOf(key)) : std::string(); }
-    // The texts of a dump, in order.
-    static std::vector<std::string> Texts(const std::string& dump) {
-        std::vector<std::string> out;
+    // The texts of a dump with their positions, in order.
+    struct Placed {
+        std::string text;
+        float x = 0, y = 0, z = 0;
+    };
+    static std::vector<Placed> Texts(const std::string& dump) {
+        std::vector<Placed> out;
         size_t at = 0;
-        while ((at = dump.find("text (", at)) != std::string::npos) {
-            const size_t q = dump.find('"', at);
-            const size_t e = dump.find('"', q + 1);
-            out.push_back(dump.substr(q + 1, e - q - 1));
+        while ((at = dump.find("text \"", at)) != std::string::npos) {
+            const size_t q = at + 5;
+            const size_t e = dump.find("\" (", q + 1);
+            Placed p;
+            p.text = dump.substr(q + 1, e - q - 1);
+            std::sscanf(dump.c_str() + e + 3, "%f %f %f", &p.x, &p.y, &p.z);
+            out.push_back(p);
             at = e;
+        }
+        return out;
+    }
+    static std::vector<std::string> TextsOnly(const std::string& dump) {
+        std::vector<std::string> out;
+        for (const Placed& p : Texts(dump)) out.push_back(p.text);
+        return out;
+    }
+    // The lines of a dump as their two end points.
+    struct Line {
+        float x0, y0, z0, x1, y1, z1;
+    };
+    static std::vector<Line> Lines(const std::string& dump) {
+        std::vector<Line> out;
+        size_t at = 0;
+        while ((at = dump.find("  line (", at)) != std::string::npos) {
+            Line l{};
+            std::sscanf(dump.c_str() + at + 8, "%f %f %f) (%f %f %f)", &l.x0, &l.y0, &l.z0, &l.x1, &l.y1, &l.z1);
+            out.push_back(l);
+            at += 8;
         }
         return out;
     }

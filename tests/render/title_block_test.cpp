@@ -1,0 +1,195 @@
+// The five title and footnote lines: defaults, states, size caps, placement and drawing.
+#include "render/title_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "axis_fixture.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+
+namespace render {
+namespace {
+
+class TitleBlock : public testing::AxisTest {
+protected:
+    void SetUp() override {
+        AxisTest::SetUp();
+        TextBlockInitDefaults(block(), 6);
+    }
+    void TearDown() override {
+        TextBlockFreeTexts(block());
+        AxisTest::TearDown();
+    }
+    TextBlockRec& block() { return f.textBlock; }
+    void SetLine(int i, const std::string& text) {
+        util::MemFree(block().text[i]);
+        block().text[i] = testing::PoolText(text);
+        block().line[i].length = static_cast<int32_t>(text.size());
+    }
+    void Draw(int32_t placement = 1, int32_t type = 6) {
+        TextBlockDraw(block(), type, 0, placement, f.layout, f.options);
+    }
+    // The text of a line's segment with its position.
+    Placed LineText(int i) {
+        const auto texts = Texts(DumpOf(block().line[i].key));
+        return texts.size() == 1 ? texts[0] : Placed{"<none>"};
+    }
+    // The fitted size the line was drawn with (the segment's user value).
+    int64_t DrawnSize(int i) {
+        gfx::SegmentScope s(block().line[i].key);
+        int64_t size = 0;
+        gfx::ShowUserValue(&size);
+        return size;
+    }
+};
+
+TEST_F(TitleBlock, DefaultsOfTheFiveLines) {
+    const TextLineRec* l = block().line;
+    EXPECT_EQ(l[0].style.textSize, 14);
+    EXPECT_EQ(l[0].style.long24, 45);
+    EXPECT_EQ(l[1].style.long52, 100);
+    EXPECT_EQ(l[2].style.textSize, 12);
+    EXPECT_EQ(l[2].style.long24, 2);
+    EXPECT_EQ(l[2].style.long52, 175);
+    EXPECT_EQ(l[3].style.item.fillPattern, 0);
+    EXPECT_EQ(l[4].style.item.fillPattern, 1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(l[i].style.justification, 3);
+        EXPECT_EQ(l[i].style.fittedSize, -1);
+        EXPECT_EQ(l[i].style.fittingMode, 2);
+        EXPECT_EQ(l[i].style.rotationMode, 1);
+        EXPECT_EQ(l[i].state, 1);
+    }
+    EXPECT_EQ(l[3].style.textSize, 8);
+    for (int32_t type : {8, 12, 13}) {
+        TextBlockSetDefaults(block(), type);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(block().line[i].style.justification, 1) << type;
+    }
+}
+
+TEST_F(TitleBlock, FiveLinesInTheirSubWindowsWithTheCapsRestored) {
+    const char* texts[5] = {"Title one", "Title two", "Subtitle", "Footnote four", "Footnote five"};
+    for (int i = 0; i < 5; ++i) {
+        SetLine(i, texts[i]);
+        block().line[i].style.fittingMode = 1;
+        block().line[i].style.textSize = 30;
+    }
+    Draw();
+    const float y[5] = {9300, 8900, 8400, 370, 180};
+    const float z[5] = {(26000 - 24400) * 10, (26000 - 24500) * 10, (26000 - 24300) * 10, (26000 - 23600) * 10,
+                        (26000 - 23650) * 10};
+    const int32_t caps[5] = {21, 21, 14, 9, 9};
+    for (int i = 0; i < 5; ++i) {
+        const TextLineRec& line = block().line[i];
+        EXPECT_EQ(line.state, 2) << i;
+        EXPECT_EQ(line.style.textSize, 30) << i;  // the caps never stay in the record
+        EXPECT_LE(line.style.fittedSize, caps[i]) << i;
+        EXPECT_LE(DrawnSize(i), caps[i]) << i;
+        const Placed p = LineText(i);
+        EXPECT_EQ(p.text, texts[i]);
+        EXPECT_EQ(p.x, f.layout.plotX0);  // left-justified at the plot's left edge
+        EXPECT_EQ(p.y, y[i]);
+        EXPECT_EQ(p.z, z[i]);
+        gfx::SegmentScope s(line.key);
+        double l = 0, r = 0, b = 0, t = 0;
+        ASSERT_TRUE(gfx::ShowWindow(&l, &r, &b, &t)) << i;
+        EXPECT_LE(l, 2 * f.layout.plotX0 / f.layout.winX1 - 1 + 1e-6);  // at least the plot's width
+        EXPECT_GE(r, 2 * f.layout.plotX1 / f.layout.winX1 - 1 - 1e-6);
+        EXPECT_LT(b, 2 * y[i] / f.layout.winY1 - 1);
+        EXPECT_GT(t, 2 * y[i] / f.layout.winY1 - 1);
+        std::string pattern;
+        ASSERT_TRUE(gfx::ShowWindowPattern(&pattern));
+        EXPECT_EQ(pattern, "clear");
+    }
+}
+
+TEST_F(TitleBlock, CapsOfLonelyLines) {
+    struct Case {
+        int line;
+        int32_t size, cap;
+    } cases[] = {{0, 60, 46}, {1, 60, 46}, {2, 120, 96}, {3, 30, 18}, {4, 30, 18}, {4, 12, 12}};
+    for (const Case& c : cases) {
+        TextBlockFreeTexts(block());
+        for (TextLineRec& line : block().line) line.length = 0;
+        SetLine(c.line, "Alone");
+        block().line[c.line].style.fittingMode = 1;
+        block().line[c.line].style.textSize = c.size;
+        block().line[c.line].state = 1;
+        Draw();
+        EXPECT_EQ(DrawnSize(c.line), c.cap) << c.line;  // a short text fits at the cap
+        EXPECT_EQ(block().line[c.line].style.textSize, c.size);
+    }
+    // Without fitting mode 1 nothing is capped.
+    block().line[4].style.fittingMode = 2;
+    block().line[4].style.textSize = 30;
+    block().line[4].state = 1;
+    Draw();
+    EXPECT_EQ(DrawnSize(4), 30);
+}
+
+TEST_F(TitleBlock, FixedPlacementAndRedraws) {
+    SetLine(0, "First");
+    Draw(0);
+    EXPECT_EQ(LineText(0).y, f.layout.winY1 - 1100);
+    const int32_t firstKey = block().line[0].key;
+    Draw(0);  // nothing to draw: the segment stays
+    EXPECT_EQ(block().line[0].key, firstKey);
+
+    SetLine(1, "Second");
+    block().line[1].state = 1;  // a redrawn line 2 redraws line 1
+    Draw(0);
+    EXPECT_NE(block().line[0].key, firstKey);
+    EXPECT_EQ(LineText(0).y, f.layout.winY1 - 1100 + 400);
+    EXPECT_EQ(LineText(1).y, f.layout.winY1 - 1100);
+    TextBlockDraw(block(), 10, 1, 0, f.layout, f.options);  // all lines again; type 10 lifts titles by 300
+    EXPECT_EQ(LineText(0).y, f.layout.winY1 - 1100 + 400 + 300);
+
+    block().line[1].length = 0;  // an emptied line loses its segment
+    block().line[1].state = 1;
+    Draw(0);
+    EXPECT_EQ(block().line[1].key, 0);
+}
+
+TEST_F(TitleBlock, CentredPieTitlesAndLongTexts) {
+    TextBlockInitDefaults(block(), 12);
+    SetLine(2, std::string(100, 'x'));
+    Draw(1, 12);
+    const Placed p = LineText(2);
+    EXPECT_EQ(p.text, std::string(81, 'x'));  // cut to 81 characters
+    EXPECT_FLOAT_EQ(p.x, std::trunc(f.layout.winX1 * f.layout.plotFracX0) / 2 +
+                             std::trunc(f.layout.winX1 * f.layout.plotFracX1) / 2);
+    gfx::SegmentScope s(block().line[2].key);
+    EXPECT_EQ(gfx::ShowNetTextAlignment(), "*v");
+}
+
+TEST_F(TitleBlock, FitRangeOfALine) {
+    struct Case {
+        int32_t code;
+        float x;
+        float left, right;
+    } cases[] = {
+        {1, 2200, 2200, 16466.667f},
+        {7, 14466.667f, 200, 14466.667f},
+        {4, 15000, 15000 - 1666.667f + 200, 16466.667f},  // near the right edge: 2 x 1666.667 - 400 wide
+        {4, 3000, 200, 5800},
+        {5, 3000, -1, -2},  // other codes leave the bounds
+    };
+    for (const Case& c : cases) {
+        float left = -1, right = -2, m = 200, x = c.x;
+        TextLineFitRange(&left, &right, &m, &x, c.code, 2200, 14466.667, 0, 16666.667);
+        EXPECT_NEAR(left, c.left, 0.01) << c.code << " " << c.x;
+        EXPECT_NEAR(right, c.right, 0.01) << c.code << " " << c.x;
+    }
+}
+
+TEST_F(TitleBlock, FreeTextsClearsThePointers) {
+    for (int i = 0; i < 5; ++i) SetLine(i, "t");
+    TextBlockFreeTexts(block());
+    for (char* text : block().text) EXPECT_EQ(text, nullptr);
+}
+
+}  // namespace
+}  // namespace render
