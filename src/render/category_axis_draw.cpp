@@ -50,13 +50,6 @@ char* ReversedLabels(const char* labels, int32_t count) {
     return copy;
 }
 
-// The title as a NUL-terminated copy of at most 81 characters.
-std::string TitleCopy(const char* text, int32_t length) {
-    if (!text || length <= 0) return {};
-    const int32_t n = length < kTitleLineMax ? length : kTitleLineMax;
-    return std::string(text, strnlen(text, static_cast<size_t>(n)));
-}
-
 bool LabelEmpty(const char* labels, int32_t count, int32_t i) { return LabelFieldText(labels, count, i).empty(); }
 
 void DrawAxisLine(CategoryAxisRec& a, bool threeD) {
@@ -80,7 +73,7 @@ void DrawTitle(CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayou
     if (a.ttlstate != kStateToDraw) return;
     SegDeleteByKey(&a.ttlsid);
     a.ttlstate = kStateDrawn;
-    const std::string title = TitleCopy(a.ttltext, a.ttllen);
+    const std::string title = TitleTextCopy(a.ttltext, a.ttllen);
     if (title.empty()) return;
     const int32_t type = header.chartType;
     if (type == kBar3dType) return;  // the 3-D bar chart titles its axes with its own walls

@@ -226,10 +226,6 @@ void ScaleAxisDrawVertical(ScaleAxisFields& a, ChartHeaderRec& header, const Plo
     util::MemFree(positions);
 }
 
-std::string ScaleAxisTitleCopy(const ScaleAxisFields& a) {
-    if (!a.ttltext || a.ttllen <= 0) return {};
-    const int32_t n = a.ttllen < kTitleLineMax ? a.ttllen : kTitleLineMax;
-    return std::string(a.ttltext, strnlen(a.ttltext, static_cast<size_t>(n)));
-}
+std::string ScaleAxisTitleCopy(const ScaleAxisFields& a) { return TitleTextCopy(a.ttltext, a.ttllen); }
 
 }  // namespace render

@@ -137,13 +137,12 @@ void TextBlockDrawLine(TextStyleRec& style, int32_t* keyCell, const int32_t* len
     gfx::OpenSegmentByKey(*keyCell);
     TextApplyStyle(style, options);
     TextSetAlignment(code);
-    char buffer[kTitleLineMax + 1] = {};
-    std::memcpy(buffer, text, strnlen(text, static_cast<size_t>(length < kTitleLineMax ? length : kTitleLineMax)));
+    const std::string line = TitleTextCopy(text, length);
     TextBox box;
-    TextMeasureUnrotated(buffer, static_cast<int32_t>(std::strlen(buffer)), style, 0, &code, kBoxedTextMargin, x, *y,
+    TextMeasureUnrotated(line.c_str(), static_cast<int32_t>(line.size()), style, 0, &code, kBoxedTextMargin, x, *y,
                          box.x, box.y, layout, options);
     TextLineSetWindow(box.x, box.y, layout);
-    TextInsertTransformed(layout, x, *y, 0, buffer, 0, order);
+    TextInsertTransformed(layout, x, *y, 0, line.c_str(), 0, order);
     gfx::CloseSegment();
 }
 
@@ -187,6 +186,12 @@ void TextLineSetWindow(const float* boxX, const float* boxY, const PlotLayoutRec
                    2 * top / layout.winY1 - 1);
     gfx::SetWindowPattern("clear");
     gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+}
+
+std::string TitleTextCopy(const char* text, int32_t length) {
+    if (!text || length <= 0) return {};
+    const int32_t n = length < kTitleLineMax ? length : kTitleLineMax;
+    return std::string(text, strnlen(text, static_cast<size_t>(n)));
 }
 
 void TextBlockFreeTexts(TextBlockRec& block) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "render/chart_records.h"
 
@@ -10,6 +11,10 @@ namespace render {
 
 // The longest line text that is drawn; longer texts are cut.
 inline constexpr int32_t kTitleLineMax = 81;
+
+// A title or axis title field of `length` characters as it is drawn: at most 81 of them, ending
+// at a NUL when there is one ("" for a null text or a length of 0 or less).
+std::string TitleTextCopy(const char* text, int32_t length);
 
 // The style defaults of the five lines; chart types 8, 12 and 13 centre every line.
 void TextBlockSetDefaults(TextBlockRec& block, int32_t chartType);
