@@ -18,7 +18,7 @@ void HorizAxisRecSetDefaults(HorizAxisRec& a) {
 
 void HorizAxisRecReset(HorizAxisRec& a) {
     HorizAxisRecSetDefaults(a);
-    ScaleAxisFieldsReset(a, 0);
+    ScaleAxisFieldsReset(a);
     a.leadch = ' ';
     a.trailch = ' ';
     const float extra[6] = {1.0f, 1.0f, 0, 0, 0, 0};

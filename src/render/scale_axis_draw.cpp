@@ -118,7 +118,7 @@ void ScaleAxisRecSetDefaults(ScaleAxisRec& a) {
 
 void ScaleAxisRecReset(ScaleAxisRec& a) {
     ScaleAxisRecSetDefaults(a);
-    ScaleAxisFieldsReset(a, 1);
+    ScaleAxisFieldsReset(a);
     a.leadch = ' ';
     a.trailch = ' ';
     const double derived[4] = {1.0, 1.0, 0, 0};

@@ -58,9 +58,7 @@ void RedrawPart(int32_t* key, int32_t* state, int32_t shown, const StyleItemRec&
 
 }  // namespace
 
-void ScaleAxisFieldsReset(ScaleAxisFields& a, int32_t labelLong24) {
-    a.ttlstyle = MakeTextStyle({1, 0, 1, 1, 1, 0, 1, 1, 0, 10, 100, 3, -1, 175, 2});
-    a.labstyle = MakeTextStyle({1, 0, 1, 1, 1, 0, labelLong24, 1, 0, 8, 100, 3, -1, 175, 2});
+void ScaleAxisFieldsReset(ScaleAxisFields& a) {
     a.qlabels = 1;
     a.scaletype = 1;
     a.qaxline = 1;

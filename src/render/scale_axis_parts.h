@@ -9,8 +9,8 @@
 
 namespace render {
 
-// Defaults of the fields that both axes share; labstyle's long at 24 differs between them.
-void ScaleAxisFieldsReset(ScaleAxisFields& axis, int32_t labelLong24);
+// Defaults of the fields that both axes share, but the text styles.
+void ScaleAxisFieldsReset(ScaleAxisFields& axis);
 // Panel defaults of the shared fields (reference lines kept).
 void ScaleAxisFieldsPanelDefaults(ScaleAxisFields& axis);
 
