@@ -266,8 +266,14 @@ TEST_F(ScaleAxis, SyncStates) {
                        &axis().mingridstate, &axis().mintickstate, &axis().refstate, &axis().typestate,
                        &axis().rangestate, &axis().labcontent})
         *s = 2;
-    axis().rangestate = 1;  // a new range redraws the scale's parts, not the title
-    ScaleAxisSyncStates(axis(), f.header, nullptr);
+    axis().rangestate = 1;  // a new range redraws the scale's parts and the annotations, not the title
+    AnnotationItemRec items[kAnnotationCount] = {};
+    f.annotations.items = items;
+    f.annotations.itemsPresent = 1;
+    ScaleAxisSyncStates(axis(), f.header, &f.annotations);
+    f.annotations.items = nullptr;
+    EXPECT_EQ(items[0].textState, 1);
+    EXPECT_EQ(items[19].frameState, 1);
     EXPECT_EQ(axis().labstate, 1);
     EXPECT_EQ(axis().mingridstate, 1);
     EXPECT_EQ(axis().refstate, 1);
