@@ -1,0 +1,121 @@
+// Set-up steps of the kinds drawn from layers.
+#include "charts/category/range_setup.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "charts/category/category_codes.h"
+#include "charts/category/category_labels.h"
+#include "charts/category/category_setup.h"
+#include "charts/category/category_slots.h"
+#include "charts/category/data_ranges.h"
+#include "charts/category/legend_entries.h"
+#include "charts/category/population_table.h"
+#include "charts/category/setup_steps.h"
+#include "charts/category/style_preservation.h"
+#include "model/current_matrix.h"
+#include "render/axis_scaling.h"
+#include "render/component_passes.h"
+#include "render/component_steps.h"
+
+namespace charts::category {
+
+int32_t RangeSetUpStart(render::ChartContextRec& c, int32_t legendKind) {
+    render::ChartHeaderRec& header = *c.header;
+    if (render::PassCompute(c) != 0 || header.errorCode != 0) return header.errorCode;
+    if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(*c.legend, legendKind);
+    header.orientation = 0;
+    return 0;
+}
+
+int32_t RangeSetUpTexts(render::ChartContextRec& c, bool isNew) {
+    render::ChartHeaderRec& header = *c.header;
+    render::LegendRec& legend = *c.legend;
+    if (isNew) ScaleAxisTitleUpdate(*c.scaleAxis);
+    if (PopSetUpCategoryLabels(c) != 0) return header.errorCode;
+    if (!legend.titleText) {
+        const int32_t error = PopBuildTitleText(&legend.titleText, 1, kLabelWidth, kTitleFromRowTitle);
+        if (error != 0) {
+            header.errorCode = error;
+            return error;
+        }
+    }
+    legend.titleLength = legend.titleText ? static_cast<int32_t>(std::strlen(legend.titleText)) : 0;
+    if (isNew)
+        if (auto dataPass = GetCategorySlots().chartDataPass) dataPass(c);
+    return header.errorCode;
+}
+
+int32_t RangeLegendEntriesRenew(render::LegendRec& legend, int32_t n) {
+    LegendEntriesFree(&legend.entries, legend.entryCount);
+    legend.entryCount = 0;
+    const int32_t error = LegendEntriesAlloc(&legend.entries, n);
+    if (error == 0) legend.entryCount = n;
+    return error;
+}
+
+void RangeScaleFromLayers(render::ChartContextRec& c, int32_t padKind) {
+    double lo = 0, hi = 0;
+    PopLayerDataRange(kAxisCodeFirst, *c.scaleAxis, &lo, &hi);
+    render::ScalePadRange(padKind, &lo, &hi);
+    PopScaleFromTemplate(lo, hi, *c.scaleAxis);
+}
+
+bool PopBuildGroupTable(render::ChartContextRec& c, const GroupTableSpec& spec) {
+    render::ChartHeaderRec& header = *c.header;
+    render::CategoryTypeBlockRec& block = c.typeBlock->category;
+    render::LegendRec& legend = *c.legend;
+    const int32_t per = spec.entriesPerPopulation;
+    const int32_t added = PopCountNewGroups(block);
+    const int32_t m = PopAllocated(block);
+    if (added > 0) {
+        PopStylesSave(block.popTable, m, legend.entries, std::min(legend.entryCount, m * per));
+        int32_t error = 0;
+        PopTableRebuild(block, m + added, header.chartType, &error);
+        if (error == 0) {
+            PopAssignDefaultStyles(block, c.options->optionsTag);
+            PopSetDefaultMarkers(block, c.options->optionsTag, m + added);
+            if (spec.styleDefaults) spec.styleDefaults(block, c.options->optionsTag);
+            error = RangeLegendEntriesRenew(legend, PopAllocated(block) * per);
+        }
+        if (error != 0) {
+            PopStylesDiscard();
+            header.errorCode = kErrorNoMemory;
+            return false;
+        }
+        PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
+
+        const int32_t n = PopAllocated(block);
+        int32_t next = m;
+        int32_t vars[kPopulationVariables];
+        model::DmResetLayerCursor();
+        while (next < n && PopNextLayerGroup(vars)) {
+            if (PopFindByVariables(block, vars) >= 0) continue;
+            render::PopulationRec& r = block.popTable[next];
+            r.org_id = vars[0];
+            r.org_id2 = vars[1];
+            r.org_id3 = vars[2];
+            r.org_id4 = vars[3];
+            r.org_id5 = vars[4];
+            if (spec.nameGroup) spec.nameGroup(vars, legend.entries + next * per);
+            ++next;
+        }
+        model::DmResetSeriesCursor();
+        const int32_t series = model::DmSeriesCount();
+        for (int32_t i = 0; i < series && next < n; ++i) {
+            const int32_t s = model::DmNextSeries();
+            int32_t found = 0;
+            if (s < 0 || PopFindSeries(s, block.popTable, n, &found)) continue;
+            render::PopulationRec& r = block.popTable[next];
+            r.org_id = s;
+            r.org_id2 = r.org_id3 = r.org_id4 = r.org_id5 = -1;
+            LegendEntrySetName(s, legend.entries[next * per]);
+            ++next;
+        }
+    }
+    legend.shownItems = block.seriesCount * per;
+    PopAssignLayerPopulations(block, spec.dtype);
+    return added > 0;
+}
+
+}  // namespace charts::category
