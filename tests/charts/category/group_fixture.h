@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "category_fixture.h"
+#include "charts/category/ibeam_engine.h"
+#include "charts/category/paired_lines.h"
+#include "charts/category/pass_driver.h"
+#include "charts/category/range_bars.h"
 
 namespace charts::category::testing {
 
@@ -20,6 +24,19 @@ struct GroupSpec {
 
 class GroupChartTest : public CategoryChartTest {
 protected:
+    void SetUp() override {
+        CategoryChartTest::SetUp();
+        CategorySlots slots = GetCategorySlots();
+        slots.setUpType3 = PopSetUpType3;
+        slots.setUpType9 = PopSetUpType9;
+        slots.setUpType2425 = PopSetUpType2425;
+        SetCategorySlots(slots);
+    }
+    // The compute pass of the chart as the given kind.
+    void Compute(int32_t kind) {
+        H().chartType = kind;
+        PassCategoryCompute(C());
+    }
     // Writes the groups as a grouped data set of the host chart kind (12 paired lines, 11 range
     // bars, 15 and 8 I-beams) over the categories and loads it.
     void LoadGroups(int32_t hostKind, const std::vector<GroupSpec>& groups, const std::vector<std::string>& categories) {
@@ -52,6 +69,10 @@ protected:
         ASSERT_TRUE(support::HostDataFile().AddDataSet({1, r}).Write(path));
         model::DmReleaseCurrent();
         ASSERT_EQ(model::HdfLoadDataSet(path.c_str()), model::kHdfGood);
+    }
+    // A group of two layers named "<name> low" and "<name> high".
+    static GroupSpec TwoLayers(const std::string& name, std::vector<double> low, std::vector<double> high) {
+        return {name, {name + " low", name + " high"}, {std::move(low), std::move(high)}};
     }
     static std::vector<std::string> Categories(int32_t n) {
         std::vector<std::string> out;

@@ -3,7 +3,6 @@
 #include "charts/category/paired_lines.h"
 
 #include "charts/category/category_codes.h"
-#include "charts/category/pass_driver.h"
 #include "group_fixture.h"
 
 namespace charts::category::testing {
@@ -11,23 +10,11 @@ namespace {
 
 class PairedLines : public GroupChartTest {
 protected:
-    void SetUp() override {
-        GroupChartTest::SetUp();
-        CategorySlots slots = GetCategorySlots();
-        slots.setUpType3 = PopSetUpType3;
-        SetCategorySlots(slots);
-    }
-    void Compute() {
-        H().chartType = 3;
-        PassCategoryCompute(C());
-    }
-    static GroupSpec Pair(const std::string& name, std::vector<double> low, std::vector<double> high) {
-        return {name, {name + " low", name + " high"}, {std::move(low), std::move(high)}};
-    }
+    void Compute() { GroupChartTest::Compute(3); }
 };
 
 TEST_F(PairedLines, EveryLayerIsAPairedLineNamedAfterItsVariable) {
-    LoadGroups(12, {Pair("north", {1, 2, 3}, {4, 5, 6}), Pair("south", {2, 3, 4}, {8, 9, 10})}, Categories(3));
+    LoadGroups(12, {TwoLayers("north", {1, 2, 3}, {4, 5, 6}), TwoLayers("south", {2, 3, 4}, {8, 9, 10})}, Categories(3));
     Compute();
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().popAllocCount, 4);
@@ -54,7 +41,7 @@ TEST_F(PairedLines, EveryLayerIsAPairedLineNamedAfterItsVariable) {
 }
 
 TEST_F(PairedLines, ASecondSetUpKeepsThePopulationsAndTheirStyles) {
-    LoadGroups(12, {Pair("north", {1, 2}, {4, 5})}, Categories(2));
+    LoadGroups(12, {TwoLayers("north", {1, 2}, {4, 5})}, Categories(2));
     Compute();
     ASSERT_EQ(H().errorCode, 0);
     Pop(1).lnaapt->fillColor = 9;
