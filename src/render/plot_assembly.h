@@ -45,5 +45,7 @@ void SegTickSegments(ChartContextRec& context);
 // The seven layers "BTF0" to "BTF6" of the open segment with the parts of the scatter subgroups,
 // each layer brought to the front after the one before.
 void SegOrderSubgroupLayers(const ScatterTypeBlockRec& block);
+// The name the scatterplot matrix's panels use for it.
+inline void SegOrderBar3dFaces(const ScatterTypeBlockRec& block) { SegOrderSubgroupLayers(block); }
 
 }  // namespace render
