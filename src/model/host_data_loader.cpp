@@ -486,7 +486,8 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
     }
     if (!HdfStatusGood()) return nullptr;
     DataSetStreamComputeSizes(dataSet);
-    DataMatrix* matrix = DataMatrix::Create(dataSet->rows, dataSet->columns);
+    int64_t cells = static_cast<int64_t>(dataSet->rows) * dataSet->columns;
+    DataMatrix* matrix = cells <= kHdfMaxCells ? DataMatrix::Create(dataSet->rows, dataSet->columns) : nullptr;
     if (!matrix) {
         HdfSetError(kHdfErrStoreFailed);
         return nullptr;

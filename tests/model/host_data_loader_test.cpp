@@ -13,6 +13,7 @@
 #include "model/data_template.h"
 #include "model/host_data_set.h"
 #include "model/host_data_set_list.h"
+#include "platform/hostsvc/heap.h"
 #include "support/sample_host_data.h"
 #include "util/memory.h"
 
@@ -434,6 +435,30 @@ TEST_F(LoaderTest, EmptySizesCannotMakeAMatrix) {
     EXPECT_EQ(LoadRecords({rec::SeriesCount(100000), rec::GroupedLayout(1), rec::ValuesPerSeries(100000), rec::RowCount(1)}),
               kHdfFailed);
     EXPECT_EQ(Error(), kHdfErrStoreFailed);
+}
+
+TEST_F(LoaderTest, AMatrixBeyondTheCellLimitIsRefusedBeforeAnyBlockIsMade) {
+    struct Case {
+        const char* what;
+        int32_t series;
+        int32_t rows;
+    };
+    const Case cases[] = {
+        {"the largest row count", 1, INT32_MAX},
+        {"many rows of the widest store", 1300, 100000},
+        {"just past the limit", 1024, 1025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t reports = hostsvc::HeapOutOfMemoryReports();
+        hostsvc::HeapSetAllocFailAfter(100000);  // a damaged count must not get this far
+        int16_t answer = LoadRecords({rec::SeriesCount(c.series), rec::RowCount(c.rows)});
+        hostsvc::HeapSetAllocFailAfter(-1);
+        EXPECT_EQ(answer, kHdfFailed);
+        EXPECT_EQ(Error(), kHdfErrStoreFailed);
+        EXPECT_EQ(hostsvc::HeapOutOfMemoryReports(), reports);
+    }
+    EXPECT_EQ(LoadRecords({rec::SeriesCount(1024), rec::RowCount(1024)}), kHdfGood);
 }
 
 }  // namespace
