@@ -1,34 +1,21 @@
 // Runs the stand-in host program as a user would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
-#include <sys/wait.h>
+
+#include "support/app_run.h"
 
 namespace {
 
-struct AppRun {
-    int status;
-    std::string out;
-};
+using support::AppRun;
 
 // `prefix` goes in front of the program, e.g. "cd DIR && NAME=VALUE ".
 AppRun RunApp(const std::string& args, const std::string& prefix = "") {
-    std::string cmd = prefix + std::string(CE_BINARY_DIR) + "/app/chartengine " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    AppRun r{-1, {}};
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine", args, prefix);
 }
 
 TEST(App, VersionAndHelp) {
