@@ -9,47 +9,14 @@
 
 namespace model {
 
+using detail::ChainBlockAt;
+using detail::FreeChain;
+using detail::MakeChain;
 using detail::PoolCopyText;
 
 namespace {
 
 inline constexpr int64_t kNameLimitWithNul = util::kBlockLimit;  // 64999 characters and the NUL
-
-// The block that holds row `row` of a chain of `perBlock` slots, or null when the chain
-// ends before it.
-template <class Block>
-Block* BlockOfRow(Block* first, int32_t row, int32_t perBlock) {
-    if (row < 0) return nullptr;
-    Block* block = first;
-    for (int32_t steps = row / perBlock; block && steps > 0; --steps) block = block->next;
-    return block;
-}
-
-template <class Block>
-void FreeChain(Block* block) {
-    while (block) {
-        Block* next = block->next;
-        util::MemFree(block);
-        block = next;
-    }
-}
-
-// A chain of `count` blocks made by `make`; null (nothing kept) when one cannot be had.
-template <class Block, class Make>
-Block* MakeChain(int32_t count, Make make) {
-    Block* first = nullptr;
-    Block** link = &first;
-    for (int32_t i = 0; i < count; ++i) {
-        Block* block = make();
-        if (!block) {
-            FreeChain(first);
-            return nullptr;
-        }
-        *link = block;
-        link = &block->next;
-    }
-    return first;
-}
 
 ValueBlockRec* NewValueBlock() {
     auto* block = static_cast<ValueBlockRec*>(util::MemAlloc(sizeof(ValueBlockRec)));
@@ -180,7 +147,7 @@ void ColumnSetAxisFlag(ColumnRec* store, int16_t col, int16_t flag) { store[col]
 
 void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, double systemMissing) {
     ColumnRec& column = store[col];
-    ValueBlockRec* block = BlockOfRow(column.values, row, kValuesPerBlock);
+    ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock);
     if (block) block->values[row % kValuesPerBlock] = value;
     if (value == systemMissing) return;
     if (value < column.minimum) column.minimum = value;
@@ -188,14 +155,14 @@ void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, do
 }
 
 double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col) {
-    const ValueBlockRec* block = BlockOfRow<const ValueBlockRec>(store[col].values, row, kValuesPerBlock);
+    const ValueBlockRec* block = ChainBlockAt<const ValueBlockRec>(store[col].values, row, kValuesPerBlock);
     return block ? block->values[row % kValuesPerBlock] : 0.0;
 }
 
 int16_t ColumnSetCellWeight(ColumnRec* store, int32_t rows, int32_t row, int16_t col, double weight) {
     ColumnRec& column = store[col];
     if (!column.cellWeights && !AllocCellWeights(column, rows)) return kStatusRefused;
-    CellWeightBlockRec* block = BlockOfRow(column.cellWeights, row, kCellWeightsPerBlock);
+    CellWeightBlockRec* block = ChainBlockAt(column.cellWeights, row, kCellWeightsPerBlock);
     if (!block) return kStatusRefused;
     block->weights[row % kCellWeightsPerBlock] = weight;
     return kStatusDone;
@@ -203,7 +170,7 @@ int16_t ColumnSetCellWeight(ColumnRec* store, int32_t rows, int32_t row, int16_t
 
 double ColumnGetCellWeight(const ColumnRec* store, int32_t row, int16_t col) {
     const CellWeightBlockRec* block =
-        BlockOfRow<const CellWeightBlockRec>(store[col].cellWeights, row, kCellWeightsPerBlock);
+        ChainBlockAt<const CellWeightBlockRec>(store[col].cellWeights, row, kCellWeightsPerBlock);
     return block ? block->weights[row % kCellWeightsPerBlock] : 1.0;
 }
 
@@ -217,7 +184,7 @@ bool ColumnStoreHasCellWeights(const ColumnRec* store, int32_t columns) {
 int16_t ColumnSetString(ColumnRec* store, int32_t rows, int32_t row, int16_t col, const char* text) {
     ColumnRec& column = store[col];
     if (!column.strings && !AllocStrings(column, rows)) return kStatusRefused;
-    StringBlockRec* block = BlockOfRow(column.strings, row, kStringsPerBlock);
+    StringBlockRec* block = ChainBlockAt(column.strings, row, kStringsPerBlock);
     if (!block) return kStatusRefused;
     char*& slot = block->strings[row % kStringsPerBlock];
     util::MemFree(slot);
@@ -228,7 +195,7 @@ int16_t ColumnSetString(ColumnRec* store, int32_t rows, int32_t row, int16_t col
 }
 
 char* ColumnGetString(const ColumnRec* store, int32_t row, int16_t col) {
-    const StringBlockRec* block = BlockOfRow<const StringBlockRec>(store[col].strings, row, kStringsPerBlock);
+    const StringBlockRec* block = ChainBlockAt<const StringBlockRec>(store[col].strings, row, kStringsPerBlock);
     if (!block) return nullptr;
     return PoolCopyText(block->strings[row % kStringsPerBlock]);
 }

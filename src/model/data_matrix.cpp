@@ -71,12 +71,7 @@ void FreeOutliers(DataMatrix& m) {
 }
 
 void FreeCaseWeights(DataMatrix& m) {
-    ValueBlockRec* block = m.caseWeights;
-    while (block) {
-        ValueBlockRec* next = block->next;
-        util::MemFree(block);
-        block = next;
-    }
+    detail::FreeChain(m.caseWeights);
     m.caseWeights = nullptr;
 }
 

@@ -55,14 +55,6 @@ int32_t Capacity(const DataMatrix& m, VarList list) {
     return 0;
 }
 
-// The block holding slot i (0 <= i < capacity), or null.
-template <class Block>
-Block* BlockOfSlot(Block* first, int32_t i) {
-    Block* block = first;
-    for (int32_t steps = i / kVarListBlockSlots; block && steps > 0; --steps) block = block->next;
-    return block;
-}
-
 int16_t Grow(ListRef list) {
     auto* block = static_cast<VarListBlockRec*>(util::MemAlloc(sizeof(VarListBlockRec)));
     if (!block) return Refused;
@@ -77,7 +69,7 @@ int16_t Grow(ListRef list) {
 
 int16_t SetSlot(ListRef list, int32_t i, int32_t v) {
     if (i < 0 || i >= list.capacity || (v < 0 && !list.acceptsNegative)) return Refused;
-    VarListBlockRec* block = BlockOfSlot(&list.first, i);
+    VarListBlockRec* block = detail::ChainBlockAt(&list.first, i, kVarListBlockSlots);
     if (!block) return Refused;
     block->slots[i % kVarListBlockSlots] = v;
     return Done;
@@ -85,7 +77,7 @@ int16_t SetSlot(ListRef list, int32_t i, int32_t v) {
 
 int32_t GetSlot(const DataMatrix* matrix, VarList list, int32_t i) {
     if (!matrix || i < 0 || i >= Capacity(*matrix, list)) return kVarListUnused;
-    const VarListBlockRec* block = BlockOfSlot(&FirstBlock(*matrix, list), i);
+    const VarListBlockRec* block = detail::ChainBlockAt(&FirstBlock(*matrix, list), i, kVarListBlockSlots);
     return block ? block->slots[i % kVarListBlockSlots] : kVarListUnused;
 }
 
@@ -102,12 +94,7 @@ int16_t Add(DataMatrix* matrix, VarList which, int32_t v) {
 void Clear(DataMatrix* matrix, VarList which) {
     if (!matrix) return;
     ListRef list = Ref(*matrix, which);
-    VarListBlockRec* block = list.first.next;
-    while (block) {
-        VarListBlockRec* next = block->next;
-        util::MemFree(block);
-        block = next;
-    }
+    detail::FreeChain(list.first.next);
     for (int32_t& slot : list.first.slots) slot = kVarListUnused;
     list.first.next = nullptr;
     list.count = 0;

@@ -21,17 +21,12 @@ constexpr int16_t Refused = kStatusRefused;
 
 
 OutlierBlockRec* OutlierBlockOf(const DataMatrix& m, int32_t i) {
-    if (!InRange(i, m.outlierCapacity)) return nullptr;
-    OutlierBlockRec* block = m.outlierBlocks;
-    for (int32_t steps = i / kOutliersPerBlock; block && steps > 0; --steps) block = block->next;
-    return block;
+    return InRange(i, m.outlierCapacity) ? detail::ChainBlockAt(m.outlierBlocks, i, kOutliersPerBlock) : nullptr;
 }
 
 ValueBlockRec* CaseWeightBlockOf(const DataMatrix& m, int32_t row) {
     if (!InRange(row, m.rows) || !InRange(row, m.caseWeightCapacity)) return nullptr;
-    ValueBlockRec* block = m.caseWeights;
-    for (int32_t steps = row / kValuesPerBlock; block && steps > 0; --steps) block = block->next;
-    return block;
+    return detail::ChainBlockAt(m.caseWeights, row, kValuesPerBlock);
 }
 
 // Releases a text field first, then stores a copy; the field is left null when the
@@ -216,25 +211,15 @@ int16_t DataMatrix::AllocCaseWeights(DataMatrix* matrix) {
     DataMatrix& m = *matrix;
     if (m.caseWeights) return Done;
     int32_t blocks = m.rows / kValuesPerBlock + 1;
-    ValueBlockRec** link = &m.caseWeights;
-    for (int32_t b = 0; b < blocks; ++b) {
+    m.caseWeights = detail::MakeChain<ValueBlockRec>(blocks, [] {
         auto* block = static_cast<ValueBlockRec*>(util::MemAlloc(sizeof(ValueBlockRec)));
-        if (!block) {
-            for (ValueBlockRec* made = m.caseWeights; made;) {
-                ValueBlockRec* next = made->next;
-                util::MemFree(made);
-                made = next;
-            }
-            m.caseWeights = nullptr;
-            m.caseWeightCapacity = 0;
-            return Refused;
-        }
+        if (!block) return block;
         for (double& w : block->values) w = 1.0;
         block->next = nullptr;
-        *link = block;
-        link = &block->next;
-        m.caseWeightCapacity += kValuesPerBlock;
-    }
+        return block;
+    });
+    if (!m.caseWeights) return Refused;
+    m.caseWeightCapacity = blocks * kValuesPerBlock;
     if (m.caseWeightStatus == 0) m.caseWeightStatus = 2;
     return Done;
 }

@@ -22,15 +22,6 @@ constexpr int16_t Refused = kStatusRefused;
 
 DataTemplateRec* g_template = nullptr;
 
-template <class Node>
-void FreeNodes(Node* node) {
-    while (node) {
-        Node* next = node->next;
-        util::MemFree(node);
-        node = next;
-    }
-}
-
 void FreeDerivedScale(DataTemplateRec& t) {
     if (!t.derivedScale) return;
     util::MemFree(t.derivedScale->title);
@@ -155,9 +146,9 @@ int16_t DtCreate() {
 void DtFree() {
     DataTemplateRec* t = g_template;
     if (!t) return;
-    FreeNodes(t->xRefLines);
-    FreeNodes(t->yRefLines);
-    FreeNodes(t->yRefPoints);
+    detail::FreeChain(t->xRefLines);
+    detail::FreeChain(t->yRefLines);
+    detail::FreeChain(t->yRefPoints);
     for (char* text : {t->title1, t->title2, t->foot1, t->foot2, t->splitFileHeader, t->subtitle, t->yAxisTitle,
                        t->templateFileName, t->xAxisTitle, t->legendTitle})
         util::MemFree(text);
@@ -168,9 +159,9 @@ void DtFree() {
     detail::PoolFreeArray(t->seriesDisplay);
     FreeDerivedScale(*t);
     util::MemFree(t->increments);
-    FreeNodes(t->attrRecords);
+    detail::FreeChain(t->attrRecords);
     for (DtOverlayLegendNodeRec* node = t->overlayLegends; node; node = node->next) util::MemFree(node->text);
-    FreeNodes(t->overlayLegends);
+    detail::FreeChain(t->overlayLegends);
     util::MemFree(t);
     g_template = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "util/block_limit.h"
+#include "util/memory.h"
 
 namespace model::detail {
 
@@ -34,5 +35,44 @@ T* PoolAllocArray(int64_t count, int32_t width, int64_t limit = util::kBlockLimi
 // A copy of text from MemAlloc; null for a null text, a text whose length with its NUL
 // is above `limitWithNul`, or no memory.
 char* PoolCopyText(const char* text, int64_t limitWithNul = util::kBlockLimit);
+
+// Chains of fixed blocks linked by `next`, each block from MemAlloc.
+
+// The block that holds entry `index` of a chain of `perBlock` entries a block, or null when the
+// index is negative or the chain ends before it.
+template <class Block>
+Block* ChainBlockAt(Block* first, int64_t index, int32_t perBlock) {
+    if (index < 0) return nullptr;
+    Block* block = first;
+    for (int64_t steps = index / perBlock; block && steps > 0; --steps) block = block->next;
+    return block;
+}
+
+// Frees every block of a chain (null is ignored).
+template <class Block>
+void FreeChain(Block* block) {
+    while (block) {
+        Block* next = block->next;
+        util::MemFree(block);
+        block = next;
+    }
+}
+
+// A chain of `count` blocks made by `make`; null (nothing kept) when one cannot be had.
+template <class Block, class Make>
+Block* MakeChain(int32_t count, Make make) {
+    Block* first = nullptr;
+    Block** link = &first;
+    for (int32_t i = 0; i < count; ++i) {
+        Block* block = make();
+        if (!block) {
+            FreeChain(first);
+            return nullptr;
+        }
+        *link = block;
+        link = &block->next;
+    }
+    return first;
+}
 
 }  // namespace model::detail
