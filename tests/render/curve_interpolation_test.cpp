@@ -170,7 +170,9 @@ TEST_F(CurveTest, PiecewiseCurvesReproduceTheirPolynomials) {
             for (int32_t i = 0; i < c.count; ++i) {
                 const double s = i / 4.0;
                 EXPECT_NEAR(c.x[i], s, 1e-5);
-                if (exact) EXPECT_NEAR(c.y[i], std::pow(s, kind.degree), 1e-3 * std::pow(n, kind.degree));
+                if (exact) {
+                    EXPECT_NEAR(c.y[i], std::pow(s, kind.degree), 1e-3 * std::pow(n, kind.degree));
+                }
             }
             for (int32_t i = 0; i < n; ++i) EXPECT_EQ(c.y[i * (k + 1)], y[static_cast<size_t>(i)]);
         }
