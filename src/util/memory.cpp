@@ -146,7 +146,7 @@ void MemFreeCpp(void* block) { MemTrackedFree(block); }
 
 void* MemAllocChecked(int32_t size, const char* file, int16_t line) {
     if (size < 0 || !FitsInBlock(size, 1, kMemCheckedLimit)) {
-        toolkit::XvtNote("BAD MEMORY ALLOCATION SIZE= %ld\nFILE=\t'%s' \nLINE=\t%d",
+        toolkit::ShowNote("BAD MEMORY ALLOCATION SIZE= %ld\nFILE=\t'%s' \nLINE=\t%d",
                          static_cast<long>(size), file ? file : "", static_cast<int>(line));
         return FailAllocation();
     }

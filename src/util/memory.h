@@ -93,7 +93,7 @@ void MemResetForTesting();
 
 }  // namespace util
 
-// The two memory hooks that HOOPS calls, exported with C linkage.
+// The two memory hooks that the graphics layer calls, exported with C linkage.
 extern "C" {
 // A block of the pool "HOOPS" (created on first use), recorded as the layer's path, line 76.
 void* _HOOPSALLOC(size_t size);

@@ -10,7 +10,7 @@ namespace util {
 void* ToolkitNew(std::size_t size) noexcept {
     if (size == 0) size = 1;
     for (;;) {
-        if (void* block = toolkit::XvtFMalloc(size)) return block;
+        if (void* block = toolkit::ObjectAlloc(size)) return block;
         std::new_handler handler = std::get_new_handler();
         if (!handler) return nullptr;
         try {
@@ -21,6 +21,6 @@ void* ToolkitNew(std::size_t size) noexcept {
     }
 }
 
-void ToolkitDelete(void* block) noexcept { toolkit::XvtFFree(block); }
+void ToolkitDelete(void* block) noexcept { toolkit::ObjectFree(block); }
 
 }  // namespace util

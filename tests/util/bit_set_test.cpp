@@ -56,9 +56,9 @@ TEST(BitSet, SizesOutsideTheBlockGiveAnEmptySet) {
     BitSet largest(util::kBitSetMaxBits, 1);
     EXPECT_EQ(largest.Size(), util::kBitSetMaxBits);
     EXPECT_EQ(largest.Test(util::kBitSetMaxBits - 1), 1);
-    toolkit::XvtSetAllocFailAfter(0);
+    toolkit::SetObjectAllocFailAfter(0);
     BitSet none(10, 1);
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
     EXPECT_EQ(none.Size(), 0);
 }
 

@@ -129,12 +129,12 @@ TEST(DynString, ReserveBeyondTheLimitFailsWithoutWrapping) {
 
 TEST(DynString, NoMemoryKeepsTheOldText) {
     DynString s("abc");
-    toolkit::XvtSetAllocFailAfter(0);
+    toolkit::SetObjectAllocFailAfter(0);
     EXPECT_EQ(s.Assign("a text too long for the buffer"), util::kDynStringNoMemory);
     EXPECT_EQ(s.Append(" and more than thirteen"), util::kDynStringNoMemory);
     EXPECT_EQ(s.Append("xyz"), 0);   // fits without a new buffer
     DynString* none = new DynString("x");
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
     EXPECT_EQ(none, nullptr);
     EXPECT_STREQ(s.GetText(), "abcxyz");
     EXPECT_EQ(s.Length(), 6u);

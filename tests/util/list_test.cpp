@@ -74,10 +74,10 @@ TEST(List, NullElementsAndMissingMemoryChangeNothing) {
     EXPECT_EQ(it.Insert(nullptr), util::kListNullElement);
     EXPECT_EQ(it.InsertAfter(nullptr), util::kListNullElement);
     EXPECT_EQ(it.Current(), &items[1]);
-    toolkit::XvtSetAllocFailAfter(0);
+    toolkit::SetObjectAllocFailAfter(0);
     EXPECT_EQ(it.Insert(&items[5]), util::kListNoMemory);
     EXPECT_EQ(it.InsertAfter(&items[5]), util::kListNoMemory);
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
     EXPECT_EQ(it.Current(), &items[1]);
     ExpectList(l, {&items[0], &items[1]});
 }
@@ -166,9 +166,9 @@ TEST(List, AppendingAListToItselfDoublesItOnce) {
 TEST(List, AssignStopsWhenMemoryRunsOut) {
     List a = MakeList(4);
     List b;
-    toolkit::XvtSetAllocFailAfter(2);
+    toolkit::SetObjectAllocFailAfter(2);
     EXPECT_EQ(b.Assign(a), util::kListNoMemory);
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
     ExpectList(b, {&items[0], &items[1]});
 }
 
@@ -185,23 +185,23 @@ TEST(List, ForEachEmptiesTheListInOrder) {
 }
 
 TEST(List, ListsAndNodesLiveInTheToolkitMemory) {
-    int32_t before = toolkit::XvtLiveBlocks();
+    int32_t before = toolkit::ObjectLiveBlocks();
     {
         std::unique_ptr<List> l(new List);
         ASSERT_NE(l, nullptr);
         ListIter it(*l);
         it.InsertAfter(&items[0]);
         it.InsertAfter(&items[1]);
-        EXPECT_EQ(toolkit::XvtLiveBlocks(), before + 3);
+        EXPECT_EQ(toolkit::ObjectLiveBlocks(), before + 3);
         // Destroying it in place (storage kept) releases the nodes only.
         l->~List();
-        EXPECT_EQ(toolkit::XvtLiveBlocks(), before + 1);
+        EXPECT_EQ(toolkit::ObjectLiveBlocks(), before + 1);
         new (l.get()) List;
     }
-    EXPECT_EQ(toolkit::XvtLiveBlocks(), before);
-    toolkit::XvtSetAllocFailAfter(0);
+    EXPECT_EQ(toolkit::ObjectLiveBlocks(), before);
+    toolkit::SetObjectAllocFailAfter(0);
     List* none = new List;
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
     EXPECT_EQ(none, nullptr);
 }
 
@@ -213,7 +213,7 @@ struct Owned : util::ToolkitAllocated {
 TEST(TypedList, ForwardsWithTheElementType) {
     using OwnedList = util::TypedList<Owned>;
     using OwnedListIter = util::TypedListIter<Owned>;
-    int32_t before = toolkit::XvtLiveBlocks();
+    int32_t before = toolkit::ObjectLiveBlocks();
     {
         OwnedList l;
         OwnedListIter it(l);
@@ -231,7 +231,7 @@ TEST(TypedList, ForwardsWithTheElementType) {
         l.DeleteAll();               // the owner deletes them
         EXPECT_EQ(l.Count(), 0);
     }
-    EXPECT_EQ(toolkit::XvtLiveBlocks(), before);
+    EXPECT_EQ(toolkit::ObjectLiveBlocks(), before);
 
     char label[] = "North";
     util::StringList strings;

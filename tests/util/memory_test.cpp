@@ -161,7 +161,7 @@ TEST_F(MemoryTest, DestroyHoopsPoolTakesItsBlocksOffTheListAndCanRepeat) {
     void* h2 = _HOOPSALLOC(31);
     ASSERT_TRUE(a && h1 && h2);
     util::MemDeactivate();
-    _HOOPSFREE(h1);  // HOOPS's reset: does nothing
+    _HOOPSFREE(h1);  // after the graphics layer's reset: does nothing
     util::MemDestroyHoopsPool();
     EXPECT_EQ(hostsvc::HeapFindPool("HOOPS"), 0u);
     EXPECT_EQ(Report(), "Size=10 Number alloced 1\nutil/memory.cpp   131    10\n");

@@ -19,24 +19,24 @@ int Counted::constructed = 0;
 int handlerCalls = 0;
 void FreeTheToolkit() {
     ++handlerCalls;
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
 }
 
 TEST(ToolkitNew, ZeroBytesBecomeOne) {
-    size_t before = toolkit::XvtLiveBytes();
+    size_t before = toolkit::ObjectLiveBytes();
     void* block = util::ToolkitNew(0);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(toolkit::XvtLiveBytes(), before + 1);
+    EXPECT_EQ(toolkit::ObjectLiveBytes(), before + 1);
     util::ToolkitDelete(block);
     util::ToolkitDelete(nullptr);
-    EXPECT_EQ(toolkit::XvtLiveBytes(), before);
+    EXPECT_EQ(toolkit::ObjectLiveBytes(), before);
 }
 
 TEST(ToolkitNew, WithoutMemoryNewAnswersNullAndConstructsNothing) {
     Counted::constructed = 0;
-    toolkit::XvtSetAllocFailAfter(0);
+    toolkit::SetObjectAllocFailAfter(0);
     Counted* none = new Counted;
-    toolkit::XvtSetAllocFailAfter(-1);
+    toolkit::SetObjectAllocFailAfter(-1);
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(Counted::constructed, 0);
     Counted* some = new Counted;
@@ -48,7 +48,7 @@ TEST(ToolkitNew, WithoutMemoryNewAnswersNullAndConstructsNothing) {
 TEST(ToolkitNew, AnInstalledNewHandlerIsCalledUntilMemoryComes) {
     handlerCalls = 0;
     std::new_handler old = std::set_new_handler(&FreeTheToolkit);
-    toolkit::XvtSetAllocFailAfter(0);
+    toolkit::SetObjectAllocFailAfter(0);
     void* block = util::ToolkitNew(8);
     std::set_new_handler(old);
     EXPECT_NE(block, nullptr);

@@ -25,7 +25,7 @@ bool SimulatedFailure() {
 
 }  // namespace
 
-void* XvtFMalloc(size_t size) {
+void* ObjectAlloc(size_t size) {
     if (size == 0) size = 1;
     if (SimulatedFailure() || size > SIZE_MAX - sizeof(BlockPrefix)) return nullptr;
     auto* prefix = static_cast<BlockPrefix*>(std::malloc(sizeof(BlockPrefix) + size));
@@ -36,7 +36,7 @@ void* XvtFMalloc(size_t size) {
     return prefix + 1;
 }
 
-void XvtFFree(void* block) {
+void ObjectFree(void* block) {
     if (!block) return;
     BlockPrefix* prefix = static_cast<BlockPrefix*>(block) - 1;
     --liveBlocks;
@@ -44,9 +44,9 @@ void XvtFFree(void* block) {
     std::free(prefix);
 }
 
-int32_t XvtLiveBlocks() { return liveBlocks; }
-size_t XvtLiveBytes() { return liveBytes; }
+int32_t ObjectLiveBlocks() { return liveBlocks; }
+size_t ObjectLiveBytes() { return liveBytes; }
 
-void XvtSetAllocFailAfter(int32_t n) { failAfter = n < 0 ? -1 : n; }
+void SetObjectAllocFailAfter(int32_t n) { failAfter = n < 0 ? -1 : n; }
 
 }  // namespace toolkit

@@ -8,7 +8,7 @@
 
 namespace toolkit {
 
-void XvtNote(const char* format, ...) {
+void ShowNote(const char* format, ...) {
     char text[1024];
     text[0] = '\0';
     if (format) {

@@ -4,6 +4,6 @@
 namespace toolkit {
 
 // Formats like printf (texts longer than 1023 bytes are cut) and shows the result as a note.
-void XvtNote(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ShowNote(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace toolkit
