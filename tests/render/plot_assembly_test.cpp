@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "context_fixture.h"
+#include "golden_dump.h"
 #include "graphics_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
@@ -21,18 +20,7 @@
 namespace render {
 namespace {
 
-// The dump compared with a file of tests/render/golden; a differing dump is written beside it in
-// the build folder.
-void ExpectGolden(const std::string& actual, const std::string& name) {
-    const std::string path = std::string(CE_SOURCE_DIR) + "/tests/render/golden/" + name;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (actual == expected.str()) return;
-    const std::string written = std::string(CE_BINARY_DIR) + "/" + name + ".actual";
-    std::ofstream(written, std::ios::binary) << actual;
-    ADD_FAILURE() << "the dump differs from " << path << "; written to " << written;
-}
+using testing::ExpectGolden;
 
 class PlotAssembly : public testing::GraphicsTest {
 protected:
