@@ -1,0 +1,395 @@
+// The category legend: item lists, samples, entry texts, title and windows.
+#include "render/legend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "model/current_matrix.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+#include "render/geometry_inserts.h"
+#include "render/geometry_points.h"
+#include "render/legend_record.h"
+#include "render/segment_parts.h"
+#include "render/style_apply.h"
+#include "render/text_primitives.h"
+#include "util/block_limit.h"
+#include "util/memory.h"
+
+namespace render {
+
+namespace {
+
+// Offsets from the legend's left edge L (the right column's left edge).
+constexpr float kSampleLeft = 175;    // X0 = L + 50 + 125
+constexpr float kTextLeft = 775;      // X0 + 525 + 75
+constexpr float kSwatchWidth = 525, kSwatchHeight = 350;
+constexpr float kLineSample = 700;
+constexpr float kRangeLineEnd = 720;  // the I-beam's line sample ends at L + 720
+constexpr float kMarkerOffset = 262.5f;
+constexpr float kTickHalf = 75;
+constexpr float kMinLineHeight = 350;
+constexpr float kRangeGap = 150;
+
+// One list of legend items: the populations' display orders, in population order.
+struct ItemList {
+    int32_t* d = nullptr;
+    int32_t count = 0;
+};
+
+// The item lists of the four kinds of sample, in the engine pool for the call.
+struct WorkLists {
+    ItemList swatch, area, line, range;
+    bool ok = false;
+    explicit WorkLists(int32_t n) {
+        if (!util::FitsInBlock(n, 4)) return;
+        const size_t bytes = static_cast<size_t>(std::max(n, 1)) * sizeof(int32_t);
+        for (ItemList* list : {&swatch, &area, &line, &range}) {
+            list->d = static_cast<int32_t*>(util::MemAlloc(bytes));
+            if (!list->d) return;
+        }
+        ok = true;
+    }
+    ~WorkLists() {
+        for (ItemList* list : {&swatch, &area, &line, &range}) util::MemFree(list->d);
+    }
+    WorkLists(const WorkLists&) = delete;
+    WorkLists& operator=(const WorkLists&) = delete;
+};
+
+void Append(ItemList& list, int32_t d) { list.d[list.count++] = d; }
+
+// A new item map of the entry count's cells, every cell -1 (no entry); false when it cannot be had.
+bool RebuildItemMap(LegendRec& lg) {
+    util::MemFree(lg.itemMap);
+    lg.itemMap = nullptr;
+    lg.itemMapCount = 0;
+    const int32_t cells = std::max(lg.entryCount, 0);
+    if (!util::FitsInBlock(cells, 4)) return false;
+    if (cells == 0) return true;
+    lg.itemMap = static_cast<int32_t*>(util::MemAlloc(static_cast<size_t>(cells) * sizeof(int32_t)));
+    if (!lg.itemMap) return false;
+    std::fill(lg.itemMap, lg.itemMap + cells, -1);
+    lg.itemMapCount = cells;
+    return true;
+}
+
+// The item map filled from its last cell upwards: one cell per item, two for an I-beam item
+// (its entries 2d above 2d + 1); cells past the top are not written, and a slot past the entry
+// table is written as -1.
+struct ItemMapWriter {
+    LegendRec& lg;
+    int32_t q;  // the next cell to fill
+    void Put(int32_t cell, int32_t slot) {
+        if (cell >= 0 && cell < lg.itemMapCount) lg.itemMap[cell] = slot < lg.entryCount ? slot : -1;
+    }
+    void One(int32_t d) { Put(q--, d); }
+    void Range(int32_t d) {
+        Put(q--, 2 * d + 1);
+        Put(q--, 2 * d);
+    }
+};
+
+const LegendEntryRec* EntryOf(const LegendRec& lg, int32_t slot) {
+    if (slot < 0 || slot >= lg.entryCount || !lg.entries) return nullptr;
+    return lg.entries[slot];
+}
+
+std::string ShownLine(const char* line, bool cut) {
+    std::string s(line);
+    if (cut && s.size() > static_cast<size_t>(kLegendLineShown)) s.resize(kLegendLineShown);
+    return s;
+}
+
+float MeasuredHeight(const std::string& text, const PlotLayoutRec& layout) {
+    float w = 0, h = 0;
+    int32_t descent = 0;
+    TextExtent(text.c_str(), static_cast<int32_t>(text.size()), &w, &descent, &h, layout);
+    return h;
+}
+
+void InsertEntryLine(const PlotLayoutRec& layout, double x, double y, const std::string& text) {
+    TextInsertTransformed(layout, x, y, 0, text.c_str(), 0, kLegendEntryOrder);
+}
+
+// Creates the sample segment into the key cell and opens it with the style applied; the caller
+// closes it.
+void OpenSample(int32_t* keyCell, const StyleItemRec* style) {
+    SegCreateChild(keyCell);
+    gfx::OpenSegmentByKey(*keyCell);
+    if (style) StyleApply(*style);
+}
+
+void DeleteSamples(PopulationRec& pop) {
+    SegDeleteByKey(&pop.lgasid);
+    SegDeleteByKey(&pop.plglsid);
+    SegDeleteByKey(&pop.lglsid);
+    SegDeleteByKey(&pop.lgmsid);
+}
+
+int32_t Interpolation(const PopulationRec& pop) { return pop.lnsppt ? pop.lnsppt->interpolation : 0; }
+
+bool MarkersShown(const PopulationRec& pop) { return MarkerTypeIsValid(&pop.mrktyp) && pop.qlnmrkon != 0; }
+
+void InsertMarkerSample(PopulationRec& pop, float x, float y) {
+    OpenSample(&pop.lgmsid, nullptr);
+    const int16_t color = static_cast<int16_t>(pop.lnmapt ? pop.lnmapt->color : 0);
+    StyleSetMarkers(pop.mrktyp, pop.mrksize, color);
+    GeoInsertMarker(x, y, DepthOfOrder(kLegendSampleOrder, 0), 1);
+    gfx::CloseSegment();
+}
+
+// The geometry of one legend item.
+struct ItemPlace {
+    float left;    // L
+    float y;       // bottom of the item
+    float top;     // top of its text
+    float middle;  // height of its sample
+};
+
+void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at) {
+    const float x0 = at.left + kSampleLeft, m = at.middle;
+    OpenSample(keyCell, style);
+    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + kSwatchHeight, 0}, {x0 + kSwatchWidth, m + kSwatchHeight, 0},
+                             {x0 + kSwatchWidth, m, 0}};
+    GeoInsertPolygon(4, box, kLegendSampleOrder);
+    gfx::CloseSegment();
+}
+
+void DrawLineSample(PopulationRec& pop, const ItemPlace& at) {
+    const float x0 = at.left + kSampleLeft, a = at.top - at.y;
+    if (Interpolation(pop) != 8) {
+        const double ly = at.y + std::max(300.0f, a + 50);
+        OpenSample(&pop.lglsid, pop.lnatpt);
+        GeoInsertLine(x0, ly, 0, x0 + kLineSample, ly, 0, kLegendSampleOrder);
+        gfx::CloseSegment();
+    }
+    if (MarkersShown(pop)) InsertMarkerSample(pop, x0 + kMarkerOffset, at.y + std::max(125.0f, a / 2));
+}
+
+void DrawRangeSample(PopulationRec& pop, int32_t group, float m1, float m2, float m3, const ItemPlace& at) {
+    const float x0 = at.left + kSampleLeft, x = x0 + kMarkerOffset;
+    const bool threeVariables = model::DmGroupVariableCount(group) == 3;
+    if (MarkersShown(pop) && threeVariables) InsertMarkerSample(pop, x, m1 - kTickHalf);
+    if (m2 == 0) m2 = m1 + kRangeGap;
+    if (m3 == 0) m3 = m2 + kRangeGap;
+    OpenSample(&pop.lgasid, pop.brtapt);
+    GeoInsertLine(x, m2, 0, x, m3, 0, kLegendSampleOrder);
+    GeoInsertLine(x - kTickHalf, m2, 0, x + kTickHalf, m2, 0, kLegendSampleOrder);
+    GeoInsertLine(x - kTickHalf, m3, 0, x + kTickHalf, m3, 0, kLegendSampleOrder);
+    gfx::CloseSegment();
+    if (Interpolation(pop) != 8 && threeVariables) {
+        OpenSample(&pop.lglsid, pop.lnatpt);
+        GeoInsertLine(x0, m1 + kTickHalf, 0, at.left + kRangeLineEnd, m1 + kTickHalf, 0, kLegendSampleOrder);
+        gfx::CloseSegment();
+    }
+}
+
+// Sub-window bounds of the open segment within the caller's window over x from L to W.x1 - 100
+// and y from W.y0 + 100 to W.y1 - 100, and its camera over the box; nothing for an empty box.
+void SetBoxWindow(const PlotLayoutRec& w, float L, float left, float right, float bottom, float top, bool fullWidth) {
+    const float spanX = w.winX1 - L - 100, spanY = w.winY1 - w.winY0 - 200;
+    if (!(left < right && bottom < top) || spanX <= 0 || spanY <= 0) return;
+    gfx::SetWindowFrame("off");
+    gfx::SetWindowPattern("clear");
+    const double wl = fullWidth ? -1.0 : (left - L) * 2 / spanX - 1;
+    gfx::SetWindow(wl, 1, (bottom - w.winY0 - 100) * 2 / spanY - 1, (top - w.winY0 - 100) * 2 / spanY - 1);
+    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+}
+
+void DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& options, float L, float y) {
+    SegDeleteByKey(&lg.titleKey);
+    if (lg.shown == 0 || lg.titleLength <= 0 || !lg.titleText) return;
+    const float q = L + 50;
+    float x = q + 50;
+    int32_t code = 1;
+    if (lg.titleStyle.justification == 2) {
+        x = w.winX1 - 100;
+        code = 7;
+    } else if (lg.titleStyle.justification == 1) {
+        x = (w.winX1 + q - 100) / 2;
+        code = 4;
+    }
+    SegCreateChild(&lg.titleKey);
+    gfx::SegmentScope title(lg.titleKey);
+    TextApplyStyle(lg.titleStyle, options);
+    TextSetAlignment(code);
+    // The title as the 22-byte work buffer holds it: at most 21 characters, always terminated.
+    char buffer[kLegendTitleShown + 1];
+    const size_t n = strnlen(lg.titleText, std::min(lg.titleLength, kLegendTitleShown));
+    std::copy(lg.titleText, lg.titleText + n, buffer);
+    buffer[n] = '\0';
+    const float h = MeasuredHeight(buffer, w);
+    y += 50;
+    float bottom = y - 200, top = y + 150 + h;
+    if (top > w.winY1) top = w.winY1 - 100;
+    if (bottom > w.winY1) bottom = w.winY1 - 100;
+    SetBoxWindow(w, L, L, w.winX1 - 100, bottom, top, true);
+    TextInsertTransformed(w, x, y, 0, buffer, 0, kLegendTitleOrder);
+}
+
+void SetEntriesWindow(const LegendRec& lg, const PlotLayoutRec& w, float L, float lastTop) {
+    if (lg.entriesKey == 0) return;
+    gfx::SegmentScope entries(lg.entriesKey);
+    const float g = 0.3f * MeasuredHeight("E", w);
+    const float left = L + 725, right = w.winX1 - 100, bottom = w.plotY0 - g;
+    const float top = std::min(lastTop + g, w.winY1 - 100);
+    SetBoxWindow(w, L, left, right, bottom, top, false);
+}
+
+}  // namespace
+
+void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryTypeBlockRec& block,
+                        const ChartOptionsRec& options) {
+    if (lg.shownItems <= 0) return;
+    const int32_t n = block.popTable ? std::max(block.popCount, 0) : 0;
+    WorkLists lists(n);
+    if (!lists.ok || !RebuildItemMap(lg)) return;
+
+    // The populations by the kind of their sample; the display order d names the population
+    // listed (the table's order is the identity) and its entry.
+    int32_t lastSwatchType = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const PopulationRec& pop = block.popTable[i];
+        const int32_t d = pop.dispt ? pop.dispt[0] : -1;
+        if (d < 0 || d >= n) continue;
+        const int32_t t = block.popTable[d].dtype;
+        if (t >= 6 && t <= 9) {
+            Append(lists.swatch, d);
+            lastSwatchType = t;
+        } else if (t == 3) {
+            Append(lists.area, d);
+        } else if (t == 1 || t == 2 || t == 4 || t == 5) {
+            Append(lists.line, d);
+        } else if (t == 10 || t == 11) {
+            Append(lists.range, d);
+        }
+    }
+    const bool swatchesReversed = lastSwatchType != 7;
+
+    const float L = layout.rightColumnX, textX = L + kTextLeft;
+    float y = layout.plotY0, lastTop = y;
+    ItemMapWriter map{lg, lg.itemMapCount - 1};
+    SegDeleteByKey(&lg.entriesKey);
+    if (lg.shown) SegCreateChild(&lg.entriesKey);
+    const bool shown = lg.shown != 0 && lg.entriesKey != 0;
+
+    auto drawSimple = [&](const ItemList& list, bool reversed, int kind) {
+        for (int32_t k = 0; k < list.count; ++k) {
+            const int32_t d = list.d[reversed ? list.count - 1 - k : k];
+            PopulationRec& pop = block.popTable[d];
+            DeleteSamples(pop);
+            map.One(d);
+            if (!shown) continue;
+            ItemPlace at{L, y, y, y};
+            LegendDrawEntryText(lg, d, y, textX, &at.top, layout, &at.middle, options);
+            lastTop = at.top;
+            if (kind == 0) {
+                DrawSwatch(&pop.lgasid, pop.bratpt, at);
+            } else if (kind == 1) {
+                DrawSwatch(&pop.plglsid, pop.lnaapt, at);
+            } else {
+                DrawLineSample(pop, at);
+            }
+            y = kind == 2 ? std::max(y + 450, at.top + 250) : std::max(y + std::max(550.0f, at.top - y + 200), at.top + 200);
+        }
+    };
+    drawSimple(lists.swatch, swatchesReversed, 0);
+    drawSimple(lists.area, false, 1);
+    drawSimple(lists.line, true, 2);
+    for (int32_t k = 0; k < lists.range.count; ++k) {
+        const int32_t e = lists.range.count - 1 - k;
+        const int32_t d = lists.range.d[e];
+        PopulationRec& pop = block.popTable[d];
+        DeleteSamples(pop);
+        map.Range(d);
+        if (!shown) continue;
+        ItemPlace at{L, y, y, y};
+        float m1 = 0, m2 = 0, m3 = 0;
+        LegendDrawRangeEntryText(lg, 2 * d, y, textX, &at.top, layout, options, &m1, &m2, &m3);
+        lastTop = at.top;
+        DrawRangeSample(pop, e, m1, m2, m3, at);
+        y = std::max(y + 450, at.top + 250) + kRangeGap;
+    }
+
+    SetEntriesWindow(lg, layout, L, lastTop);
+    DrawTitle(lg, layout, options, L, y);
+}
+
+void LegendDrawEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top, const PlotLayoutRec& layout,
+                         float* middle, const ChartOptionsRec& options) {
+    *top = static_cast<float>(y);
+    *middle = static_cast<float>(y);
+    const LegendEntryRec* entry = EntryOf(lg, slot);
+    if (!entry || lg.entriesKey == 0) return;
+    gfx::SegmentScope entries(lg.entriesKey);
+    TextApplyStyle(lg.entryStyle, options);
+    TextSetAlignment(1);
+    const bool both = entry->line1 && entry->line2;
+    auto lineHeight = [&](const std::string& s) { return std::max(1.5f * MeasuredHeight(s, layout), kMinLineHeight); };
+    if (both) {
+        const std::string l1 = ShownLine(entry->line1, false), l2 = ShownLine(entry->line2, true);
+        const float h1 = lineHeight(l1), h2 = lineHeight(l2);
+        InsertEntryLine(layout, x, y, l2);
+        InsertEntryLine(layout, x, y + h2, l1);
+        *middle = static_cast<float>(y + h2);
+        *top = static_cast<float>(y + h2 + h1);
+        return;
+    }
+    const char* only = entry->line1 ? entry->line1 : entry->line2;
+    if (!only) return;
+    const std::string line = ShownLine(only, true);
+    InsertEntryLine(layout, x, y, line);
+    *top = static_cast<float>(y + lineHeight(line));
+}
+
+void LegendDrawRangeEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top,
+                              const PlotLayoutRec& layout, const ChartOptionsRec& options, float* m1, float* m2,
+                              float* m3) {
+    *m1 = *m2 = *m3 = 0;
+    *top = static_cast<float>(y);
+    if (lg.entriesKey == 0) return;
+    gfx::SegmentScope entries(lg.entriesKey);
+    TextApplyStyle(lg.entryStyle, options);
+    TextSetAlignment(1);
+    float t = static_cast<float>(y);
+    auto put = [&](const char* line) {
+        const std::string s = ShownLine(line, true);
+        InsertEntryLine(layout, x, t, s);
+        return MeasuredHeight(s, layout);
+    };
+    // The lower block, from entry s + 1.
+    if (const LegendEntryRec* b = EntryOf(lg, slot + 1)) {
+        if (b->line1 && b->line2) {
+            const float h1 = MeasuredHeight(ShownLine(b->line1, true), layout);
+            const float h2 = MeasuredHeight(ShownLine(b->line2, true), layout);
+            *m1 = t + (h1 + h2) / 2;
+            put(b->line2);
+            t += h2 + kRangeGap;
+            put(b->line1);
+            t += h1 + kRangeGap;
+        } else if (const char* only = b->line1 ? b->line1 : b->line2) {
+            const float h = put(only);
+            *m1 = t + h / 2;
+            t += h + kRangeGap;
+        }
+    }
+    // The upper block, from entry s.
+    if (const LegendEntryRec* a = EntryOf(lg, slot)) {
+        if (a->line1 && a->line2) {
+            *m2 = t;
+            t += put(a->line2) + kRangeGap;
+            t += put(a->line1) + kRangeGap;
+            *m3 = t - kRangeGap;
+        } else if (const char* only = a->line1 ? a->line1 : a->line2) {
+            *m2 = t;
+            t += put(only);
+            *m3 = t;
+        }
+    }
+    *top = t;
+}
+
+}  // namespace render
