@@ -5,6 +5,8 @@
 #include "render/chart_frame.h"
 #include "render/chart_text_items.h"
 #include "render/horiz_axis_draw.h"
+#include "render/layout_edges.h"
+#include "render/legend_record.h"
 #include "render/plot_assembly.h"
 #include "render/scale_axis_draw.h"
 #include "render/scale_axis_prepare.h"
@@ -54,6 +56,13 @@ ComponentSteps DefaultComponentSteps() {
     steps.annotationsDraw = &AnnotationsDraw;
     steps.annotationsReleaseSegments = &AnnotationsReleaseSegments;
     steps.annotationsFreeTexts = &AnnotationsFreeTexts;
+    steps.legendRecSetDefaults = &LegendRecSetDefaults;
+    steps.legendRecReleaseSegments = &LegendRecReleaseSegments;
+    steps.legendRecFree = &LegendRecFree;
+    steps.layoutComputePlotLeft = &LayoutStepPlotLeft;
+    steps.layoutComputePlotLowerAndSides = &LayoutStepPlotLowerAndSides;
+    steps.layoutComputePlotLower = &LayoutStepPlotLower;
+    steps.layoutComputePlotUpper = &LayoutStepPlotUpper;
     return steps;
 }
 

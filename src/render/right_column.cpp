@@ -1,0 +1,146 @@
+// Widths of the legend column and the second value axis.
+#include "render/right_column.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/current_matrix.h"
+#include "platform/graphics/segments.h"
+#include "platform/toolkit/resource_strings.h"
+#include "render/layout_measure.h"
+#include "render/text_primitives.h"
+#include "util/block_limit.h"
+#include "util/memory.h"
+
+namespace render {
+
+namespace {
+
+constexpr const char* kScratchSegment = "temp";
+constexpr int32_t kResStringSize = 129;  // at most 128 characters of a resource string
+
+// The width of the texts in the style, measured in a scratch segment deleted afterwards.
+float WidestInScratch(const std::vector<std::string>& texts, TextStyleRec& style, const ChartContextRec& c) {
+    float widest = 0;
+    {
+        gfx::SegmentScope scratch(kScratchSegment);
+        TextApplyStyle(style, *c.options);
+        for (const std::string& t : texts) {
+            float w = 0, h = 0;
+            int32_t descent = 0;
+            TextExtent(t.c_str(), static_cast<int32_t>(t.size()), &w, &descent, &h, *c.layout);
+            widest = std::max(widest, w);
+        }
+    }
+    gfx::DeleteSegment(kScratchSegment);
+    return widest;
+}
+
+std::string ResText(int32_t id) {
+    char buffer[kResStringSize];
+    return toolkit::GetResStr(id, buffer, kResStringSize) ? std::string(buffer) : std::string();
+}
+
+// The legend's item map from the populations' display orders, for the category charts.
+void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
+    util::MemFree(lg.itemMap);
+    lg.itemMap = nullptr;
+    lg.itemMapCount = 0;
+    const int32_t type = c.header->chartType;
+    const CategoryTypeBlockRec* block = c.typeBlock ? &c.typeBlock->category : nullptr;
+    const int32_t n = block && block->popTable ? std::max(block->popCount, 0) : 0;
+    const bool pairs = type == 24 || type == 25;
+    const int64_t cells = pairs ? 2 * static_cast<int64_t>(n) : n;
+    if (cells == 0 || !util::FitsInBlock(cells, 4)) return;
+    int32_t* map = static_cast<int32_t*>(util::MemAlloc(static_cast<size_t>(cells) * sizeof(int32_t)));
+    if (!map) return;
+    if (type == 3 || type == 9 || type == 23 || pairs) {
+        model::DmResetLayerCursor();
+    } else {
+        model::DmResetSeriesCursor();
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t* dispt = block->popTable[i].dispt;
+        const int32_t v = dispt ? dispt[0] : -1;
+        if (type == 23) {
+            map[i] = model::DmFirstLayer() / 5;
+        } else if (pairs) {
+            map[2 * i] = 2 * v;
+            map[2 * i + 1] = 2 * v + 1;
+        } else {
+            map[i] = v;
+        }
+    }
+    lg.itemMap = map;
+    lg.itemMapCount = static_cast<int32_t>(cells);
+}
+
+std::vector<std::string> EntryLines(const LegendRec& lg) {
+    std::vector<std::string> lines;
+    for (int32_t i = 0; lg.entries && i < lg.entryCount; ++i) {
+        const LegendEntryRec* e = lg.entries[i];
+        if (!e) continue;
+        if (e->line1) lines.emplace_back(e->line1);
+        if (e->line2) lines.emplace_back(e->line2);
+    }
+    return lines;
+}
+
+}  // namespace
+
+double LayoutRightColumnWidth(ChartContextRec& c) {
+    if (!c.legend || c.legend->shown == 0 || !c.header || !c.layout || !c.options) return 0;
+    LegendRec& lg = *c.legend;
+    const int32_t type = c.header->chartType;
+    double r = 0;
+    if (lg.titleText && lg.titleLength > 0) {
+        const std::string title(lg.titleText, strnlen(lg.titleText, static_cast<size_t>(lg.titleLength)));
+        r = std::max(r, WidestInScratch(std::vector<std::string>{title}, lg.titleStyle, c) + 200.0);
+    }
+    if (lg.entryCount > 0) {
+        if (LayoutHasCategoryBlock(type)) RebuildEntrySeries(lg, c);
+        r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0);
+    }
+    if (type == 11 && c.typeBlock && c.typeBlock->hist.showStats) {
+        const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",
+                                                  ResText(kStringStatisticsSecond) + " +8.8E+88"};
+        r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);
+    }
+    if ((type == 14 || type == 22 || type == 27) && c.typeBlock && c.typeBlock->scatter.fitTextFlag) {
+        const std::vector<std::string> sample = {ResText(kStringFitText) + "8888.88"};
+        r = std::max(r, WidestInScratch(sample, lg.entryStyle, c) + 725.0);
+    }
+    return r;
+}
+
+double LayoutSecondAxisWidth(ScaleAxisRec& axis, PlotLayoutRec& layout, const ChartOptionsRec& options,
+                             int32_t noColumn) {
+    const float rc = layout.rightColumnX, g = noColumn ? 300.0f : 100.0f;
+    double w = 0;
+    const bool title = axis.ttllen > 0 && axis.ttltext;
+    if (title) {
+        float tw = 0;
+        LayoutMeasureTitleRotated(axis.ttltext, axis.ttllen, axis.ttlstyle, &tw, layout, options);
+        layout.rightTitleX = rc - g - tw;
+        w += tw + g;
+        if (!axis.qlabels) w += 300;
+    }
+    if (axis.qlabels) {
+        float lw = 0;
+        LayoutMeasureTextItem(axis.labcount, axis.labtext, axis.labstyle, 0, 6, &lw, layout, options);
+        layout.rightLabelsWidth = lw;
+        if (title) {
+            layout.rightLabelsX = layout.rightTitleX - 100 - lw;
+            w += lw + 100;
+        } else {
+            layout.rightLabelsX = rc - g - lw;
+            w += lw + g;
+        }
+        w += 125;
+    }
+    return w;
+}
+
+}  // namespace render
