@@ -158,9 +158,13 @@ int32_t PopNextLayerGroup(int32_t (&vars)[5]) {
     int32_t perGroup = LayersPerGroup();
     for (int32_t k = 1; k < perGroup; ++k) {
         int32_t v = model::DmNextLayerB();
-        if (v == -1) break;
+        if (v == -1) return 1;
         vars[k] = v;
     }
+    // A population holds five variables: the further layers of a longer group are passed over,
+    // so that the next group starts at its own first layer.
+    for (int32_t k = perGroup; k < model::DmLayerCount(); ++k)
+        if (model::DmNextLayerB() == -1) break;
     return 1;
 }
 
