@@ -33,9 +33,17 @@ int32_t ScatterMapPointsToPlot(const int32_t* count, const float* x, const float
         outY[i] = static_cast<float>(*plotY0 + (y[i] - *dataY0) * ky);
     }
     if (*dropFlag == 0) return n;
+    // A point on the data window's edge keeps its place on the plot's edge although the rounded
+    // factor may carry it a few float steps beyond.
+    const float slackX = std::fabs(*plotX1 - *plotX0) * 1e-5f, slackY = std::fabs(*plotY1 - *plotY0) * 1e-5f;
+    auto within = [](float* v, float lo, float hi, float slack) {
+        if (*v < lo - slack || *v > hi + slack) return false;
+        *v = *v < lo ? lo : *v > hi ? hi : *v;
+        return true;
+    };
     int32_t kept = 0;
     for (int32_t i = 0; i < n; ++i) {
-        const bool inside = outX[i] >= *plotX0 && outX[i] <= *plotX1 && outY[i] >= *plotY0 && outY[i] <= *plotY1;
+        const bool inside = within(&outX[i], *plotX0, *plotX1, slackX) && within(&outY[i], *plotY0, *plotY1, slackY);
         if (!inside) continue;
         outX[kept] = outX[i];
         outY[kept] = outY[i];

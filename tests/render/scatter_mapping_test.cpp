@@ -64,6 +64,19 @@ TEST(ScatterMapPointsToPlot, DropFlagKeepsPointsOnTheEdgesInOrder) {
     EXPECT_EQ(std::vector<float>(m.y.begin(), m.y.begin() + 3), (std::vector<float>{0, 1000, 400}));
 }
 
+// The rounded factor carries a point on the window's far edge a float step beyond the plot's edge:
+// it is still kept, on the edge.
+TEST(ScatterMapPointsToPlot, DropFlagKeepsThePointOnTheFarEdgeDespiteTheRoundedFactor) {
+    const float x[] = {0, 6}, y[] = {0, 1};
+    float outX[2], outY[2];
+    const int32_t count = 2, drop = 1;
+    const float dx0 = 0, dx1 = 6, dy0 = 0, dy1 = 1, px0 = 1071.24f, px1 = 14963.4102f, py0 = 0, py1 = 100;
+    int32_t kept = 0;
+    ScatterMapPointsToPlot(&count, x, y, outX, outY, &dx0, &dx1, &dy0, &dy1, &px0, &px1, &py0, &py1, &drop, &kept);
+    ASSERT_EQ(kept, 2);
+    EXPECT_EQ(outX[1], px1);
+}
+
 TEST(ScatterMapPointsToPlot, EmptyCountsAndZeroWidthRanges) {
     EXPECT_EQ(Map({}, {}, 1).kept, 0);
     const int32_t negative = -3, drop = 1;
