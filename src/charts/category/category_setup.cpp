@@ -139,6 +139,27 @@ void PopAssignDefaultStyles(CategoryTypeBlockRec& block, int32_t optionsLong) {
     PopLineSpecDefaults(block.popTable, n);
 }
 
+int32_t PopRebuildTableKeepingStyles(ChartContextRec& c, int32_t m, int32_t k, int32_t chartKind) {
+    CategoryTypeBlockRec& block = c.typeBlock->category;
+    render::LegendRec& legend = *c.legend;
+    int32_t savedEntries = legend.entryCount < m ? legend.entryCount : m;
+    PopStylesSave(block.popTable, m, legend.entries, savedEntries);
+    int32_t error = 0;
+    PopTableRebuild(block, m + k, chartKind, &error);
+    if (error == 0) {
+        PopAssignDefaultStyles(block, c.options->optionsTag);
+        PopSetDefaultMarkers(block, c.options->optionsTag, m + k);
+        error = ReplaceLegendEntries(legend, m + k);
+    }
+    if (error != 0) {
+        PopStylesDiscard();
+        c.header->errorCode = kErrorNoMemory;
+        return kErrorNoMemory;
+    }
+    PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
+    return 0;
+}
+
 void PopBuildTableCategory(ChartContextRec& c) {
     render::ChartHeaderRec& header = *c.header;
     CategoryTypeBlockRec& block = c.typeBlock->category;
@@ -147,21 +168,7 @@ void PopBuildTableCategory(ChartContextRec& c) {
     int32_t k = PopCountNewSeries(block);
     int32_t m = PopAllocated(block);
     if (k > 0) {
-        int32_t savedEntries = legend.entryCount < m ? legend.entryCount : m;
-        PopStylesSave(block.popTable, m, legend.entries, savedEntries);
-        int32_t error = 0;
-        PopTableRebuild(block, m + k, header.chartType, &error);
-        if (error == 0) {
-            PopAssignDefaultStyles(block, c.options->optionsTag);
-            PopSetDefaultMarkers(block, c.options->optionsTag, m + k);
-            error = ReplaceLegendEntries(legend, m + k);
-        }
-        if (error != 0) {
-            PopStylesDiscard();
-            header.errorCode = kErrorNoMemory;
-            return;
-        }
-        PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
+        if (PopRebuildTableKeepingStyles(c, m, k, header.chartType) != 0) return;
         model::DmResetRowColumnLayerCursors();
         int32_t next = m;
         int32_t n = model::DmSeriesCount();

@@ -17,6 +17,11 @@ int32_t PopSetUpCategory(render::ChartContextRec& context);
 // Builds or extends the population table: series already there keep their records, styles and
 // legend texts; new series are appended behind them. Errors go to the header.
 void PopBuildTableCategory(render::ChartContextRec& context);
+// Rebuilds the table for m + k records of the chart kind so that the first m keep their records,
+// styles and legend texts: the save, the rebuild, the default styles and markers of every record,
+// a new legend entry table of m + k entries and the restore. 0, or 9 (also the header's error)
+// when memory runs out; nothing stays saved then.
+int32_t PopRebuildTableKeepingStyles(render::ChartContextRec& context, int32_t m, int32_t k, int32_t chartKind);
 // Series (and, for PopCountNewGroups, then layer groups) that no population holds yet.
 int32_t PopCountNewSeries(const CategoryTypeBlockRec& block);
 int32_t PopCountNewGroups(const CategoryTypeBlockRec& block);
