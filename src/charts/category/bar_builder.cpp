@@ -101,16 +101,7 @@ struct BarPass {
                          c.scaleAxis->labfmt1);
     }
 
-    // Every bar segment of the population maps data units onto the plot area.
-    void TransformSegments() {
-        for (int32_t* cell : {pop.brsgpt, pop.brsspt, pop.brtspt, pop.brsgp2}) {
-            if (!cell || *cell == 0) continue;
-            gfx::OpenSegmentByKey(*cell);
-            gfx::UnsetModellingMatrix();
-            render::LayoutSetDataTransform(*c.layout);
-            gfx::CloseSegment();
-        }
-    }
+    void TransformSegments() { PopTransformBarSegments(pop, *c.layout); }
 };
 
 // The category index of the matrix behind array slot i (the category cursor's order).

@@ -9,7 +9,9 @@
 #include "charts/category/category_memory.h"
 #include "charts/category/population_table.h"
 #include "model/current_matrix.h"
+#include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_frame.h"
 #include "render/geometry_inserts.h"
 #include "render/geometry_points.h"
 #include "render/scatter_mapping.h"
@@ -151,6 +153,16 @@ void PopResetBarSegments(CategoryTypeBlockRec& block) {
     gfx::OpenSegmentByKey(block.bodyKey4);
     render::StyleApply(block.bodyStyle2);
     gfx::CloseSegment();
+}
+
+void PopTransformBarSegments(const render::PopulationRec& pop, const PlotLayoutRec& layout) {
+    for (const int32_t* cell : {pop.brsgpt, pop.brsspt, pop.brtspt, pop.brsgp2}) {
+        if (!cell || *cell == 0) continue;
+        gfx::OpenSegmentByKey(*cell);
+        gfx::UnsetModellingMatrix();
+        render::LayoutSetDataTransform(layout);
+        gfx::CloseSegment();
+    }
 }
 
 void PopDrawBarFace(const CategoryTypeBlockRec& block, int32_t p, const float* x, const float* y, int32_t direction,

@@ -63,6 +63,9 @@ double PopCategoryTotal(int32_t category, int32_t t, int32_t, const CategoryType
 // data-only, area or projected population, makes them anew (the bar style on the front faces,
 // and on the back layer under bar effect 2); then renews the drop-shadow segment (bar effect 3).
 void PopResetBarSegments(CategoryTypeBlockRec& block);
+// Every bar segment of the population (front, side, top and back faces) maps data units onto
+// the layout's plot area, the transform set anew.
+void PopTransformBarSegments(const render::PopulationRec& pop, const PlotLayoutRec& layout);
 // The front face of one bar into the front segment, or into the back layer when bar effect 2
 // shows it from behind; with handles when the flag is set.
 void PopDrawBarFace(const CategoryTypeBlockRec& block, int32_t p, const float* x, const float* y, int32_t direction,

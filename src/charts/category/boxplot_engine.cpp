@@ -256,13 +256,7 @@ void PopBuildBoxes(render::ChartContextRec& c, int32_t p, const float* positions
         }
     }
     PopFreeCell(flags);
-    for (int32_t* cell : {pop.brsgpt, pop.brsspt, pop.brtspt, pop.brsgp2}) {
-        if (!cell || *cell == 0) continue;
-        gfx::OpenSegmentByKey(*cell);
-        gfx::UnsetModellingMatrix();
-        render::LayoutSetDataTransform(*c.layout);
-        gfx::CloseSegment();
-    }
+    PopTransformBarSegments(pop, *c.layout);
 }
 
 }  // namespace charts::category

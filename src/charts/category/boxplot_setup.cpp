@@ -14,7 +14,6 @@
 #include "charts/category/legend_entries.h"
 #include "charts/category/population_table.h"
 #include "charts/category/setup_steps.h"
-#include "charts/category/style_preservation.h"
 #include "charts/category/type_block_defaults.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
@@ -37,14 +36,6 @@ constexpr int32_t kOutlierLabelSize = 6;
 
 int32_t Fail(ChartContextRec& c, int32_t error) {
     c.header->errorCode = error;
-    return error;
-}
-
-int32_t ReplaceLegendEntries(render::LegendRec& legend, int32_t n) {
-    LegendEntriesFree(&legend.entries, legend.entryCount);
-    legend.entryCount = 0;
-    const int32_t error = LegendEntriesAlloc(&legend.entries, n);
-    if (error == 0) legend.entryCount = n;
     return error;
 }
 
@@ -136,28 +127,12 @@ int32_t PopBoxDataRange(int32_t axisFlag, render::CategoryTypeBlockRec& block, d
 }
 
 void PopBuildTableBoxplot(ChartContextRec& c) {
-    render::ChartHeaderRec& header = *c.header;
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     render::LegendRec& legend = *c.legend;
     const int32_t m = PopAllocated(block);
     model::DmResetRowColumnLayerCursors();
     const int32_t k = PopCountNewGroups(block);
-    if (k > 0) {
-        PopStylesSave(block.popTable, m, legend.entries, std::min(legend.entryCount, m));
-        int32_t error = 0;
-        PopTableRebuild(block, m + k, kBoxplotKind, &error);
-        if (error == 0) {
-            PopAssignDefaultStyles(block, c.options->optionsTag);
-            PopSetDefaultMarkers(block, c.options->optionsTag, m + k);
-            error = ReplaceLegendEntries(legend, m + k);
-        }
-        if (error != 0) {
-            PopStylesDiscard();
-            header.errorCode = kErrorNoMemory;
-            return;
-        }
-        PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
-    }
+    if (k > 0 && PopRebuildTableKeepingStyles(c, m, k, kBoxplotKind) != 0) return;
     model::DmResetRowColumnLayerCursors();
     model::DmResetLayerCursor();
     int32_t next = m;

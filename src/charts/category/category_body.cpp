@@ -27,6 +27,7 @@
 #include "render/chart_frame.h"
 #include "render/component_passes.h"
 #include "render/data_labels.h"
+#include "render/legend.h"
 #include "render/scale_axis_draw.h"
 #include "render/segment_parts.h"
 
@@ -507,7 +508,7 @@ void PopDrawBody(ChartContextRec& c, DrawPassWorkRec& work) {
         render::ScaleAxisDrawForLineBar(c.axes3d[1], header, *c.layout, *c.options, c.typeBlock);
     else
         render::ScaleAxisReleaseSegments(c.axes3d[1]);
-    if (auto legend = GetBodySlots().legendDraw) legend(*c.legend, *c.layout, *c.typeBlock, *c.options);
+    render::LegendDrawCategory(*c.legend, *c.layout, b, *c.options);
 }
 
 }  // namespace charts::category

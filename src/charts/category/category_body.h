@@ -14,7 +14,7 @@
 namespace charts::category {
 
 // The steps of the body that other parts of the engine provide: the builders of the areas,
-// paired bands, range bars and I-beams, and the legend and label column of the rendering core.
+// paired bands, range bars and I-beams, and the label column of the rendering core.
 // A step left null draws nothing.
 struct BodySlots {
     // One area population (display type 3) from its series data and the areas' running sums.
@@ -29,9 +29,6 @@ struct BodySlots {
     // array of the body's size.
     void (*iBeams)(render::ChartContextRec& context, int32_t p, BodyArrays& arrays, float* extra,
                    BarBuildInputs& inputs) = nullptr;
-    // The legend of a category chart.
-    void (*legendDraw)(render::LegendRec& legend, render::PlotLayoutRec& layout, render::ChartTypeBlockRec& block,
-                       render::ChartOptionsRec& options) = nullptr;
     // The label column into the open segment; 0, or 9 without memory.
     int16_t (*labelColumnDraw)(render::ChartTypeBlockRec& block, render::PlotLayoutRec& layout,
                                render::ChartOptionsRec& options, const char* labels, const float* positions,
