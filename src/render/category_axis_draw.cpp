@@ -13,11 +13,13 @@
 #include "render/axis_label_fit.h"
 #include "render/axis_rows.h"
 #include "render/geometry_inserts.h"
+#include "render/layout_measure.h"
 #include "render/ref_line_list.h"
 #include "render/segment_parts.h"
 #include "render/slot_positions.h"
 #include "render/style_apply.h"
 #include "render/text_block.h"
+#include "render/text_primitives.h"
 #include "render/title_block.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
@@ -68,6 +70,34 @@ void DrawAxisLine(CategoryAxisRec& a, bool threeD) {
     gfx::CloseSegment();
 }
 
+// The title of a 3-D bar chart's width or depth axis, below its labels, as a "Back" and a "Front"
+// copy; the height axis has none.
+void DrawTitle3d(CategoryAxisRec& a, const std::string& title, const PlotLayoutRec& layout,
+                 const ChartOptionsRec& options) {
+    if (a.axpos != 1 && a.axpos != 3) return;
+    float h = 0;
+    LayoutMeasureTextItem(a.labcount, a.labtext, a.labstyle, 0, 6, &h, layout, options);
+    const double y = layout.plotY0 - (1.25 * h + 150);
+    SegCreateChild(&a.ttlsid);
+    gfx::SegmentScope segment(a.ttlsid);
+    TextSetAlignment(5);
+    TextApplyStyle(a.ttlstyle, options);
+    const bool width = a.axpos == 1;
+    const double m = width ? (layout.plotX0 + layout.plotX1) / 2 : (layout.plot3dLow + layout.plot3dHigh) / 2;
+    {
+        gfx::SegmentScope back("Back");
+        if (width)
+            TextInsertInSegment(m, y, layout.plot3dLow, title.c_str(), 0, -1, 5);
+        else
+            TextInsertInSegment(layout.plotX0, y, m, title.c_str(), 0, -1, 5);
+    }
+    gfx::SegmentScope front("Front");
+    if (width)
+        TextInsertInSegment(m, y, layout.plot3dHigh, title.c_str(), 0, -1, 5);
+    else
+        TextInsertInSegment(layout.plotX1, y, m, title.c_str(), 0, -1, 5);
+}
+
 void DrawTitle(CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayoutRec& layout,
                const ChartOptionsRec& options) {
     if (a.ttlstate != kStateToDraw) return;
@@ -76,7 +106,10 @@ void DrawTitle(CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayou
     const std::string title = TitleTextCopy(a.ttltext, a.ttllen);
     if (title.empty()) return;
     const int32_t type = header.chartType;
-    if (type == kBar3dType) return;  // the 3-D bar chart titles its axes with its own walls
+    if (type == kBar3dType) {
+        DrawTitle3d(a, title, layout, options);
+        return;
+    }
     if (a.axpos == 2) {
         const double x = header.layoutFlag ? layout.leftTitleX : layout.plotX0 - 1600;
         TextDrawFramed(title.c_str(), a.ttlstyle, &a.ttlsid, type, 1, x, layout.plotY0, layout.plotY1, layout,

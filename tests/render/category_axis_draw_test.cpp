@@ -11,6 +11,7 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"
+#include "render/layout_measure.h"
 #include "render/ref_line_list.h"
 #include "render/slot_positions.h"
 
@@ -343,6 +344,45 @@ TEST_F(CategoryAxis, ThreeDimensionalCopiesBackAndFront) {
     EXPECT_EQ(grid[0].z0, 1000);
     EXPECT_EQ(grid[0].z1, 4000);
     EXPECT_EQ(Lines(DumpOf(axis().axlsid)).size(), 0u);  // the 3-D walls draw the axis itself
+}
+
+TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
+    f.header.chartType = 20;
+    f.typeBlock = ChartTypeBlockRec{};
+    f.typeBlock.bar3d.widthCount = 2;
+    f.typeBlock.bar3d.depthCount = 2;
+    f.layout.plot3dLow = 1000;
+    f.layout.plot3dHigh = 4000;
+    SetLabels({"First label", "Second"});
+    axis().ttltext = testing::PoolText("Width");
+    axis().ttllen = 5;
+    axis().axpos = 1;
+    Draw();
+    float h = 0;
+    TextStyleRec style = axis().labstyle;
+    LayoutMeasureTextItem(2, axis().labtext, style, 0, 6, &h, f.layout, f.options);
+    ASSERT_GT(h, 0);
+    const std::string path = gfx::FullPathOf(axis().ttlsid);
+    const auto back = Texts(Dump(path + "/Back")), front = Texts(Dump(path + "/Front"));
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(front.size(), 1u);
+    EXPECT_FLOAT_EQ(back[0].x, (f.layout.plotX0 + f.layout.plotX1) / 2);
+    EXPECT_NEAR(back[0].y, f.layout.plotY0 - (1.25 * h + 150), 0.01);
+    EXPECT_EQ(back[0].z, 1000);
+    EXPECT_EQ(front[0].z, 4000);
+    // Along the depth the copies stand at the plot's two sides; the height axis has no title.
+    axis().axpos = 3;
+    axis().ttlstate = 1;
+    Draw();
+    const std::string depth = gfx::FullPathOf(axis().ttlsid);
+    const auto side = Texts(Dump(depth + "/Front"));
+    ASSERT_EQ(side.size(), 1u);
+    EXPECT_EQ(side[0].x, f.layout.plotX1);
+    EXPECT_EQ(side[0].z, 2500);
+    axis().axpos = 2;
+    axis().ttlstate = 1;
+    Draw();
+    EXPECT_EQ(axis().ttlsid, 0);
 }
 
 TEST_F(CategoryAxis, OrdinalOfACategory) {
