@@ -37,7 +37,7 @@ inline void FillLayout(PlotLayoutRec& l) {
 }
 
 // A block of 20-character label fields on the engine pool (the caller's record owns it).
-inline char* LabelBlock(const std::vector<std::string>& labels) {
+inline char* PoolLabels(const std::vector<std::string>& labels) {
     char* block = nullptr;
     int32_t size = 0, status = 0;
     util::LabelArrayAlloc(&block, &size, static_cast<int32_t>(labels.size()), 20, &status);

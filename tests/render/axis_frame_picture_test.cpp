@@ -8,6 +8,7 @@
 #include <string>
 
 #include "axis_fixture.h"
+#include "golden_dump.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/png_reader.h"
 #include "render/category_axis_draw.h"
@@ -65,7 +66,7 @@ protected:
         CategoryAxisRecSetDefaults(c);
         std::vector<std::string> labels;
         for (int i = 1; i <= 30; ++i) labels.push_back(i % 3 == 1 ? "Calendar week " + std::to_string(i) : "");
-        c.labtext = testing::LabelBlock(labels);
+        c.labtext = testing::PoolLabels(labels);
         c.labcount = 30;
         c.labevery = 3;
         c.tickmode = 4;
@@ -108,6 +109,7 @@ TEST_F(AxisFramePicture, ChartFrameToPng) {
     }
     for (int32_t key : {f.categoryAxis.axlsid, f.scaleAxis.axlsid, f.options.innerFrameKey})
         gfx::MoveSegment(gfx::FullPathOf(key), plot + "/*");
+    testing::ExpectGolden(Dump(ChartPath()), "axis_frame.txt");
 
     const std::string png = std::string(CE_SOURCE_DIR) + "/tests/golden/axis_frame.png";
     std::filesystem::create_directories(std::filesystem::path(png).parent_path());

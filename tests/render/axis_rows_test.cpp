@@ -29,7 +29,7 @@ protected:
     }
     void SetLabels(const std::vector<std::string>& texts) {
         util::MemFree(labels);
-        labels = testing::LabelBlock(texts);
+        labels = testing::PoolLabels(texts);
         count = static_cast<int32_t>(texts.size());
     }
     std::string Part() const { return DumpOf(part); }

@@ -33,7 +33,7 @@ protected:
     CategoryAxisRec& axis() { return f.categoryAxis; }
     void SetLabels(const std::vector<std::string>& labels) {
         util::MemFree(axis().labtext);
-        axis().labtext = testing::LabelBlock(labels);
+        axis().labtext = testing::PoolLabels(labels);
         axis().labcount = static_cast<int32_t>(labels.size());
     }
     // n labels, "Week k" at every step-th category (from the first), the others empty.
