@@ -2,6 +2,7 @@
 #include "support/sample_host_data.h"
 
 #include <cmath>
+#include <string>
 
 namespace support {
 
@@ -64,15 +65,120 @@ DataSet ExamScores() {
     return d;
 }
 
+
+// A grouped data set: `groups` series of `members` values per category (record 570), the groups
+// named by record 160 and every member by record 560.
+DataSet Grouped(int32_t id, const std::string& title, int32_t hostKind, const std::vector<std::string>& groups,
+                const std::vector<std::string>& members, const std::vector<std::string>& categories,
+                const std::vector<std::vector<std::vector<double>>>& values) {
+    const int32_t nGroups = static_cast<int32_t>(groups.size());
+    const int32_t nMembers = static_cast<int32_t>(members.size());
+    DataSet d{id, {rec::DataSetTitle(title), rec::ChartKind(hostKind), rec::SeriesCount(nGroups),
+                   rec::GroupedLayout(1), rec::ValuesPerSeries(nMembers),
+                   rec::RowCount(static_cast<int32_t>(categories.size())), rec::SystemMissing(-99),
+                   rec::XScaleSetting(0)}};
+    for (int32_t g = 0; g < nGroups; ++g) {
+        d.records.push_back(rec::ColumnLabel(g + 1, groups[g]));
+        for (int32_t m = 0; m < nMembers; ++m)
+            d.records.push_back(rec::MemberLabel(g + 1, m + 1, groups[g] + " " + members[m]));
+    }
+    for (size_t c = 0; c < categories.size(); ++c) {
+        d.records.push_back(rec::RowLabel(static_cast<int32_t>(c + 1), categories[c]));
+        for (int32_t g = 0; g < nGroups; ++g) d.records.push_back(rec::Values(static_cast<int32_t>(c + 1), g + 1, values[g][c]));
+    }
+    return d;
+}
+
+DataSet EnergyBySource() {
+    const char* years[] = {"2016", "2017", "2018", "2019", "2020", "2021", "2022", "2023"};
+    const char* sources[] = {"Coal", "Gas", "Renewables"};
+    const double use[8][3] = {{42, 30, 12}, {40, 31, 14}, {37, 33, 17}, {33, 34, 20},
+                              {28, 33, 24}, {27, 34, 28}, {24, 33, 32}, {20, 32, 37}};
+    DataSet d{5, {rec::DataSetTitle(SampleDataSetTitles()[4]), rec::ChartKind(13), rec::SeriesCount(3),
+                  rec::RowCount(8), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Energy use"),
+                  rec::Title2("by source"), rec::RowTitle("Year"), rec::ColumnTitle("Source"),
+                  rec::YAxisTitle("Terawatt hours")}};
+    for (int32_t s = 0; s < 3; ++s) {
+        d.records.push_back(rec::ColumnLabel(s + 1, sources[s]));
+        d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
+    }
+    for (int32_t y = 0; y < 8; ++y) {
+        d.records.push_back(rec::RowLabel(y + 1, years[y]));
+        for (int32_t s = 0; s < 3; ++s) d.records.push_back(rec::Cell(y + 1, s + 1, use[y][s]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+DataSet ExportsAndImports() {
+    const std::vector<std::string> years = {"2014", "2015", "2016", "2017", "2018", "2019", "2020", "2021", "2022", "2023"};
+    const std::vector<double> exports = {52, 55, 57, 56, 60, 63, 58, 61, 66, 70};
+    const std::vector<double> imports = {58, 57, 55, 53, 54, 59, 63, 65, 63, 62};
+    std::vector<std::vector<double>> rows;
+    for (size_t i = 0; i < years.size(); ++i) rows.push_back({exports[i], imports[i]});
+    DataSet d = Grouped(6, SampleDataSetTitles()[5], 12, {"Trade"}, {"exports", "imports"}, years, {rows});
+    for (const Record& r : {rec::Title1("Exports and imports"), rec::RowTitle("Year"), rec::ColumnTitle("Flow"),
+                            rec::YAxisTitle("Billions"), rec::EndOfDataSet()})
+        d.records.push_back(r);
+    return d;
+}
+
+DataSet DailyTemperatureRange() {
+    const std::vector<std::string> days = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const std::vector<std::vector<std::vector<double>>> values = {
+        {{8, 17}, {9, 19}, {11, 21}, {10, 18}, {7, 15}, {6, 16}, {9, 20}},
+        {{12, 16}, {13, 18}, {14, 19}, {13, 17}, {11, 15}, {11, 16}, {12, 18}}};
+    DataSet d = Grouped(7, SampleDataSetTitles()[6], 11, {"Inland", "Coast"}, {"low", "high"}, days, values);
+    for (const Record& r : {rec::Title1("Daily temperature range"), rec::RowTitle("Day"), rec::ColumnTitle("Station"),
+                            rec::YAxisTitle("Degrees C"), rec::EndOfDataSet()})
+        d.records.push_back(r);
+    return d;
+}
+
+DataSet ScoresBySubject() {
+    const std::vector<std::string> subjects = {"Maths", "Physics", "History", "Art", "Music"};
+    const std::vector<std::vector<std::vector<double>>> values = {
+        {{38, 92, 68}, {41, 88, 64}, {45, 95, 71}, {52, 90, 73}, {35, 85, 60}},
+        {{44, 97, 72}, {36, 90, 61}, {50, 93, 75}, {47, 86, 66}, {40, 94, 69}}};
+    DataSet d = Grouped(8, SampleDataSetTitles()[7], 15, {"Class A", "Class B"}, {"lowest", "highest", "mean"},
+                        subjects, values);
+    const double counts[2][5] = {{24, 22, 25, 18, 20}, {21, 23, 19, 22, 17}};
+    for (int32_t c = 0; c < 5; ++c)
+        for (int32_t g = 0; g < 2; ++g) d.records.push_back(rec::CellWeight(c + 1, g + 1, counts[g][c]));
+    for (const Record& r : {rec::Title1("Scores by subject"), rec::Title2("lowest, highest and mean"),
+                            rec::RowTitle("Subject"), rec::ColumnTitle("Class"), rec::YAxisTitle("Score"),
+                            rec::EndOfDataSet()})
+        d.records.push_back(r);
+    return d;
+}
+
+DataSet SharePrice() {
+    const std::vector<std::string> days = {"1 Mar", "2 Mar", "3 Mar", "6 Mar", "7 Mar", "8 Mar", "9 Mar", "10 Mar"};
+    const std::vector<std::vector<double>> rows = {{101.2, 104.8, 103.5}, {102.9, 106.1, 105.7}, {104.0, 108.3, 104.6},
+                                                   {99.8, 105.2, 100.9},  {98.5, 102.4, 101.8}, {100.6, 103.9, 103.2},
+                                                   {102.7, 107.5, 106.9}, {105.1, 109.8, 108.4}};
+    DataSet d = Grouped(9, SampleDataSetTitles()[8], 8, {"Share"}, {"low", "high", "close"}, days, {rows});
+    for (const Record& r : {rec::Title1("Share price"), rec::Title2("daily low, high and close"), rec::RowTitle("Day"),
+                            rec::ColumnTitle("Price"), rec::YAxisTitle("Price"), rec::EndOfDataSet()})
+        d.records.push_back(r);
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
     static const std::vector<std::string> titles = {"Quarterly sales by region", "Monthly temperatures",
-                                                    "Height and weight", "Exam scores"};
+                                                    "Height and weight", "Exam scores",
+                                                    "Energy use by source", "Exports and imports",
+                                                    "Daily temperature range", "Scores by subject",
+                                                    "Share price"};
     return titles;
 }
 
-std::vector<DataSet> SampleDataSets() { return {SalesByRegion(), MonthlyTemperatures(), HeightAndWeight(), ExamScores()}; }
+std::vector<DataSet> SampleDataSets() {
+    return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
+            ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice()};
+}
 
 Bytes SampleHostDataFile() {
     HostDataFile file;

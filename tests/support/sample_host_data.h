@@ -10,7 +10,8 @@ namespace support {
 
 // The titles of the sample's data sets, in file order.
 const std::vector<std::string>& SampleDataSetTitles();
-// The data sets: bars and lines over a table, a scatterplot and a histogram over points.
+// The data sets: bars and lines over a table, a scatterplot and a histogram over points, areas,
+// and grouped tables of paired lines, range bars and I-beams.
 std::vector<DataSet> SampleDataSets();
 // The whole file: the data sets one after another, closed by the trailer.
 Bytes SampleHostDataFile();

@@ -39,11 +39,11 @@ inline std::vector<DumpItem> ItemsOf(int32_t key, const std::string& kind) {
     options.keys = false;
     std::istringstream in(gfx::DumpTree(gfx::FullPathOf(key), options));
     std::string line;
-    const std::string head = "  " + kind + " ";
+    const std::string head = "  " + kind + " (";
     while (std::getline(in, line)) {
         if (line.rfind(head, 0) != 0) continue;
         DumpItem item;
-        size_t at = head.size();
+        size_t at = head.size() - 1;
         while ((at = line.find('(', at)) != std::string::npos) {
             const char* p = line.c_str() + at + 1;
             char* end = nullptr;

@@ -65,7 +65,7 @@ protected:
             }
         }
         r.push_back(rec::EndOfDataSet());
-        const std::string path = groupFiles_.File("groups.hdf");
+        const std::string path = files_.File("groups.hdf");
         ASSERT_TRUE(support::HostDataFile().AddDataSet({1, r}).Write(path));
         model::DmReleaseCurrent();
         ASSERT_EQ(model::HdfLoadDataSet(path.c_str()), model::kHdfGood);
@@ -80,8 +80,7 @@ protected:
         return out;
     }
 
-private:
-    support::ScratchFolder groupFiles_;
+    support::ScratchFolder files_;  // the data sets the test writes
 };
 
 }  // namespace charts::category::testing
