@@ -28,7 +28,7 @@ protected:
         Lay();
     }
     int16_t Draw(const std::vector<std::string>& labels, const std::vector<float>& positions) {
-        block_ = testing::LabelBlock(labels);
+        block_ = testing::LabelFields(labels);
         gfx::SegmentScope column("column");
         return LabelColumnDraw(f.typeBlock.category, f.layout, f.options, block_.c_str(), positions.data(),
                                static_cast<int32_t>(positions.size()), 23550);

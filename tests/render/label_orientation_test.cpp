@@ -22,13 +22,13 @@ protected:
         Lay();
         style = testing::StyleOfSize(10);
         float x[4], y[4];
-        const std::string one = testing::LabelBlock({kLabel});
+        const std::string one = testing::LabelFields({kLabel});
         LabelMeasureBox(0, one.c_str(), 1, style, 1, 1, x, y, f.layout, f.options);
         width = BoxWidth(x);
     }
     // The orientation chosen for the labels at the given step (in label widths), from 4.
     int32_t Choose(const std::vector<std::string>& labels, float step) {
-        const std::string block = testing::LabelBlock(labels);
+        const std::string block = testing::LabelFields(labels);
         const int32_t n = static_cast<int32_t>(labels.size());
         const double a0 = 1000, a1 = a0 + step * width * (n > 1 ? n - 1 : 1);
         int32_t orientation = 4;
@@ -102,7 +102,7 @@ TEST_F(BottomLabels, HistogramPositionsComeFromTheFamily) {
 }
 
 TEST_F(BottomLabels, BandHeightAndOverhangingEnds) {
-    const std::string block = testing::LabelBlock({"A first long label", "b", "c", "A last long label"});
+    const std::string block = testing::LabelFields({"A first long label", "b", "c", "A last long label"});
     float band = -1, left = f.layout.winX0 + 200, right = f.layout.winX1 - 200;
     int32_t orientation = 1;
     LayoutMeasureBottomLabels(f.context, 4, block.c_str(), style, &orientation, &band, 0, 1, &left, &right, left,
@@ -136,7 +136,7 @@ TEST_F(BottomLabels, BandHeightAndOverhangingEnds) {
 }
 
 TEST_F(BottomLabels, AutomaticChoiceIsKeptInTheLayout) {
-    const std::string block = testing::LabelBlock({"Label", "Label"});
+    const std::string block = testing::LabelFields({"Label", "Label"});
     float band = 0, left = 5000, right = 5000 + 0.8f * width;
     int32_t orientation = 4;
     LayoutMeasureBottomLabels(f.context, 2, block.c_str(), style, &orientation, &band, 0, 1, &left, &right, left,

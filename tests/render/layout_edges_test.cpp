@@ -76,7 +76,7 @@ TEST_F(ComputedLayout, FootnotesAndTheBottomTitleStackFromTheBottom) {
 }
 
 TEST_F(ComputedLayout, LeftAxisTitleAndLabels) {
-    const std::string labels = testing::LabelBlock({"0", "1000", "2000"});
+    const std::string labels = testing::LabelFields({"0", "1000", "2000"});
     ScaleAxisRec& s = f.scaleAxis;
     s.qlabels = 1;
     s.labcount = 3;
@@ -107,7 +107,7 @@ TEST_F(ComputedLayout, LeftAxisTitleAndLabels) {
 
     s.qlabels = 1;  // blank labels measure 0 but keep their gaps
     s.ttllen = 0;
-    s.labtext = Keep(testing::LabelBlock({"", " ", ""}));
+    s.labtext = Keep(testing::LabelFields({"", " ", ""}));
     Lay();
     EXPECT_FLOAT_EQ(l.leftLabelsWidth, 0);
     EXPECT_FLOAT_EQ(l.plotX0, 425);
@@ -129,7 +129,7 @@ TEST_F(ComputedLayout, PlotTooNarrowTakesTheFallbackBand) {
     ScaleAxisRec& s = f.scaleAxis;
     s.qlabels = 1;
     s.labcount = 1;
-    s.labtext = Keep(testing::LabelBlock({"12345678901234567890"}));
+    s.labtext = Keep(testing::LabelFields({"12345678901234567890"}));
     s.labstyle = testing::StyleOfSize(120);
     Lay();
     const PlotLayoutRec& l = f.layout;
@@ -164,7 +164,7 @@ TEST_F(ComputedLayout, SecondValueAxisWithoutLegend) {
     a.labstyle = a.ttlstyle = testing::StyleOfSize(10);
     a.qlabels = 1;
     a.labcount = 2;
-    a.labtext = Keep(testing::LabelBlock({"10", "20"}));
+    a.labtext = Keep(testing::LabelFields({"10", "20"}));
     a.ttltext = Keep("Derived");
     a.ttllen = 7;
     f.typeBlock.category.derivedAxisFlag = 1;
@@ -192,7 +192,7 @@ TEST_F(ComputedLayout, StaggeredLabelsReserveTwoRows) {
     CategoryAxisRec& c = f.categoryAxis;
     c.qlabels = 1;
     c.labcount = 3;
-    c.labtext = Keep(testing::LabelBlock({"One", "Two", "Three"}));
+    c.labtext = Keep(testing::LabelFields({"One", "Two", "Three"}));
     c.laborient = 5;
     Lay();
     const PlotLayoutRec& l = f.layout;

@@ -21,7 +21,7 @@ inline TextStyleRec StyleOfSize(int32_t size) {
 }
 
 // A block of 20-character blank-padded label fields.
-inline std::string LabelBlock(const std::vector<std::string>& labels) {
+inline std::string LabelFields(const std::vector<std::string>& labels) {
     std::string block;
     for (const std::string& l : labels) block += (l + std::string(20, ' ')).substr(0, 20);
     return block + '\0';
