@@ -123,7 +123,7 @@ void ColumnStoreFree(ColumnRec* store, int32_t columns) {
         FreeChain(column.values);
         FreeChain(column.cellWeights);
     }
-    detail::PoolFreeArray(store);
+    util::MemFree(store);
 }
 
 int16_t ColumnSetName(ColumnRec* store, int16_t col, const char* text) {

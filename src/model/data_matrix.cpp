@@ -45,16 +45,16 @@ int16_t ReplaceTextKeepingOld(char*& field, const char* text) {
 void FreeRowLabels(DataMatrix& m) {
     if (!m.rowLabels) return;
     for (int32_t i = 0; i < m.rows; ++i) util::MemFree(m.rowLabels[i]);
-    detail::PoolFreeArray(m.rowLabels);
+    util::MemFree(m.rowLabels);
     m.rowLabels = nullptr;
 }
 
 void FreeCategories(DataMatrix& m) {
     if (m.categoryLabels) {
         for (int32_t i = 0; i < m.controlCategoryCount; ++i) util::MemFree(m.categoryLabels[i]);
-        detail::PoolFreeArray(m.categoryLabels);
+        util::MemFree(m.categoryLabels);
     }
-    detail::PoolFreeArray(m.categoryValues);
+    util::MemFree(m.categoryValues);
     m.categoryLabels = nullptr;
     m.categoryValues = nullptr;
 }
@@ -124,8 +124,8 @@ void DataMatrix::Destroy(DataMatrix* matrix) {
     ClearYVariables(matrix);
     ClearZVariables(matrix);
     FreeCategories(m);
-    detail::PoolFreeArray(m.rowDisplayTypes);
-    detail::PoolFreeArray(m.rowAxisFlags);
+    util::MemFree(m.rowDisplayTypes);
+    util::MemFree(m.rowAxisFlags);
     FreeRowLabels(m);
     FreeGroups(matrix);
     FreeOutliers(m);

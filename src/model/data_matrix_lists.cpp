@@ -233,7 +233,7 @@ void DataMatrix::FreeGroups(DataMatrix* matrix) {
     if (!matrix) return;
     if (matrix->groupTable) {
         for (int32_t i = 0; i < matrix->groupCount; ++i) util::MemFree(matrix->groupTable[i].label);
-        detail::PoolFreeArray(matrix->groupTable);
+        util::MemFree(matrix->groupTable);
     }
     matrix->groupTable = nullptr;
     matrix->groupCount = 0;

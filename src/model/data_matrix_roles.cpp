@@ -177,8 +177,8 @@ int16_t DataMatrix::SetControlCategory(DataMatrix* matrix, int32_t i, double val
         auto* values = detail::PoolAllocArray<double>(m.controlCategoryCount, detail::kDoubleWidth);
         auto* labels = detail::PoolAllocArray<char*>(m.controlCategoryCount, detail::kFarPointerWidth);
         if (!values || !labels) {
-            detail::PoolFreeArray(values);
-            detail::PoolFreeArray(labels);
+            util::MemFree(values);
+            util::MemFree(labels);
             return Refused;
         }
         for (int32_t k = 0; k < m.controlCategoryCount; ++k) {

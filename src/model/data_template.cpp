@@ -154,9 +154,9 @@ void DtFree() {
         util::MemFree(text);
     if (t->legendEntries) {
         for (int32_t i = 0; i < t->legendEntryCount; ++i) util::MemFree(t->legendEntries[i]);
-        detail::PoolFreeArray(t->legendEntries);
+        util::MemFree(t->legendEntries);
     }
-    detail::PoolFreeArray(t->seriesDisplay);
+    util::MemFree(t->seriesDisplay);
     FreeDerivedScale(*t);
     util::MemFree(t->increments);
     detail::FreeChain(t->attrRecords);

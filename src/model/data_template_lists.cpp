@@ -96,7 +96,7 @@ int16_t DtAllocLegendEntries(int32_t n) {
     for (int32_t i = 0; i < n; ++i) entries[i] = nullptr;
     if (t->legendEntries) {
         for (int32_t i = 0; i < t->legendEntryCount; ++i) util::MemFree(t->legendEntries[i]);
-        detail::PoolFreeArray(t->legendEntries);
+        util::MemFree(t->legendEntries);
     }
     t->legendEntries = entries;
     t->legendEntryCount = n;
@@ -127,7 +127,7 @@ int16_t DtAllocSeriesDisplay(int32_t n) {
     auto* descriptors = detail::PoolAllocArray<DtSeriesDisplayRec>(n, kSeriesDisplayWidth, kSeriesDisplayLimit);
     if (!descriptors) return Refused;
     for (int32_t i = 0; i < n; ++i) descriptors[i] = DtSeriesDisplayRec{25, 1, 75};
-    detail::PoolFreeArray(t->seriesDisplay);
+    util::MemFree(t->seriesDisplay);
     t->seriesDisplay = descriptors;
     t->seriesDisplayCount = n;
     return Done;

@@ -16,20 +16,14 @@ inline constexpr int32_t kDoubleWidth = 8;
 
 inline bool InRange(int64_t index, int64_t count) { return index >= 0 && index < count; }
 
-// Arrays whose element count the block limit bounds (column store, label and pointer
-// arrays, row attributes, group table, category and template arrays) are one block of
-// the pool "KQ" taken from the heap directly: their native size may pass the heap's
-// 16-bit request even where their counted size is within the limit. They are given
-// back with PoolFreeArray only; single records and texts use MemAlloc and MemFree.
-void* PoolAllocArrayBytes(size_t bytes);
-void PoolFreeArray(void* array);  // null is ignored
-
-// count T of `width` counted bytes each; null (nothing allocated) when count < 1 or
-// count x width passes `limit`.
+// An array of count T from MemAlloc, counted as `width` bytes an element against `limit`
+// (the widths the data model's records had, a far pointer as 4 bytes); given back with
+// MemFree. Null (nothing allocated) when count < 1, count x width passes `limit`, or no
+// memory is left.
 template <class T>
 T* PoolAllocArray(int64_t count, int32_t width, int64_t limit = util::kBlockLimit) {
     if (count < 1 || !util::FitsInBlock(count, width, limit)) return nullptr;
-    return static_cast<T*>(PoolAllocArrayBytes(static_cast<size_t>(count) * sizeof(T)));
+    return static_cast<T*>(util::MemAlloc(static_cast<size_t>(count) * sizeof(T)));
 }
 
 // A copy of text from MemAlloc; null for a null text, a text whose length with its NUL

@@ -7,7 +7,7 @@ namespace util {
 
 // The limit most records and arrays keep to: no single block exceeds 65000 bytes.
 inline constexpr int64_t kBlockLimit = 65000;
-// The largest block the 16-bit heap could hand out at all.
+// The largest block the old 16-bit heap could hand out at all; a few records keep to it.
 inline constexpr int64_t kBlockLimitMax = 65535;
 
 // True when `count` elements of `elementSize` bytes take at most `limit` bytes, computed without

@@ -113,7 +113,7 @@ void* MemTrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, i
     auto* h = static_cast<MemBlockHeaderRec*>(raw);
     CopyFileField(h->file, file);
     h->line = line;
-    h->size = static_cast<uint16_t>(size);
+    h->size = static_cast<uint32_t>(size);
     Link(h);
     return static_cast<char*>(raw) + kMemHeaderSize;
 }

@@ -19,8 +19,11 @@ inline constexpr int16_t kHoopsAllocLine = 76;    // _HOOPSALLOC ("HOOPS")
 inline constexpr int16_t kMemInitialLine = 142;   // the current source position at start
 // MemAllocChecked refuses sizes below 0 or above this.
 inline constexpr int32_t kMemCheckedLimit = 65000;
-// The heap's request is 16 bits wide: no request (header included) may exceed this.
-inline constexpr size_t kMemRequestLimit = 65535;
+// No native request (header included) may exceed this. Callers count their blocks with the old
+// widths against the 65000-byte limit (a far pointer as 4 bytes, FitsInBlock); the same block
+// natively is larger (8-byte pointers, padding), and four times the old 16-bit request leaves
+// room for any block that passed that count.
+inline constexpr size_t kMemRequestLimit = 4 * 65535;
 // Characters kept of a recorded path (the last ones), plus the NUL.
 inline constexpr size_t kMemFileField = 16;
 
@@ -30,15 +33,15 @@ struct MemBlockHeaderRec {
     MemBlockHeaderRec* previous;    // the next older live block; null for the oldest
     char file[kMemFileField];       // the last 15 characters of the recorded path, and a NUL
     int16_t line;                   // the recorded line
-    uint16_t size;                  // the size the caller asked for
+    uint32_t size;                  // the size the caller asked for
 };
 // The step from a block back to its header: the header rounded up so blocks stay aligned.
 inline constexpr size_t kMemHeaderSize =
     (sizeof(MemBlockHeaderRec) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
     alignof(std::max_align_t);
 
-// Every allocation answers null on failure: a request too large for the 16-bit heap (with the
-// header while tracking) or an exhausted heap. Failure shuts the graphics down
+// Every allocation answers null on failure: a request above kMemRequestLimit (with the header
+// while tracking) or an exhausted heap. Failure shuts the graphics down
 // (GraphicsShutDownOnError) and shows the heap's out-of-memory report first; nothing is counted.
 
 // A block of the pool "KQ", recorded as the layer's own path, line 131.

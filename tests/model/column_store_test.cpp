@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "matrix_fixture.h"
+#include "util/memory.h"
 
 namespace {
 
@@ -67,6 +70,23 @@ TEST(ColumnStore, ColumnArrayLimit) {
     Store over(1, 1301);
     EXPECT_EQ(over.store, nullptr);
     EXPECT_EQ(ColumnStoreCreate(1, 0), nullptr);
+}
+
+// The widest column array is larger natively than the old 16-bit block, and still one tracked
+// block of the engine pool.
+TEST(ColumnStore, TheWidestColumnArrayIsTracked) {
+    setenv(util::kTrackMemVariable, "1", 1);
+    util::MemResetForTesting();
+    {
+        Store s(1, 1300);
+        ASSERT_NE(s.store, nullptr);
+        EXPECT_GT(1300 * sizeof(ColumnRec), 65535u);
+        EXPECT_EQ(util::MemLiveBlocks(), 1 + 1300);  // the array and one value block a column
+        EXPECT_EQ(util::MemLiveBytes(), 1300 * (sizeof(ColumnRec) + sizeof(ValueBlockRec)));
+    }
+    EXPECT_EQ(util::MemLiveBlocks(), 0);
+    util::MemResetForTesting();
+    unsetenv(util::kTrackMemVariable);
 }
 
 TEST(ColumnStore, MinimumAndMaximumOnlyWiden) {

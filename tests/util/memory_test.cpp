@@ -238,9 +238,28 @@ TEST_F(MemoryTest, ExhaustedHeapShutsDownReportsAndCountsNothing) {
     }
 }
 
+TEST_F(MemoryTest, BlocksAboveTheOld16BitRequestAreTrackedAndReportedAsBefore) {
+    Track("1");
+    void* labels = util::MemAlloc(16250 * sizeof(char*));  // 16250 pointers counted as 65000 bytes
+    void* odd = util::MemAllocAt(65536, "model/x.cpp", 9);
+    void* small = util::MemAlloc(7);
+    ASSERT_TRUE(labels && odd && small);
+    EXPECT_EQ(Report(),
+              "Size=195543 Number alloced 3\n"
+              "util/memory.cpp   131 130000\n"
+              "model/x.cpp     9 65536\n"
+              "util/memory.cpp   131     7\n");
+    util::MemFree(odd);
+    EXPECT_EQ(util::MemLiveBytes(), 130007u);
+    util::MemFree(labels);
+    util::MemFree(small);
+    EXPECT_EQ(Report(), "Size=0 Number alloced 0\n");
+}
+
 TEST_F(MemoryTest, RequestsTooLargeForTheHeapAreRefusedNotWrapped) {
     struct Case { const char* track; size_t size; bool fits; };
     const Case cases[] = {
+        {"0", 65536, true},  // past the old 16-bit request
         {"0", util::kMemRequestLimit, true},
         {"0", util::kMemRequestLimit + 1, false},
         {"0", SIZE_MAX, false},
@@ -254,9 +273,11 @@ TEST_F(MemoryTest, RequestsTooLargeForTheHeapAreRefusedNotWrapped) {
         util::MemResetForTesting();
         Track(c.track);
         shutDownCalls = 0;
+        int32_t reports = hostsvc::HeapOutOfMemoryReports();
         void* block = util::MemAlloc(c.size);
         EXPECT_EQ(block != nullptr, c.fits);
         EXPECT_EQ(shutDownCalls, c.fits ? 0 : 1);
+        EXPECT_EQ(hostsvc::HeapOutOfMemoryReports(), reports + (c.fits ? 0 : 1));
         EXPECT_EQ(util::MemLiveBlocks(), c.fits && c.track[0] == '1' ? 1 : 0);
         util::MemFree(block);
     }
