@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "platform/hostsvc/heap.h"
-#include "util/hooks.h"
 #include "util/memory.h"
 
 namespace charts::category {
@@ -13,13 +11,6 @@ namespace {
 
 bool Counted(int64_t count, int64_t countedSize) {
     return count >= 1 && util::FitsInBlock(count, countedSize, util::kBlockLimit);
-}
-
-hostsvc::PoolHandle EnginePool() {
-    hostsvc::PoolHandle pool = hostsvc::HeapFindPool("KQ");
-    if (pool != 0) return pool;
-    util::MemFree(util::MemAlloc(1));  // the memory layer creates the pool on first use
-    return hostsvc::HeapFindPool("KQ");
 }
 
 }  // namespace
@@ -33,22 +24,6 @@ void* PopBlockAlloc(int64_t count, int64_t countedSize, size_t nativeSize) {
 }
 
 void PopBlockFree(void* block) { util::MemFree(block); }
-
-void* PopTableBlockAlloc(int64_t count, int64_t countedSize, size_t nativeSize) {
-    if (!Counted(count, countedSize)) return nullptr;
-    size_t bytes = static_cast<size_t>(count) * nativeSize;
-    hostsvc::PoolHandle pool = EnginePool();
-    void* block = pool != 0 ? hostsvc::HeapAlloc(bytes, pool, 0) : nullptr;
-    if (!block) {
-        util::GraphicsShutDownOnError();
-        hostsvc::HeapReportOutOfMemory();
-        return nullptr;
-    }
-    std::memset(block, 0, bytes);
-    return block;
-}
-
-void PopTableBlockFree(void* block) { hostsvc::HeapFree(block); }
 
 char* PopCopyText(const char* text) {
     if (!text) return nullptr;

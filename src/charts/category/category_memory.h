@@ -9,8 +9,9 @@
 
 namespace charts::category {
 
-// A zero-filled block of `count` elements of `nativeSize` bytes; null when count is below 1,
-// when count x countedSize is above 65000 bytes, or when no memory is left.
+// A zero-filled block of `count` elements of `nativeSize` bytes from MemAlloc (the native block
+// may be larger than the counted one); null when count is below 1, when count x countedSize is
+// above 65000 bytes, or when no memory is left.
 void* PopBlockAlloc(int64_t count, int64_t countedSize, size_t nativeSize);
 // Releases a block of PopBlockAlloc; null is ignored.
 void PopBlockFree(void* block);
@@ -26,12 +27,6 @@ void PopFreeCell(T*& cell) {
     PopBlockFree(cell);
     cell = nullptr;
 }
-
-// The population table counts 156 bytes a record but its native records are wider than the
-// heap's 16-bit requests allow for 416 of them: it is one block of the pool "KQ" taken from the
-// heap directly, released only with PopTableBlockFree. Same refusals as PopBlockAlloc.
-void* PopTableBlockAlloc(int64_t count, int64_t countedSize, size_t nativeSize);
-void PopTableBlockFree(void* block);
 
 // A copy of text (with its NUL) from the engine pool; null for null text or no memory.
 char* PopCopyText(const char* text);

@@ -171,12 +171,11 @@ int32_t PopNextLayerGroup(int32_t (&vars)[5]) {
 void PopTableAlloc(int32_t n, int32_t* error, CategoryTypeBlockRec& block) {
     *error = 0;
     block.popTable = nullptr;
-    auto* table =
-        static_cast<PopulationRec*>(PopTableBlockAlloc(n, kPopulationRecBytes, sizeof(PopulationRec)));
+    auto* table = PopAllocArray<PopulationRec>(n, kPopulationRecBytes);
     SideArrays arrays;
     if (!table || !AllocArrays(n, arrays)) {
         FreeArrays(arrays);
-        PopTableBlockFree(table);
+        PopBlockFree(table);
         *error = kErrorNoMemory;
         return;
     }
@@ -189,7 +188,7 @@ void PopTableFree(CategoryTypeBlockRec* block) {
     if (block->popTable) {
         SideArrays arrays = ArraysOf(block->popTable[0]);
         FreeArrays(arrays);
-        PopTableBlockFree(block->popTable);
+        PopBlockFree(block->popTable);
         block->popTable = nullptr;
     }
     block->popAllocCount = 0;

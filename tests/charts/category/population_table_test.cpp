@@ -13,6 +13,9 @@
 #include "model/data_matrix.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"
+#include "util/memory.h"
+
+#include <cstdlib>
 
 namespace charts::category::testing {
 namespace {
@@ -34,6 +37,23 @@ TEST(PopulationTable, FourHundredSixteenFitAndFourHundredSeventeenAreRefused) {
     EXPECT_EQ(error, 0);
     PopTableFree(&block);
     PopTableFree(nullptr);
+}
+
+// The full table is larger natively than the old 16-bit block and is tracked like every block.
+TEST(PopulationTable, TheFullTableIsATrackedBlock) {
+    setenv(util::kTrackMemVariable, "1", 1);
+    util::MemResetForTesting();
+    CategoryTypeBlockRec block{};
+    int32_t error = -1;
+    PopTableRebuild(block, 416, 6, &error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(util::MemLiveBlocks(), 15);  // the table and its 14 side arrays
+    EXPECT_GT(416 * sizeof(PopulationRec), 65535u);
+    EXPECT_GT(util::MemLiveBytes(), 416 * sizeof(PopulationRec));
+    PopTableFree(&block);
+    EXPECT_EQ(util::MemLiveBlocks(), 0);
+    util::MemResetForTesting();
+    unsetenv(util::kTrackMemVariable);
 }
 
 TEST(PopulationTable, DisplayOrderCellsOutsideTheTableNameNoPopulation) {
