@@ -159,11 +159,13 @@ void PopPrepareBoxData(const CategoryTypeBlockRec& block, int32_t p, float* posi
     if (p < 0 || p >= PopAllocated(block)) return;
     const PopulationRec& pop = block.popTable[p];
     const int32_t vars[kBoxStatistics] = {pop.org_id, pop.org_id2, pop.org_id3, pop.org_id4, pop.org_id5};
+    double missing = 0;
+    model::DmGetSystemMissing(&missing);
     for (int32_t i = 0; i < block.categoryCount; ++i) {
         bool present[kBoxStatistics];
         for (int32_t k = 0; k < kBoxStatistics; ++k) {
             double v = 0;
-            present[k] = vars[k] >= 0 && model::DmGetValue(i, vars[k], &v) == 6;
+            present[k] = vars[k] >= 0 && model::DmGetValue(i, vars[k], &v) == 6 && v != missing;
             stats.s[k][i] = present[k] ? static_cast<float>(v) : kNaN;
         }
         const bool box = present[2] && present[3];

@@ -1,0 +1,81 @@
+// Drop lines and the work arrays of the category body.
+#include "charts/category/drop_lines.h"
+
+#include "charts/category/category_codes.h"
+#include "draw_fixture.h"
+
+namespace charts::category::testing {
+namespace {
+
+class DropLinesTest : public CategoryDrawTest {};
+
+TEST_F(DropLinesTest, OneSortedLinePerCategoryOfTheScaleAxisLines) {
+    Load(Table({{"a", kCodeLine, {5, 2, kMissing}},
+                {"b", kCodeLine, {1, kMissing, 4}},
+                {"c", kCodeLine, {3, kMissing, 6}},
+                {"right", kCodeLine, {100, 100, 100}, 17}}));
+    Compute(0);
+    B().dropLinesShown = 1;
+    B().dropLineState = render::kStateToDraw;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    ASSERT_NE(B().dropLineKey, 0);
+    const std::vector<std::string> lines = Geometry(WithoutHandles(DumpOf(B().dropLineKey)), "polyline");
+    ASSERT_EQ(lines.size(), 2u);  // the second category has one value only
+    const double z = DepthOf(kOrderDropLines);
+    EXPECT_EQ(Points(lines[0]), (std::vector<std::vector<double>>{{0, 1, z}, {0, 3, z}, {0, 5, z}}));
+    EXPECT_EQ(Points(lines[1]), (std::vector<std::vector<double>>{{2, 4, z}, {2, 6, z}}));
+    EXPECT_NE(DumpOf(B().dropLineKey).find("modelling matrix"), std::string::npos);
+}
+
+TEST_F(DropLinesTest, LogarithmicAxisLeavesOutValuesAtOrBelowZero) {
+    Load(Table({{"a", kCodeLine, {10, 0}}, {"b", kCodeLine, {100, 10}}, {"c", kCodeLine, {1000, 100}}}));
+    Compute(0);
+    Scale().scaletype = 2;
+    Scale().smin = 1;
+    Scale().smax = 1000;
+    B().dropLinesShown = 1;
+    B().dropLineState = render::kStateToDraw;
+    DrawAgain();
+    const std::vector<std::string> lines = Geometry(WithoutHandles(DumpOf(B().dropLineKey)), "polyline");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Points(lines[0]).size(), 3u);
+    EXPECT_EQ(Points(lines[0])[2][1], 3);
+    EXPECT_EQ(Points(lines[1]).size(), 2u);
+    EXPECT_EQ(Points(lines[1])[0][1], 1);
+}
+
+TEST_F(DropLinesTest, HiddenDropLinesLeaveNoSegment) {
+    Load(Table({{"a", kCodeLine, {5, 2}}, {"b", kCodeLine, {1, 3}}}));
+    Draw(0);
+    EXPECT_EQ(B().dropLinesShown, 0);
+    EXPECT_EQ(B().dropLineKey, 0);
+}
+
+class CategoryBodyTest : public CategoryDrawTest {};
+
+// The per-category work arrays: 16250 categories fit in 65000 bytes, 16251 end the draw with error 9.
+TEST_F(CategoryBodyTest, WorkArraysOfMoreThan16250CategoriesEndTheDrawWithError9) {
+    Load(Table({{"a", kCodeBar, {1, 2, 3}}}));
+    Compute(6);
+    B().categoryCount = 16250;
+    DrawAgain();
+    EXPECT_EQ(H().errorCode, 0);
+    B().categoryCount = 16251;
+    B().bodyState1 = render::kStateToDraw;
+    DrawAgain();
+    EXPECT_EQ(H().errorCode, kErrorNoMemory);
+}
+
+TEST_F(CategoryBodyTest, AnErrorAlreadyInTheHeaderDrawsNothing) {
+    Load(Table({{"a", kCodeBar, {1, 2, 3}}}));
+    Compute(6);
+    DrawPassWorkRec work{};
+    H().errorCode = 13;
+    GetCategorySlots().drawBody(C(), work);
+    EXPECT_EQ(H().errorCode, 13);
+    EXPECT_EQ(*Pop(0).brsgpt, 0);
+}
+
+}  // namespace
+}  // namespace charts::category::testing
