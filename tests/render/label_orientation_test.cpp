@@ -135,6 +135,30 @@ TEST_F(BottomLabels, BandHeightAndOverhangingEnds) {
     EXPECT_GT(band, 0);
 }
 
+TEST_F(BottomLabels, SlackOfTheEndLabels) {
+    const std::string block = testing::LabelFields({"A first long label", "b"});
+    float x0[4], y0[4];
+    LabelMeasureBox(0, block.c_str(), 2, style, 1, 1, x0, y0, f.layout, f.options);
+    const float o0 = BoxWidth(x0) / 2;
+    // Bars: the first label stands inside its slot and may overhang by 0.8 of its distance to the
+    // axis end.
+    f.header.chartType = 6;
+    float band = 0, left = 100, right = 1100;
+    int32_t orientation = 1;
+    float p0 = 0;
+    LabelPosition(f.context, 0, 2, &p0, 0, 0, left, right);
+    ASSERT_GT(p0, left);
+    LayoutMeasureBottomLabels(f.context, 2, block.c_str(), style, &orientation, &band, 0, 0, &left, &right, left,
+                              right, 0);
+    EXPECT_FLOAT_EQ(left, o0 - 0.8f * (p0 - 100) - 100);
+    // A logarithmic axis gives no slack.
+    f.layout.plotX0 = 2000, f.layout.plotX1 = 9000;
+    left = 100, right = 9000;
+    LayoutMeasureBottomLabels(f.context, 2, block.c_str(), style, &orientation, &band, 1, 1, &left, &right, 1, 1000,
+                              0);
+    EXPECT_FLOAT_EQ(left, o0 - 100);
+}
+
 TEST_F(BottomLabels, AutomaticChoiceIsKeptInTheLayout) {
     const std::string block = testing::LabelFields({"Label", "Label"});
     float band = 0, left = 5000, right = 5000 + 0.8f * width;

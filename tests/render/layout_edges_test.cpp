@@ -209,6 +209,22 @@ TEST_F(ComputedLayout, StaggeredLabelsReserveTwoRows) {
     EXPECT_NEAR(l.bottomLabelsHeight, h, 0.01);
 }
 
+TEST_F(ComputedLayout, FirstBottomLabelKeepsInsideTheWindow) {
+    f.header.chartType = 0;  // line chart: the first label stands on the axis's left end
+    CategoryAxisRec& c = f.categoryAxis;
+    c.qlabels = 1;
+    c.labcount = 2;
+    c.labtext = Keep(testing::LabelFields({"A very long first label", "b"}));
+    c.laborient = 1;
+    Lay();
+    float x[4], y[4];
+    LabelMeasureBox(0, c.labtext, 2, c.labstyle, 1, 1, x, y, f.layout, f.options);
+    ASSERT_GT(BoxWidth(x) / 2, 500);
+    // Moved by the overhang, then the left texts (500 here) are added again on the moved edge.
+    EXPECT_FLOAT_EQ(f.layout.plotX0, BoxWidth(x) / 2);
+    EXPECT_FLOAT_EQ(f.layout.plotX1, f.layout.winX1 - 500);
+}
+
 TEST_F(ComputedLayout, LabelColumnRowUnderTheLabels) {
     f.typeBlock.category.labelColumnFlag = 1;
     f.typeBlock.category.labelColumnStyle = testing::StyleOfSize(10);
