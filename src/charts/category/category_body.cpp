@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "charts/category/area_builder.h"
 #include "charts/category/bar_builder.h"
 #include "charts/category/boxplot_engine.h"
 #include "charts/category/category_codes.h"
@@ -12,9 +13,12 @@
 #include "charts/category/data_bounds.h"
 #include "charts/category/data_ranges.h"
 #include "charts/category/drop_lines.h"
+#include "charts/category/ibeam_builder.h"
 #include "charts/category/line_builder.h"
+#include "charts/category/paired_lines_band.h"
 #include "charts/category/population_table.h"
 #include "charts/category/projected_line.h"
+#include "charts/category/range_bars_builder.h"
 #include "charts/category/series_data.h"
 #include "charts/category/state_resolvers.h"
 #include "charts/category/type_block_defaults.h"
@@ -373,7 +377,14 @@ bool DrawBarPlotParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
 
 const BodySlots& GetBodySlots() { return Slots(); }
 void SetBodySlots(const BodySlots& slots) { Slots() = slots; }
-BodySlots DefaultBodySlots() { return BodySlots{}; }
+BodySlots DefaultBodySlots() {
+    BodySlots slots;
+    slots.buildArea = PopBuildArea;
+    slots.drawPairBand = PopDrawPairBand;
+    slots.rangeBars = PopRangeBarsStep;
+    slots.iBeams = PopIBeamsStep;
+    return slots;
+}
 
 void PopPrepareAreas(float*, float*, float*, float*, float*, CategoryTypeBlockRec& b, DrawPassWorkRec& work,
                      const render::ScaleAxisRec&, const render::HorizAxisRec&, int32_t* errorCell) {

@@ -3,6 +3,9 @@
 
 #include "charts/category/boxplot_setup.h"
 #include "charts/category/category_body.h"
+#include "charts/category/ibeam_engine.h"
+#include "charts/category/paired_lines.h"
+#include "charts/category/range_bars.h"
 
 namespace charts::category {
 
@@ -21,7 +24,10 @@ void SetCategorySlots(const CategorySlots& slots) { Slots() = slots; }
 
 CategorySlots DefaultCategorySlots() {
     CategorySlots slots;
+    slots.setUpType3 = PopSetUpType3;
+    slots.setUpType9 = PopSetUpType9;
     slots.setUpBoxplot = PopSetUpBoxplot;
+    slots.setUpType2425 = PopSetUpType2425;
     slots.boxDataRange = PopBoxDataRange;
     slots.setMedianStyles = PopSetMedianStyles;
     slots.drawBody = PopDrawBody;

@@ -9,7 +9,6 @@
 #include "charts/category/population_table.h"
 #include "charts/category/range_setup.h"
 #include "charts/category/setup_steps.h"
-#include "charts/category/style_preservation.h"
 #include "charts/category/type_block_defaults.h"
 #include "model/current_matrix.h"
 
@@ -55,20 +54,7 @@ void PopBuildTableType3(render::ChartContextRec& c) {
     const int32_t added = PopCountNewVariables(block);
     const int32_t m = PopAllocated(block);
     if (added > 0) {
-        PopStylesSave(block.popTable, m, legend.entries, std::min(legend.entryCount, m));
-        int32_t error = 0;
-        PopTableRebuild(block, m + added, header.chartType, &error);
-        if (error == 0) {
-            PopAssignDefaultStyles(block, c.options->optionsTag);
-            PopSetDefaultMarkers(block, c.options->optionsTag, m + added);
-            error = RangeLegendEntriesRenew(legend, PopAllocated(block));
-        }
-        if (error != 0) {
-            PopStylesDiscard();
-            header.errorCode = kErrorNoMemory;
-            return;
-        }
-        PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
+        if (PopRebuildTableKeepingStyles(c, m, added, header.chartType) != 0) return;
         int32_t next = m;
         const int32_t n = PopAllocated(block);
         ForLayersThenSeries([&](int32_t v, bool) {

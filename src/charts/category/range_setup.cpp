@@ -20,6 +20,36 @@
 
 namespace charts::category {
 
+namespace {
+
+// The table for m + k records with the first m kept; a kind with several legend entries for each
+// population keeps all of them. 0, or 9 (also the header's error).
+int32_t RebuildTable(render::ChartContextRec& c, const GroupTableSpec& spec, int32_t m, int32_t k) {
+    if (spec.entriesPerPopulation == 1 && !spec.styleDefaults)
+        return PopRebuildTableKeepingStyles(c, m, k, c.header->chartType);
+    render::CategoryTypeBlockRec& block = c.typeBlock->category;
+    render::LegendRec& legend = *c.legend;
+    const int32_t per = spec.entriesPerPopulation;
+    PopStylesSave(block.popTable, m, legend.entries, std::min(legend.entryCount, m * per));
+    int32_t error = 0;
+    PopTableRebuild(block, m + k, c.header->chartType, &error);
+    if (error == 0) {
+        PopAssignDefaultStyles(block, c.options->optionsTag);
+        PopSetDefaultMarkers(block, c.options->optionsTag, m + k);
+        if (spec.styleDefaults) spec.styleDefaults(block, c.options->optionsTag);
+        error = RangeLegendEntriesRenew(legend, PopAllocated(block) * per);
+    }
+    if (error != 0) {
+        PopStylesDiscard();
+        c.header->errorCode = kErrorNoMemory;
+        return kErrorNoMemory;
+    }
+    PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
+    return 0;
+}
+
+}  // namespace
+
 int32_t RangeSetUpStart(render::ChartContextRec& c, int32_t legendKind) {
     render::ChartHeaderRec& header = *c.header;
     if (render::PassCompute(c) != 0 || header.errorCode != 0) return header.errorCode;
@@ -62,29 +92,13 @@ void RangeScaleFromLayers(render::ChartContextRec& c, int32_t padKind) {
 }
 
 bool PopBuildGroupTable(render::ChartContextRec& c, const GroupTableSpec& spec) {
-    render::ChartHeaderRec& header = *c.header;
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     render::LegendRec& legend = *c.legend;
     const int32_t per = spec.entriesPerPopulation;
     const int32_t added = PopCountNewGroups(block);
     const int32_t m = PopAllocated(block);
     if (added > 0) {
-        PopStylesSave(block.popTable, m, legend.entries, std::min(legend.entryCount, m * per));
-        int32_t error = 0;
-        PopTableRebuild(block, m + added, header.chartType, &error);
-        if (error == 0) {
-            PopAssignDefaultStyles(block, c.options->optionsTag);
-            PopSetDefaultMarkers(block, c.options->optionsTag, m + added);
-            if (spec.styleDefaults) spec.styleDefaults(block, c.options->optionsTag);
-            error = RangeLegendEntriesRenew(legend, PopAllocated(block) * per);
-        }
-        if (error != 0) {
-            PopStylesDiscard();
-            header.errorCode = kErrorNoMemory;
-            return false;
-        }
-        PopStylesRestore(block.popTable, PopAllocated(block), legend.entries, legend.entryCount);
-
+        if (RebuildTable(c, spec, m, added) != 0) return false;
         const int32_t n = PopAllocated(block);
         int32_t next = m;
         int32_t vars[kPopulationVariables];

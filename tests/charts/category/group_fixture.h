@@ -1,4 +1,4 @@
-// A category chart over a grouped host data set: groups of layers (paired lines, range bars,
+// A category chart drawn from a grouped host data set: groups of layers (paired lines, range bars,
 // I-beams) written by the fixture writer and loaded as the current matrix.
 #pragma once
 
@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "category_fixture.h"
-#include "charts/category/ibeam_engine.h"
-#include "charts/category/paired_lines.h"
-#include "charts/category/pass_driver.h"
-#include "charts/category/range_bars.h"
+#include "draw_fixture.h"
 
 namespace charts::category::testing {
 
@@ -22,21 +18,8 @@ struct GroupSpec {
     std::vector<std::vector<double>> members;
 };
 
-class GroupChartTest : public CategoryChartTest {
+class GroupChartTest : public CategoryDrawTest {
 protected:
-    void SetUp() override {
-        CategoryChartTest::SetUp();
-        CategorySlots slots = GetCategorySlots();
-        slots.setUpType3 = PopSetUpType3;
-        slots.setUpType9 = PopSetUpType9;
-        slots.setUpType2425 = PopSetUpType2425;
-        SetCategorySlots(slots);
-    }
-    // The compute pass of the chart as the given kind.
-    void Compute(int32_t kind) {
-        H().chartType = kind;
-        PassCategoryCompute(C());
-    }
     // Writes the groups as a grouped data set of the host chart kind (12 paired lines, 11 range
     // bars, 15 and 8 I-beams) over the categories and loads it.
     void LoadGroups(int32_t hostKind, const std::vector<GroupSpec>& groups, const std::vector<std::string>& categories) {

@@ -1,0 +1,122 @@
+// The builders of the range kinds through the passes: range bars from the low to the high value
+// with a label at each end, and I-beams as three polylines with their third values.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "band_dump.h"
+#include "charts/category/category_body.h"
+#include "charts/category/category_codes.h"
+#include "charts/category/ibeam_builder.h"
+#include "group_fixture.h"
+
+namespace charts::category::testing {
+namespace {
+
+// Range bars and I-beams through the passes and the category body.
+class RangeBuilders : public GroupChartTest {
+protected:
+    void SetUp() override {
+        GroupChartTest::SetUp();
+        columnTexts_.clear();
+        BodySlots slots = GetBodySlots();
+        slots.labelColumnDraw = &RecordColumn;
+        SetBodySlots(slots);
+    }
+    void TearDown() override {
+        SetBodySlots(DefaultBodySlots());
+        GroupChartTest::TearDown();
+    }
+    // Keeps the entries of the label column the body hands to the rendering core.
+    static int16_t RecordColumn(render::ChartTypeBlockRec&, render::PlotLayoutRec&, render::ChartOptionsRec&,
+                                const char* labels, const float*, int32_t count, int32_t) {
+        for (int32_t i = 0; i < count; ++i) {
+            std::string entry(labels + i * 20, 20);
+            columnTexts_.push_back(entry.substr(0, entry.find_last_not_of(' ') + 1));
+        }
+        return 0;
+    }
+    // The texts of the value labels, in the order the label segments hold them.
+    std::vector<std::string> LabelTexts() {
+        std::vector<std::string> out;
+        for (int32_t key : {B().bodyKey1, B().bodyKey2}) {
+            const std::string dump = DumpOf(key);
+            size_t at = 0;
+            while ((at = dump.find("text \"", at)) != std::string::npos) {
+                const size_t end = dump.find('"', at + 6);
+                out.push_back(dump.substr(at + 6, end - at - 6));
+                at = end;
+            }
+        }
+        return out;
+    }
+    static inline std::vector<std::string> columnTexts_;
+};
+
+TEST_F(RangeBuilders, RangeBarsRunFromTheLowToTheHighValueWithTwoLabels) {
+    // High first in the second category: the same bar as low first.
+    LoadGroups(11, {TwoLayers("r", {2, 7, kMissing}, {5, 3, 4})}, Categories(3));
+    Compute(9);
+    ASSERT_EQ(H().errorCode, 0);
+    B().valuesInBars1 = 1;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    const double step = 1 + B().interBarSpace / 100.0;
+    const float x1 = static_cast<float>(step);
+    const Polys faces = PolygonsOf(*Pop(0).brsgpt);
+    ASSERT_EQ(faces.size(), 2u);  // the category with a missing value draws nothing
+    EXPECT_EQ(faces[0], (Poly{{0, 2}, {0, 5}, {1, 5}, {1, 2}}));
+    EXPECT_EQ(faces[1], (Poly{{x1, 3}, {x1, 7}, {x1 + 1, 7}, {x1 + 1, 3}}));
+    // Two labels a bar: the smaller at the low end, the larger at the high end.
+    std::vector<std::string> texts = LabelTexts();
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"2", "3", "5", "7"})) << DumpOf(B().bodyKey1) << DumpOf(B().bodyKey2);
+}
+
+TEST_F(RangeBuilders, HorizontalRangeBarsAreTurned) {
+    LoadGroups(11, {TwoLayers("r", {2}, {5})}, Categories(1));
+    Compute(9);
+    H().orientation = 1;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    EXPECT_EQ(PolygonsOf(*Pop(0).brsgpt), (Polys{{{2, 0}, {5, 0}, {5, -1}, {2, -1}}}));
+}
+
+TEST_F(RangeBuilders, IBeamsAreThreePolylinesAtOrder21800) {
+    LoadGroups(15, {{"g", {"lo", "hi", "mid"}, {{1, 2, kMissing}, {5, 6, 3}, {3, kMissing, 4}}}}, Categories(3));
+    Compute(24);
+    ASSERT_EQ(H().errorCode, 0);
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    const std::vector<DumpItem> beams = ItemsOf(*Pop(0).brtspt, "polyline");
+    ASSERT_EQ(beams.size(), 6u);  // two I-beams: the third category has no first value
+    for (const DumpItem& line : beams) EXPECT_EQ(line.z, (26000 - 21800) * 10);
+    EXPECT_EQ(beams[0].points, (Poly{{0, 1}, {1, 1}}));
+    EXPECT_EQ(beams[1].points, (Poly{{0.5f, 1}, {0.5f, 5}}));
+    EXPECT_EQ(beams[2].points, (Poly{{0, 5}, {1, 5}}));
+    const float x1 = static_cast<float>(1 + B().interBarSpace / 100.0);
+    EXPECT_EQ(beams[4].points, (Poly{{x1 + 0.5f, 2}, {x1 + 0.5f, 6}}));
+    // The third values are markers (interpolation 8: no line) at the centres of their slots.
+    EXPECT_EQ(ItemsOf(Pop(0).mrksid, "marker").size(), 2u);
+    EXPECT_EQ(Pop(0).linsid, 0);
+    // Kind 24 puts one label-column entry under each third value: the weight of its cell (1 where
+    // the data set gives none).
+    EXPECT_EQ(columnTexts_, (std::vector<std::string>{"1", "1"}));
+}
+
+TEST_F(RangeBuilders, ASingleThirdValueIsAMarkerAndHorizontalIBeamsAreTurned) {
+    LoadGroups(8, {{"g", {"lo", "hi", "mid"}, {{1, 2}, {5, 6}, {3, kMissing}}}}, Categories(2));
+    Compute(25);
+    H().orientation = 1;
+    B().markerChoiceKept = 1;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    const Polys beams = PointsOf(*Pop(0).brtspt, "polyline");
+    ASSERT_EQ(beams.size(), 6u);
+    EXPECT_EQ(beams[1], (Poly{{1, -0.5f}, {5, -0.5f}}));
+    EXPECT_EQ(ItemsOf(Pop(0).mrksid, "marker").size(), 1u);
+    EXPECT_TRUE(columnTexts_.empty());  // kind 25: no label column
+}
+
+}  // namespace
+}  // namespace charts::category::testing
