@@ -2,6 +2,7 @@
 // markers, and the thinning and clamp of a curve.
 #include "charts/category/area_builder.h"
 
+#include <cmath>
 #include <vector>
 
 #include "band_dump.h"
@@ -98,6 +99,23 @@ TEST_F(Areas, PercentAreasEndAt100WhereTheCategoryTotalIsAboveZero) {
     EXPECT_EQ(last[1], 100);
     // The category whose total is 0 keeps its raw value.
     EXPECT_EQ(first[2], 0);
+}
+
+TEST_F(Areas, LongAreasAreThinnedFrom1200Categories) {
+    // One piece: its start, the top, the end point and the base back to the start.
+    for (int32_t n : {1199, 1200}) {
+        std::vector<double> values;
+        for (int32_t i = 0; i < n; ++i) values.push_back(5 + std::sin(i / 50.0));
+        ReleaseChart();
+        context_ = render::ChartContextAlloc(0);
+        Draw(Table({{"a", 22, values}}));
+        ASSERT_EQ(H().errorCode, 0);
+        const Polys polys = PolygonsOf(Pop(0).aresid);
+        ASSERT_EQ(polys.size(), 1u) << n;
+        // 1199 points each way; thinned to 1 + 1200 + 1 points, the top's repeated first point
+        // passed over where the piece starts.
+        EXPECT_EQ(polys[0].size(), n == 1199 ? 1 + 1198 + 1 + 1199 : 1 + 1200 + 1 + 1202u) << n;
+    }
 }
 
 TEST_F(Areas, MarkersStandAtTheTopsWhenTheAreaAsksForThem) {
