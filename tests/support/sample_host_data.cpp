@@ -67,7 +67,7 @@ DataSet ExamScores() {
 
 
 // A grouped data set: `groups` series of `members` values per category (record 570), the groups
-// named by record 160 and every member by record 560.
+// named by records 160 (and 161) and every member by record 560.
 DataSet Grouped(int32_t id, const std::string& title, int32_t hostKind, const std::vector<std::string>& groups,
                 const std::vector<std::string>& members, const std::vector<std::string>& categories,
                 const std::vector<std::vector<std::vector<double>>>& values) {
@@ -77,8 +77,12 @@ DataSet Grouped(int32_t id, const std::string& title, int32_t hostKind, const st
                    rec::GroupedLayout(1), rec::ValuesPerSeries(nMembers),
                    rec::RowCount(static_cast<int32_t>(categories.size())), rec::SystemMissing(-99),
                    rec::XScaleSetting(0)}};
+    // Kinds 8 and 12 take two legend texts a group: the first pair of members, then the rest.
+    const bool paired = hostKind == 8 || hostKind == 12;
     for (int32_t g = 0; g < nGroups; ++g) {
-        d.records.push_back(rec::ColumnLabel(g + 1, groups[g]));
+        const std::string first = nMembers > 2 ? members[0] + "-" + members[1] : members[0];
+        d.records.push_back(rec::ColumnLabel(g + 1, paired ? groups[g] + " " + first : groups[g]));
+        if (paired) d.records.push_back(rec::ColumnLabelSecond(g + 1, groups[g] + " " + members.back()));
         for (int32_t m = 0; m < nMembers; ++m)
             d.records.push_back(rec::MemberLabel(g + 1, m + 1, groups[g] + " " + members[m]));
     }

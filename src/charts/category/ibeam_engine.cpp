@@ -122,6 +122,10 @@ int32_t PopSetUpType2425(render::ChartContextRec& c) {
         block.barLabelTextStyle.textSize = kIBeamLabelSize;
         c.legend->shown = kind24 ? PopLegendShownForCells() : PopLegendAlwaysShown();
         PopSetIBeamDefaults(block, c.options->optionsTag, PopAllocated(block));
+        // The prepare pass gives kind 24 its I-beam styles and markers again; kind 25 would get
+        // fill styles (white lines without colours) and no markers on its third values: it keeps
+        // those of its set-up.
+        if (!kind24) block.topStylesKept = block.markerChoiceKept = 1;
     }
     IBeamScale(c);
     if (PopScaleTickLabels(*c.scaleAxis, &header.errorCode) != 0) return header.errorCode;

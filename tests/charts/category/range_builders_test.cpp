@@ -108,9 +108,12 @@ TEST_F(RangeBuilders, ASingleThirdValueIsAMarkerAndHorizontalIBeamsAreTurned) {
     LoadGroups(8, {{"g", {"lo", "hi", "mid"}, {{1, 2}, {5, 6}, {3, kMissing}}}}, Categories(2));
     Compute(25);
     H().orientation = 1;
-    B().markerChoiceKept = 1;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
+    // The prepare pass keeps the set-up's I-beam line styles and the markers of the third values.
+    EXPECT_EQ(Pop(0).brtapt->fillPattern, 0);
+    EXPECT_NE(Pop(0).brtapt->color, 0);
+    EXPECT_EQ(Pop(0).qlnmrkon, 1);
     const Polys beams = PointsOf(*Pop(0).brtspt, "polyline");
     ASSERT_EQ(beams.size(), 6u);
     EXPECT_EQ(beams[1], (Poly{{1, -0.5f}, {5, -0.5f}}));
