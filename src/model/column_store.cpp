@@ -18,6 +18,10 @@ namespace {
 
 inline constexpr int64_t kNameLimitWithNul = util::kBlockLimit;  // 64999 characters and the NUL
 
+// The widest column array that the block limit lets through is still one block of the memory layer.
+static_assert(util::kBlockLimit / kColumnRecWidth * sizeof(ColumnRec) + util::kMemHeaderSize <=
+              util::kMemRequestLimit);
+
 ValueBlockRec* NewValueBlock() {
     auto* block = static_cast<ValueBlockRec*>(util::MemAlloc(sizeof(ValueBlockRec)));
     if (block) std::memset(block, 0, sizeof *block);
@@ -47,6 +51,7 @@ void FreeStringChain(StringBlockRec* block) {
 bool AllocCellWeights(ColumnRec& column, int32_t rows) {
     int32_t blocks = rows / kCellWeightsPerBlock + 1;
     column.cellWeights = MakeChain<CellWeightBlockRec>(blocks, NewCellWeightBlock);
+    column.cellWeightCursor = {};
     if (!column.cellWeights) return false;
     column.cellWeightCapacity = blocks * kCellWeightsPerBlock;
     return true;
@@ -55,6 +60,7 @@ bool AllocCellWeights(ColumnRec& column, int32_t rows) {
 bool AllocStrings(ColumnRec& column, int32_t rows) {
     int32_t blocks = rows / kStringsPerBlock + 1;
     column.strings = MakeChain<StringBlockRec>(blocks, NewStringBlock);
+    column.stringCursor = {};
     if (!column.strings) return false;
     column.stringCapacity = blocks * kStringsPerBlock;
     return true;
@@ -147,7 +153,7 @@ void ColumnSetAxisFlag(ColumnRec* store, int16_t col, int16_t flag) { store[col]
 
 void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, double systemMissing) {
     ColumnRec& column = store[col];
-    ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock);
+    ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock, column.valueCursor);
     if (block) block->values[row % kValuesPerBlock] = value;
     if (value == systemMissing) return;
     if (value < column.minimum) column.minimum = value;
@@ -155,22 +161,24 @@ void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, do
 }
 
 double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col) {
-    const ValueBlockRec* block = ChainBlockAt<const ValueBlockRec>(store[col].values, row, kValuesPerBlock);
+    const ColumnRec& column = store[col];
+    const ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock, column.valueCursor);
     return block ? block->values[row % kValuesPerBlock] : 0.0;
 }
 
 int16_t ColumnSetCellWeight(ColumnRec* store, int32_t rows, int32_t row, int16_t col, double weight) {
     ColumnRec& column = store[col];
     if (!column.cellWeights && !AllocCellWeights(column, rows)) return kStatusRefused;
-    CellWeightBlockRec* block = ChainBlockAt(column.cellWeights, row, kCellWeightsPerBlock);
+    CellWeightBlockRec* block = ChainBlockAt(column.cellWeights, row, kCellWeightsPerBlock, column.cellWeightCursor);
     if (!block) return kStatusRefused;
     block->weights[row % kCellWeightsPerBlock] = weight;
     return kStatusDone;
 }
 
 double ColumnGetCellWeight(const ColumnRec* store, int32_t row, int16_t col) {
+    const ColumnRec& column = store[col];
     const CellWeightBlockRec* block =
-        ChainBlockAt<const CellWeightBlockRec>(store[col].cellWeights, row, kCellWeightsPerBlock);
+        ChainBlockAt(column.cellWeights, row, kCellWeightsPerBlock, column.cellWeightCursor);
     return block ? block->weights[row % kCellWeightsPerBlock] : 1.0;
 }
 
@@ -184,7 +192,7 @@ bool ColumnStoreHasCellWeights(const ColumnRec* store, int32_t columns) {
 int16_t ColumnSetString(ColumnRec* store, int32_t rows, int32_t row, int16_t col, const char* text) {
     ColumnRec& column = store[col];
     if (!column.strings && !AllocStrings(column, rows)) return kStatusRefused;
-    StringBlockRec* block = ChainBlockAt(column.strings, row, kStringsPerBlock);
+    StringBlockRec* block = ChainBlockAt(column.strings, row, kStringsPerBlock, column.stringCursor);
     if (!block) return kStatusRefused;
     char*& slot = block->strings[row % kStringsPerBlock];
     util::MemFree(slot);
@@ -195,7 +203,8 @@ int16_t ColumnSetString(ColumnRec* store, int32_t rows, int32_t row, int16_t col
 }
 
 char* ColumnGetString(const ColumnRec* store, int32_t row, int16_t col) {
-    const StringBlockRec* block = ChainBlockAt<const StringBlockRec>(store[col].strings, row, kStringsPerBlock);
+    const ColumnRec& column = store[col];
+    const StringBlockRec* block = ChainBlockAt(column.strings, row, kStringsPerBlock, column.stringCursor);
     if (!block) return nullptr;
     return PoolCopyText(block->strings[row % kStringsPerBlock]);
 }

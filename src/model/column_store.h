@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "model/chain_cursor.h"
+
 namespace model {
 
 inline constexpr int16_t kDataTypeCharacter = 1;
@@ -58,6 +60,10 @@ struct ColumnRec {
     CellWeightBlockRec* cellWeights;
     int32_t stringCapacity;     // multiple of 32
     StringBlockRec* strings;
+    // Where the last access of each chain ended (reading moves them too).
+    mutable ChainCursor<ValueBlockRec> valueCursor;
+    mutable ChainCursor<CellWeightBlockRec> cellWeightCursor;
+    mutable ChainCursor<StringBlockRec> stringCursor;
 };
 
 // Creates `columns` columns of rows / 128 + 1 value blocks each. Null when the column

@@ -73,6 +73,7 @@ void FreeOutliers(DataMatrix& m) {
 void FreeCaseWeights(DataMatrix& m) {
     detail::FreeChain(m.caseWeights);
     m.caseWeights = nullptr;
+    m.caseWeightCursor = {};
 }
 
 // The row index of a variable or case argument when it names a row of the store.

@@ -93,6 +93,7 @@ struct DataMatrix {
     int32_t yCursor;
     int32_t zCursor;
     int32_t outlierCursor;
+    mutable ChainCursor<ValueBlockRec> caseWeightCursor;  // where the last case-weight access ended
 
     // Life cycle.
     static DataMatrix* Create(int32_t rows, int32_t columns);  // null for a size below 1 or no memory

@@ -26,7 +26,7 @@ OutlierBlockRec* OutlierBlockOf(const DataMatrix& m, int32_t i) {
 
 ValueBlockRec* CaseWeightBlockOf(const DataMatrix& m, int32_t row) {
     if (!InRange(row, m.rows) || !InRange(row, m.caseWeightCapacity)) return nullptr;
-    return detail::ChainBlockAt(m.caseWeights, row, kValuesPerBlock);
+    return detail::ChainBlockAt(m.caseWeights, row, kValuesPerBlock, m.caseWeightCursor);
 }
 
 // Releases a text field first, then stores a copy; the field is left null when the
@@ -218,6 +218,7 @@ int16_t DataMatrix::AllocCaseWeights(DataMatrix* matrix) {
         block->next = nullptr;
         return block;
     });
+    m.caseWeightCursor = {};
     if (!m.caseWeights) return Refused;
     m.caseWeightCapacity = blocks * kValuesPerBlock;
     if (m.caseWeightStatus == 0) m.caseWeightStatus = 2;

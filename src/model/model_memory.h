@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/chain_cursor.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
 
@@ -33,13 +34,30 @@ char* PoolCopyText(const char* text, int64_t limitWithNul = util::kBlockLimit);
 // Chains of fixed blocks linked by `next`, each block from MemAlloc.
 
 // The block that holds entry `index` of a chain of `perBlock` entries a block, or null when the
-// index is negative or the chain ends before it.
+// index is negative or the chain ends before it. The walk steps on from where the cursor's last
+// walk ended when the entry lies at or after it (from the head otherwise); the cursor then keeps
+// the block found. The cursor must belong to this chain: reset it whenever the chain is made or
+// released.
+template <class Block>
+Block* ChainBlockAt(Block* first, int64_t index, int32_t perBlock, ChainCursor<Block>& cursor) {
+    if (index < 0) return nullptr;
+    const int64_t target = index / perBlock;
+    Block* block = first;
+    int64_t number = 0;
+    if (cursor.block && cursor.number <= target) {
+        block = cursor.block;
+        number = cursor.number;
+    }
+    for (; block && number < target; ++number) block = block->next;
+    if (block) cursor = {block, static_cast<int32_t>(number)};
+    return block;
+}
+
+// The same walk from the chain's head, for chains that keep no cursor.
 template <class Block>
 Block* ChainBlockAt(Block* first, int64_t index, int32_t perBlock) {
-    if (index < 0) return nullptr;
-    Block* block = first;
-    for (int64_t steps = index / perBlock; block && steps > 0; --steps) block = block->next;
-    return block;
+    ChainCursor<Block> fromHead;
+    return ChainBlockAt(first, index, perBlock, fromHead);
 }
 
 // Frees every block of a chain (null is ignored).

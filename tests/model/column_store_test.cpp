@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "matrix_fixture.h"
 #include "util/memory.h"
@@ -87,6 +89,60 @@ TEST(ColumnStore, TheWidestColumnArrayIsTracked) {
     EXPECT_EQ(util::MemLiveBlocks(), 0);
     util::MemResetForTesting();
     unsetenv(util::kTrackMemVariable);
+}
+
+// Each chain remembers where its last access ended; every order of access must still find the
+// row's own block: forward, backward, strides across blocks, and rows past the chain in between.
+TEST(ColumnStore, EveryOrderOfAccessFindsTheRowsBlock) {
+    constexpr int32_t kRows = 1000;
+    Store s(kRows, 2);
+    ASSERT_NE(s.store, nullptr);
+    auto value = [](int32_t r, int16_t c) { return r + 10000.0 * c; };
+    for (int32_t r = 0; r < kRows; ++r) ColumnSetValue(s.store, r, 0, value(r, 0), -1.0);
+    for (int32_t r = kRows - 1; r >= 0; --r) {
+        ColumnSetValue(s.store, r, 1, value(r, 1), -1.0);
+        ASSERT_EQ(ColumnSetCellWeight(s.store, kRows, r, 1, r / 4.0), kStatusDone);
+        ASSERT_EQ(ColumnSetString(s.store, kRows, r, 1, std::to_string(r).c_str()), kStatusDone);
+    }
+    struct Order { const char* name; std::vector<int32_t> rows; };
+    std::vector<Order> orders = {{"forward", {}}, {"backward", {}}, {"stride", {}}, {"far and near", {}}};
+    for (int32_t r = 0; r < kRows; ++r) {
+        orders[0].rows.push_back(r);
+        orders[1].rows.push_back(kRows - 1 - r);
+        orders[2].rows.push_back(r * 129 % kRows);
+        orders[3].rows.push_back(r % 2 ? kRows - 1 - r / 2 : r / 2);
+    }
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.name);
+        for (int32_t r : o.rows) {
+            for (int16_t c : {0, 1}) ASSERT_EQ(ColumnGetValue(s.store, r, c), value(r, c)) << r;
+            ASSERT_EQ(ColumnGetCellWeight(s.store, r, 1), r / 4.0) << r;
+            ASSERT_EQ(Take(ColumnGetString(s.store, r, 1)), std::to_string(r)) << r;
+        }
+        // A row past the chain reads neutral and leaves the next access unharmed.
+        EXPECT_EQ(ColumnGetValue(s.store, 5000, 0), 0.0);
+        EXPECT_EQ(ColumnGetCellWeight(s.store, 5000, 1), 1.0);
+        EXPECT_EQ(Take(ColumnGetString(s.store, 5000, 1)), "<null>");
+        EXPECT_EQ(ColumnGetValue(s.store, 130, 0), 130.0);
+    }
+}
+
+// A copy walks its own chains: reading it after the source is gone touches none of the source's.
+TEST(ColumnStore, ACopyKeepsNoTraceOfTheSourcesWalks) {
+    auto* source = new Store(300, 1);
+    for (int32_t r = 0; r < 300; ++r) {
+        ColumnSetValue(source->store, r, 0, r * 2.0, -1.0);
+        ASSERT_EQ(ColumnSetCellWeight(source->store, 300, r, 0, 3.0), kStatusDone);
+        ASSERT_EQ(ColumnSetString(source->store, 300, r, 0, "s"), kStatusDone);
+    }
+    Store target(300, 1);
+    ASSERT_TRUE(ColumnStoreCopy(source->store, target.store, 1, 300, -1.0));
+    delete source;
+    for (int32_t r = 299; r >= 0; r -= 7) {
+        EXPECT_EQ(ColumnGetValue(target.store, r, 0), r * 2.0);
+        EXPECT_EQ(ColumnGetCellWeight(target.store, r, 0), 3.0);
+        EXPECT_EQ(Take(ColumnGetString(target.store, r, 0)), "s");
+    }
 }
 
 TEST(ColumnStore, MinimumAndMaximumOnlyWiden) {

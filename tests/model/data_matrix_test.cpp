@@ -251,6 +251,23 @@ TEST(DataMatrix, CaseWeightsRefuseATransposedMatrix) {
     EXPECT_EQ(DataMatrix::SetCaseWeight(m.get(), 1, 2.0), kStatusRefused);
 }
 
+// Case weights set row by row read back in any order, and again after a copy.
+TEST(DataMatrix, CaseWeightsInEveryOrder) {
+    constexpr int32_t kRows = 700;
+    Matrix m = Make(kRows, 1);
+    for (int32_t r = 0; r < kRows; ++r) ASSERT_EQ(DataMatrix::SetCaseWeight(m.get(), r, r + 0.5), kStatusDone);
+    Matrix copy(DataMatrix::Copy(m.get()));
+    ASSERT_NE(copy, nullptr);
+    for (const DataMatrix* matrix : {m.get(), copy.get()}) {
+        for (int32_t i = 0; i < kRows; ++i) {
+            int32_t r = i % 2 ? kRows - 1 - i : i * 131 % kRows;
+            double w = 0;
+            ASSERT_EQ(DataMatrix::GetCaseWeight(matrix, r, &w), kStatusDone);
+            ASSERT_EQ(w, r + 0.5) << r;
+        }
+    }
+}
+
 TEST(DataMatrix, ControlCategories) {
     Matrix m = Make(2, 3);
     DataMatrix::SetControlCategoryCount(m.get(), 3);
