@@ -118,6 +118,20 @@ TEST_F(Areas, LongAreasAreThinnedFrom1200Categories) {
     }
 }
 
+TEST_F(Areas, WithBarsTheAreaPointsStandAtTheBarCentres) {
+    Load(Table({{"bars", 23, {4, 5, 6}}, {"area", 22, {1, 2, 3}}}));
+    Compute(26);
+    ASSERT_EQ(H().errorCode, 0);
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    const float step = 1 + B().interBarSpace / 100.0f;
+    const Polys polys = PolygonsOf(Pop(1).aresid);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0][0], (Pt{0.5f, 1}));
+    EXPECT_EQ(polys[0][1], (Pt{0.5f + step, 2}));
+    EXPECT_EQ(polys[0][2], (Pt{0.5f + 2 * step, 3}));
+}
+
 TEST_F(Areas, MarkersStandAtTheTopsWhenTheAreaAsksForThem) {
     Load(Table({{"a", 22, {1, 3, 2}}}));
     Compute(1);

@@ -2,6 +2,7 @@
 // and the band drawn through the passes, split where the lines cross.
 #include "charts/category/paired_lines_band.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "band_dump.h"
@@ -114,6 +115,21 @@ TEST_F(PairBand, LinesThatNeverCrossGiveOneStretchInTheUpperLinesStyle) {
     B().plotPartState2 = render::kStateToDraw;
     DrawAgain();
     EXPECT_EQ(PolygonsOf(Pop(1).aresid).size(), 1u);
+}
+
+TEST_F(PairBand, LinesOverDifferentCategoriesAreCutToTheirCommonRange) {
+    LoadGroups(12, {TwoLayers("g", {kMissing, 2, 3, kMissing}, {1, 4, 4, 5})}, Categories(4));
+    Draw(3);
+    ASSERT_EQ(H().errorCode, 0);
+    const Polys band = PolygonsOf(Pop(1).aresid);
+    ASSERT_EQ(band.size(), 1u);
+    float lo = 99, hi = -99;
+    for (const Pt& p : band[0]) {
+        lo = std::min(lo, p.x);
+        hi = std::max(hi, p.x);
+    }
+    EXPECT_EQ(lo, 1);
+    EXPECT_EQ(hi, 2);
 }
 
 }  // namespace

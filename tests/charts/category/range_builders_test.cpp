@@ -73,6 +73,24 @@ TEST_F(RangeBuilders, RangeBarsRunFromTheLowToTheHighValueWithTwoLabels) {
     EXPECT_EQ(texts, (std::vector<std::string>{"2", "3", "5", "7"})) << DumpOf(B().bodyKey1) << DumpOf(B().bodyKey2);
 }
 
+TEST_F(RangeBuilders, MoreThanTenVisibleBarsKeepHandlesOnEveryFewOnly) {
+    // Ten visible bars all carry handles; of twelve, every second one.
+    size_t handles[2] = {};
+    for (int32_t n : {10, 12}) {
+        ReleaseChart();
+        context_ = render::ChartContextAlloc(0);
+        LoadGroups(11, {TwoLayers("r", std::vector<double>(n, 2), std::vector<double>(n, 5))}, Categories(n));
+        Draw(9);
+        ASSERT_EQ(H().errorCode, 0);
+        const std::string dump = DumpOf(*Pop(0).brsgpt);
+        size_t count = 0;
+        for (size_t at = 0; (at = dump.find("marker (", at)) != std::string::npos; ++at) ++count;
+        handles[n == 12] = count;
+    }
+    ASSERT_GT(handles[0], 0u);
+    EXPECT_EQ(handles[1] * 10, handles[0] * 6);
+}
+
 TEST_F(RangeBuilders, HorizontalRangeBarsAreTurned) {
     LoadGroups(11, {TwoLayers("r", {2}, {5})}, Categories(1));
     Compute(9);
