@@ -128,18 +128,39 @@ std::vector<std::string> FontNamesOfOption(std::string_view optionText) {
     return names;
 }
 
-std::string DriverPathOf(std::string_view fullPath) {
-    std::string driver;
+namespace {
+
+// The components of a full path before its component "chart", joined with "/"; false when the
+// path has no such component.
+bool PathBeforeChart(std::string_view fullPath, std::string* before, std::string* chartComponent) {
+    before->clear();
     size_t start = 0;
     while (start <= fullPath.size()) {
         size_t slash = fullPath.find('/', start);
         if (slash == std::string_view::npos) slash = fullPath.size();
         const std::string component(fullPath.substr(start, slash - start));
-        if (strcasecmp(component.c_str(), "chart") == 0) return driver.empty() ? std::string("/") : driver;
-        if (!component.empty()) driver += "/" + component;
+        if (strcasecmp(component.c_str(), "chart") == 0) {
+            *chartComponent = component;
+            return true;
+        }
+        if (!component.empty()) *before += "/" + component;
         start = slash + 1;
     }
-    return std::string(fullPath);
+    return false;
+}
+
+}  // namespace
+
+std::string DriverPathOf(std::string_view fullPath) {
+    std::string driver, chart;
+    if (!PathBeforeChart(fullPath, &driver, &chart)) return std::string(fullPath);
+    return driver.empty() ? std::string("/") : driver;
+}
+
+std::string ChartPathOf(std::string_view fullPath) {
+    std::string driver, chart;
+    if (!PathBeforeChart(fullPath, &driver, &chart)) return {};
+    return driver + "/" + chart;
 }
 
 void TextDumpFont(const std::string& optionText, int32_t size) {

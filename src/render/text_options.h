@@ -41,6 +41,9 @@ std::vector<std::string> FontNamesOfOption(std::string_view optionText);
 // The path of a segment's driver: the components of its full path before the component "chart"
 // (compared without regard to case), joined with "/"; the whole path when it has no "chart".
 std::string DriverPathOf(std::string_view fullPath);
+// The path of a segment's chart segment: its full path up to and with the component "chart"; ""
+// when it has none.
+std::string ChartPathOf(std::string_view fullPath);
 
 // Appends the font option text and the size to "textdump.acl" in the current directory when the
 // environment variable TEXTDMP is set; nothing when the file cannot be opened.

@@ -41,11 +41,40 @@ void ApplyFont(TextStyleRec& style, const ChartOptionsRec& options, bool fullLis
     TextDumpFont(names, size);
 }
 
-// Extent of the text and of "X" as fractions of the open segment's window.
+// The size in pixels of the window in effect at a segment; false when it has none.
+bool WindowPixels(std::string_view path, double* w, double* h) {
+    gfx::Point corner;
+    if (!gfx::ComputeCoordinates(path, "local window", gfx::Point{1, -1, 0}, "local pixels", &corner)) return false;
+    *w = corner.x;
+    *h = corner.y;
+    return *w > 0 && *h > 0;
+}
+
+// The share of the chart's window that the open segment's window covers, in x and y: 1 and 1 in
+// the chart segment itself, less in the sub-windows of titles, labels and the plot below it, and
+// when the open segment lies under no chart segment.
+void ShareOfChartWindow(double* sx, double* sy) {
+    *sx = *sy = 1;
+    const std::string chart = ChartPathOf(gfx::FullPathOf(gfx::OpenSegmentKey()));
+    if (chart.empty()) return;
+    double w = 0, h = 0, cw = 0, ch = 0;
+    if (!WindowPixels(".", &w, &h) || !WindowPixels(chart, &cw, &ch)) return;
+    *sx = w / cw;
+    *sy = h / ch;
+}
+
+// Extent of the text and of "X" as fractions of the chart's window (the window that the layout
+// units span), whatever sub-window the open segment has.
 void Fractions(const char* text, double* fx, double* fy, double* gx, double* gy) {
     *fx = *fy = *gx = *gy = 0;
     if (text) gfx::ComputeTextExtent(".", text, fx, fy);
     gfx::ComputeTextExtent(".", "X", gx, gy);
+    double sx = 1, sy = 1;
+    ShareOfChartWindow(&sx, &sy);
+    *fx *= sx;
+    *gx *= sx;
+    *fy *= sy;
+    *gy *= sy;
 }
 
 void SetOut(float* width, int32_t* descent, float* height, double w, double h) {

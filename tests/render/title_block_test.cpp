@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "axis_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "platform/graphics/view_queries.h"
 
 namespace render {
 namespace {
@@ -103,6 +106,36 @@ TEST_F(TitleBlock, FiveLinesInTheirSubWindowsWithTheCapsRestored) {
         std::string pattern;
         ASSERT_TRUE(gfx::ShowWindowPattern(&pattern));
         EXPECT_EQ(pattern, "clear");
+    }
+}
+
+// The hidden handles of a line in its small sub-window hug the drawn text: its tight extent in the
+// units of the line's own camera.
+TEST_F(TitleBlock, HandlesHugTheTextInItsSubWindow) {
+    SetLine(0, "Title one");
+    SetLine(3, "A footnote");
+    Draw();
+    for (int i : {0, 3}) {
+        gfx::SegmentScope s(block().line[i].key);
+        std::string projection;
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0, fx = 0, fy = 0, gx = 0, gy = 0;
+        gfx::ShowNetCameraVolume(&projection, &x0, &x1, &y0, &y1);
+        gfx::ComputeTextExtent(".", i == 0 ? "Title one" : "A footnote", &fx, &fy);
+        gfx::ComputeTextExtent(".", "X", &gx, &gy);
+        const double w = (x1 - x0) * (fx - 0.5 * gx), h = (y1 - y0) * (fy - 0.5 * gy);
+        float lx = 1e9f, hx = -1e9f, ly = 1e9f, hy = -1e9f;
+        const std::string dump = DumpOf(block().line[i].key);
+        int markers = 0;
+        for (size_t at = dump.find("marker ("); at != std::string::npos; at = dump.find("marker (", at + 1)) {
+            float x = 0, y = 0;
+            std::sscanf(dump.c_str() + at + 8, "%f %f", &x, &y);
+            lx = std::min(lx, x), hx = std::max(hx, x), ly = std::min(ly, y), hy = std::max(hy, y);
+            ++markers;
+        }
+        ASSERT_EQ(markers, 4) << i;
+        EXPECT_NEAR(hx - lx, w, 0.01 * w) << i;
+        EXPECT_NEAR(hy - ly, h, 0.01 * h) << i;
+        EXPECT_LT(hy - ly, y1 - y0) << i;  // inside the line's window
     }
 }
 
