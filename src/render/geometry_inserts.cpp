@@ -48,29 +48,51 @@ void InsertLine(double x1, double y1, double z1, double x2, double y2, double z2
 
 bool IsEmpty(const char* text) { return !text || !*text; }
 
-// The raw extent of the text in the open segment, as the graphics layer reports it.
-void RawExtent(const char* text, double* w, double* h) {
-    *w = *h = 0;
-    if (!IsEmpty(text)) gfx::ComputeTextExtent(".", text, w, h);
-}
-
 void Handles4(const std::array<GeoPoint, 4>& corners) { GeoInsertHandles(5, 4, corners.data()); }
+
+// The box of a text that a modelling transform scales by kTurnedScale and turns by the angle,
+// in the text's own coordinates: its extent in the open segment, upright, taken along the turned
+// axes of a camera that may stretch x and y unequally, and placed by the alignment in effect.
+struct TurnedBox {
+    float x0 = 0, y0 = 0, w = 0, h = 0;
+};
+constexpr double kTurnedScale = 5000;
+
+TurnedBox TurnedBoxOf(const char* text, double angle) {
+    TurnedBox box;
+    double fx = 0, fy = 0, px = 0, py = 0, xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    std::string projection;
+    if (IsEmpty(text) || !gfx::ComputeTextExtent(".", text, &fx, &fy)) return box;
+    if (!TextWindowPixels(".", &px, &py)) return box;
+    gfx::ShowNetCameraVolume(&projection, &xmin, &xmax, &ymin, &ymax);
+    const double ux = (xmax - xmin) / px, uy = (ymax - ymin) / py;  // camera units of one pixel
+    if (!(ux > 0) || !(uy > 0)) return box;
+    const double a = angle * kDegreesToRadians, c = std::cos(a), s = std::sin(a), k = ux / uy;
+    box.w = float(fx * px * ux / (kTurnedScale * std::sqrt(c * c + s * s * k * k)));
+    box.h = float(fy * py * uy / (kTurnedScale * std::sqrt(s * s / (k * k) + c * c)));
+    const std::string align = gfx::ShowNetTextAlignment();
+    const bool left = align.find('<') != std::string::npos, right = align.find('>') != std::string::npos;
+    const bool bottom = align.find('v') != std::string::npos, top = align.find('^') != std::string::npos;
+    box.x0 = left ? 0 : right ? -box.w : -box.w / 2;
+    box.y0 = bottom ? 0 : top ? -box.h : -box.h / 2;
+    return box;
+}
 
 // A text in its own transformed sub-segment: scaled by 5000, turned by the angle about z and moved
 // to the anchor.
 void InsertTransformedText(double x, double y, double z, const char* text, double angle, int32_t order,
                            bool handles) {
     const float depth = DepthOfOrder(order, float(z));
-    double w, h;
-    RawExtent(text, &w, &h);
+    const TurnedBox b = handles ? TurnedBoxOf(text, angle) : TurnedBox{};
     gfx::OpenSegment("");
     gfx::SetTextFont("transforms=on");
     gfx::InsertText(0, 0, 0, text ? text : "");
-    if (handles && order != 24000 && order != 23550) {
-        const float zh = depth - 20;
-        Handles4({GeoPoint{0, 0, zh}, {float(w), 0, zh}, {float(w), float(h), zh}, {0, float(h), zh}});
+    if (handles && !IsEmpty(text) && order != 24000 && order != 23550) {
+        const float zh = -20;  // the translation to the anchor adds the text's depth
+        Handles4({GeoPoint{b.x0, b.y0, zh}, {b.x0 + b.w, b.y0, zh}, {b.x0 + b.w, b.y0 + b.h, zh},
+                  {b.x0, b.y0 + b.h, zh}});
     }
-    gfx::ScaleObject(5000, 5000, 1);
+    gfx::ScaleObject(kTurnedScale, kTurnedScale, 1);
     gfx::RotateObject(0, 0, angle);
     gfx::TranslateObject(x, y, depth);
     gfx::CloseSegment();

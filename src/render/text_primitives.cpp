@@ -41,15 +41,6 @@ void ApplyFont(TextStyleRec& style, const ChartOptionsRec& options, bool fullLis
     TextDumpFont(names, size);
 }
 
-// The size in pixels of the window in effect at a segment; false when it has none.
-bool WindowPixels(std::string_view path, double* w, double* h) {
-    gfx::Point corner;
-    if (!gfx::ComputeCoordinates(path, "local window", gfx::Point{1, -1, 0}, "local pixels", &corner)) return false;
-    *w = corner.x;
-    *h = corner.y;
-    return *w > 0 && *h > 0;
-}
-
 // The share of the chart's window that the open segment's window covers, in x and y: 1 and 1 in
 // the chart segment itself, less in the sub-windows of titles, labels and the plot below it, and
 // when the open segment lies under no chart segment.
@@ -58,7 +49,7 @@ void ShareOfChartWindow(double* sx, double* sy) {
     const std::string chart = ChartPathOf(gfx::FullPathOf(gfx::OpenSegmentKey()));
     if (chart.empty()) return;
     double w = 0, h = 0, cw = 0, ch = 0;
-    if (!WindowPixels(".", &w, &h) || !WindowPixels(chart, &cw, &ch)) return;
+    if (!TextWindowPixels(".", &w, &h) || !TextWindowPixels(chart, &cw, &ch)) return;
     *sx = w / cw;
     *sy = h / ch;
 }
@@ -171,6 +162,15 @@ void TextApplyFontDefault(TextStyleRec& style) { ApplyFont(style, *CurrentChartC
 void TextSetSizeTolerance(int32_t size, float scale) {
     if (!std::isfinite(scale) || scale <= 0) scale = 1.0f;  // a window text scale never set
     gfx::SetTextFont(FontSizeOptionText(size, scale));
+}
+
+bool TextWindowPixels(std::string_view path, double* w, double* h) {
+    *w = *h = 0;
+    gfx::Point corner;
+    if (!gfx::ComputeCoordinates(path, "local window", gfx::Point{1, -1, 0}, "local pixels", &corner)) return false;
+    *w = corner.x;
+    *h = corner.y;
+    return *w > 0 && *h > 0;
 }
 
 void TextSetAlignment(int32_t code) { gfx::SetTextAlignment(TextAlignmentString(code)); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "render/chart_records.h"
 #include "render/style_records.h"
@@ -34,6 +35,9 @@ void TextExtentSimple(const char* text, int32_t length, float* width, int32_t* d
 void TextExtentTight(const char* text, int32_t length, float* width, int32_t* descent, float* height,
                      const PlotLayoutRec& layout);
 void TextExtentTightSimple(const char* text, int32_t length, float* width, int32_t* descent, float* height);
+// The size in pixels of the window in effect at a segment ("." the open one); false (0, 0) when
+// the path is unknown or the window has no extent.
+bool TextWindowPixels(std::string_view path, double* width, double* height);
 
 // For an angled text: text path, font rotation and alignment by what the window's driver says of
 // the font; the flag is 1 when the font itself turns the text.

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "graphics_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "platform/graphics/view_queries.h"
 #include "render/chart_context.h"
 #include "render/text_primitives.h"
 
@@ -28,8 +30,10 @@ protected:
     static std::string Part() { return Dump("/part"); }
     // The handle markers of the part, as "x y z" lines.
     static std::vector<std::string> Handles(const std::string& path = "/part/markers") {
+        return HandlesOf(Dump(path));
+    }
+    static std::vector<std::string> HandlesOf(const std::string& dump) {
         std::vector<std::string> out;
-        const std::string dump = Dump(path);
         size_t at = 0;
         while ((at = dump.find("marker (", at)) != std::string::npos) {
             const size_t end = dump.find(')', at);
@@ -129,6 +133,36 @@ TEST_F(GeometryInserts, TextsAndTheirHandles) {
     EXPECT_NE(Part().find("text alignment: \"<^\""), std::string::npos);
     EXPECT_NE(Part().find("text path"), std::string::npos);
     layout = PlotLayoutRec{};
+}
+
+// A text turned by a transform has its handles around its box in its own coordinates: scaled by
+// 5000 and turned with the text they cover the text's upright extent, laid along the turned axes
+// of a camera that stretches x and y unequally (800 x 600 pixels over 16666.667 x 10000), and
+// placed by the alignment; the translation to the anchor gives them the text's depth less 20.
+TEST_F(GeometryInserts, TurnedTextHandlesCoverItsBox) {
+    struct Case {
+        int32_t alignment;
+        double x0, y0;  // the box's first corner as a share of its width and height
+    } cases[] = {{1, 0, 0}, {5, -0.5, -0.5}, {9, -1, -1}};
+    for (const Case& c : cases) {
+        gfx::FlushContents(".", "everything");
+        gfx::SetCameraByVolume("stretched", 0, 16666.667, 0, 10000);
+        gfx::SetTextFont("size = 20 pt");
+        double fx = 0, fy = 0;
+        ASSERT_TRUE(gfx::ComputeTextExtent(".", "Turned", &fx, &fy));
+        const double along = fx * 800 * (10000.0 / 600), across = fy * 600 * (16666.667 / 800);
+        TextSetAlignment(c.alignment);
+        TextInsertTransformed(*CurrentChartContext().layout, 3000, 4000, 0, "Turned", 90, 1000);
+        const std::vector<std::string> handles = HandlesOf(Part());
+        ASSERT_EQ(handles.size(), 4u) << c.alignment;
+        float x[4], y[4], z[4];
+        for (int i = 0; i < 4; ++i) std::sscanf(handles[i].c_str(), "%f %f %f", &x[i], &y[i], &z[i]);
+        EXPECT_NEAR((x[1] - x[0]) * 5000, along, 0.001 * along) << c.alignment;
+        EXPECT_NEAR((y[2] - y[1]) * 5000, across, 0.001 * across) << c.alignment;
+        EXPECT_NEAR(x[0] / (x[1] - x[0]), c.x0, 1e-4) << c.alignment;
+        EXPECT_NEAR(y[0] / (y[2] - y[1]), c.y0, 1e-4) << c.alignment;
+        for (float depth : z) EXPECT_EQ(depth, -20) << c.alignment;
+    }
 }
 
 }  // namespace
