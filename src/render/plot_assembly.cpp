@@ -513,6 +513,8 @@ void SegAssemblePlot(ChartContextRec& c) {
     SegTickSegments(c);
 
     gfx::OpenSegment("Plot");
+    // Clear, so that the plot hides nothing under it; a shown inner frame gives it its background.
+    if (!options || options->innerFrameShown == 0) gfx::SetWindowPattern("clear");
     if (view3d) {
         gfx::SetWindow(l.plotFracX0 * 2.0 - 1.0, l.plotFracX1 * 2.0 - 1.0, l.plotFracY0 * 2.0 - 1.0,
                        l.plotFracY1 * 2.0 - 1.0);

@@ -271,6 +271,25 @@ TEST_F(PlotAssembly, LegendHiddenLeavesNoRightColumn) {
     EXPECT_TRUE(gfx::FullPathOf(f.legend.entriesKey).empty());  // went with the old column
 }
 
+// The plot sub-window lets what lies under it show through unless a shown inner frame gives it
+// its own background; a plot that the assembly makes itself is no opaque default window.
+TEST_F(PlotAssembly, PlotWindowIsClearWithoutAnInnerFrame) {
+    LineChart();
+    f.options.innerFrameShown = 0;
+    Assemble();
+    std::string pattern;
+    {
+        gfx::SegmentScope plot("/chart/Plot");
+        ASSERT_TRUE(gfx::ShowWindowPattern(&pattern));
+    }
+    EXPECT_EQ(pattern, "clear");
+    f.options.innerFrameShown = 1;  // the frame's fill pattern 1: a solid background
+    Assemble();
+    gfx::SegmentScope plot("/chart/Plot");
+    ASSERT_TRUE(gfx::ShowWindowPattern(&pattern));
+    EXPECT_EQ(pattern, "SOLID");
+}
+
 TEST_F(PlotAssembly, AssemblingTwiceGivesTheSameTree) {
     LineChart();
     Assemble();
