@@ -5,6 +5,7 @@
 #include "platform/graphics/marker_symbols.h"
 #include "platform/graphics/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gfx::detail {
@@ -35,7 +36,12 @@ public:
 
     void DrawScope(const SceneScope& scope) {
         DrawWindowBackground(scope);
-        canvas_.PushClip(scope.rect);
+        // Geometry on a window's boundary belongs to the window: a one-pixel line along an edge
+        // covers the pixels on both sides of it, so the clip takes in one more pixel all around.
+        const double slack = scene_.device().PixelUnit();
+        const DeviceRect& r = scope.rect;
+        canvas_.PushClip({std::min(r.left, r.right) - slack, std::min(r.top, r.bottom) - slack,
+                          std::max(r.left, r.right) + slack, std::max(r.top, r.bottom) + slack});
         const auto& entries = scope.entries;
         for (size_t i = 0; i < entries.size();) {
             const SceneEntry& e = entries[i];
