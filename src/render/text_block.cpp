@@ -144,8 +144,13 @@ void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int
         if (x1 >= px1) x1 = px1;
         if (px0 >= x0) x0 = px0;
     }
-    y0 = y0 - (y1 - y0) * 0.45f;
+    // The measured height leaves out part of the line (the descent share of the "X"): the box
+    // grows below for the descenders and above for the capitals, which reach higher.
+    const float h = y1 - y0;
+    y0 = y0 - h * 0.45f;
+    y1 = y1 + h * 0.35f;
     if (layout.winY0 >= y0) y0 = layout.winY0;
+    if (y1 >= layout.winY1) y1 = layout.winY1;
     SetClearSubWindow(x0, x1, y0, y1, layout);
     boxX[0] = boxX[1] = x0;
     boxX[2] = boxX[3] = x1;

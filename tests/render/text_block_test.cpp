@@ -133,7 +133,7 @@ TEST_F(TextBlock, BoxedTextWindowSpansAtLeastThePlot) {
     double l = 0, r = 0, b = 0, t = 0;
     ASSERT_TRUE(gfx::ShowWindow(&l, &r, &b, &t));
     EXPECT_NEAR(l, f.layout.plotX0 / f.layout.winX1 * 2 - 1, 1e-6);
-    EXPECT_NEAR(t, 1000 / f.layout.winY1 * 2 - 1, 1e-6);
+    EXPECT_NEAR(t, (1000 + 200 * 0.35f) / f.layout.winY1 * 2 - 1, 1e-6);  // room above for the capitals
     std::string pattern;
     ASSERT_TRUE(gfx::ShowWindowPattern(&pattern));
     EXPECT_EQ(pattern, "clear");
