@@ -168,6 +168,60 @@ DataSet SharePrice() {
     return d;
 }
 
+DataSet StackedSales() {
+    const char* quarters[] = {"Q1", "Q2", "Q3", "Q4"};
+    const char* regions[] = {"North", "South", "West"};
+    const double sales[4][3] = {{12.5, 8.0, 10.2}, {14.1, 9.3, 11.8}, {13.0, 11.7, 12.4}, {16.4, 12.9, 15.0}};
+    DataSet d{10, {rec::DataSetTitle(SampleDataSetTitles()[9]), rec::ChartKind(10), rec::SeriesCount(3),
+                   rec::RowCount(4), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Quarterly sales"),
+                   rec::Title2("stacked by region"), rec::Foot1("Sample data"), rec::RowTitle("Quarter"),
+                   rec::ColumnTitle("Region"), rec::YAxisTitle("Sales (millions)")}};
+    for (int32_t s = 0; s < 3; ++s) {
+        d.records.push_back(rec::ColumnLabel(s + 1, regions[s]));
+        d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
+    }
+    for (int32_t q = 0; q < 4; ++q) {
+        d.records.push_back(rec::RowLabel(q + 1, quarters[q]));
+        for (int32_t s = 0; s < 3; ++s) d.records.push_back(rec::Cell(q + 1, s + 1, sales[q][s]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+DataSet MonthlyRainfall() {
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const double rain[2][12] = {{78, 61, 64, 52, 58, 55, 49, 63, 70, 88, 92, 85},
+                                {112, 84, 79, 60, 55, 48, 41, 52, 75, 118, 131, 120}};
+    DataSet d{11, {rec::DataSetTitle(SampleDataSetTitles()[10]), rec::ChartKind(3), rec::SeriesCount(2),
+                   rec::RowCount(12), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::ItemType(5),
+                   rec::Title1("Monthly rainfall"), rec::RowTitle("Month"), rec::ColumnTitle("Station"),
+                   rec::YAxisTitle("Millimetres"), rec::ColumnLabel(1, "Inland"), rec::ColumnLabel(2, "Coast"),
+                   rec::SeriesDescriptor(1, 3), rec::SeriesDescriptor(2, 3)}};
+    for (int32_t m = 0; m < 12; ++m) {
+        d.records.push_back(rec::RowLabel(m + 1, months[m]));
+        for (int32_t s = 0; s < 2; ++s) d.records.push_back(rec::Cell(m + 1, s + 1, rain[s][m]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// Boxes of two classes over four subjects: the whisker ends, the box edges and the median, with
+// the outliers and extremes beyond the whiskers.
+DataSet ScoresByClass() {
+    const std::vector<std::string> subjects = {"Maths", "Physics", "History", "Art"};
+    const std::vector<std::vector<std::vector<double>>> values = {
+        {{31, 88, 52, 71, 62}, {35, 84, 50, 68, 59}, {42, 93, 58, 79, 70}, {28, 80, 47, 66, 55}},
+        {{38, 95, 60, 80, 71}, {30, 86, 49, 70, 61}, {36, 90, 55, 76, 64}, {33, 91, 53, 77, 68}}};
+    DataSet d = Grouped(12, SampleDataSetTitles()[11], 6, {"Class A", "Class B"},
+                        {"lowest", "highest", "lower quartile", "upper quartile", "median"}, subjects, values);
+    for (const Record& r : {rec::Outlier(1, 1, 1, 97, "Ann"), rec::Outlier(2, 2, 1, 12, "Ben"),
+                            rec::Outlier(3, 1, 2, 14, "Cleo"), rec::Outlier(4, 2, 1, 99, "Dan"),
+                            rec::Title1("Test scores by class"), rec::Foot1("Sample data"), rec::RowTitle("Subject"),
+                            rec::ColumnTitle("Class"), rec::YAxisTitle("Score"), rec::EndOfDataSet()})
+        d.records.push_back(r);
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -175,13 +229,15 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Height and weight", "Exam scores",
                                                     "Energy use by source", "Exports and imports",
                                                     "Daily temperature range", "Scores by subject",
-                                                    "Share price"};
+                                                    "Share price", "Quarterly sales, stacked",
+                                                    "Monthly rainfall", "Test scores by class"};
     return titles;
 }
 
 std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
-            ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice()};
+            ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
+            MonthlyRainfall(),   ScoresByClass()};
 }
 
 Bytes SampleHostDataFile() {
