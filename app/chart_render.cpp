@@ -1,0 +1,287 @@
+// Charts of host data sets drawn straight to a picture.
+#include "chart_render.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "charts/category/category_slots.h"
+#include "charts/category/legend_entries.h"
+#include "charts/category/pass_driver.h"
+#include "charts/category/population_table.h"
+#include "charts/category/style_preservation.h"
+#include "data_sets.h"
+#include "model/current_matrix.h"
+#include "model/data_template.h"
+#include "model/host_data_loader.h"
+#include "model/host_data_set_list.h"
+#include "platform/graphics/drivers.h"
+#include "platform/graphics/segments.h"
+#include "platform/hostsvc/options.h"
+#include "render/chart_context.h"
+#include "render/chart_errors.h"
+#include "render/chart_fonts.h"
+#include "render/chart_segment.h"
+#include "render/data_pass.h"
+#include "render/style_apply.h"
+#include "render/window_hooks.h"
+
+namespace app {
+
+namespace {
+
+constexpr render::WindowId kRenderWindow = 1;
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+struct KindType {
+    int32_t kind, type;
+};
+constexpr KindType kKindTypes[] = {{1, 12}, {2, 6},   {3, 0},   {4, 14},  {5, 11},  {6, 23},  {7, 6},
+                                   {8, 25}, {9, 26},  {10, 7},  {11, 9},  {12, 3},  {13, 1},  {14, 22},
+                                   {15, 24}, {16, 20}, {17, 14}, {18, 14}, {19, 27}};
+
+// What the window hooks answer for the one chart window of a rendering.
+std::string g_driverPath;
+float g_aspectRatio = 0;
+
+std::string DriverPath(render::WindowId window) { return window == kRenderWindow ? g_driverPath : std::string(); }
+float AspectRatio() { return g_aspectRatio; }
+
+bool EndsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
+    return true;
+}
+
+// The set-up of a category kind that is not built yet leaves its slot empty.
+bool SetUpAvailable(int32_t type) {
+    const charts::category::CategorySlots& slots = charts::category::GetCategorySlots();
+    switch (type) {
+        case 3: return slots.setUpType3 != nullptr;
+        case 9: return slots.setUpType9 != nullptr;
+        case 23: return slots.setUpBoxplot != nullptr;
+        case 24:
+        case 25: return slots.setUpType2425 != nullptr;
+        default: return true;
+    }
+}
+
+// Releases what the passes gave the chart's records that the context does not free itself, then
+// the context.
+void FreeChart(render::ChartContextRec* c) {
+    if (!c) return;
+    charts::category::PopStylesDiscard();
+    if (c->typeBlock) charts::category::PopTableFree(&c->typeBlock->category);
+    render::ChartContextFree(c);
+}
+
+// The chart's picture output: a driver segment bound to the file.
+class PictureOutput {
+public:
+    PictureOutput(const RenderRequest& r, PictureKind kind) : kind_(kind) {
+        const double w = r.width * kPointsPerPixel, h = r.height * kPointsPerPixel;
+        switch (kind) {
+            case PictureKind::Png:
+                path_ = "/driver/image/render";
+                bound_ = gfx::BindImageDriver(path_, r.output, r.width, r.height);
+                break;
+            case PictureKind::Svg:
+                path_ = "/driver/metafile/render";
+                bound_ = gfx::BindMetafileDriver(path_, r.output, w, h);
+                break;
+            case PictureKind::Pdf:
+                path_ = "/driver/printer/render";
+                printer_ = gfx::OpenPrinterOutput(r.output, w, h);
+                bound_ = printer_ != 0 && gfx::BindPrinterDriver(path_, printer_);
+                break;
+            case PictureKind::Unknown: break;
+        }
+    }
+    bool bound() const { return bound_; }
+    const std::string& path() const { return path_; }
+    // Draws every bound driver into its file.
+    bool Write() {
+        bool ok = gfx::UpdateDisplay();
+        if (kind_ == PictureKind::Pdf && printer_ != 0) ok = gfx::ClosePrinterOutput(printer_) && ok;
+        printer_ = 0;
+        return ok;
+    }
+
+private:
+    PictureKind kind_;
+    std::string path_;
+    bool bound_ = false;
+    int32_t printer_ = 0;
+};
+
+// Loads data set n of the file into the current matrix and the data template; false after
+// saying why.
+bool LoadDataSet(const RenderRequest& r, const std::string& command) {
+    model::DataSetEntryRec* head = nullptr;
+    if (model::DataSetList::Load(r.file.c_str(), &head) != model::kHdfGood) {
+        model::DataSetList::Free(head);
+        std::fprintf(stderr, "chartengine %s: cannot list '%s': %s\n", command.c_str(), r.file.c_str(),
+                     ReaderErrorText().c_str());
+        return false;
+    }
+    const model::DataSetEntryRec* entry = head;
+    int32_t count = 0;
+    for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
+    for (int32_t i = 1; entry && i < r.dataSet; ++i) entry = entry->next;
+    bool loaded = false;
+    if (!entry) {
+        std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), r.file.c_str(),
+                     r.dataSet, count);
+    } else if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
+        std::fprintf(stderr, "chartengine %s: data set %d of '%s' could not be loaded: %s\n", command.c_str(),
+                     r.dataSet, r.file.c_str(), ReaderErrorText().c_str());
+    } else {
+        loaded = true;
+    }
+    model::DataSetList::Free(head);
+    return loaded;
+}
+
+// The text scale a chart view gives a window of w x h pixels (at 96 pixels an inch) that the
+// chart fills: the window's height in inches, adjusted to the letter page, over 8.5 inches.
+float ChartTextScale(int32_t widthPixels, int32_t heightPixels) {
+    const float w = widthPixels / 96.0f, h = heightPixels / 96.0f;
+    const float r = w / h, c = r;
+    const float letter = 1.2941177f;
+    const float height = c > letter ? h * c / letter : h;
+    return (height / 8.5f) * (r / 1.67f);
+}
+
+// Builds the chart of the current data set and draws it into the open driver's chart segment;
+// answers the chart's error code.
+int32_t DrawCategoryChart(render::ChartContextRec& c, int32_t type, float textScale) {
+    // The new chart takes the data set's settings from the template during its compute pass.
+    charts::category::CategorySlots slots = charts::category::GetCategorySlots();
+    const charts::category::CategorySlots before = slots;
+    slots.chartDataPass = [](render::ChartContextRec& context) { render::ChartDataPass(context); };
+    charts::category::SetCategorySlots(slots);
+    c.header->chartType = type;
+    std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
+    render::FontTableFindOrAddDefault(&c.options->fontTable);
+    c.options->textSizeFactor = textScale;
+    render::SegResetWindowView(kRenderWindow);
+    render::SegSetChartCamera(kRenderWindow, g_aspectRatio);
+    render::SegOpenChart(kRenderWindow);
+    render::ColorMapWrite(g_driverPath + "/chart", c.options->colorTable);
+    charts::category::PassCategoryCompute(c);
+    charts::category::SetCategorySlots(before);
+    charts::category::PassCategoryPrepareDraw(c);
+    render::SegFinishChart(c);
+    return c.header->errorCode;
+}
+
+}  // namespace
+
+int32_t ChartTypeOfKind(int32_t kind) {
+    for (const KindType& k : kKindTypes)
+        if (k.kind == kind) return k.type;
+    return 14;
+}
+
+std::string ChartTypeName(int32_t type) {
+    switch (type) {
+        case 0: return "line";
+        case 1: return "area";
+        case 3: return "paired-line";
+        case 5: return "projected-line";
+        case 6: return "bar";
+        case 7: return "stacked-bar";
+        case 9: return "range-bar";
+        case 11: return "histogram";
+        case 12: return "pie";
+        case 14: return "scatterplot";
+        case 20: return "3-D bar";
+        case 22: return "scatterplot-matrix";
+        case 23: return "boxplot";
+        case 24:
+        case 25: return "range";
+        case 26: return "mixed";
+        case 27: return "3-D scatterplot";
+        default: return "chart type " + std::to_string(type);
+    }
+}
+
+bool IsCategoryType(int32_t type) {
+    for (int32_t t : {0, 1, 3, 5, 6, 7, 9, 23, 24, 25, 26})
+        if (t == type) return true;
+    return false;
+}
+
+PictureKind PictureKindOf(const std::string& output) {
+    if (EndsWith(output, ".png")) return PictureKind::Png;
+    if (EndsWith(output, ".svg")) return PictureKind::Svg;
+    if (EndsWith(output, ".pdf")) return PictureKind::Pdf;
+    return PictureKind::Unknown;
+}
+
+// The stand-in host's default chart options: charts in colour.
+void ChartOptionDefaults() {
+    constexpr int16_t kChartSection = 100, kColourStyles = 131;
+    if (hostsvc::OptionGetInt(kChartSection, kColourStyles, -1) == -1) hostsvc::OptionSetInt(kChartSection, kColourStyles, 1);
+}
+
+int RenderDataSet(const RenderRequest& r, const std::string& command) {
+    const PictureKind kind = PictureKindOf(r.output);
+    if (kind == PictureKind::Unknown) {
+        std::fprintf(stderr, "chartengine %s: '%s' is not a .png, .svg or .pdf file\n", command.c_str(),
+                     r.output.c_str());
+        return 1;
+    }
+    HostDataSession session;
+    ChartOptionDefaults();
+    if (!LoadDataSet(r, command)) return 1;
+    const int32_t type = ChartTypeOfKind(model::DtGetChartType());
+    if (!IsCategoryType(type) || !SetUpAvailable(type)) {
+        std::fprintf(stderr, "chartengine %s: data set %d is a %s chart (chart type %d), which cannot be drawn yet; "
+                             "only the category charts can\n",
+                     command.c_str(), r.dataSet, ChartTypeName(type).c_str(), type);
+        return 1;
+    }
+    gfx::ResetSystem();
+    PictureOutput output(r, kind);
+    if (!output.bound()) {
+        std::fprintf(stderr, "chartengine %s: cannot draw into '%s' (%s)\n", command.c_str(), r.output.c_str(),
+                     gfx::LastError().c_str());
+        return 1;
+    }
+    g_driverPath = output.path();
+    g_aspectRatio = static_cast<float>(r.width) / static_cast<float>(r.height);
+    render::WindowHooks hooks;
+    hooks.getDriverPath = DriverPath;
+    hooks.getChartAspectRatio = AspectRatio;
+    render::SetWindowHooks(hooks);
+    render::ChartContextRec* context = render::ChartContextAlloc(0);
+    int status = 0;
+    if (!context) {
+        std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
+        status = 1;
+    } else {
+        const int32_t error = DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
+        if (error != 0) {
+            std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
+                         command.c_str(), error, render::ChartErrorMessageId(error));
+            status = 1;
+        } else if (context->header->noticeCode != 0) {
+            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d)\n", command.c_str(),
+                         context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
+        }
+    }
+    if (status == 0 && !output.Write()) {
+        std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
+                     gfx::LastError().c_str());
+        status = 1;
+    }
+    FreeChart(context);
+    render::SetWindowHooks({});
+    gfx::ResetSystem();
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// Charts of host data sets drawn straight to a picture: the chart type of a host chart kind, and
+// the direct engine path from a data set to a PNG, SVG or PDF file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+// The chart type of a host chart kind (the table of chart creation); an unknown kind is a
+// scatterplot (14).
+int32_t ChartTypeOfKind(int32_t kind);
+// A short name of a chart type ("line", "bar", ...; "chart type N" for the others).
+std::string ChartTypeName(int32_t type);
+// 1 when the category engine draws the chart type.
+bool IsCategoryType(int32_t type);
+
+struct RenderRequest {
+    std::string file;         // host data file
+    int32_t dataSet = 1;      // 1-based
+    std::string output;       // .png, .svg or .pdf
+    int32_t width = 1000;     // pixels
+    int32_t height = 600;
+};
+
+// The output kinds by file extension.
+enum class PictureKind { Png, Svg, Pdf, Unknown };
+PictureKind PictureKindOf(const std::string& output);
+
+// Loads the data set, builds the chart of its type, runs the passes of the category driver into
+// the chart segment under a driver of the output's kind and writes the picture. Prints what went
+// wrong to stderr (prefixed with the command's name) and answers the exit status: 0, or 1.
+int RenderDataSet(const RenderRequest& request, const std::string& command);
+
+}  // namespace app
