@@ -181,6 +181,36 @@ void ApplyToSubgroup(ScatterSubgroupRec& s, int16_t type, int16_t value) {
     }
 }
 
+// The host's choice stays: the style group an attribute type belongs to is kept, so that the
+// prepare pass of the new chart does not give it the default cycles in its place.
+void KeepStyleGroupOf(CategoryTypeBlockRec& b, int16_t type) {
+    switch (type) {
+    case 1:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+        b.lineStylesKept = 1;
+        break;
+    case 2:
+    case 3:
+    case 13:
+        b.markerChoiceKept = 1;
+        break;
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+        b.barStylesKept = 1;
+        break;
+    case 14:
+        b.markerStylesKept = 1;
+        break;
+    default:
+        break;
+    }
+}
+
 // Step 7: the attribute records on the populations of a category block (null: read and dropped).
 void PopulationAttributes(CategoryTypeBlockRec* block) {
     const bool skipCycle1 = util::OptionFlag131Off() != 0;
@@ -190,6 +220,7 @@ void PopulationAttributes(CategoryTypeBlockRec* block) {
         if ((skipCycle1 && cycle == 1) || type < 1 || type > 14) continue;
         if (!block || !block->popTable || id1 < 0 || id1 >= block->popCount) continue;
         ApplyToPopulation(block->popTable[id1], type, value);
+        KeepStyleGroupOf(*block, type);
     }
 }
 
@@ -256,7 +287,10 @@ void CategorySettings(ChartContextRec& c, int32_t t) {
         const bool markers = model::DtGetMarkers() != 0;
         for (int32_t i = 0; b.popTable && i < b.popCount; ++i) {
             PopulationRec& p = b.popTable[i];
-            if (markers && p.dtype == 1) p.qlnmrkon = 1;
+            if (markers && p.dtype == 1) {
+                p.qlnmrkon = 1;
+                b.markerChoiceKept = 1;  // kept as the host asked, not reset by the prepare pass
+            }
             int16_t display = 0;
             if (model::DtGetSeriesDisplayType(i, &display) == kDone && display == 25 && p.lnsppt) {
                 p.lnsppt->interpolation = 8;

@@ -360,6 +360,12 @@ TEST_F(DataPass, AttributeRecordsOnThePopulations) {
               "0: colour 4 pattern 0 weight 0 marker 7/150 on 1 interp 0 fill 0/0 markcolour 0\n"
               "1: colour 0 pattern 3 weight 2 marker 0/0 on 0 interp 0 fill 0/0 markcolour 0\n"
               "2: colour 0 pattern 0 weight 0 marker 0/0 on 1 interp 12 fill 5/6 markcolour 8\n");
+    // The style groups the host set keep its choices through the new chart's first prepare pass.
+    const render::CategoryTypeBlockRec& b = f.typeBlock.category;
+    EXPECT_EQ(b.lineStylesKept, 1);
+    EXPECT_EQ(b.markerChoiceKept, 1);
+    EXPECT_EQ(b.barStylesKept, 1);
+    EXPECT_EQ(b.markerStylesKept, 1);
     // A series shown as a line of display type 25 is drawn with straight lines.
     Load({rec::SeriesDescriptor(2, 0), rec::AttrRecord(2, 6, 12, 0, 1)}, 0);
     EXPECT_EQ(lineSpecs[1].interpolation, 8);
