@@ -27,6 +27,7 @@ constexpr float kSampleLeft = 175;    // X0 = L + 50 + 125
 constexpr float kTextLeft = 775;      // X0 + 525 + 75
 constexpr float kSwatchWidth = 525, kSwatchHeight = 350;
 constexpr float kLineSample = 700;
+constexpr float kSampleGap = 75;     // between a line sample and its text
 constexpr float kRangeLineEnd = 720;  // the I-beam's line sample ends at L + 720
 constexpr float kMarkerOffset = 262.5f;
 constexpr float kTickHalf = 75;
@@ -161,9 +162,11 @@ void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at
 void DrawLineSample(PopulationRec& pop, const ItemPlace& at) {
     const float x0 = at.left + kSampleLeft, a = at.top - at.y;
     if (Interpolation(pop) != 8) {
-        const double ly = at.y + std::max(300.0f, a + 50);
+        // The line runs through the marker sample, level with the text, whose measured height
+        // (a text line and a half) would put it above the text; it ends short of the text.
+        const double ly = at.y + std::max(125.0f, a / 2);
         OpenSample(&pop.lglsid, pop.lnatpt);
-        GeoInsertLine(x0, ly, 0, x0 + kLineSample, ly, 0, kLegendSampleOrder);
+        GeoInsertLine(x0, ly, 0, at.left + kTextLeft - kSampleGap, ly, 0, kLegendSampleOrder);
         gfx::CloseSegment();
     }
     if (MarkersShown(pop)) InsertMarkerSample(pop, x0 + kMarkerOffset, at.y + std::max(125.0f, a / 2));
