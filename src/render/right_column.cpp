@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kScratchSegment = "temp";
 constexpr int32_t kResStringSize = 129;  // at most 128 characters of a resource string
+constexpr double kEntriesInset = 100;     // the legend entries' window inside the chart window
 
 // The width of the texts in the style, measured in a scratch segment deleted afterwards.
 float WidestInScratch(const std::vector<std::string>& texts, TextStyleRec& style, const ChartContextRec& c) {
@@ -101,7 +102,9 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
     }
     if (lg.entryCount > 0) {
         if (LayoutHasCategoryBlock(type)) RebuildEntrySeries(lg, c);
-        r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0);
+        // The entries' window ends 100 inside the window's right edge, where the column starts:
+        // the widest entry keeps its last characters.
+        r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0 + kEntriesInset);
     }
     if (type == 11 && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",

@@ -80,7 +80,7 @@ TEST_F(RightColumn, CategoryEntriesRebuildTheItemMap) {
     pops[1].dispt = &orders[1];
     f.typeBlock.category.popCount = 2;
     f.typeBlock.category.popTable = pops;
-    EXPECT_FLOAT_EQ(LayoutRightColumnWidth(f.context), Width("ccc", 8) + 825);
+    EXPECT_FLOAT_EQ(LayoutRightColumnWidth(f.context), Width("ccc", 8) + 825 + 100);  // and the entries' inset
     ASSERT_EQ(f.legend.itemMapCount, 2);
     EXPECT_EQ(f.legend.itemMap[0], 1);
     EXPECT_EQ(f.legend.itemMap[1], 0);
