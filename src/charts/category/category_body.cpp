@@ -31,6 +31,7 @@
 #include "render/chart_frame.h"
 #include "render/component_passes.h"
 #include "render/data_labels.h"
+#include "render/label_column.h"
 #include "render/legend.h"
 #include "render/scale_axis_draw.h"
 #include "render/segment_parts.h"
@@ -383,6 +384,11 @@ BodySlots DefaultBodySlots() {
     slots.drawPairBand = PopDrawPairBand;
     slots.rangeBars = PopRangeBarsStep;
     slots.iBeams = PopIBeamsStep;
+    slots.labelColumnDraw = [](render::ChartTypeBlockRec& block, render::PlotLayoutRec& layout,
+                               render::ChartOptionsRec& options, const char* labels, const float* positions,
+                               int32_t count, int32_t order) {
+        return render::LabelColumnDraw(block.category, layout, options, labels, positions, count, order);
+    };
     return slots;
 }
 

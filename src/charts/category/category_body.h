@@ -14,8 +14,8 @@
 namespace charts::category {
 
 // The steps of the body that other parts of the engine provide: the builders of the areas,
-// paired bands, range bars and I-beams, and the label column of the rendering core.
-// A step left null draws nothing.
+// paired bands, range bars and I-beams, and the label column of the rendering core (tests put
+// their own in its place). A step left null draws nothing.
 struct BodySlots {
     // One area population (display type 3) from its series data and the areas' running sums.
     void (*buildArea)(render::ChartContextRec& context, int32_t p, float* positions, float* values, float* second,
