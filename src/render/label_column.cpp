@@ -1,6 +1,7 @@
 // The label column under the plot.
 #include "render/label_column.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/graphics/attributes.h"
@@ -91,10 +92,15 @@ int16_t LabelColumnDraw(CategoryTypeBlockRec& block, const PlotLayoutRec& layout
     const TextBox last = LabelBox(labels, positions, n, rightmost, rowY, style, layout, options);
     float hx = layout.plotX0;
     if (first.x[0] - layout.plotX0 < kHeadingGap) hx = first.x[0] - kHeadingGap;
-    first.x[0] = first.x[1] = hx - kHeadingRoom;
+    // The window reaches left of the heading by its room, or by the heading itself when that is
+    // wider, so that the heading is not cut; never beyond the chart window.
+    const std::string heading = Heading();
+    float headingWidth = 0, headingHeight = 0;
+    int32_t descent = 0;
+    TextExtent(heading.c_str(), static_cast<int32_t>(heading.size()), &headingWidth, &descent, &headingHeight, layout);
+    first.x[0] = first.x[1] = std::max(hx - std::max(kHeadingRoom, headingWidth + kHeadingGap), layout.winX0);
     LabelColumnSetWindow(1, first.x, first.y, last.x, last.y, 0, layout);
 
-    const std::string heading = Heading();
     TextInsertWithHandles(hx, rowY, 0, heading.c_str(), 0, order, 7, layout, 1);
     for (int32_t i = 1; i <= n; ++i) {
         const std::string text = LabelFieldText(labels, n, i - 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/text_block.h"
+#include "render/text_primitives.h"
 
 namespace render {
 namespace {
@@ -46,6 +48,17 @@ protected:
                              f.layout, f.options);
         return box;
     }
+    // The room left of the heading: 500, or the heading's own width and 50 when it is wider.
+    float HeadingRoom() {
+        gfx::SegmentScope scratch("/chart/heading");
+        TextStyleRec style = f.typeBlock.category.labelColumnStyle;
+        TextApplyStyle(style, f.options);
+        const std::string heading = toolkit::ResStringText(kStringLabelColumnHeading);
+        float w = 0, h = 0;
+        int32_t descent = 0;
+        TextExtent(heading.c_str(), static_cast<int32_t>(heading.size()), &w, &descent, &h, f.layout);
+        return std::max(500.0f, w + 50);
+    }
     std::string block_;
 };
 
@@ -56,7 +69,7 @@ TEST_F(LabelColumn, DrawnFromTheLeftmostToTheRightmostLabel) {
     Camera(&left, &right, &bottom, &top);
     const TextBox l = Box("Left", 4000, f.layout.labelColumnY), r = Box("Right", 11000, f.layout.labelColumnY);
     const float hx = l.x[0] - f.layout.plotX0 < 50 ? l.x[0] - 50 : f.layout.plotX0;
-    EXPECT_FLOAT_EQ(left, hx - 500);
+    EXPECT_FLOAT_EQ(left, std::max(hx - HeadingRoom(), f.layout.winX0));
     EXPECT_FLOAT_EQ(right, r.x[3]);
     EXPECT_FLOAT_EQ(top, l.y[0] + 75);
     EXPECT_FLOAT_EQ(bottom, l.y[0] - (l.y[1] - l.y[0]) - 75);
@@ -69,7 +82,7 @@ TEST_F(LabelColumn, HeadingMovesLeftOfALabelNearThePlotEdge) {
     double left = 0, right = 0, bottom = 0, top = 0;
     Camera(&left, &right, &bottom, &top);
     const TextBox b = Box("Only", x, f.layout.labelColumnY);
-    EXPECT_FLOAT_EQ(left, b.x[0] - 50 - 500);
+    EXPECT_FLOAT_EQ(left, std::max(b.x[0] - 50 - HeadingRoom(), f.layout.winX0));
     EXPECT_FLOAT_EQ(right, b.x[3]);
     const std::string dump = Dump("/chart/column");
     EXPECT_NE(dump.find(toolkit::ResStringText(kStringLabelColumnHeading)), std::string::npos);
