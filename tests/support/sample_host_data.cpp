@@ -214,6 +214,9 @@ DataSet ScoresByClass() {
         {{38, 95, 60, 80, 71}, {30, 86, 49, 70, 61}, {36, 90, 55, 76, 64}, {33, 91, 53, 77, 68}}};
     DataSet d = Grouped(12, SampleDataSetTitles()[11], 6, {"Class A", "Class B"},
                         {"lowest", "highest", "lower quartile", "upper quartile", "median"}, subjects, values);
+    const double counts[2][4] = {{24, 22, 25, 18}, {21, 23, 19, 22}};  // the cases of each box
+    for (int32_t c = 0; c < 4; ++c)
+        for (int32_t g = 0; g < 2; ++g) d.records.push_back(rec::CellWeight(c + 1, g + 1, counts[g][c]));
     for (const Record& r : {rec::Outlier(1, 1, 1, 97, "Ann"), rec::Outlier(2, 2, 1, 12, "Ben"),
                             rec::Outlier(3, 1, 2, 14, "Cleo"), rec::Outlier(4, 2, 1, 99, "Dan"),
                             rec::Title1("Test scores by class"), rec::Foot1("Sample data"), rec::RowTitle("Subject"),
