@@ -17,7 +17,6 @@
 #include "model/host_data_set_list.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
-#include "platform/hostsvc/options.h"
 #include "render/chart_context.h"
 #include "render/chart_errors.h"
 #include "render/chart_fonts.h"
@@ -221,35 +220,34 @@ PictureKind PictureKindOf(const std::string& output) {
     return PictureKind::Unknown;
 }
 
-// The stand-in host's default chart options: charts in colour.
-void ChartOptionDefaults() {
-    constexpr int16_t kChartSection = 100, kColourStyles = 131;
-    if (hostsvc::OptionGetInt(kChartSection, kColourStyles, -1) == -1) hostsvc::OptionSetInt(kChartSection, kColourStyles, 1);
+int RenderDataSet(const RenderRequest& r, const std::string& command) {
+    return RenderDataSetTo(r, command, false) == RenderOutcome::Written ? 0 : 1;
 }
 
-int RenderDataSet(const RenderRequest& r, const std::string& command) {
+RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command, bool quiet) {
     const PictureKind kind = PictureKindOf(r.output);
     if (kind == PictureKind::Unknown) {
         std::fprintf(stderr, "chartengine %s: '%s' is not a .png, .svg or .pdf file\n", command.c_str(),
                      r.output.c_str());
-        return 1;
+        return RenderOutcome::Failed;
     }
     HostDataSession session;
-    ChartOptionDefaults();
-    if (!LoadDataSet(r, command)) return 1;
+    if (!LoadDataSet(r, command)) return RenderOutcome::Failed;
     const int32_t type = ChartTypeOfKind(model::DtGetChartType());
     if (!IsCategoryType(type) || !SetUpAvailable(type)) {
-        std::fprintf(stderr, "chartengine %s: data set %d is a %s chart (chart type %d), which cannot be drawn yet; "
-                             "only the category charts can\n",
-                     command.c_str(), r.dataSet, ChartTypeName(type).c_str(), type);
-        return 1;
+        if (!quiet)
+            std::fprintf(stderr,
+                         "chartengine %s: data set %d is a %s chart (chart type %d), which cannot be drawn yet; "
+                         "only the category charts can\n",
+                         command.c_str(), r.dataSet, ChartTypeName(type).c_str(), type);
+        return RenderOutcome::NotDrawable;
     }
     gfx::ResetSystem();
     PictureOutput output(r, kind);
     if (!output.bound()) {
         std::fprintf(stderr, "chartengine %s: cannot draw into '%s' (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
-        return 1;
+        return RenderOutcome::Failed;
     }
     g_driverPath = output.path();
     g_aspectRatio = static_cast<float>(r.width) / static_cast<float>(r.height);
@@ -281,7 +279,7 @@ int RenderDataSet(const RenderRequest& r, const std::string& command) {
     FreeChart(context);
     render::SetWindowHooks({});
     gfx::ResetSystem();
-    return status;
+    return status == 0 ? RenderOutcome::Written : RenderOutcome::Failed;
 }
 
 }  // namespace app

@@ -27,9 +27,14 @@ struct RenderRequest {
 enum class PictureKind { Png, Svg, Pdf, Unknown };
 PictureKind PictureKindOf(const std::string& output);
 
+enum class RenderOutcome { Written, NotDrawable, Failed };
+
 // Loads the data set, builds the chart of its type, runs the passes of the category driver into
 // the chart segment under a driver of the output's kind and writes the picture. Prints what went
-// wrong to stderr (prefixed with the command's name) and answers the exit status: 0, or 1.
+// wrong to stderr (prefixed with the command's name); a data set whose chart type cannot be drawn
+// is NotDrawable, said on stderr unless `quiet`.
+RenderOutcome RenderDataSetTo(const RenderRequest& request, const std::string& command, bool quiet);
+// The same as an exit status: 0 written, 1 otherwise.
 int RenderDataSet(const RenderRequest& request, const std::string& command);
 
 }  // namespace app

@@ -1,9 +1,11 @@
 // `chartengine` with no command: writes the sample host data file "sample.hdf" into the
-// current folder and lists its data sets.
+// current folder, lists its data sets and draws those of the category charts as PNG pictures
+// beside it ("sample-N.png").
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "chart_render.h"
 #include "command.h"
 #include "data_sets.h"
 #include "support/host_data_writer.h"
@@ -23,15 +25,31 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         return 1;
     }
     std::printf("wrote %s; its data sets:\n", kSampleFile);
-    app::HostDataSession session;
-    model::DataSetEntryRec* head = nullptr;
-    bool listed = app::ListDataSets("demo", kSampleFile, &head);
-    model::DataSetList::Free(head);
-    if (listed) std::printf("load one with: chartengine load %s N\n", kSampleFile);
-    return listed ? 0 : 1;
+    int32_t count = 0;
+    {
+        app::HostDataSession session;
+        model::DataSetEntryRec* head = nullptr;
+        const bool listed = app::ListDataSets("demo", kSampleFile, &head);
+        for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
+        model::DataSetList::Free(head);
+        if (!listed) return 1;
+    }
+    std::printf("load one with: chartengine load %s N\n", kSampleFile);
+    int status = 0;
+    for (int32_t n = 1; n <= count; ++n) {
+        app::RenderRequest request;
+        request.file = kSampleFile;
+        request.dataSet = n;
+        request.output = "sample-" + std::to_string(n) + ".png";
+        const app::RenderOutcome outcome = app::RenderDataSetTo(request, "demo", true);
+        if (outcome == app::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, request.output.c_str());
+        if (outcome == app::RenderOutcome::Failed) status = 1;
+    }
+    std::printf("draw one with: chartengine render %s N -o chart.png\n", kSampleFile);
+    return status;
 }
 
 const bool registered = app::RegisterCommand(
-    {"demo", "demo", "write the sample host data file sample.hdf and list it (the default)", &Run});
+    {"demo", "demo", "write the sample host data file sample.hdf, list it and draw its charts (the default)", &Run});
 
 }  // namespace

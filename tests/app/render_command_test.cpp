@@ -1,0 +1,120 @@
+// `chartengine render` and the demo's pictures: the sample file's bar, stacked bar, line and
+// boxplot charts against the reference pictures under tests/golden/, the SVG and PDF outputs,
+// and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/graphics/png_reader.h"
+#include "support/app_run.h"
+#include "support/host_data_writer.h"
+#include "support/sample_host_data.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// The pixels of two pictures of one size that differ by more than a little in any channel.
+int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
+    int64_t n = 0;
+    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
+        bool differs = false;
+        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
+        n += differs;
+    }
+    return n;
+}
+
+class RenderCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(here_.File("work"));
+        std::filesystem::create_directories(here_.File("settings"));
+        // The charts are drawn in colour (application option 131).
+        support::WriteBytes(here_.File("settings/VOZAVER.INI"), ToBytes("[Options 100]\n131=1\n"));
+        support::WriteBytes(here_.File("sample.hdf"), support::SampleHostDataFile());
+    }
+    static support::Bytes ToBytes(const std::string& s) { return support::Bytes(s.begin(), s.end()); }
+    support::AppRun Run(const std::string& args) {
+        return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine",
+                               "--workdir work --settings settings " + args, "cd '" + here_.Path() + "' && ");
+    }
+    support::ScratchFolder here_;
+};
+
+// The four charts of the sample that the reference pictures show. A picture that differs from its
+// reference (more than 0.5% of its pixels) is written beside the build as NAME.actual.png.
+TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
+    struct Case {
+        int dataSet;
+        const char* name;
+    } cases[] = {{1, "category_bars"}, {10, "category_stacked_bars"}, {11, "category_line_markers"},
+                 {12, "category_boxplot"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = std::string(c.name) + ".png";
+        support::AppRun r = Run("render sample.hdf " + std::to_string(c.dataSet) + " -o " + out);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("wrote " + out), std::string::npos) << r.out;
+        gfx::RgbImage actual, expected;
+        ASSERT_TRUE(gfx::ReadPngFile(here_.File(out), actual));
+        EXPECT_EQ(actual.width, 1000);
+        EXPECT_EQ(actual.height, 600);
+        const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + out;
+        std::string error;
+        const bool have = gfx::ReadPngFile(golden, expected, &error);
+        const bool same = have && expected.width == actual.width && expected.height == actual.height &&
+                          CountDifferent(actual, expected) <= actual.width * actual.height / 200;
+        if (!same) {
+            std::filesystem::copy_file(here_.File(out), std::string(CE_BINARY_DIR) + "/" + c.name + ".actual.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        EXPECT_TRUE(same) << golden << " " << error;
+    }
+}
+
+TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
+    support::AppRun png = Run("render sample.hdf 1 -o small.png --size 400x300");
+    ASSERT_EQ(png.status, 0) << png.out;
+    gfx::RgbImage image;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("small.png"), image));
+    EXPECT_EQ(image.width, 400);
+    EXPECT_EQ(image.height, 300);
+    support::AppRun svg = Run("render sample.hdf 10 -o chart.svg");
+    ASSERT_EQ(svg.status, 0) << svg.out;
+    EXPECT_NE(here_.Read("chart.svg").find("<svg"), std::string::npos);
+    support::AppRun pdf = Run("render sample.hdf 12 -o chart.pdf");
+    ASSERT_EQ(pdf.status, 0) << pdf.out;
+    EXPECT_EQ(here_.Read("chart.pdf").substr(0, 5), "%PDF-");
+}
+
+TEST_F(RenderCommand, RefusalsAndUsage) {
+    support::AppRun scatter = Run("render sample.hdf 3 -o x.png");
+    EXPECT_EQ(scatter.status, 1);
+    EXPECT_NE(scatter.out.find("data set 3 is a scatterplot chart (chart type 14), which cannot be drawn yet"),
+              std::string::npos)
+        << scatter.out;
+    EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
+    support::AppRun missing = Run("render sample.hdf 40 -o x.png");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 12)"), std::string::npos) << missing.out;
+    EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
+    EXPECT_EQ(Run("render sample.hdf 1").status, 2);
+    EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
+    EXPECT_EQ(Run("render sample.hdf one -o x.png").status, 2);
+    EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
+}
+
+TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsOfTheSample) {
+    support::AppRun r = Run("");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (int n : {1, 2, 10, 11, 12}) {
+        const std::string file = "sample-" + std::to_string(n) + ".png";
+        EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
+        EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-3.png")));  // the scatterplot is not drawn yet
+}
+
+}  // namespace
