@@ -68,6 +68,25 @@ TEST_F(BarBuilderTest, StackedBarsLieOnTheLayersBelowThemAndAMissingFirstLayerSt
     EXPECT_EQ(Bars(1), (std::vector<Bar>{{0, 1, 5}, {1.35, 0, 5}, {2.7, 3, 9}}));
 }
 
+TEST_F(BarBuilderTest, HorizontalBarsAreTurnedAndSoIsTheDataWindow) {
+    Load(Table({{"a", kCodeBar, {0, 2, 3}}}));
+    Compute(6);
+    H().orientation = 1;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    const std::vector<std::string> faces = Geometry(WithoutHandles(DumpOf(*Pop(0).brsgpt)), "polygon");
+    ASSERT_EQ(faces.size(), 3u);
+    const double pitch = 1 + B().interBarSpace / 100.0, z = DepthOf(kOrderBarFront);
+    EXPECT_EQ(Points(faces[1])[0], (std::vector<double>{0, -pitch, z}));
+    EXPECT_EQ(Points(faces[1])[1], (std::vector<double>{2, -pitch, z}));
+    EXPECT_NEAR(Points(faces[1])[2][1], -(pitch + 1), 1e-5);
+    // The value axis runs along x, the categories downwards.
+    EXPECT_FLOAT_EQ(C().layout->dataX0, Scale().smin);
+    EXPECT_FLOAT_EQ(C().layout->dataX1, Scale().smax);
+    EXPECT_LT(C().layout->dataY0, -2 * pitch);
+    EXPECT_GT(C().layout->dataY1, 0);
+}
+
 TEST_F(BarBuilderTest, PercentStackingEndsEveryStackAt100) {
     Load(Table({{"low", kCodeBar, {1, 2}}, {"high", kCodeBar, {3, 2}}}));
     Compute(7);
