@@ -1,6 +1,5 @@
-// `chartengine render` and the demo's pictures: the sample file's bar, stacked bar, line and
-// boxplot charts against the reference pictures under tests/golden/, the SVG and PDF outputs,
-// and the refusals.
+// `chartengine render` and the demo's pictures: the sample file's category charts against the
+// reference pictures under tests/golden/, the SVG and PDF outputs, and the refusals.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,14 +42,16 @@ protected:
     support::ScratchFolder here_;
 };
 
-// The four charts of the sample that the reference pictures show. A picture that differs from its
+// The charts of the sample that the reference pictures show: bars, stacked bars, a line with
+// markers, a boxplot, areas, paired lines with their band, range bars and two I-beam charts. A picture that differs from its
 // reference (more than 0.5% of its pixels) is written beside the build as NAME.actual.png.
 TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
     struct Case {
         int dataSet;
         const char* name;
-    } cases[] = {{1, "category_bars"}, {10, "category_stacked_bars"}, {11, "category_line_markers"},
-                 {12, "category_boxplot"}};
+    } cases[] = {{1, "category_bars"},          {10, "category_stacked_bars"}, {11, "category_line_markers"},
+                 {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
+                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -109,7 +110,7 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
 TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 10, 11, 12}) {
+    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
