@@ -111,7 +111,8 @@ TEST_F(AxisFramePicture, ChartFrameToPng) {
         gfx::MoveSegment(gfx::FullPathOf(key), plot + "/*");
     testing::ExpectGolden(Dump(ChartPath()), "axis_frame.txt");
 
-    const std::string png = std::string(CE_SOURCE_DIR) + "/tests/golden/axis_frame.png";
+    // Written beside the build; tests/golden/axis_frame.png keeps a copy for people to look at.
+    const std::string png = std::string(CE_BINARY_DIR) + "/test-output/render/axis_frame.png";
     std::filesystem::create_directories(std::filesystem::path(png).parent_path());
     ASSERT_TRUE(gfx::BindImageDriver(testing::kDriverPath, png, 1200, 720));
     ASSERT_TRUE(gfx::UpdateDisplay());
