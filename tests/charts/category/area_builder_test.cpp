@@ -53,6 +53,20 @@ TEST_F(Areas, ASingleAreaIsFilledDownToTheBottomOfTheValueRange) {
     EXPECT_EQ(Pop(0).linsid, 0);  // the body deletes an area's line segment
 }
 
+TEST_F(Areas, AHorizontalAreaIsTurnedAndFilledDownToTheValueAxisStart) {
+    Load(Table({{"a", 22, {1, 3, 2}}}));
+    Compute(1);
+    H().orientation = 1;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    const Polys polys = PolygonsOf(Pop(0).aresid);
+    ASSERT_EQ(polys.size(), 1u);
+    // The value runs across: the layout's data window is turned, its x0 is the value bottom.
+    EXPECT_EQ(polys[0].front(), (Pt{1, 0}));
+    EXPECT_EQ(polys[0][1], (Pt{3, -1}));
+    EXPECT_EQ(polys[0].back(), (Pt{C().layout->dataX0, 0}));
+}
+
 TEST_F(Areas, AreasLieOnTheAreaBeforeThem) {
     Draw(Table({{"a", 22, {1, 2, 3}}, {"b", 22, {2, 1, 1}}}));
     ASSERT_EQ(H().errorCode, 0);
