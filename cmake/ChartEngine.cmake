@@ -41,5 +41,8 @@ function(ce_add_tests name)
   target_compile_definitions(${name} PRIVATE
     CE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  # Tests never read the user's own settings: the default settings folder is an empty one
+  # beside the build (tests that need settings make a scratch folder of their own).
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "CHARTENGINE_HOME=${PROJECT_BINARY_DIR}/test-settings-none")
 endfunction()
