@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/hostsvc/messages.h"
+#include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/resource_strings.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         break;
     }
     hostsvc::SetSettingsFolder(options.settingsDir);
+    // The host application's own defaults for options its settings do not hold: charts in colour.
+    hostsvc::SetHostOptionDefault(100, 131, "1");
     hostsvc::SetWorkDir(options.workDir);
     // The texts of the resources folder; without it the built-in texts serve.
     toolkit::LoadResourceStrings(toolkit::DefaultResourceFolder());

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/hostsvc/ini_file.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -15,10 +17,22 @@ namespace {
 
 std::string SectionName(int16_t section) { return "Options " + std::to_string(section); }
 
+std::map<std::pair<int16_t, int16_t>, std::string>& HostDefaults() {
+    static std::map<std::pair<int16_t, int16_t>, std::string> defaults;
+    return defaults;
+}
+
+std::optional<std::string> HostDefault(int16_t section, int16_t key) {
+    auto it = HostDefaults().find({section, key});
+    if (it == HostDefaults().end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<std::string> Read(int16_t section, int16_t key) {
     IniFile ini;
-    if (!ini.Load(SettingsPath(kApplicationIni))) return std::nullopt;
-    return ini.Get(SectionName(section), std::to_string(key));
+    if (!ini.Load(SettingsPath(kApplicationIni))) return HostDefault(section, key);
+    std::optional<std::string> text = ini.Get(SectionName(section), std::to_string(key));
+    return text ? text : HostDefault(section, key);
 }
 
 bool Write(int16_t section, int16_t key, const char* text) {
@@ -60,5 +74,15 @@ bool OptionSetInt(int16_t section, int16_t key, int16_t value) {
 }
 
 bool OptionSetText(int16_t section, int16_t key, const char* text) { return Write(section, key, text); }
+
+void SetHostOptionDefault(int16_t section, int16_t key, const char* text) {
+    if (!text) {
+        HostDefaults().erase({section, key});
+        return;
+    }
+    HostDefaults()[{section, key}] = text;
+}
+
+void ClearHostOptionDefaults() { HostDefaults().clear(); }
 
 }  // namespace hostsvc

@@ -8,7 +8,7 @@ namespace hostsvc {
 // The options of section s lie in the INI section "[Options s]" of the application's INI
 // (kApplicationIni), one "key=value" line per option.
 
-// The integer option, or the default when it is missing or not a 16-bit decimal number.
+// The integer option, or the default when it is missing (from the INI and the host's defaults) or not a 16-bit decimal number.
 int16_t OptionGetInt(int16_t section, int16_t key, int16_t defaultValue);
 // Copies the text option (or the default when it is missing; the empty text for a null default)
 // into the buffer, cut to size - 1 characters, and answers the length copied. A null buffer or a
@@ -18,5 +18,11 @@ int16_t OptionGetText(int16_t section, int16_t key, char* buffer, int16_t size, 
 // Store an option; false when the INI could not be written. A null text removes the option.
 bool OptionSetInt(int16_t section, int16_t key, int16_t value);
 bool OptionSetText(int16_t section, int16_t key, const char* text);
+
+// The host application's own defaults: an option missing from the INI takes the host's default
+// before the caller's. The stand-in host installs them at start-up; tests run without them. A
+// null text removes one.
+void SetHostOptionDefault(int16_t section, int16_t key, const char* text);
+void ClearHostOptionDefaults();
 
 }  // namespace hostsvc

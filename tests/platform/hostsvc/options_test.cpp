@@ -86,3 +86,24 @@ TEST(WorkDir, ChosenOrPrivateFolder) {
 }
 
 }  // namespace
+
+namespace hostsvc {
+namespace {
+
+TEST(HostOptionDefaults, FillOnlyWhatTheIniLacks) {
+    support::ScratchFolder dir;
+    SetSettingsFolder(dir.Path());
+    dir.Write(kApplicationIni, "[Options 100]\n132=7\n");
+    SetHostOptionDefault(100, 131, "1");
+    SetHostOptionDefault(100, 132, "9");
+    EXPECT_EQ(OptionGetInt(100, 131, 0), 1);  // missing from the INI: the host's default
+    EXPECT_EQ(OptionGetInt(100, 132, 0), 7);  // the INI wins
+    EXPECT_EQ(OptionGetInt(100, 133, 5), 5);  // neither: the caller's default
+    SetHostOptionDefault(100, 131, nullptr);
+    EXPECT_EQ(OptionGetInt(100, 131, 0), 0);
+    ClearHostOptionDefaults();
+    EXPECT_EQ(OptionGetInt(100, 132, 0), 7);
+}
+
+}  // namespace
+}  // namespace hostsvc
