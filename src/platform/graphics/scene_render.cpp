@@ -40,8 +40,9 @@ public:
         // covers the pixels on both sides of it, so the clip takes in one more pixel all around.
         const double slack = scene_.device().PixelUnit();
         const DeviceRect& r = scope.rect;
-        canvas_.PushClip({std::min(r.left, r.right) - slack, std::min(r.top, r.bottom) - slack,
-                          std::max(r.left, r.right) + slack, std::max(r.top, r.bottom) + slack});
+        const DeviceRect clip{std::min(r.left, r.right) - slack, std::min(r.top, r.bottom) - slack,
+                              std::max(r.left, r.right) + slack, std::max(r.top, r.bottom) + slack};
+        canvas_.PushClip(clip);
         const auto& entries = scope.entries;
         for (size_t i = 0; i < entries.size();) {
             const SceneEntry& e = entries[i];
@@ -49,7 +50,11 @@ public:
                 DrawScope(*e.window);
                 ++i;
             } else if (e.geometry->kind == GeometryKind::Marker) {
-                i = DrawMarkerRun(entries, i);
+                // A marker is a point: one whose centre lies in the window is drawn whole, out
+                // of the window's clip (the windows around it still clip it); the others not.
+                canvas_.PopClip();
+                i = DrawMarkerRun(entries, i, clip);
+                canvas_.PushClip(clip);
             } else {
                 DrawGeometry(*e.state, *e.geometry);
                 ++i;
@@ -126,9 +131,9 @@ private:
         }
     }
 
-    // Draws the markers of consecutive entries that share a state; answers
-    // the index after them.
-    size_t DrawMarkerRun(const std::vector<SceneEntry>& entries, size_t first) {
+    // Draws the markers of consecutive entries that share a state whose centres lie in the
+    // window's rect; answers the index after them.
+    size_t DrawMarkerRun(const std::vector<SceneEntry>& entries, size_t first, const DeviceRect& window) {
         const EffectiveState& s = *entries[first].state;
         size_t end = first;
         centres_.clear();
@@ -136,7 +141,8 @@ private:
                entries[end].geometry->kind == GeometryKind::Marker && entries[end].state == &s) {
             const Point& p = entries[end].geometry->points.front();
             ProjectedPoint d = Project(s, {p.x, p.y, p.z});
-            centres_.push_back({d.x, d.y});
+            if (d.x >= window.left && d.x <= window.right && d.y >= window.top && d.y <= window.bottom)
+                centres_.push_back({d.x, d.y});
             ++end;
         }
         if (!Visible(s, DrawClass::Markers)) return end;

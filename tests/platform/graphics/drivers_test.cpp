@@ -155,6 +155,38 @@ TEST_F(DriverTest, HiddenSurfacesDrawTheFurthestFirst) {
     EXPECT_EQ(image.At(75, 50), (RgbPixel{255, 0, 0}));  // tree order: the red face drawn last
 }
 
+// A marker is a point of its window: one centred on the window's edge is drawn whole, one
+// centred outside is not drawn at all.
+TEST_F(DriverTest, MarkersAreClippedByTheirCentres) {
+    std::string png = OutputDir() + "/markers.png";
+    ASSERT_TRUE(BindImageDriver("/driver/image/m", png, 100, 100));
+    OpenSegment("/driver/image/m");
+    SetCameraByVolume("stretched", 0, 100, 0, 100);
+    OpenSegment("plot");
+    SetWindow(-0.5, 0.5, -0.5, 0.5);  // pixels 25..75
+    SetCameraByVolume("stretched", 0, 100, 0, 100);
+    SetColorByIndex("markers", 2);
+    SetMarkerSymbol("(*)");
+    SetMarkerSize(10);
+    InsertMarker(0, 50, 0);    // on the left edge
+    InsertMarker(100, 50, 0);  // on the right edge
+    InsertMarker(50, -20, 0);  // below the window
+    CloseSegment();
+    CloseSegment();
+    ASSERT_TRUE(UpdateDisplay());
+    RgbImage image;
+    ASSERT_TRUE(ReadPngFile(png, image));
+    auto inked = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (image.At(x, y).g < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(19, 23, 46, 54));   // the outer half of the left marker
+    EXPECT_TRUE(inked(77, 81, 46, 54));   // the outer half of the right marker
+    EXPECT_FALSE(inked(40, 60, 76, 99));  // nothing of the one outside
+}
+
 TEST_F(DriverTest, TheTreeTakesItsMemoryFromTheHooksAndTheResetGivesItBack) {
     static int64_t taken = 0;
     auto counting = [](size_t bytes) -> void* {
