@@ -2,7 +2,9 @@
 // flat or as the "Back" and "Front" copies of the 3-D bar chart.
 #include "render/category_axis_draw.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
@@ -84,6 +86,40 @@ void InsertBackAndFront(double xBack, double xFront, double y, double zBack, dou
     TextInsertInSegment(xFront, y, zFront, text.c_str(), s.angle, -1, s.alignment);
 }
 
+// Whether the box of a label overlaps the box of the label drawn before it, by the pair rule of
+// the row's kind (boxes stacked along a vertical axis overlap where their heights meet).
+bool BoxesOverlap(const TextBox& prev, const TextBox& cur, int32_t kind, bool vertical) {
+    if (vertical) {
+        const float prevLow = std::min({prev.y[0], prev.y[1], prev.y[2], prev.y[3]});
+        const float prevHigh = std::max({prev.y[0], prev.y[1], prev.y[2], prev.y[3]});
+        const float curLow = std::min({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
+        const float curHigh = std::max({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
+        return curLow < prevHigh && prevLow < curHigh;
+    }
+    if (kind == kLabelsSlanted) return cur.y[2] - prev.y[3] > cur.x[2] - prev.x[3];
+    // Flat and upright labels stand side by side: the previous one ends before the current one.
+    return std::max({prev.x[0], prev.x[1], prev.x[2], prev.x[3]}) > std::min({cur.x[0], cur.x[1], cur.x[2], cur.x[3]});
+}
+
+// The step between drawn labels: 1 when every non-empty label clears the one before it, else
+// the smallest n for which every n-th non-empty label clears the n-th before it, so that a
+// crowded axis shows a readable label every n categories instead of a band of ink.
+int32_t LabelStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
+                  const ChartOptionsRec& options) {
+    std::vector<TextBox> boxes;
+    for (size_t i = 0; i < row.texts.size(); ++i) {
+        if (row.texts[i].empty()) continue;
+        boxes.push_back(MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
+    }
+    const size_t k = boxes.size();
+    for (size_t n = 1; n < k; ++n) {
+        bool clear = true;
+        for (size_t j = n; j < k && clear; j += n) clear = !BoxesOverlap(boxes[j - n], boxes[j], s.kind, row.vertical);
+        if (clear) return static_cast<int32_t>(n);
+    }
+    return static_cast<int32_t>(std::max<size_t>(k, 1));
+}
+
 }  // namespace
 
 void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
@@ -111,14 +147,16 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
 
     TextApplyStyle(style, options);
     TextSetAlignment(s.alignment);
+    const int32_t step = threeD || mode == kStaggeredMode ? 1 : LabelStep(row, s, style, layout, options);
     const bool barLabels = CategoryAxisIsBarChart(type, block) && type >= 6 && type <= 11;
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
 
-    int32_t drawn = 0;
+    int32_t drawn = 0, seen = 0;
     for (int32_t i = 0; i < count; ++i) {
         const std::string& text = row.texts[i];
         if (text.empty()) continue;
+        if (seen++ % step != 0) continue;
         const float p = positions[i];
         if (threeD && a.axpos == 1) {
             InsertBackAndFront(p, p, places.row1, layout.plot3dLow, layout.plot3dHigh, text, s);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,35 @@ TEST_F(CategoryAxis, FlatLabelsShrinkDownToSizeOne) {
     axis().labstate = 1;
     Draw();
     EXPECT_EQ(axis().labstyle.fittedSize, -1);
+}
+
+// A thousand categories cannot all be labelled: every n-th label is drawn, n the smallest step
+// at which no drawn label runs into the one before it; the fewer labels still fit flat or turned.
+TEST_F(CategoryAxis, CrowdedLabelsDrawEveryNthCategory) {
+    for (int32_t orient : {1, 2, 3}) {
+        SCOPED_TRACE(orient);
+        SetWeeks(1000, 1, "c");
+        axis().laborient = orient;
+        axis().labstate = 1;
+        Draw();
+        const auto labels = Texts(DumpOf(axis().labsid));
+        ASSERT_GT(labels.size(), 3u);
+        ASSERT_LT(labels.size(), 200u);
+        const int n = std::stoi(labels[1].text.substr(1)) - 1;
+        for (size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(labels[k].text, "c" + std::to_string(1 + k * n));
+        const LabelSettings s = LabelSettingsOfKind(orient);
+        const TextBox a = MeasureLabel(labels[0].text, labels[0].x, labels[0].y, s, axis().labstyle, f.layout, f.options);
+        const TextBox b = MeasureLabel(labels[1].text, labels[1].x, labels[1].y, s, axis().labstyle, f.layout, f.options);
+        if (orient != 3) {
+            EXPECT_LE(std::max({a.x[0], a.x[1], a.x[2], a.x[3]}), std::min({b.x[0], b.x[1], b.x[2], b.x[3]}));
+        }
+    }
+    // Labels that stand clear of each other are all drawn.
+    SetWeeks(4, 1, "c");
+    axis().laborient = 1;
+    axis().labstate = 1;
+    Draw();
+    EXPECT_EQ(Texts(DumpOf(axis().labsid)).size(), 4u);
 }
 
 TEST_F(CategoryAxis, StaggeredLabelsAlternateRowsOverTheDrawnOnes) {
