@@ -59,8 +59,8 @@ void IBeamScale(render::ChartContextRec& c) {
 void PopBuildTableType2425(render::ChartContextRec& c) {
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     const bool kind24 = c.header->chartType == 24;
-    const GroupTableSpec spec{kind24 ? kDtypeIBeam10 : kDtypeIBeam11, 2, IBeamStyles, NameIBeam};
-    if (PopBuildGroupTable(c, spec)) {
+    const GroupTableSpec groups{kind24 ? kDtypeIBeam10 : kDtypeIBeam11, 2, IBeamStyles, NameIBeam};
+    if (PopBuildGroupTable(c, groups)) {
         block.labelColumnFlag = kind24 ? 1 : 0;
         block.barLabelTextStyle.textSize = kIBeamLabelSize;
     }

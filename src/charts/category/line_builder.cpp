@@ -293,12 +293,12 @@ int32_t LineDrawCurve(const float* x, const float* y, int32_t count, int32_t, in
 }
 
 int32_t LineMakeCurve(render::ChartHeaderRec& header, const float* x, const float* y, int32_t n,
-                      render::LineSpecRec& spec, const int32_t* curveParameter, float** outX, float** outY,
+                      render::LineSpecRec& lineSettings, const int32_t* curveParameter, float** outX, float** outY,
                       int32_t* outCount) {
     *outX = *outY = nullptr;
     *outCount = 0;
     int32_t work1 = 0, work2 = 0, failed = 0;
-    const int16_t refused = render::CurveInterpolate(&header, x, y, &n, spec.param, spec.interpolation, curveParameter,
+    const int16_t refused = render::CurveInterpolate(&header, x, y, &n, lineSettings.param, lineSettings.interpolation, curveParameter,
                                                      outX, &work1, outY, &work2, outCount, &failed);
     if (refused != 0) return refused;
     return failed != 0 ? 1 : 0;

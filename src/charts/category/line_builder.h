@@ -62,7 +62,7 @@ void LineClipJump(double* left, double* right, const float* gaps, int32_t gapCou
 // The drawn curve of a population by its interpolation: refusal code (0 = the curve was made);
 // the caller releases *outX and *outY.
 int32_t LineMakeCurve(render::ChartHeaderRec& header, const float* x, const float* y, int32_t n,
-                      render::LineSpecRec& spec, const int32_t* curveParameter, float** outX, float** outY,
+                      render::LineSpecRec& lineSettings, const int32_t* curveParameter, float** outX, float** outY,
                       int32_t* outCount);
 
 }  // namespace charts::category

@@ -63,18 +63,18 @@ int32_t PopProjectionLineShown(const CategoryTypeBlockRec& b) {
 }
 
 int32_t PopDrawLinePart(int32_t lineState, int32_t lineState2, int32_t* keyCell, const render::StyleItemRec& style,
-                        int32_t n, const float* positions, const float* values, render::LineSpecRec& spec,
+                        int32_t n, const float* positions, const float* values, render::LineSpecRec& lineSettings,
                         const int32_t* curveParameter, render::ChartHeaderRec& header,
                         const render::PlotLayoutRec& layout, int32_t lineOption, int32_t gapCount, const float* gaps,
                         const LineBounds& bounds) {
     if (!ToDraw(lineState) && !ToDraw(lineState2)) return 0;
     render::SegDeleteByKey(keyCell);
-    const int32_t type = spec.interpolation;
+    const int32_t type = lineSettings.interpolation;
     if (type == render::kCurveStraightNoLine || n <= 0 || (n == 1 && !IsStepType(type))) return 0;
     float *cx = nullptr, *cy = nullptr;
     int32_t count = 0;
     int32_t result = 0;
-    if (LineMakeCurve(header, positions, values, n, spec, curveParameter, &cx, &cy, &count) != 0) {
+    if (LineMakeCurve(header, positions, values, n, lineSettings, curveParameter, &cx, &cy, &count) != 0) {
         result = kErrorCurve;
     } else {
         render::SegCreateChild(keyCell);
@@ -82,7 +82,7 @@ int32_t PopDrawLinePart(int32_t lineState, int32_t lineState2, int32_t* keyCell,
         render::StyleApply(style);
         LineBounds unit = bounds;
         unit.step = 1.0;
-        if (LineDrawCurve(cx, cy, count, n, type, spec.param[0], kOrderLine, header.orientation, lineOption, gapCount,
+        if (LineDrawCurve(cx, cy, count, n, type, lineSettings.param[0], kOrderLine, header.orientation, lineOption, gapCount,
                           gaps, unit) == 0)
             result = kErrorNoMemory;
         render::LayoutSetDataTransform(layout);
@@ -140,13 +140,13 @@ void PopBuildProjectedLine(render::ChartContextRec& c, int32_t p, int32_t b, int
     projected.first = first.last;
     projected.last = count > 0 ? projectedX[count - 1] : first.last;
     if (gaps && gapCount >= 2) projected.last = std::max<double>(projected.last, gaps[gapCount - 1] - 0.5);
-    render::LineSpecRec& spec = *pop.lnsppt;
+    render::LineSpecRec& lineSettings = *pop.lnsppt;
     int32_t error = PopDrawLinePart(block.plotPartState2, block.plotPartState4, &pop.linsid, *pop.lnatpt, b, positions,
-                                    v, spec, &block.projectedLineOption, header, *c.layout, block.lineOption,
+                                    v, lineSettings, &block.projectedLineOption, header, *c.layout, block.lineOption,
                                     gapCount, gaps, first);
     PopSetError(&header.errorCode, error);
     error = PopDrawLinePart(block.plotPartState2, block.plotPartState4, &pop.plinsid, *pop.plnatpt, count, projectedX,
-                            projectedV, spec, &block.projectedLineOption, header, *c.layout, block.lineOption,
+                            projectedV, lineSettings, &block.projectedLineOption, header, *c.layout, block.lineOption,
                             gapCount, gaps, projected);
     PopSetError(&header.errorCode, error);
     if (ToDraw(block.plotPartState3) || ToDraw(block.plotPartState5)) {

@@ -21,7 +21,7 @@ void PopBuildProjectedLine(render::ChartContextRec& context, int32_t p, int32_t 
                            const float* gaps);
 // One part's line into the key cell's new segment: 0, or 9 or 11 as the error to set.
 int32_t PopDrawLinePart(int32_t lineState, int32_t lineState2, int32_t* keyCell, const render::StyleItemRec& style,
-                        int32_t n, const float* positions, const float* values, render::LineSpecRec& spec,
+                        int32_t n, const float* positions, const float* values, render::LineSpecRec& lineSettings,
                         const int32_t* curveParameter, render::ChartHeaderRec& header,
                         const render::PlotLayoutRec& layout, int32_t lineOption, int32_t gapCount, const float* gaps,
                         const LineBounds& bounds);

@@ -24,19 +24,19 @@ namespace {
 
 // The table for m + k records with the first m kept; a kind with several legend entries for each
 // population keeps all of them. 0, or 9 (also the header's error).
-int32_t RebuildTable(render::ChartContextRec& c, const GroupTableSpec& spec, int32_t m, int32_t k) {
-    if (spec.entriesPerPopulation == 1 && !spec.styleDefaults)
+int32_t RebuildTable(render::ChartContextRec& c, const GroupTableSpec& groups, int32_t m, int32_t k) {
+    if (groups.entriesPerPopulation == 1 && !groups.styleDefaults)
         return PopRebuildTableKeepingStyles(c, m, k, c.header->chartType);
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     render::LegendRec& legend = *c.legend;
-    const int32_t per = spec.entriesPerPopulation;
+    const int32_t per = groups.entriesPerPopulation;
     PopStylesSave(block.popTable, m, legend.entries, std::min(legend.entryCount, m * per));
     int32_t error = 0;
     PopTableRebuild(block, m + k, c.header->chartType, &error);
     if (error == 0) {
         PopAssignDefaultStyles(block, c.options->optionsTag);
         PopSetDefaultMarkers(block, c.options->optionsTag, m + k);
-        if (spec.styleDefaults) spec.styleDefaults(block, c.options->optionsTag);
+        if (groups.styleDefaults) groups.styleDefaults(block, c.options->optionsTag);
         error = RangeLegendEntriesRenew(legend, PopAllocated(block) * per);
     }
     if (error != 0) {
@@ -91,14 +91,14 @@ void RangeScaleFromLayers(render::ChartContextRec& c, int32_t padKind) {
     PopScaleFromTemplate(lo, hi, *c.scaleAxis);
 }
 
-bool PopBuildGroupTable(render::ChartContextRec& c, const GroupTableSpec& spec) {
+bool PopBuildGroupTable(render::ChartContextRec& c, const GroupTableSpec& groups) {
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     render::LegendRec& legend = *c.legend;
-    const int32_t per = spec.entriesPerPopulation;
+    const int32_t per = groups.entriesPerPopulation;
     const int32_t added = PopCountNewGroups(block);
     const int32_t m = PopAllocated(block);
     if (added > 0) {
-        if (RebuildTable(c, spec, m, added) != 0) return false;
+        if (RebuildTable(c, groups, m, added) != 0) return false;
         const int32_t n = PopAllocated(block);
         int32_t next = m;
         int32_t vars[kPopulationVariables];
@@ -111,7 +111,7 @@ bool PopBuildGroupTable(render::ChartContextRec& c, const GroupTableSpec& spec) 
             r.org_id3 = vars[2];
             r.org_id4 = vars[3];
             r.org_id5 = vars[4];
-            if (spec.nameGroup) spec.nameGroup(vars, legend.entries + next * per);
+            if (groups.nameGroup) groups.nameGroup(vars, legend.entries + next * per);
             ++next;
         }
         model::DmResetSeriesCursor();
@@ -128,7 +128,7 @@ bool PopBuildGroupTable(render::ChartContextRec& c, const GroupTableSpec& spec) 
         }
     }
     legend.shownItems = block.seriesCount * per;
-    PopAssignLayerPopulations(block, spec.dtype);
+    PopAssignLayerPopulations(block, groups.dtype);
     return added > 0;
 }
 

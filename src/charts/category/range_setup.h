@@ -35,6 +35,6 @@ struct GroupTableSpec {
 // the others with their styles and legend texts; then every layer group takes the display type
 // and every series becomes a line. Answers true when populations were added; errors (9) go to
 // the header.
-bool PopBuildGroupTable(render::ChartContextRec& context, const GroupTableSpec& spec);
+bool PopBuildGroupTable(render::ChartContextRec& context, const GroupTableSpec& groups);
 
 }  // namespace charts::category

@@ -22,7 +22,7 @@ constexpr int32_t kSaveNoMemory = 6;
 struct SavedPopulation {
     PopulationRec record;
     StyleItemRec styles[8];
-    LineSpecRec spec;
+    LineSpecRec lineSettings;
     int32_t cells[5];
 };
 constexpr int64_t kSavedPopulationBytes = kPopulationRecBytes + 8 * kStyleItemBytes + kLineSpecBytes + 5 * kCellBytes;
@@ -39,7 +39,7 @@ void PointAtOwn(SavedPopulation& s) {
     PopulationRec& r = s.record;
     StyleItemRec** styles[8] = {&r.lnatpt, &r.lnmapt, &r.lnaapt, &r.bratpt, &r.brsapt, &r.brtapt, &r.plnatpt, &r.pmkatpt};
     for (int k = 0; k < 8; ++k) *styles[k] = &s.styles[k];
-    r.lnsppt = &s.spec;
+    r.lnsppt = &s.lineSettings;
     int32_t** cells[5] = {&r.dispt, &r.brsgpt, &r.brsspt, &r.brtspt, &r.brsgp2};
     for (int k = 0; k < 5; ++k) *cells[k] = &s.cells[k];
 }

@@ -73,11 +73,11 @@ protected:
                                           rec::SystemMissing(kSystemMissing), rec::XScaleSetting(0),
                                           rec::RowTitle("rows"), rec::ColumnTitle(t.variableTitle)};
         for (int32_t s = 0; s < nSeries; ++s) {
-            const SeriesSpec& spec = t.series[s];
-            r.push_back(rec::SeriesDescriptor(s + 1, spec.code == 21 ? 3 : 1));
-            r.push_back(rec::ColumnLabel(s + 1, spec.name));
-            for (int32_t c = 0; c < nCategories && c < static_cast<int32_t>(spec.values.size()); ++c)
-                if (!std::isnan(spec.values[c])) r.push_back(rec::Cell(c + 1, s + 1, spec.values[c]));
+            const SeriesSpec& described = t.series[s];
+            r.push_back(rec::SeriesDescriptor(s + 1, described.code == 21 ? 3 : 1));
+            r.push_back(rec::ColumnLabel(s + 1, described.name));
+            for (int32_t c = 0; c < nCategories && c < static_cast<int32_t>(described.values.size()); ++c)
+                if (!std::isnan(described.values[c])) r.push_back(rec::Cell(c + 1, s + 1, described.values[c]));
         }
         for (int32_t c = 0; c < nCategories; ++c) r.push_back(rec::RowLabel(c + 1, t.categories[c]));
         r.push_back(rec::EndOfDataSet());
