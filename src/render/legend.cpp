@@ -2,9 +2,11 @@
 #include "render/legend.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/current_matrix.h"
 #include "platform/graphics/attributes.h"
@@ -33,6 +35,9 @@ constexpr float kMarkerOffset = 262.5f;
 constexpr float kTickHalf = 75;
 constexpr float kMinLineHeight = 350;
 constexpr float kRangeGap = 150;
+// The smallest fitted size, in points, that entries are stepped down to when the legend is taller
+// than its room; what still does not fit at this size is left out.
+constexpr int32_t kMinFittedSize = 4;
 
 // One list of legend items: the populations' display orders, in population order.
 struct ItemList {
@@ -150,11 +155,10 @@ struct ItemPlace {
     float middle;  // height of its sample
 };
 
-void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at) {
-    const float x0 = at.left + kSampleLeft, m = at.middle;
+void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at, float scale) {
+    const float x0 = at.left + kSampleLeft, m = at.middle, h = scale * kSwatchHeight;
     OpenSample(keyCell, style);
-    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + kSwatchHeight, 0}, {x0 + kSwatchWidth, m + kSwatchHeight, 0},
-                             {x0 + kSwatchWidth, m, 0}};
+    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + h, 0}, {x0 + kSwatchWidth, m + h, 0}, {x0 + kSwatchWidth, m, 0}};
     GeoInsertPolygon(4, box, kLegendSampleOrder);
     gfx::CloseSegment();
 }
@@ -172,12 +176,14 @@ void DrawLineSample(PopulationRec& pop, const ItemPlace& at) {
     if (MarkersShown(pop)) InsertMarkerSample(pop, x0 + kMarkerOffset, at.y + std::max(125.0f, a / 2));
 }
 
-void DrawRangeSample(PopulationRec& pop, int32_t group, float m1, float m2, float m3, const ItemPlace& at) {
+void DrawRangeSample(PopulationRec& pop, int32_t group, float m1, float m2, float m3, const ItemPlace& at,
+                     float scale) {
+    const float gap = scale * kRangeGap;
     const float x0 = at.left + kSampleLeft, x = x0 + kMarkerOffset;
     const bool threeVariables = model::DmGroupVariableCount(group) == 3;
     if (MarkersShown(pop) && threeVariables) InsertMarkerSample(pop, x, m1 - kTickHalf);
-    if (m2 == 0) m2 = m1 + kRangeGap;
-    if (m3 == 0) m3 = m2 + kRangeGap;
+    if (m2 == 0) m2 = m1 + gap;
+    if (m3 == 0) m3 = m2 + gap;
     OpenSample(&pop.lgasid, pop.brtapt);
     GeoInsertLine(x, m2, 0, x, m3, 0, kLegendSampleOrder);
     GeoInsertLine(x - kTickHalf, m2, 0, x + kTickHalf, m2, 0, kLegendSampleOrder);
@@ -202,9 +208,13 @@ void SetBoxWindow(const PlotLayoutRec& w, float L, float left, float right, floa
     gfx::SetCameraByVolume("stretched", left, right, bottom, top);
 }
 
-void DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& options, float L, float y) {
+bool HasTitle(const LegendRec& lg) { return lg.shown != 0 && lg.titleLength > 0 && lg.titleText; }
+
+// Draws the title with its text's bottom 50 above y; returns the height of its text (0 when there
+// is no title, or when `drawn` is false and the old title is only deleted).
+float DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& options, float L, float y, bool drawn) {
     SegDeleteByKey(&lg.titleKey);
-    if (lg.shown == 0 || lg.titleLength <= 0 || !lg.titleText) return;
+    if (!HasTitle(lg) || !drawn) return 0;
     const float q = L + 50;
     float x = q + 50;
     int32_t code = 1;
@@ -231,6 +241,7 @@ void DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& opt
     if (bottom > w.winY1) bottom = w.winY1 - 100;
     SetBoxWindow(w, L, L, w.winX1 - 100, bottom, top, true);
     TextInsertTransformed(w, x, y, 0, buffer, 0, kLegendTitleOrder);
+    return h;
 }
 
 void SetEntriesWindow(const LegendRec& lg, const PlotLayoutRec& w, float L, float lastTop) {
@@ -241,6 +252,91 @@ void SetEntriesWindow(const LegendRec& lg, const PlotLayoutRec& w, float L, floa
     const float top = std::min(lastTop + g, w.winY1 - 100);
     SetBoxWindow(w, L, left, right, bottom, top, false);
 }
+
+// The entry texts of one slot, with line heights and gaps scaled by `scale` (1 at the style's own
+// size, less when the legend is stepped down to fit its room).
+void DrawEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top, const PlotLayoutRec& layout,
+                   float* middle, const ChartOptionsRec& options, float scale) {
+    *top = static_cast<float>(y);
+    *middle = static_cast<float>(y);
+    const LegendEntryRec* entry = EntryOf(lg, slot);
+    if (!entry || lg.entriesKey == 0) return;
+    gfx::SegmentScope entries(lg.entriesKey);
+    TextApplyStyle(lg.entryStyle, options);
+    TextSetAlignment(1);
+    const bool both = entry->line1 && entry->line2;
+    auto lineHeight = [&](const std::string& s) {
+        return std::max(1.5f * MeasuredHeight(s, layout), scale * kMinLineHeight);
+    };
+    if (both) {
+        const std::string l1 = ShownLine(entry->line1, false), l2 = ShownLine(entry->line2, true);
+        const float h1 = lineHeight(l1), h2 = lineHeight(l2);
+        InsertEntryLine(layout, x, y, l2);
+        InsertEntryLine(layout, x, y + h2, l1);
+        *middle = static_cast<float>(y + h2);
+        *top = static_cast<float>(y + h2 + h1);
+        return;
+    }
+    const char* only = entry->line1 ? entry->line1 : entry->line2;
+    if (!only) return;
+    const std::string line = ShownLine(only, true);
+    InsertEntryLine(layout, x, y, line);
+    *top = static_cast<float>(y + lineHeight(line));
+}
+
+void DrawRangeEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top, const PlotLayoutRec& layout,
+                        const ChartOptionsRec& options, float* m1, float* m2, float* m3, float scale) {
+    *m1 = *m2 = *m3 = 0;
+    *top = static_cast<float>(y);
+    if (lg.entriesKey == 0) return;
+    gfx::SegmentScope entries(lg.entriesKey);
+    TextApplyStyle(lg.entryStyle, options);
+    TextSetAlignment(1);
+    const float gap = scale * kRangeGap;
+    float t = static_cast<float>(y);
+    auto put = [&](const char* line) {
+        const std::string s = ShownLine(line, true);
+        InsertEntryLine(layout, x, t, s);
+        return MeasuredHeight(s, layout);
+    };
+    // The lower block, from entry s + 1.
+    if (const LegendEntryRec* b = EntryOf(lg, slot + 1)) {
+        if (b->line1 && b->line2) {
+            const float h1 = MeasuredHeight(ShownLine(b->line1, true), layout);
+            const float h2 = MeasuredHeight(ShownLine(b->line2, true), layout);
+            *m1 = t + (h1 + h2) / 2;
+            put(b->line2);
+            t += h2 + gap;
+            put(b->line1);
+            t += h1 + gap;
+        } else if (const char* only = b->line1 ? b->line1 : b->line2) {
+            const float h = put(only);
+            *m1 = t + h / 2;
+            t += h + gap;
+        }
+    }
+    // The upper block, from entry s.
+    if (const LegendEntryRec* a = EntryOf(lg, slot)) {
+        if (a->line1 && a->line2) {
+            *m2 = t;
+            t += put(a->line2) + gap;
+            t += put(a->line1) + gap;
+            *m3 = t - gap;
+        } else if (const char* only = a->line1 ? a->line1 : a->line2) {
+            *m2 = t;
+            t += put(only);
+            *m3 = t;
+        }
+    }
+    *top = t;
+}
+
+// What one drawing of the legend's items came to: the top of each drawn item's text and the
+// bottom of the next item after it, in drawing order.
+struct StackResult {
+    std::vector<float> tops, nexts;
+    float titleBottom = 0;  // the y the title stands on
+};
 
 }  // namespace
 
@@ -271,128 +367,114 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
         }
     }
     const bool swatchesReversed = lastSwatchType != 7;
-
     const float L = layout.rightColumnX, textX = L + kTextLeft;
-    float y = layout.plotY0, lastTop = y;
-    ItemMapWriter map{lg, lg.itemMapCount - 1};
-    SegDeleteByKey(&lg.entriesKey);
-    if (lg.shown) SegCreateChild(&lg.entriesKey);
-    const bool shown = lg.shown != 0 && lg.entriesKey != 0;
 
-    auto drawSimple = [&](const ItemList& list, bool reversed, int kind) {
-        for (int32_t k = 0; k < list.count; ++k) {
-            const int32_t d = list.d[reversed ? list.count - 1 - k : k];
+    // Draws the items bottom-up from the plot's bottom, at most `limit` of them (the others keep
+    // their map cells but get no samples), with spacing scaled by `scale`.
+    auto drawStack = [&](int32_t limit, float scale) {
+        StackResult out;
+        float y = layout.plotY0, lastTop = y;
+        ItemMapWriter map{lg, lg.itemMapCount - 1};
+        SegDeleteByKey(&lg.entriesKey);
+        if (lg.shown) SegCreateChild(&lg.entriesKey);
+        const bool shown = lg.shown != 0 && lg.entriesKey != 0;
+        auto drawn = [&] { return static_cast<int32_t>(out.tops.size()) < limit; };
+        auto drawSimple = [&](const ItemList& list, bool reversed, int kind) {
+            for (int32_t k = 0; k < list.count; ++k) {
+                const int32_t d = list.d[reversed ? list.count - 1 - k : k];
+                PopulationRec& pop = block.popTable[d];
+                DeleteSamples(pop);
+                map.One(d);
+                if (!shown || !drawn()) continue;
+                ItemPlace at{L, y, y, y};
+                DrawEntryText(lg, d, y, textX, &at.top, layout, &at.middle, options, scale);
+                lastTop = at.top;
+                if (kind == 0) {
+                    DrawSwatch(&pop.lgasid, pop.bratpt, at, scale);
+                } else if (kind == 1) {
+                    DrawSwatch(&pop.plglsid, pop.lnaapt, at, scale);
+                } else {
+                    DrawLineSample(pop, at);
+                }
+                y = kind == 2 ? std::max(y + scale * 450, at.top + scale * 250)
+                              : std::max(y + std::max(scale * 550, at.top - y + scale * 200), at.top + scale * 200);
+                out.tops.push_back(at.top);
+                out.nexts.push_back(y);
+            }
+        };
+        drawSimple(lists.swatch, swatchesReversed, 0);
+        drawSimple(lists.area, false, 1);
+        drawSimple(lists.line, true, 2);
+        for (int32_t k = 0; k < lists.range.count; ++k) {
+            const int32_t e = lists.range.count - 1 - k;
+            const int32_t d = lists.range.d[e];
             PopulationRec& pop = block.popTable[d];
             DeleteSamples(pop);
-            map.One(d);
-            if (!shown) continue;
+            map.Range(d);
+            if (!shown || !drawn()) continue;
             ItemPlace at{L, y, y, y};
-            LegendDrawEntryText(lg, d, y, textX, &at.top, layout, &at.middle, options);
+            float m1 = 0, m2 = 0, m3 = 0;
+            DrawRangeEntryText(lg, 2 * d, y, textX, &at.top, layout, options, &m1, &m2, &m3, scale);
             lastTop = at.top;
-            if (kind == 0) {
-                DrawSwatch(&pop.lgasid, pop.bratpt, at);
-            } else if (kind == 1) {
-                DrawSwatch(&pop.plglsid, pop.lnaapt, at);
-            } else {
-                DrawLineSample(pop, at);
-            }
-            y = kind == 2 ? std::max(y + 450, at.top + 250) : std::max(y + std::max(550.0f, at.top - y + 200), at.top + 200);
+            DrawRangeSample(pop, e, m1, m2, m3, at, scale);
+            y = std::max(y + scale * 450, at.top + scale * 250) + scale * kRangeGap;
+            out.tops.push_back(at.top);
+            out.nexts.push_back(y);
         }
+        SetEntriesWindow(lg, layout, L, lastTop);
+        out.titleBottom = y;
+        return out;
     };
-    drawSimple(lists.swatch, swatchesReversed, 0);
-    drawSimple(lists.area, false, 1);
-    drawSimple(lists.line, true, 2);
-    for (int32_t k = 0; k < lists.range.count; ++k) {
-        const int32_t e = lists.range.count - 1 - k;
-        const int32_t d = lists.range.d[e];
-        PopulationRec& pop = block.popTable[d];
-        DeleteSamples(pop);
-        map.Range(d);
-        if (!shown) continue;
-        ItemPlace at{L, y, y, y};
-        float m1 = 0, m2 = 0, m3 = 0;
-        LegendDrawRangeEntryText(lg, 2 * d, y, textX, &at.top, layout, options, &m1, &m2, &m3);
-        lastTop = at.top;
-        DrawRangeSample(pop, e, m1, m2, m3, at);
-        y = std::max(y + 450, at.top + 250) + kRangeGap;
-    }
 
-    SetEntriesWindow(lg, layout, L, lastTop);
-    DrawTitle(lg, layout, options, L, y);
+    // The legend at the entries' own size; when its entries or title rise above the room, the
+    // entries' fitted size is stepped down a point at a time, the spacing with it, down to the
+    // smallest size, at which the items that still do not fit (the top ones) are left out, and
+    // the title too when it has no room even above the first item.
+    const float room = layout.winY1 - 100;
+    const int32_t ownFitted = lg.entryStyle.fittedSize;
+    constexpr int32_t all = INT32_MAX;
+    StackResult stack = drawStack(all, 1);
+    float titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+    auto fits = [&](const StackResult& r, float title) {
+        const bool entries = r.tops.empty() || r.tops.back() <= room;
+        return entries && (title <= 0 || r.titleBottom + 50 + title <= room);
+    };
+    if (fits(stack, titleHeight) || lg.shown == 0) return;
+
+    const int32_t ownSize = lg.entryStyle.fittedSize > 0 ? lg.entryStyle.fittedSize
+                                                         : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
+    int32_t size = ownSize;
+    while (size > kMinFittedSize) {
+        --size;
+        lg.entryStyle.fittedSize = size;
+        stack = drawStack(all, static_cast<float>(size) / ownSize);
+        titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+        if (fits(stack, titleHeight)) break;
+    }
+    if (!fits(stack, titleHeight)) {
+        // At the smallest size: as many items as fit below the title, or below the top of the
+        // room without the title when the title alone does not fit.
+        const bool withTitle = titleHeight <= 0 || layout.plotY0 + 50 + titleHeight <= room;
+        int32_t count = 0;
+        while (count < static_cast<int32_t>(stack.tops.size()) && stack.tops[count] <= room &&
+               (!withTitle || titleHeight <= 0 || stack.nexts[count] + 50 + titleHeight <= room)) {
+            ++count;
+        }
+        stack = drawStack(count, static_cast<float>(size) / ownSize);
+        DrawTitle(lg, layout, options, L, stack.titleBottom, withTitle);
+    }
+    lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given
 }
 
 void LegendDrawEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top, const PlotLayoutRec& layout,
                          float* middle, const ChartOptionsRec& options) {
-    *top = static_cast<float>(y);
-    *middle = static_cast<float>(y);
-    const LegendEntryRec* entry = EntryOf(lg, slot);
-    if (!entry || lg.entriesKey == 0) return;
-    gfx::SegmentScope entries(lg.entriesKey);
-    TextApplyStyle(lg.entryStyle, options);
-    TextSetAlignment(1);
-    const bool both = entry->line1 && entry->line2;
-    auto lineHeight = [&](const std::string& s) { return std::max(1.5f * MeasuredHeight(s, layout), kMinLineHeight); };
-    if (both) {
-        const std::string l1 = ShownLine(entry->line1, false), l2 = ShownLine(entry->line2, true);
-        const float h1 = lineHeight(l1), h2 = lineHeight(l2);
-        InsertEntryLine(layout, x, y, l2);
-        InsertEntryLine(layout, x, y + h2, l1);
-        *middle = static_cast<float>(y + h2);
-        *top = static_cast<float>(y + h2 + h1);
-        return;
-    }
-    const char* only = entry->line1 ? entry->line1 : entry->line2;
-    if (!only) return;
-    const std::string line = ShownLine(only, true);
-    InsertEntryLine(layout, x, y, line);
-    *top = static_cast<float>(y + lineHeight(line));
+    DrawEntryText(lg, slot, y, x, top, layout, middle, options, 1);
 }
 
 void LegendDrawRangeEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top,
                               const PlotLayoutRec& layout, const ChartOptionsRec& options, float* m1, float* m2,
                               float* m3) {
-    *m1 = *m2 = *m3 = 0;
-    *top = static_cast<float>(y);
-    if (lg.entriesKey == 0) return;
-    gfx::SegmentScope entries(lg.entriesKey);
-    TextApplyStyle(lg.entryStyle, options);
-    TextSetAlignment(1);
-    float t = static_cast<float>(y);
-    auto put = [&](const char* line) {
-        const std::string s = ShownLine(line, true);
-        InsertEntryLine(layout, x, t, s);
-        return MeasuredHeight(s, layout);
-    };
-    // The lower block, from entry s + 1.
-    if (const LegendEntryRec* b = EntryOf(lg, slot + 1)) {
-        if (b->line1 && b->line2) {
-            const float h1 = MeasuredHeight(ShownLine(b->line1, true), layout);
-            const float h2 = MeasuredHeight(ShownLine(b->line2, true), layout);
-            *m1 = t + (h1 + h2) / 2;
-            put(b->line2);
-            t += h2 + kRangeGap;
-            put(b->line1);
-            t += h1 + kRangeGap;
-        } else if (const char* only = b->line1 ? b->line1 : b->line2) {
-            const float h = put(only);
-            *m1 = t + h / 2;
-            t += h + kRangeGap;
-        }
-    }
-    // The upper block, from entry s.
-    if (const LegendEntryRec* a = EntryOf(lg, slot)) {
-        if (a->line1 && a->line2) {
-            *m2 = t;
-            t += put(a->line2) + kRangeGap;
-            t += put(a->line1) + kRangeGap;
-            *m3 = t - kRangeGap;
-        } else if (const char* only = a->line1 ? a->line1 : a->line2) {
-            *m2 = t;
-            t += put(only);
-            *m3 = t;
-        }
-    }
-    *top = t;
+    DrawRangeEntryText(lg, slot, y, x, top, layout, options, m1, m2, m3, 1);
 }
 
 }  // namespace render

@@ -39,12 +39,30 @@ protected:
         return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine",
                                "--workdir work --settings settings " + args, "cd '" + here_.Path() + "' && ");
     }
+    // The picture NAME.png of the scratch folder against its reference under tests/golden/; one
+    // that differs (in more than 0.5% of its pixels) is written beside the build as NAME.actual.png.
+    void ExpectReferencePicture(const std::string& name) {
+        const std::string out = name + ".png";
+        gfx::RgbImage actual, expected;
+        ASSERT_TRUE(gfx::ReadPngFile(here_.File(out), actual));
+        EXPECT_EQ(actual.width, 1000);
+        EXPECT_EQ(actual.height, 600);
+        const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + out;
+        std::string error;
+        const bool have = gfx::ReadPngFile(golden, expected, &error);
+        const bool same = have && expected.width == actual.width && expected.height == actual.height &&
+                          CountDifferent(actual, expected) <= actual.width * actual.height / 200;
+        if (!same) {
+            std::filesystem::copy_file(here_.File(out), std::string(CE_BINARY_DIR) + "/" + name + ".actual.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        EXPECT_TRUE(same) << golden << " " << error;
+    }
     support::ScratchFolder here_;
 };
 
 // The charts of the sample that the reference pictures show: bars, stacked bars, a line with
-// markers, a boxplot, areas, paired lines with their band, range bars and two I-beam charts. A picture that differs from its
-// reference (more than 0.5% of its pixels) is written beside the build as NAME.actual.png.
+// markers, a boxplot, areas, paired lines with their band, range bars and two I-beam charts.
 TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
     struct Case {
         int dataSet;
@@ -58,21 +76,33 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
         support::AppRun r = Run("render sample.hdf " + std::to_string(c.dataSet) + " -o " + out);
         ASSERT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find("wrote " + out), std::string::npos) << r.out;
-        gfx::RgbImage actual, expected;
-        ASSERT_TRUE(gfx::ReadPngFile(here_.File(out), actual));
-        EXPECT_EQ(actual.width, 1000);
-        EXPECT_EQ(actual.height, 600);
-        const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + out;
-        std::string error;
-        const bool have = gfx::ReadPngFile(golden, expected, &error);
-        const bool same = have && expected.width == actual.width && expected.height == actual.height &&
-                          CountDifferent(actual, expected) <= actual.width * actual.height / 200;
-        if (!same) {
-            std::filesystem::copy_file(here_.File(out), std::string(CE_BINARY_DIR) + "/" + c.name + ".actual.png",
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        EXPECT_TRUE(same) << golden << " " << error;
+        ExpectReferencePicture(c.name);
     }
+}
+
+// Twelve series: the legend's twelve entries and its title are drawn smaller to fit beside the
+// plot, none of them cut off at the top.
+TEST_F(RenderCommand, ALegendOfTwelveSeriesFitsBesideThePlot) {
+    support::DataSet d{1, {support::rec::DataSetTitle("Twelve series"), support::rec::ChartKind(2),
+                           support::rec::SeriesCount(12), support::rec::RowCount(3), support::rec::SystemMissing(-99),
+                           support::rec::XScaleSetting(0), support::rec::Title1("Sales by branch"),
+                           support::rec::Title2("in three years"), support::rec::Foot1("Sample data"),
+                           support::rec::ColumnTitle("Branch"), support::rec::YAxisTitle("Sales")}};
+    for (int32_t s = 1; s <= 12; ++s) {
+        d.records.push_back(support::rec::ColumnLabel(s, "Branch " + std::to_string(s)));
+        d.records.push_back(support::rec::SeriesDescriptor(s, 1));
+    }
+    for (int32_t row = 1; row <= 3; ++row) {
+        d.records.push_back(support::rec::RowLabel(row, "Year " + std::to_string(row)));
+        for (int32_t s = 1; s <= 12; ++s) d.records.push_back(support::rec::Cell(row, s, 5 + (s * 7 + row * 3) % 11));
+    }
+    d.records.push_back(support::rec::EndOfDataSet());
+    support::HostDataFile file;
+    file.AddDataSet(d);
+    support::WriteBytes(here_.File("twelve.hdf"), file.Build());
+    support::AppRun r = Run("render twelve.hdf 1 -o category_bars_twelve_series.png");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ExpectReferencePicture("category_bars_twelve_series");
 }
 
 TEST_F(RenderCommand, SizeAndTheVectorOutputs) {

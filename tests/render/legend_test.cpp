@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,88 @@ TEST_F(CategoryLegend, EntryLinesAreAtLeast350High) {
     EXPECT_FLOAT_EQ(top, 1000);
     LegendDrawEntryText(legend, 9, 1000, 14000, &top, layout, &middle, options);
     EXPECT_FLOAT_EQ(top, 1000);
+}
+
+// What the dump shows of a tall legend: its entry texts' bottoms, the entries' window top (in the
+// caller's window, 1 = its top edge) and camera top, the text size they were drawn at, and the
+// title's text bottom (0 when none).
+struct StackShown {
+    std::vector<std::string> names;
+    std::vector<double> bottoms;
+    double windowTop = 0, cameraTop = 0, titleBottom = 0;
+    int32_t size = 0;
+};
+
+StackShown ReadStack(const std::string& dump) {
+    StackShown out;
+    std::istringstream in(dump);
+    std::string line;
+    bool entries = true;  // the entries segment comes before the samples and the title
+    while (std::getline(in, line)) {
+        char name[64];
+        double x = 0, y = 0, z = 0, a = 0, b = 0, c = 0, d = 0;
+        int size = 0;
+        if (std::sscanf(line.c_str(), " window: %lf %lf %lf %lf", &a, &b, &c, &d) == 4 && out.windowTop == 0) {
+            out.windowTop = d;
+        } else if (std::sscanf(line.c_str(), " camera: volume stretched %lf %lf %lf %lf", &a, &b, &c, &d) == 4 &&
+                   out.cameraTop == 0) {
+            out.cameraTop = d;
+        } else if (std::sscanf(line.c_str(), " user value: %d", &size) == 1 && out.size == 0) {
+            out.size = size;
+        } else if (std::sscanf(line.c_str(), " text \"%63[^\"]\" (%lf %lf %lf)", name, &x, &y, &z) == 4) {
+            if (entries) {
+                out.names.push_back(name);
+                out.bottoms.push_back(y);
+            } else {
+                out.titleBottom = y;
+            }
+        } else if (line.find("polygon") != std::string::npos) {
+            entries = false;
+        }
+    }
+    return out;
+}
+
+// Twelve bars and a title stand taller than the room from the plot's bottom to the window's top
+// (about 700 a bar at 8 points): the entries are stepped down in size and spacing until every item
+// and the title fit, and the record keeps its own fitted size. Forty bars do not fit even at the
+// smallest size: the top ones are left out rather than drawn beyond the window.
+TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (int32_t i = 1; i <= 40; ++i) v.push_back("s" + std::to_string(i));
+        return v;
+    }();
+    struct Case {
+        int32_t bars;
+        int32_t size;
+        int32_t drawn;
+    } cases[] = {{12, 7, 12}, {40, 4, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bars);
+        LegendRecFree(legend);
+        gfx::DeleteSegment("/chart");  // the samples of the case before go with their populations
+        legend.entriesKey = legend.titleKey = 0;
+        std::vector<Pop> pops;
+        std::vector<std::pair<const char*, const char*>> lines;
+        for (int32_t i = 0; i < c.bars; ++i) {
+            pops.push_back({6, i, 6, 0, 0, i % 15 + 1});
+            lines.push_back({names[i].c_str(), nullptr});
+        }
+        Populations(pops);
+        Entries(lines);
+        SetTitle("Series");
+        const StackShown shown = ReadStack(Draw());
+        EXPECT_EQ(shown.size, c.size);
+        ASSERT_EQ(static_cast<int32_t>(shown.names.size()), c.drawn);
+        EXPECT_EQ(shown.names.front(), names[c.bars - 1]);  // the first bar stands at the top
+        EXPECT_LE(shown.windowTop, 1.0);
+        for (double y : shown.bottoms) EXPECT_LT(y, shown.cameraTop);
+        EXPECT_GT(shown.titleBottom, shown.cameraTop);
+        EXPECT_LE(shown.titleBottom, layout.winY1 - 100);
+        EXPECT_EQ(legend.entryStyle.fittedSize, -1);
+        EXPECT_EQ(static_cast<int32_t>(ItemMap().size()), c.bars);
+    }
 }
 
 }  // namespace
