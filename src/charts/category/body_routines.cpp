@@ -6,6 +6,7 @@
 
 #include "charts/category/bar_geometry.h"
 #include "charts/category/category_codes.h"
+#include "charts/category/data_ranges.h"
 #include "charts/category/category_memory.h"
 #include "charts/category/population_table.h"
 #include "model/current_matrix.h"
@@ -112,8 +113,7 @@ double PopCategoryTotal(int32_t category, int32_t t, int32_t, const CategoryType
     for (int32_t i = 0; i < n; ++i) {
         const int32_t p = PopOrderAt(block, i);
         if (p < 0 || block.popTable[p].dtype != t) continue;
-        double v = missing;
-        if (model::DmGetValue(category, block.popTable[p].org_id, &v) != 6) v = missing;
+        const double v = PopGetValue(block.popTable[p].org_id, category);
         if (v == missing) continue;
         if (sum * v < 0) {
             if (warning) *warning = kWarnMixedSignStack;

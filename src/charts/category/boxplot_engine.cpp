@@ -9,6 +9,7 @@
 #include "charts/category/bar_geometry.h"
 #include "charts/category/body_routines.h"
 #include "charts/category/category_codes.h"
+#include "charts/category/data_ranges.h"
 #include "charts/category/category_memory.h"
 #include "charts/category/data_bounds.h"
 #include "charts/category/population_table.h"
@@ -164,8 +165,8 @@ void PopPrepareBoxData(const CategoryTypeBlockRec& block, int32_t p, float* posi
     for (int32_t i = 0; i < block.categoryCount; ++i) {
         bool present[kBoxStatistics];
         for (int32_t k = 0; k < kBoxStatistics; ++k) {
-            double v = 0;
-            present[k] = vars[k] >= 0 && model::DmGetValue(i, vars[k], &v) == 6 && v != missing;
+            const double v = vars[k] >= 0 ? PopGetValue(vars[k], i) : missing;
+            present[k] = v != missing;
             stats.s[k][i] = present[k] ? static_cast<float>(v) : kNaN;
         }
         const bool box = present[2] && present[3];

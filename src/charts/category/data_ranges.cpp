@@ -2,6 +2,7 @@
 #include "charts/category/data_ranges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "charts/category/category_codes.h"
@@ -66,7 +67,7 @@ void Widen(double* lo, double* hi, double a, double b) {
 
 double PopGetValue(int32_t series, int32_t category) {
     double v = 0;
-    if (model::DmGetValue(category, series, &v) == model::kStatusDone) return v;
+    if (model::DmGetValue(category, series, &v) == model::kStatusDone && std::isfinite(v)) return v;
     return SystemMissing();
 }
 

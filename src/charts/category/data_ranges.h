@@ -11,7 +11,8 @@ namespace charts::category {
 // Range starts: nothing seen yet.
 inline constexpr double kRangeNone = 1e38;
 
-// The value of the series at the category; the system-missing value when it cannot be read.
+// The value of the series at the category; the system-missing value when it cannot be read or
+// is not finite (an infinite or NaN value of a host data set draws as a gap).
 double PopGetValue(int32_t series, int32_t category);
 // Smallest and largest value of the series over the categories (category cursor), missing
 // values skipped; 1e38 and -1e38 when there are none.

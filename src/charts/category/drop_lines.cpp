@@ -5,6 +5,7 @@
 
 #include "charts/category/body_routines.h"
 #include "charts/category/category_codes.h"
+#include "charts/category/data_ranges.h"
 #include "charts/category/category_memory.h"
 #include "charts/category/category_positions.h"
 #include "charts/category/data_bounds.h"
@@ -85,8 +86,7 @@ void PopDrawDropLines(CategoryTypeBlockRec& b, const render::ScaleAxisRec& scale
         model::DmResetSeriesCursor();
         for (int32_t series = model::DmNextSeries(); series >= 0 && found < variables; series = model::DmNextSeries()) {
             if (!TakesPart(b, series)) continue;
-            double v = missing;
-            if (model::DmGetValue(category, series, &v) != 6) v = missing;
+            const double v = PopGetValue(series, category);
             if (v == missing || (scaleType == 2 && v <= 0)) continue;
             points[found] = orientation != 0 ? render::GeoPoint{0, -positions[i], 0}
                                              : render::GeoPoint{positions[i], 0, 0};
