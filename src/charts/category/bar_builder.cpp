@@ -118,8 +118,9 @@ void ColumnEntry(BarPass& pass, LabelColumnCells* column, int32_t x, double left
     const int32_t category = CategoryAt(x);
     double count = -1;
     if (model::DmGetSeriesCategoryValue(category, pass.pop.org_id, &count) != 6) return;
+    // A count below 0, beyond 32 bits or not a number (as a damaged file may give) shows nothing.
+    if (!(count >= 0) || count > INT32_MAX || column->count >= column->capacity) return;
     const int32_t number = static_cast<int32_t>(count);
-    if (number < 0 || column->count >= column->capacity) return;
     PopFormatValueLabel(number, column->text, column->count, column->capacity);
     PopMapToPlotX(column->positions, column->count, left, pass.w.x0, pass.w.x1, *pass.c.layout);
     ++column->count;
