@@ -61,17 +61,17 @@ protected:
         const size_t n = pops.size();
         table.assign(n, PopulationRec{});
         styles.assign(n, StyleItemRec{});
-        specs.assign(n, LineSpecRec{});
+        lineSettings.assign(n, LineSpecRec{});
         orders.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
             const Pop& p = pops[i];
             PopulationRec& r = table[i];
             styles[i] = StyleItemRec{p.color, 0, 1, p.color, 1};
-            specs[i].interpolation = p.interpolation;
+            lineSettings[i].interpolation = p.interpolation;
             orders[i] = p.order;
             r.dtype = p.dtype;
             r.dispt = &orders[i];
-            r.lnsppt = &specs[i];
+            r.lnsppt = &lineSettings[i];
             r.lnatpt = r.lnmapt = r.lnaapt = r.bratpt = r.brtapt = &styles[i];
             r.mrktyp = p.markerType;
             r.mrksize = 100;
@@ -112,7 +112,7 @@ protected:
     ChartOptionsRec options{};
     std::vector<PopulationRec> table;
     std::vector<StyleItemRec> styles;
-    std::vector<LineSpecRec> specs;
+    std::vector<LineSpecRec> lineSettings;
     std::vector<int32_t> orders;
 };
 
