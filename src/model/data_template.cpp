@@ -240,7 +240,8 @@ int16_t DtGetLabelPoints(int16_t* firstPoint, int16_t* interval) {
 
 namespace {
 
-int16_t SetFlagged(int16_t DataTemplateRec::*field, int16_t DataTemplateRec::*flag, int16_t value) {
+template <typename T>
+int16_t SetFlagged(T DataTemplateRec::*field, int16_t DataTemplateRec::*flag, T value) {
     DataTemplateRec* t = DtEnsure();
     if (!t) return Refused;
     t->*field = value;
@@ -248,7 +249,8 @@ int16_t SetFlagged(int16_t DataTemplateRec::*field, int16_t DataTemplateRec::*fl
     return Done;
 }
 
-int16_t GetFlagged(int16_t DataTemplateRec::*field, int16_t DataTemplateRec::*flag, int16_t* out) {
+template <typename T>
+int16_t GetFlagged(T DataTemplateRec::*field, int16_t DataTemplateRec::*flag, T* out) {
     if (!g_template || g_template->*flag != 1) return kTemplateNotSet;
     if (out) *out = g_template->*field;
     return Done;
@@ -276,17 +278,10 @@ int16_t DtGetInterBarSpacing(int16_t* out) {
 }
 
 int16_t DtSetBarOrigin(double value) {
-    DataTemplateRec* t = DtEnsure();
-    if (!t) return Refused;
-    t->barOrigin = value;
-    t->barOriginFlag = 1;
-    return Done;
+    return SetFlagged(&DataTemplateRec::barOrigin, &DataTemplateRec::barOriginFlag, value);
 }
-
 int16_t DtGetBarOrigin(double* out) {
-    if (!g_template || g_template->barOriginFlag != 1) return kTemplateNotSet;
-    if (out) *out = g_template->barOrigin;
-    return Done;
+    return GetFlagged(&DataTemplateRec::barOrigin, &DataTemplateRec::barOriginFlag, out);
 }
 
 int16_t DtSetLabelEvery(int16_t every, int16_t skip) {
