@@ -24,6 +24,8 @@
 #include "render/data_pass.h"
 #include "render/style_apply.h"
 #include "render/window_hooks.h"
+#include "render/window_text_scale.h"
+#include "util/settings.h"
 
 namespace app {
 
@@ -143,16 +145,6 @@ bool LoadDataSet(const RenderRequest& r, const std::string& command) {
     return loaded;
 }
 
-// The text scale a chart view gives a window of w x h pixels (at 96 pixels an inch) that the
-// chart fills: the window's height in inches, adjusted to the letter page, over 8.5 inches.
-float ChartTextScale(int32_t widthPixels, int32_t heightPixels) {
-    const float w = widthPixels / 96.0f, h = heightPixels / 96.0f;
-    const float r = w / h, c = r;
-    const float letter = 1.2941177f;
-    const float height = c > letter ? h * c / letter : h;
-    return (height / 8.5f) * (r / 1.67f);
-}
-
 // Builds the chart of the current data set and draws it into the open driver's chart segment;
 // answers the chart's error code.
 int32_t DrawCategoryChart(render::ChartContextRec& c, int32_t type, float textScale) {
@@ -261,7 +253,8 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
         std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
         status = 1;
     } else {
-        const int32_t error = DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
+        const int32_t error = DrawCategoryChart(*context, type,
+                                                render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio()));
         if (error != 0) {
             std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
                          command.c_str(), error, render::ChartErrorMessageId(error));

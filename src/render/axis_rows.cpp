@@ -123,15 +123,10 @@ void AxisDrawLabelRow(int32_t count, const char* labels, const float* positions,
         }
         AxisLabelsSetWindow(first, last, layout);
     }
+    // Every label stands centred at its own tick, the one at the bottom edge too: the label row's
+    // window reaches below the plot by the half label it needs.
     for (int32_t i = 0; i < count; ++i) {
         if (row.texts[i].empty()) continue;
-        if (i == 0 && positions[0] <= 1.005f * layout.plotY0) {
-            // The label on the bottom edge stands on it.
-            gfx::SegmentScope edge("");
-            TextSetAlignment(alignment == 2 ? 1 : 7);
-            TextInsertTransformed(layout, x, positions[i], 0, row.texts[i].c_str(), 0, kScaleLabelOrder);
-            continue;
-        }
         TextInsertTransformed(layout, x, positions[i], 0, row.texts[i].c_str(), 0, kScaleLabelOrder);
     }
 }

@@ -1,6 +1,7 @@
 // Chart defaults from the host's application options, and float settings from the environment.
 #include "util/settings.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,6 +37,16 @@ int32_t OptionGet133() { return ChartOption(kOptionCategoryGrid); }
 int32_t OptionGet136() { return ChartOption(kOptionOuterFrame); }
 int32_t OptionGet137() { return ChartOption(kOptionInnerFrame); }
 int16_t OptionFlag131Off() { return ChartOption(kOptionColourStyles) == 0 ? 1 : 0; }
+
+float OptionChartAspectRatio() {
+    char text[26] = "";
+    hostsvc::OptionGetText(kChartOptionSection, kOptionChartAspect, text, sizeof text, "");
+    const float v = static_cast<float>(AtofC(text));
+    if (v == 0 || std::isnan(v)) return 1.6666666f;
+    if (v < 0.5f) return 0.5f;
+    if (v > 2.0f) return 2.0f;
+    return v;
+}
 
 void OptionGetFontDefaults(FontEntryRec* entry) {
     if (!entry) return;

@@ -16,6 +16,7 @@ enum : int16_t {
     kOptionCategoryGrid = 133,     // initial shown flag of the category-axis grid
     kOptionOuterFrame = 136,       // initial shown flag of the outer frame
     kOptionInnerFrame = 137,       // initial shown flag of the inner frame
+    kOptionChartAspect = 164,      // text: the chart aspect ratio, width over height
     kOptionFontCharsetPitch = 165  // charset and pitch of the default chart font
 };
 
@@ -32,6 +33,10 @@ int32_t OptionGet136();
 int32_t OptionGet137();
 // 1 when option 131 is 0 (or not set).
 int16_t OptionFlag131Off();
+// The chart aspect ratio of option 164, read as a number in the C locale from a text of at
+// most 25 characters: 0 (also an empty or unreadable text) gives 1.6666666, values below 0.5
+// give 0.5 and values above 2.0 give 2.0.
+float OptionChartAspectRatio();
 // Option 130 (at most 31 characters, empty when not set) into the face name, option 165 into the
 // charset-and-pitch field; the rest of the entry stays.
 void OptionGetFontDefaults(FontEntryRec* entry);

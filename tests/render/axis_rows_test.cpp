@@ -131,7 +131,7 @@ TEST_F(AxisRows, CrowdedLabelColumnShrinks) {
     ASSERT_TRUE(gfx::ShowWindow(&l, &r, &b, &t));
     EXPECT_NEAR(l, 2 * 14600 / f.layout.winX1 - 1, 0.002);  // from the last label's left edge
     EXPECT_NEAR(r - l, 2 * 900 / f.layout.winX1, 1e-6);
-    EXPECT_NE(Part().find("text alignment: \"<v\"\n    text \"0\""), std::string::npos) << Part();
+    EXPECT_NE(Part().find("text \"0\" (14600 2200 20000)"), std::string::npos) << Part();  // at its tick
 }
 
 TEST_F(AxisRows, StaggeredRowAlternatesOverTheNonEmptyLabels) {

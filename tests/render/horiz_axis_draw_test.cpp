@@ -53,7 +53,7 @@ TEST_F(HorizAxis, ScatterYAxisAlongTheLeftSide) {
     axis().qgrid = 1;
     f.header.layoutState = 1;
     Draw();
-    EXPECT_EQ(TextsOnly(DumpOf(axis().labsid)), (std::vector<std::string>{"10", "20", "30", "40", "50", "0"}));
+    EXPECT_EQ(TextsOnly(DumpOf(axis().labsid)), (std::vector<std::string>{"0", "10", "20", "30", "40", "50"}));
     const auto grid = Lines(DumpOf(axis().gridsid));
     ASSERT_EQ(grid.size(), 6u);
     EXPECT_EQ(grid[0].z0, (26000 - 450) * 10);

@@ -88,13 +88,14 @@ TEST_F(ScaleAxis, LeftAxisZeroToHundredByTwentyWithMinorGrids) {
     Draw();
     EXPECT_EQ(f.header.errorCode, 0);
     const auto labels = TextsOnly(Dump(gfx::FullPathOf(axis().labsid)));
-    EXPECT_EQ(labels, (std::vector<std::string>{"20", "40", "60", "80", "100", "0"}));  // "0" on the edge
+    EXPECT_EQ(labels, (std::vector<std::string>{"0", "20", "40", "60", "80", "100"}));
+    // Every label stands centred at its own tick, the "0" on the bottom edge too.
     const auto placed = Texts(DumpOf(axis().labsid));
     const float step = (f.layout.plotY1 - f.layout.plotY0) / 5;
-    EXPECT_FLOAT_EQ(placed[0].y, f.layout.plotY0 + step);
+    for (size_t i = 0; i < placed.size(); ++i) EXPECT_FLOAT_EQ(placed[i].y, f.layout.plotY0 + i * step);
     EXPECT_EQ(placed[0].x, f.layout.leftLabelsX);
     EXPECT_EQ(placed[0].z, (26000 - 24000) * 10);
-    EXPECT_NE(DumpOf(axis().labsid).find("text alignment: \">v\"\n    text \"0\""), std::string::npos);
+    EXPECT_EQ(DumpOf(axis().labsid).find("text alignment: \">v\""), std::string::npos);
     // Major grid at every tick, the minor one three between each two (major lines left out).
     EXPECT_EQ(Lines(DumpOf(axis().gridsid)).size(), 6u);
     const auto minor = Ys(DumpOf(axis().mingridsid));
@@ -129,8 +130,8 @@ TEST_F(ScaleAxis, LogAxisLabelsOnlyTheLabelledTicks) {
     const auto placed = Texts(DumpOf(axis().labsid));
     std::vector<std::string> texts;
     for (const Placed& p : placed) texts.push_back(p.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"2", "3", "4", "5", "10", "20", "30", "40", "50", "100", "200",
-                                               "300", "400", "500", "1000", "1"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3", "4", "5", "10", "20", "30", "40", "50", "100",
+                                               "200", "300", "400", "500", "1000"}));
     const float height = f.layout.plotY1 - f.layout.plotY0;
     for (const Placed& p : placed)
         EXPECT_NEAR(p.y, f.layout.plotY0 + std::log10(std::stof(p.text)) / 3 * height, 0.5) << p.text;
@@ -147,7 +148,7 @@ TEST_F(ScaleAxis, LogAxisLabelsOnlyTheLabelledTicks) {
     Draw();
     EXPECT_EQ(axis().labcount, 19);
     EXPECT_EQ(TextsOnly(DumpOf(axis().labsid)),
-              (std::vector<std::string>{"2", "4", "6", "8", "10", "20", "40", "60", "80", "100", "1"}));
+              (std::vector<std::string>{"1", "2", "4", "6", "8", "10", "20", "40", "60", "80", "100"}));
     EXPECT_EQ(Lines(DumpOf(axis().ticksid)).size(), 11u);
     EXPECT_EQ(Lines(DumpOf(axis().gridsid)).size(), 11u);
     EXPECT_EQ(Lines(DumpOf(axis().minticksid)).size(), 19u);
@@ -187,9 +188,9 @@ TEST_F(ScaleAxis, LabelsInTheUsersNotation) {
     Draw();
     const auto labels = TextsOnly(Dump(gfx::FullPathOf(axis().labsid)));
     ASSERT_EQ(labels.size(), 3u);
-    EXPECT_EQ(labels[0], "1.234,5");
-    EXPECT_EQ(labels[1], "2.469,0");
-    EXPECT_EQ(labels[2], "0,0");
+    EXPECT_EQ(labels[0], "0,0");
+    EXPECT_EQ(labels[1], "1.234,5");
+    EXPECT_EQ(labels[2], "2.469,0");
     // The record keeps the engine's notation.
     EXPECT_EQ(std::string(axis().labtext + 20, 7), "1,234.5");
 }

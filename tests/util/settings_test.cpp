@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "support/scratch_folder.h"
 #include "util/font_entry.h"
@@ -57,6 +58,22 @@ TEST(Settings, ChartOptionsOfSection100) {
     EXPECT_STREQ(entry.faceName, "A face name that is longer than");  // 31 characters
     EXPECT_EQ(entry.charsetPitch, 0x22);
     EXPECT_EQ(entry.fontId, 9);
+    hostsvc::SetSettingsFolder("");
+}
+
+TEST(Settings, ChartAspectRatioIsReadAndKeptBetweenAHalfAndTwo) {
+    support::ScratchFolder dir;
+    hostsvc::SetSettingsFolder(dir.Path());
+    EXPECT_FLOAT_EQ(OptionChartAspectRatio(), 1.6666666f);  // not set
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {{"1.25", 1.25f}, {"0", 1.6666666f}, {"junk", 1.6666666f}, {"nan", 1.6666666f},
+                 {"0.2", 0.5f},   {"-3", 0.5f},      {"7", 2.0f},          {"inf", 2.0f}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(hostsvc::OptionSetText(kChartOptionSection, kOptionChartAspect, c.text));
+        EXPECT_FLOAT_EQ(OptionChartAspectRatio(), c.expected) << c.text;
+    }
     hostsvc::SetSettingsFolder("");
 }
 
