@@ -26,7 +26,7 @@ void StyleApplyWindow(const StyleItemRec& style);
 void ColorMapWrite(std::string_view path, const int32_t* table);
 // Reads the segment's colour map back into 16 colour longs (components x 255, truncated).
 void ColorMapRead(std::string_view path, int32_t* table);
-// Writes the built-in table.
+// Writes the built-in table: index 0 white (the background), 1 black, 8 light grey.
 void ColorMapWriteDefault(std::string_view path);
 extern const int32_t kDefaultColorTable[16];
 

@@ -6,10 +6,15 @@
 namespace render {
 
 namespace {
-int32_t CycleColor(int32_t i, bool colorMode) { return colorMode ? (i + 2) % 16 : 1; }
+int32_t CycleColor(int32_t i, bool colorMode) { return colorMode ? DefaultCycleColor(i) : 1; }
 int32_t Period(bool colorMode) { return colorMode ? 16 : 1; }
 bool ColorMode() { return util::OptionFlag131Off() == 0; }
 }  // namespace
+
+int32_t DefaultCycleColor(int32_t i) {
+    const int32_t color = ((i % 16) + 16 + 2) % 16;
+    return color == 0 ? 1 : color;
+}
 
 void AssignLineStylesInMode(int32_t n, StyleItemRec* items, bool colorMode) {
     if (!items) return;

@@ -23,7 +23,7 @@ struct Case {
 
 const Case kCases[] = {
     {Cycle::Line, true, 0, {2, 0, 0, 0, 1}},
-    {Cycle::Line, true, 14, {0, 0, 0, 0, 1}},
+    {Cycle::Line, true, 14, {1, 0, 0, 0, 1}},  // black, never the background's colour 0
     {Cycle::Line, true, 15, {1, 0, 0, 0, 1}},
     {Cycle::Line, true, 16, {2, 1, 0, 0, 1}},
     {Cycle::Line, true, 64, {2, 0, 0, 0, 2}},
@@ -32,6 +32,7 @@ const Case kCases[] = {
     {Cycle::Line, false, 4, {1, 0, 0, 0, 2}},
     {Cycle::Line, false, 17, {1, 1, 0, 0, 1}},  // weights cycle 1..4 every 16 series
     {Cycle::Solid, true, 0, {2, 0, 1, 2, 1}},
+    {Cycle::Solid, true, 14, {1, 0, 1, 1, 1}},
     {Cycle::Solid, true, 20, {6, 0, 1, 6, 1}},
     {Cycle::Solid, false, 20, {1, 0, 1, 1, 1}},
     {Cycle::Fill, false, 0, {0, 0, 1, 1, 1}},
@@ -39,6 +40,7 @@ const Case kCases[] = {
     {Cycle::Fill, false, 7, {0, 0, 1, 1, 1}},
     {Cycle::Fill, false, 8, {0, 0, 2, 1, 1}},
     {Cycle::Fill, true, 0, {1, 0, 1, 2, 1}},
+    {Cycle::Fill, true, 14, {1, 0, 1, 1, 1}},
     {Cycle::Fill, true, 15, {1, 0, 1, 1, 1}},
     {Cycle::Fill, true, 16, {1, 0, 2, 2, 1}},
     {Cycle::Fill, true, 111, {1, 0, 7, 1, 1}},

@@ -67,7 +67,7 @@ void PopSetBoxFillStylesInMode(int32_t n, StyleItemRec* items, bool colours) {
     for (int32_t i = 0; i < n; ++i) {
         if ((running / step) % 8 == 0) running += step;
         if (!colours && (running / step) % 8 == 1) running += step;
-        items[i] = StyleItemRec{colours ? 1 : 0, 0, (running / step) % 8, colours ? (i + 2) % 16 : 1, 1};
+        items[i] = StyleItemRec{colours ? 1 : 0, 0, (running / step) % 8, colours ? render::DefaultCycleColor(i) : 1, 1};
         ++running;
     }
 }

@@ -26,7 +26,7 @@ using render::StyleItemRec;
 
 namespace {
 
-constexpr int32_t kProjectionColours[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 0};
+constexpr int32_t kProjectionColours[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 1};
 constexpr int32_t kProjectionPatterns[4] = {0, 1, 2, 3};
 constexpr int32_t kRangeModeUser = 1;
 constexpr int32_t kRangeModePercent = 2;
