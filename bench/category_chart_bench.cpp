@@ -5,36 +5,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "platform/hostsvc/workdir.h"
 #include "support/host_data_writer.h"
+#include "support/table_data_set.h"
 
 namespace {
 
-namespace rec = support::rec;
-
-// A table data set of `series` series over `categories` categories of the host chart kind.
+// The table data set written to a temporary host data file.
 std::string WriteChart(const std::string& name, int32_t hostKind, int32_t series, int32_t categories,
                        int32_t representation) {
-    support::DataSet d{1, {rec::DataSetTitle(name), rec::ChartKind(hostKind), rec::SeriesCount(series),
-                           rec::RowCount(categories), rec::SystemMissing(-99), rec::XScaleSetting(0),
-                           rec::Title1(name), rec::RowTitle("Category"), rec::ColumnTitle("Series"),
-                           rec::YAxisTitle("Value")}};
-    for (int32_t s = 1; s <= series; ++s) {
-        d.records.push_back(rec::ColumnLabel(s, "series " + std::to_string(s)));
-        d.records.push_back(rec::SeriesDescriptor(s, representation));
-    }
-    for (int32_t c = 1; c <= categories; ++c) {
-        d.records.push_back(rec::RowLabel(c, "c" + std::to_string(c)));
-        for (int32_t s = 1; s <= series; ++s)
-            d.records.push_back(rec::Cell(c, s, 50 + 10 * s + 20 * std::sin(c * 0.05 + s)));
-    }
-    d.records.push_back(rec::EndOfDataSet());
     const std::string path = std::filesystem::temp_directory_path().string() + "/" + name + ".hdf";
-    support::HostDataFile().AddDataSet(d).Write(path);
+    support::HostDataFile().AddDataSet(support::TableDataSet(name, hostKind, series, categories, representation)).Write(path);
     return path;
 }
 

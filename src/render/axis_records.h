@@ -71,6 +71,8 @@ struct CategoryAxisRec {
     char** labfull;               // labfullcount full label texts (C strings, engine pool)
     int32_t labfullcount;
     int32_t boxedgekey;           // box-edge segment of the 3-D bar chart's drawing
+    int32_t labelstep;            // every labelstep-th labelled category was drawn (the thinning
+                                  // of a crowded axis, which the ticks follow); 0 or 1 = all
 };
 
 // The fields that ScaleAxisRec and HorizAxisRec share, in record order, from ttlstyle to refhead.

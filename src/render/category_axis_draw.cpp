@@ -323,9 +323,14 @@ void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, co
 
 void CategoryAxisDrawTicks(const CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
                            const PlotLayoutRec& layout) {
+    // The ticks are thinned with the labels: every n-th category from the first labelled one, n
+    // the labels' step.
+    const int32_t step = a.labelstep > 1 ? a.labelstep : 1;
+    int32_t first = 0;
+    while (step > 1 && first < count && LabelEmpty(labels, a.labcount, first)) ++first;
     for (int32_t i = 0; i < count; ++i) {
         const bool empty = LabelEmpty(labels, a.labcount, i);
-        if (!AxisTickWanted(a.tickmode, empty)) continue;
+        if (!AxisTickWanted(a.tickmode, empty) || (i - first) % step != 0) continue;
         if (a.axpos == 1) CategoryAxisInsertTickAtX(positions[i], layout);
         if (a.axpos == 2) CategoryAxisInsertTick(positions[i], empty, a.tickmode, layout);
     }

@@ -148,6 +148,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     TextApplyStyle(style, options);
     TextSetAlignment(s.alignment);
     const int32_t step = threeD || mode == kStaggeredMode ? 1 : LabelStep(row, s, style, layout, options);
+    a.labelstep = step;
     const bool barLabels = CategoryAxisIsBarChart(type, block) && type >= 6 && type <= 11;
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);

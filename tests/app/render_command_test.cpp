@@ -11,6 +11,7 @@
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
+#include "support/table_data_set.h"
 
 namespace {
 
@@ -103,6 +104,25 @@ TEST_F(RenderCommand, ALegendOfTwelveSeriesFitsBesideThePlot) {
     support::AppRun r = Run("render twelve.hdf 1 -o category_bars_twelve_series.png");
     ASSERT_EQ(r.status, 0) << r.out;
     ExpectReferencePicture("category_bars_twelve_series");
+}
+
+// Dense data at the default size: 12 lines over 1000 categories (every series visible, the
+// ticks thinned with the labels) and 3 bar series over 200 categories (bars about a pixel wide
+// that still show their colours).
+TEST_F(RenderCommand, DenseChartsMatchTheirReferencePictures) {
+    struct Case {
+        const char* name;
+        int32_t hostKind, series, categories, representation;
+    } cases[] = {{"category_lines_12x1000", 3, 12, 1000, 3}, {"category_bars_3x200", 2, 3, 200, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::HostDataFile file;
+        file.AddDataSet(support::TableDataSet(c.name, c.hostKind, c.series, c.categories, c.representation));
+        support::WriteBytes(here_.File("dense.hdf"), file.Build());
+        support::AppRun r = Run("render dense.hdf 1 -o " + std::string(c.name) + ".png");
+        ASSERT_EQ(r.status, 0) << r.out;
+        ExpectReferencePicture(c.name);
+    }
 }
 
 TEST_F(RenderCommand, SizeAndTheVectorOutputs) {

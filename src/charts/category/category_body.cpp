@@ -458,7 +458,7 @@ void PopDrawBody(ChartContextRec& c, DrawPassWorkRec& work) {
         return w.Fail(kErrorNoMemory);
     float** five[] = {&w.arrays.positions, &w.arrays.values, &w.arrays.second, &w.arrays.third, &w.arrays.fourth};
     for (float** cell : five) {
-        *cell = PopAllocArray<float>(size, kCellBytes);
+        *cell = PopAllocArray<float>(std::max(size, 1), kCellBytes);  // a chart without categories too
         if (!*cell) return w.Fail(kErrorNoMemory);
     }
     BarBuildInputs inputs;

@@ -51,7 +51,7 @@ bool TakesPart(const CategoryTypeBlockRec& b, int32_t series) {
 void PopDrawDropLines(CategoryTypeBlockRec& b, const render::ScaleAxisRec& scale, const render::HorizAxisRec& second,
                       render::PlotLayoutRec& layout, int32_t orientation, int32_t* errorCell) {
     render::SegDeleteByKey(&b.dropLineKey);
-    if (b.dropLinesShown == 0 || b.categoryCount < 0 || PopInUse(b) <= 1) return;
+    if (b.dropLinesShown == 0 || b.categoryCount <= 0 || PopInUse(b) <= 1) return;  // nothing to drop
     const int32_t line = FirstLineOfTwo(b);
     if (line < 0) return;
     const int32_t scaleType = scale.scaletype;

@@ -30,6 +30,25 @@ bool ProjectAll(const EffectiveState& s, const Geometry& g, std::vector<DevicePo
     return true;
 }
 
+// The thickness of a face as drawn: its area over its longest edge (the narrow side of a
+// rectangle or parallelogram), 0 for a degenerate one.
+double FaceThickness(const std::vector<DevicePoint>& points) {
+    double twiceArea = 0, longest = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const DevicePoint& a = points[i];
+        const DevicePoint& b = points[(i + 1) % points.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
+        longest = std::max(longest, std::hypot(b.x - a.x, b.y - a.y));
+    }
+    return longest > 0 ? std::fabs(twiceArea) / 2 / longest : 0;
+}
+
+// A solid face thinner than this (3 pixels on an image, 1 point on SVG and PDF) would be all
+// edge: its edge is drawn in its own fill colour, so that the fill shows.
+bool TooThinForAnEdge(const DeviceInfo& device, const std::vector<DevicePoint>& points) {
+    return FaceThickness(points) < (device.image ? 3.0 : 1.0);
+}
+
 class Renderer {
 public:
     Renderer(const Scene& scene, Canvas& canvas) : scene_(scene), canvas_(canvas) {}
@@ -100,6 +119,8 @@ private:
             }
             case GeometryKind::Polygon: {
                 if (!ProjectAll(s, g, &points_)) return;
+                bool filledSolid = false;
+                Rgb faceColor;
                 if (Visible(s, DrawClass::Faces)) {
                     FillStyle fill;
                     fill.color = ColorOf(s, ColorTarget::Faces);
@@ -109,9 +130,12 @@ private:
                         fill.background = ColorOf(s, ColorTarget::FaceContrast);
                     }
                     if (fill.pattern != FacePattern::Hollow) canvas_.FillPolygon(points_, fill);
+                    filledSolid = fill.pattern == FacePattern::Solid;
+                    faceColor = fill.color;
                 }
                 if (Visible(s, DrawClass::Edges)) {
                     StrokeStyle stroke{ColorOf(s, ColorTarget::Edges), s.edgeWeight * unit, PatternOf(s.edgePattern)};
+                    if (filledSolid && TooThinForAnEdge(scene_.device(), points_)) stroke.color = faceColor;
                     if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, true);
                 }
                 return;

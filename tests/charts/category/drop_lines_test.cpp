@@ -3,6 +3,7 @@
 
 #include "charts/category/category_codes.h"
 #include "draw_fixture.h"
+#include "model/current_matrix.h"
 
 namespace charts::category::testing {
 namespace {
@@ -50,6 +51,23 @@ TEST_F(DropLinesTest, HiddenDropLinesLeaveNoSegment) {
     Draw(0);
     EXPECT_EQ(B().dropLinesShown, 0);
     EXPECT_EQ(B().dropLineKey, 0);
+}
+
+// A chart without categories draws its frame and axes and no data: the drop lines have nothing
+// to drop and give no error.
+TEST_F(DropLinesTest, NoCategoriesDrawNoDropLinesAndNoError) {
+    Load(Table({{"a", kCodeLine, {1, 2}}, {"b", kCodeLine, {3, 4}}}));
+    model::DmClearYList();  // every category taken out of the chart
+    Compute(0);
+    ASSERT_EQ(B().categoryCount, 0);
+    B().dropLinesShown = 1;
+    B().dropLineState = render::kStateToDraw;
+    H().errorCode = 0;
+    DrawAgain();
+    EXPECT_EQ(H().errorCode, 0);
+    EXPECT_EQ(B().dropLineKey, 0);
+    EXPECT_NE(Scale().axlsid, 0);  // the value axis is drawn
+    EXPECT_EQ(Pop(0).linsid, 0);   // no data
 }
 
 class CategoryBodyTest : public CategoryDrawTest {};

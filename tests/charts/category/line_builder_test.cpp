@@ -8,6 +8,7 @@
 #include "charts/category/category_codes.h"
 #include "charts/category/projected_line.h"
 #include "draw_fixture.h"
+#include "render/style_apply.h"
 #include "platform/graphics/segments.h"
 
 namespace charts::category::testing {
@@ -53,6 +54,61 @@ TEST_F(LineBuilderTest, ALineOfAChartIsOnePolylineAtTheLineOrder) {
     ASSERT_EQ(points.size(), 5u);
     EXPECT_EQ(points[2], (std::vector<double>{2, 4, DepthOf(kOrderLine)}));
     EXPECT_NE(DumpOf(Pop(0).linsid).find("modelling matrix"), std::string::npos);  // data units to the plot
+}
+
+// The colour index a population's line is drawn in, from the dump of its line segment.
+int32_t LineColourIndex(const std::string& dump) {
+    const size_t at = dump.find("lines=index ");
+    return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + 12);
+}
+
+// Sixteen lines in the default colour cycle: none in the background's colour 0 (series 7 takes
+// colour 8, light grey; series 15 black); a line set to colour 0 by hand is drawn in it.
+TEST_F(LineBuilderTest, TheDefaultCycleHandsNoSeriesTheBackgroundColour) {
+    std::vector<SeriesSpec> series;
+    for (int s = 0; s < 16; ++s) series.push_back({"s" + std::to_string(s + 1), kCodeLine, {1.0 + s, 2.0 + s, 3.0}});
+    Load(Table(series));
+    Compute(0);
+    B().lineStylesKept = 1;  // the line styles as a host attribute record sets them
+    Pop(3).lnatpt->color = 0;
+    DrawAgain();
+    ASSERT_EQ(H().errorCode, 0);
+    for (int32_t p = 0; p < 16; ++p) {
+        const int32_t colour = LineColourIndex(DumpOf(Pop(p).linsid));
+        if (p == 3) {
+            EXPECT_EQ(colour, 0);
+            continue;
+        }
+        EXPECT_NE(colour, 0) << "series " << p + 1;
+        if (p == 6) {
+            EXPECT_EQ(colour, 8);
+        }
+        if (p == 14) {
+            EXPECT_EQ(colour, 1);
+        }
+    }
+    EXPECT_EQ(render::kDefaultColorTable[8], 0xC0C0C0);
+}
+
+// A crowded category axis thins its ticks with its labels: 1000 categories draw at most one
+// tick for each label drawn, at the labels' categories, never a band of ticks.
+TEST_F(LineBuilderTest, TicksOfACrowdedAxisAreThinnedWithItsLabels) {
+    std::vector<double> values;
+    for (int i = 0; i < 1000; ++i) values.push_back(i % 17);
+    Load(Table({{"wave", kCodeLine, values}}));
+    Draw(0);
+    ASSERT_EQ(H().errorCode, 0);
+    const render::CategoryAxisRec& axis = *C().categoryAxis;
+    // The x of each drawn label ("text "c0" (x y z)") and of each tick.
+    std::vector<double> labelX, tickX;
+    const std::string dump = DumpOf(axis.labsid);
+    for (size_t at = dump.find("text \""); at != std::string::npos; at = dump.find("text \"", at + 1))
+        labelX.push_back(std::atof(dump.c_str() + dump.find('(', at) + 1));
+    for (const std::string& tick : Geometry(DumpOf(axis.ticksid), "line")) tickX.push_back(Points(tick)[0][0]);
+    EXPECT_GT(axis.labelstep, 1);
+    EXPECT_GT(labelX.size(), 5u);
+    EXPECT_LE(tickX.size(), labelX.size());
+    for (size_t i = 0; i < tickX.size() && i < labelX.size(); ++i) EXPECT_NEAR(tickX[i], labelX[i], 0.5) << i;
 }
 
 TEST_F(LineBuilderTest, InterpolationType8DrawsMarkersOnlyAndType5NoLine) {

@@ -187,6 +187,45 @@ TEST_F(DriverTest, MarkersAreClippedByTheirCentres) {
     EXPECT_FALSE(inked(40, 60, 76, 99));  // nothing of the one outside
 }
 
+// A filled face too thin for its edge (under 3 pixels on an image, under a point on SVG) has
+// its edge drawn in its own fill colour, so that the fill shows; a wider face keeps its edge.
+TEST_F(DriverTest, AFaceTooThinForItsEdgeIsEdgedInItsFillColour) {
+    auto faces = [](const std::string& driver) {
+        OpenSegment(driver);
+        SetCameraByVolume("stretched", 0, 100, 0, 100);
+        SetColorByIndex("faces", 2);  // red
+        SetColorByIndex("edges", 1);  // black
+        SetVisibility("edges=on, faces=on");
+        InsertPolygon({{10, 10, 0}, {11, 10, 0}, {11, 90, 0}, {10, 90, 0}});  // one pixel wide
+        InsertPolygon({{40, 10, 0}, {80, 10, 0}, {80, 90, 0}, {40, 90, 0}});
+        CloseSegment();
+    };
+    const std::string png = OutputDir() + "/thin.png";
+    ASSERT_TRUE(BindImageDriver("/driver/image/thin", png, 100, 100));
+    faces("/driver/image/thin");
+    ASSERT_TRUE(UpdateDisplay());
+    RgbImage image;
+    ASSERT_TRUE(ReadPngFile(png, image));
+    for (int x = 9; x <= 12; ++x) EXPECT_GT(image.At(x, 50).r, 200) << x;  // red or white, never black
+    EXPECT_EQ(image.At(60, 50), (RgbPixel{255, 0, 0}));
+    EXPECT_EQ(image.At(40, 50), (RgbPixel{0, 0, 0}));  // the wide face's edge
+
+    ResetSystem();
+    const std::string svg = OutputDir() + "/thin.svg";
+    ASSERT_TRUE(BindMetafileDriver("/driver/metafile/thin", svg, 75, 75));
+    OpenSegment("/driver/metafile/thin");
+    SetCameraByVolume("stretched", 0, 100, 0, 100);
+    SetColorByIndex("faces", 2);
+    SetColorByIndex("edges", 1);
+    SetVisibility("edges=on, faces=on");
+    InsertPolygon({{10, 10, 0}, {11, 10, 0}, {11, 90, 0}, {10, 90, 0}});  // 0.75 points wide
+    CloseSegment();
+    ASSERT_TRUE(UpdateDisplay());
+    const std::string text = ReadFile(svg);
+    EXPECT_EQ(text.find("rgb(0%, 0%, 0%)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("rgb(0%,0%,0%)"), std::string::npos) << text;
+}
+
 TEST_F(DriverTest, TheTreeTakesItsMemoryFromTheHooksAndTheResetGivesItBack) {
     static int64_t taken = 0;
     auto counting = [](size_t bytes) -> void* {

@@ -1,0 +1,17 @@
+// Large table data sets for pictures and benchmarks: many series over many categories.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "support/host_data_writer.h"
+
+namespace support {
+
+// A table data set of `series` series over `categories` categories of the host chart kind, each
+// series drawn as `representation` (1 bars, 3 lines); series s (1-based) runs about 50 + 10 s
+// in a slow wave, its categories labelled c1, c2, ...
+DataSet TableDataSet(const std::string& title, int32_t hostKind, int32_t series, int32_t categories,
+                     int32_t representation);
+
+}  // namespace support
