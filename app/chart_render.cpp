@@ -264,7 +264,9 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                          context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
         }
     }
-    if (status == 0 && !output.Write()) {
+    if (status == 0 && r.inspect) {
+        r.inspect(output.path());
+    } else if (status == 0 && !output.Write()) {
         std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
         status = 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace app {
@@ -21,6 +22,9 @@ struct RenderRequest {
     std::string output;       // .png, .svg or .pdf
     int32_t width = 1000;     // pixels
     int32_t height = 600;
+    // When set, called with the driver segment's path once the chart is drawn, in place of
+    // writing the picture (tests read the drawn tree through it).
+    std::function<void(const std::string& driverPath)> inspect;
 };
 
 // The output kinds by file extension.

@@ -16,6 +16,8 @@ namespace render {
 
 namespace {
 
+constexpr float kLabelWindowMargin = 60;  // layout units
+
 constexpr int32_t kStaggeredMode = 5;
 const std::string kEmptyStandIn = "Og";
 
@@ -199,6 +201,12 @@ void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* fi
         return;
     }
     if (angle == 0) bottom -= 0.45f * (top - bottom);
+    // The measured boxes follow the advance of the texts, which the ink of some glyphs passes (a
+    // "J" reaches left of its start, a turned label's corner below its box): the window keeps a
+    // margin around them.
+    left -= kLabelWindowMargin;
+    right += kLabelWindowMargin;
+    bottom -= kLabelWindowMargin;
     if (!(left > layout.winX0)) left = layout.winX0 + 100;
     if (!(right < layout.winX1)) right = layout.winX1 - 100;
     if (!(bottom > layout.winY0)) bottom = layout.winY0 + 100;

@@ -65,7 +65,7 @@ void DrawBottomTitle(ScaleAxisFields& a, const ChartHeaderRec& header, const Plo
         x = layout.plotX1;
         code = 7;
     }
-    TextFitLinesToWidth(title.c_str(), 1, length, 1, a.ttlstyle, &layout.plotX1, &layout.plotX0, 1, options);
+    TextFitLinesToWidth(title.c_str(), 1, length, 1, a.ttlstyle, &layout.plotX1, &layout.plotX0, 1, options, layout);
     SegCreateChild(&a.ttlsid);
     gfx::OpenSegmentByKey(a.ttlsid);
     TextApplyStyle(a.ttlstyle, options);

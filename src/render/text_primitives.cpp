@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kPointsToFontSize = 2.654219f;
 constexpr int32_t kDefaultTextSize = 16;
-constexpr int32_t kFitLineMax = 80;
+constexpr int32_t kFitLineMax = 81;  // a title line as it is drawn
 constexpr double kDegreesToRadians = 3.14159 / 180;
 
 int32_t EffectiveSize(TextStyleRec& style) {
@@ -104,7 +104,7 @@ void SetPathAtAngle(double degrees) {
 
 template <typename ApplyFontFn>
 void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style, const float* right,
-              const float* left, int32_t minSize, ApplyFontFn applyFont) {
+              const float* left, int32_t minSize, const PlotLayoutRec& layout, ApplyFontFn applyFont) {
     style.fittedSize = style.textSize;
     if (!text || !right || !left) return;
     if (style.fittingMode != 1 || a < 1 || b < 1 || lineLength < 1 || lineLength > kFitLineMax) return;
@@ -126,7 +126,7 @@ void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextSt
                            util::FieldRef{line, kFitLineMax + 1, 1}, lineLength);
         line[util::StrTrimmedLength(line, lineLength, 1, lineLength, ' ')] = '\0';
         float w = 0, h = 0;
-        TextExtentSimple(line, 0, &w, nullptr, &h);
+        TextExtent(line, 0, &w, nullptr, &h, layout);
         if (w > widestWidth) {
             widestWidth = w;
             std::memcpy(widest, line, sizeof widest);
@@ -135,7 +135,7 @@ void FitLines(const char* text, int32_t a, int32_t lineLength, int32_t b, TextSt
     do {
         applyFont(style);
         float w = 0, h = 0;
-        TextExtentSimple(widest, 0, &w, nullptr, &h);
+        TextExtent(widest, 0, &w, nullptr, &h, layout);
         if (w <= room) return;
         style.fittedSize -= 1;
     } while (style.fittedSize > minSize);
@@ -229,14 +229,16 @@ void TextRemapAlignNinety(int32_t* alignment, double) { Remap(FontRotation::Nine
 void TextRemapAlignFixed(int32_t* alignment, double) { Remap(FontRotation::Fixed, alignment); }
 
 void TextFitLinesToWidth(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
-                         const float* right, const float* left, int32_t minSize, const ChartOptionsRec& options) {
-    FitLines(text, a, lineLength, b, style, right, left, minSize,
+                         const float* right, const float* left, int32_t minSize, const ChartOptionsRec& options,
+                         const PlotLayoutRec& layout) {
+    FitLines(text, a, lineLength, b, style, right, left, minSize, layout,
              [&options](TextStyleRec& s) { TextApplyFont(s, options); });
 }
 
 void TextFitLinesToWidthSans(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
                              const float* right, const float* left, int32_t minSize) {
-    FitLines(text, a, lineLength, b, style, right, left, minSize, [](TextStyleRec& s) { TextApplyFontDefault(s); });
+    FitLines(text, a, lineLength, b, style, right, left, minSize, *CurrentChartContext().layout,
+             [](TextStyleRec& s) { TextApplyFontDefault(s); });
 }
 
 }  // namespace render

@@ -47,11 +47,14 @@ void TextRemapAlignNinety(int32_t* alignment, double angle);
 void TextRemapAlignFixed(int32_t* alignment, double angle);
 
 // Sets the style's fitted size so that the widest of the a x b lines (fields of lineLength
-// characters, 1..80) fits between left and right, lowering it a point at a time down to the
-// minimum (0 or less counts as 1). Only for fitting mode 1; otherwise the fitted size is simply
-// the text size.
+// characters, 1..81: a title line's buffer) fits between left and right, lowering it a point at
+// a time down to the minimum (0 or less counts as 1). Widths are measured in the units of the
+// layout that the bounds are given in, as the text is drawn. Only for fitting mode 1; otherwise
+// the fitted size is simply the text size.
 void TextFitLinesToWidth(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
-                         const float* right, const float* left, int32_t minSize, const ChartOptionsRec& options);
+                         const float* right, const float* left, int32_t minSize, const ChartOptionsRec& options,
+                         const PlotLayoutRec& layout);
+// The same with the default font, measured in the current chart's layout.
 void TextFitLinesToWidthSans(const char* text, int32_t a, int32_t lineLength, int32_t b, TextStyleRec& style,
                              const float* right, const float* left, int32_t minSize);
 

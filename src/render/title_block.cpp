@@ -68,6 +68,15 @@ float LayoutLineY(int line, const PlotLayoutRec& layout) {
     return y[line];
 }
 
+// The right edge of the room the title and footnote lines are fitted to: the chart window's, or
+// the legend column's left edge where a legend stands beside the plot, so that no line runs into
+// the legend.
+double TitleRoomRight(const PlotLayoutRec& layout, double plotRight) {
+    const double column = layout.rightColumnX;
+    if (column > plotRight && column < layout.winX1) return column + kLineFitMargin;
+    return layout.winX1;
+}
+
 }  // namespace
 
 void TextBlockSetDefaults(TextBlockRec& block, int32_t chartType) {
@@ -104,7 +113,7 @@ void TextBlockDraw(TextBlockRec& block, int32_t chartType, int32_t redrawAll, in
         if (chartType == 10 && i < 3) y += 300;
         if (i == 0) TextApplyFont(line.style, options);
         TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &kLineMinSize,
-                          kLineFitMargin, x0, x1, layout.winX0, layout.winX1, layout, options);
+                          kLineFitMargin, x0, x1, layout.winX0, TitleRoomRight(layout, x1), layout, options);
         line.state = kStateDrawn;
     }
     for (int i = 0; i < 5; ++i) block.line[i].style.textSize = sizes[i];
@@ -127,17 +136,23 @@ void TextBlockDrawLine(TextStyleRec& style, int32_t* keyCell, const int32_t* len
         x = static_cast<float>(x1);
         code = 7;
     }
+    const std::string line = TitleTextCopy(text, length);
+    gfx::OpenSegmentByKey(*keyCell);
     TextSetAlignment(code);
     if (fitFlag) {
+        // A line drawn with the fit flag always stands whole inside the chart: it is shrunk to
+        // its room whatever its style's fitting mode, measured in the segment that draws it.
         float left = static_cast<float>(x0), right = static_cast<float>(x1);
         const float m = static_cast<float>(margin);
         TextLineFitRange(&left, &right, &m, &x, code, x0, x1, windowX0, windowX1);
-        TextFitLinesToWidth(text, 1, length, 1, style, &right, &left, *minSize, options);
+        TextStyleRec fitted = style;
+        fitted.fittingMode = 1;
+        TextFitLinesToWidth(line.c_str(), 1, static_cast<int32_t>(line.size()), 1, fitted, &right, &left, *minSize,
+                            options, layout);
+        style.fittedSize = fitted.fittedSize;
     }
-    gfx::OpenSegmentByKey(*keyCell);
     TextApplyStyle(style, options);
     TextSetAlignment(code);
-    const std::string line = TitleTextCopy(text, length);
     TextBox box;
     TextMeasureUnrotated(line.c_str(), static_cast<int32_t>(line.size()), style, 0, &code, kBoxedTextMargin, x, *y,
                          box.x, box.y, layout, options);
@@ -180,8 +195,10 @@ void TextLineSetWindow(const float* boxX, const float* boxY, const PlotLayoutRec
     if (right >= layout.winX1) right = layout.winX1 - 100;
     const float h = boxY[1] - boxY[0];
     const float bottom = boxY[0] - 0.45f * h;
-    float top = boxY[1] + 0.1f * h;
-    if (top >= layout.winY1) top = layout.winY1 - 100;
+    // The measured box leaves out the ascenders and accents above the capitals: the window takes
+    // them in, up to the chart's top edge.
+    float top = boxY[1] + 0.25f * h;
+    if (top > layout.winY1) top = layout.winY1;
     gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
                    2 * top / layout.winY1 - 1);
     gfx::SetWindowPattern("clear");

@@ -157,6 +157,7 @@ TEST_F(TextPrimitives, ExtentsInLayoutUnits) {
 
 TEST_F(TextPrimitives, FittingShrinksUntilTheWidestLineFits) {
     char lines[2 * 10 + 1] = "short     a much lon";
+    const PlotLayoutRec& layout = *CurrentChartContext().layout;
     TextStyleRec style = kTitleStyle;
     style.fittingMode = 1;
     style.textSize = 40;
@@ -166,25 +167,25 @@ TEST_F(TextPrimitives, FittingShrinksUntilTheWidestLineFits) {
     float atTwenty = 0, h = 0;
     TextExtentSimple("a much lon", 10, &atTwenty, nullptr, &h);
     const float left = 1000, right = left + atTwenty + 1;
-    TextFitLinesToWidth(lines, 1, 10, 2, style, &right, &left, 0, options);
+    TextFitLinesToWidth(lines, 1, 10, 2, style, &right, &left, 0, options, layout);
     EXPECT_LE(style.fittedSize, 20);
     EXPECT_GE(style.fittedSize, 19);
 
     style.fittingMode = 2;  // no fitting: the fitted size is the text size
-    TextFitLinesToWidth(lines, 1, 10, 2, style, &right, &left, 0, options);
+    TextFitLinesToWidth(lines, 1, 10, 2, style, &right, &left, 0, options, layout);
     EXPECT_EQ(style.fittedSize, 40);
 
     style.fittingMode = 1;  // no room at all: down to the minimum, never below 1
     const float none = left + 1;
-    TextFitLinesToWidth(lines, 1, 10, 2, style, &none, &left, 0, options);
+    TextFitLinesToWidth(lines, 1, 10, 2, style, &none, &left, 0, options, layout);
     EXPECT_EQ(style.fittedSize, 1);
-    TextFitLinesToWidth(lines, 1, 10, 2, style, &none, &left, 5, options);
+    TextFitLinesToWidth(lines, 1, 10, 2, style, &none, &left, 5, options, layout);
     EXPECT_EQ(style.fittedSize, 5);
 
     const float wideRight = left + 100000;  // a single line that fits keeps the text size
-    TextFitLinesToWidth(lines, 1, 10, 1, style, &wideRight, &left, 1, options);
+    TextFitLinesToWidth(lines, 1, 10, 1, style, &wideRight, &left, 1, options, layout);
     EXPECT_EQ(style.fittedSize, 40);
-    TextFitLinesToWidth(lines, 1, 81, 1, style, &none, &left, 1, options);  // lines above 80: no fitting
+    TextFitLinesToWidth(lines, 1, 82, 1, style, &none, &left, 1, options, layout);  // lines above 81: no fitting
     EXPECT_EQ(style.fittedSize, 40);
     TextFitLinesToWidthSans(lines, 1, 10, 2, style, &none, &left, 3);
     EXPECT_EQ(style.fittedSize, 3);

@@ -147,7 +147,7 @@ TEST_F(TitleBlock, CapsOfLonelyLines) {
     for (const Case& c : cases) {
         TextBlockFreeTexts(block());
         for (TextLineRec& line : block().line) line.length = 0;
-        SetLine(c.line, "Alone");
+        SetLine(c.line, "A");
         block().line[c.line].style.fittingMode = 1;
         block().line[c.line].style.textSize = c.size;
         block().line[c.line].state = 1;

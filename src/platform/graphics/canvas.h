@@ -78,6 +78,8 @@ struct TextExtent {
     double width = 0;    // advance width of the string
     double ascent = 0;   // font ascent above the baseline
     double descent = 0;  // font descent below the baseline (positive)
+    // The box the glyphs' ink covers, from the baseline start (y down).
+    double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 };
 
 class Canvas {

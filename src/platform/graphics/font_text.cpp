@@ -148,6 +148,10 @@ TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font) {
         cairo_text_extents_t textExtents;
         cairo_scaled_font_glyph_extents(scaled, run.glyphs(), run.count(), &textExtents);
         extent.width = textExtents.x_advance;
+        extent.inkLeft = textExtents.x_bearing;
+        extent.inkTop = textExtents.y_bearing;
+        extent.inkRight = textExtents.x_bearing + textExtents.width;
+        extent.inkBottom = textExtents.y_bearing + textExtents.height;
     }
     cairo_scaled_font_destroy(scaled);
     return extent;

@@ -1,7 +1,11 @@
 // Queries of how a segment is seen: text extents, point conversion, fonts.
 #include "platform/graphics/view_queries.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/graphics/font_registry.h"
+#include "platform/graphics/scene_walk.h"
 #include "platform/graphics/text_layout.h"
 
 namespace gfx {
@@ -25,7 +29,49 @@ bool SystemOf(std::string_view name, CoordinateSystem* system) {
     return true;
 }
 
+void CollectTexts(const SceneScope& scope, const DeviceInfo& device, std::vector<DrawnText>* out) {
+    for (const SceneEntry& e : scope.entries) {
+        if (e.window != nullptr) {
+            CollectTexts(*e.window, device, out);
+            continue;
+        }
+        const Geometry* g = e.geometry;
+        if (g == nullptr || g->kind != GeometryKind::Text || g->points.empty() || g->text.empty()) continue;
+        if (!e.state->visible[static_cast<int>(DrawClass::Text)]) continue;
+        const Point& p = g->points.front();
+        TextLayout layout;
+        const std::string text(g->text.data(), g->text.size());
+        if (!LayoutText(*e.state, device, {p.x, p.y, p.z}, text, &MeasureTextExtent, &layout)) continue;
+        DrawnText drawn{text, 1e300, 1e300, -1e300, -1e300, scope.rect.left, scope.rect.top, scope.rect.right,
+                        scope.rect.bottom};
+        for (const TextRun& run : layout.runs) {
+            const TextExtent ink = MeasureTextExtent(run.utf8, layout.font);
+            if (ink.inkRight <= ink.inkLeft) continue;  // blanks only
+            const double a = run.angle * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
+            for (double x : {ink.inkLeft, ink.inkRight})
+                for (double y : {ink.inkTop, ink.inkBottom}) {
+                    // Counter-clockwise on a device whose y grows downwards.
+                    const double dx = run.origin.x + x * c + y * s, dy = run.origin.y - x * s + y * c;
+                    drawn.left = std::min(drawn.left, dx), drawn.right = std::max(drawn.right, dx);
+                    drawn.top = std::min(drawn.top, dy), drawn.bottom = std::max(drawn.bottom, dy);
+                }
+        }
+        if (drawn.right >= drawn.left) out->push_back(drawn);
+    }
+}
+
 }  // namespace
+
+std::vector<DrawnText> ComputeDrawnTexts(std::string_view driverPath) {
+    std::vector<DrawnText> texts;
+    Guarded([&] {
+        const Segment* driver = ResolvePath(driverPath, false);
+        if (driver == nullptr) return;
+        Scene scene(*driver, DeviceOf(driver));
+        CollectTexts(scene.root(), scene.device(), &texts);
+    });
+    return texts;
+}
 
 bool ComputeTextExtent(std::string_view path, std::string_view text, double* width, double* height) {
     *width = *height = 0;

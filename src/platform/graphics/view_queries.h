@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gfx {
 
@@ -25,6 +26,18 @@ bool ComputeTextExtent(std::string_view path, std::string_view text, double* wid
 // error) for an unknown system or path.
 bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, const Point& in,
                         std::string_view toSystem, Point* out);
+
+// A text as a driver draws it: the text (Windows-1252), the box its glyphs' ink covers on the
+// device and the window it is clipped to, both in device units (pixels of an image, points of
+// SVG and PDF; y down).
+struct DrawnText {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+};
+// Every visible, non-empty text that the driver of `driverPath` would draw, in drawing order,
+// laid out with the metrics that draw it; empty for an unknown path.
+std::vector<DrawnText> ComputeDrawnTexts(std::string_view driverPath);
 
 // What the driver of `driverPath` says of a font: `item` "exists" answers
 // "yes" for the generic families ("sans serif", "serif", "typewriter",

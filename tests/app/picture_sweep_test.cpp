@@ -1,0 +1,125 @@
+// Charts drawn at many sizes and shapes, read back through the texts the driver would draw:
+// every text stands whole inside the picture and its window, and no two texts overlap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chart_render.h"
+#include "platform/graphics/view_queries.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/hostsvc/workdir.h"
+#include "support/host_data_writer.h"
+#include "support/sample_host_data.h"
+#include "support/scratch_folder.h"
+#include "support/table_data_set.h"
+
+namespace {
+
+struct Size {
+    int32_t w, h;
+};
+
+std::string Describe(const gfx::DrawnText& t) {
+    return "\"" + t.text + "\" (" + std::to_string(t.left) + ", " + std::to_string(t.top) + ") - (" +
+           std::to_string(t.right) + ", " + std::to_string(t.bottom) + ")";
+}
+
+// How far the boxes of two texts overlap in each direction (device units), 0 when apart.
+double Overlap(const gfx::DrawnText& a, const gfx::DrawnText& b) {
+    const double x = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const double y = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return x > 0 && y > 0 ? std::min(x, y) : 0;
+}
+
+class PictureSweep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hostsvc::SetWorkDir(work_.Path());
+        hostsvc::SetSettingsFolder(settings_.Path());
+        settings_.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");
+        const std::vector<support::DataSet> sample = support::SampleDataSets();
+        support::HostDataFile file;
+        for (int n : {1, 12, 11, 10, 5}) file.AddDataSet(Renumbered(sample[n - 1]));
+        file.AddDataSet(Renumbered(support::TableDataSet("Twelve lines over a thousand days", 3, 12, 1000, 3)));
+        file.AddDataSet(Renumbered(support::TableDataSet("Average yearly precipitation in US cities", 2, 3, 70, 1)));
+        file.AddDataSet(Renumbered(LongTitles()));
+        path_ = files_.File("sweep.hdf");
+        ASSERT_TRUE(file.Write(path_));
+    }
+    void TearDown() override {
+        hostsvc::SetSettingsFolder("");
+        hostsvc::SetWorkDir("");
+    }
+    support::DataSet Renumbered(support::DataSet d) {
+        d.id = ++count_;
+        return d;
+    }
+    // A line chart whose title lines take 80 characters and more.
+    static support::DataSet LongTitles() {
+        namespace rec = support::rec;
+        support::DataSet d = support::TableDataSet("New York air quality, May to September 1973", 3, 2, 153, 3);
+        d.records.insert(d.records.begin() + 2,
+                         rec::Title2("Ozone and solar radiation measured every day at the same two stations, "
+                                     "with gaps where an instrument failed"));
+        d.records.insert(d.records.begin() + 2, rec::Foot1(std::string(80, 'W')));
+        return d;
+    }
+
+    // Draws data set n at the size into a driver of the output's kind and checks its texts.
+    void Check(int32_t n, Size size, const char* output) {
+        app::RenderRequest r;
+        r.file = path_;
+        r.dataSet = n;
+        r.output = files_.File(output);
+        r.width = size.w;
+        r.height = size.h;
+        std::vector<gfx::DrawnText> texts;
+        r.inspect = [&texts](const std::string& driver) { texts = gfx::ComputeDrawnTexts(driver); };
+        ASSERT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
+        ASSERT_FALSE(std::filesystem::exists(r.output));  // read back, never written
+        ASSERT_FALSE(texts.empty());
+        const double unit = std::string(output).ends_with(".png") ? 1.0 : 0.75;  // a pixel
+        const double w = size.w * unit, h = size.h * unit, slack = unit;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const gfx::DrawnText& t = texts[i];
+            EXPECT_TRUE(t.left >= -slack && t.top >= -slack && t.right <= w + slack && t.bottom <= h + slack)
+                << "outside the picture: " << Describe(t);
+            EXPECT_TRUE(t.left >= t.clipLeft - slack && t.top >= t.clipTop - slack && t.right <= t.clipRight + slack &&
+                        t.bottom <= t.clipBottom + slack)
+                << "cut by its window: " << Describe(t) << " in (" << t.clipLeft << ", " << t.clipTop << ") - ("
+                << t.clipRight << ", " << t.clipBottom << ")";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_LE(Overlap(t, texts[j]), 2 * slack) << Describe(t) << " over " << Describe(texts[j]);
+        }
+    }
+
+    support::ScratchFolder work_, settings_, files_;
+    std::string path_;
+    int32_t count_ = 0;
+};
+
+constexpr Size kSizes[] = {{300, 200},   {400, 300},  {1000, 600},  {1600, 600}, {1920, 1080},
+                           {600, 900},   {300, 900},  {900, 300},   {3000, 1000}, {1000, 3000},
+                           {4000, 3000}, {2400, 800}};
+
+TEST_F(PictureSweep, EveryTextStandsWholeAndApartAtEverySize) {
+    for (int32_t n = 1; n <= count_; ++n)
+        for (const Size& s : kSizes) {
+            SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            Check(n, s, "sweep.png");
+        }
+}
+
+TEST_F(PictureSweep, TheVectorOutputsShowTheSameLayout) {
+    for (int32_t n = 1; n <= count_; ++n)
+        for (const Size& s : {Size{1000, 600}, Size{1600, 600}, Size{600, 900}}) {
+            SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            Check(n, s, "sweep.svg");
+            Check(n, s, "sweep.pdf");
+        }
+}
+
+}  // namespace
