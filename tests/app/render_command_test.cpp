@@ -42,12 +42,12 @@ protected:
     }
     // The picture NAME.png of the scratch folder against its reference under tests/golden/; one
     // that differs (in more than 0.5% of its pixels) is written beside the build as NAME.actual.png.
-    void ExpectReferencePicture(const std::string& name) {
+    void ExpectReferencePicture(const std::string& name, int width = 1000, int height = 600) {
         const std::string out = name + ".png";
         gfx::RgbImage actual, expected;
         ASSERT_TRUE(gfx::ReadPngFile(here_.File(out), actual));
-        EXPECT_EQ(actual.width, 1000);
-        EXPECT_EQ(actual.height, 600);
+        EXPECT_EQ(actual.width, width);
+        EXPECT_EQ(actual.height, height);
         const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + out;
         std::string error;
         const bool have = gfx::ReadPngFile(golden, expected, &error);
@@ -104,6 +104,25 @@ TEST_F(RenderCommand, ALegendOfTwelveSeriesFitsBesideThePlot) {
     support::AppRun r = Run("render twelve.hdf 1 -o category_bars_twelve_series.png");
     ASSERT_EQ(r.status, 0) << r.out;
     ExpectReferencePicture("category_bars_twelve_series");
+}
+
+// The bar chart and the boxplot at five sizes and shapes: texts keep the proportions of the
+// 1000 x 600 picture, whole and apart.
+TEST_F(RenderCommand, ChartsAtEverySizeMatchTheirReferencePictures) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{400, 300}, {1000, 600}, {1600, 600}, {1920, 1080}, {600, 900}};
+    for (int dataSet : {1, 12})
+        for (const Size& s : sizes) {
+            const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+            // The default size is the sample's own reference picture.
+            const std::string base = dataSet == 1 ? "category_bars" : "category_boxplot";
+            const std::string name = s.w == 1000 && s.h == 600 ? base : base + "_" + size;
+            SCOPED_TRACE(name);
+            support::AppRun r = Run("render sample.hdf " + std::to_string(dataSet) + " -o " + name + ".png --size " + size);
+            ASSERT_EQ(r.status, 0) << r.out;
+            ExpectReferencePicture(name, s.w, s.h);
+        }
 }
 
 // Dense data at the default size: 12 lines over 1000 categories (every series visible, the
