@@ -3,7 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace render {
+struct ChartContextRec;
+}
 
 namespace app {
 
@@ -21,7 +26,18 @@ struct RenderRequest {
     std::string output;       // .png, .svg or .pdf
     int32_t width = 1000;     // pixels
     int32_t height = 600;
+    // Runs after the chart was drawn and before the picture is written. It may take the chart's
+    // context over (setting the pointer to null; ReleaseChartArrays before the context is freed).
+    // A false answer fails the rendering.
+    std::function<bool(render::ChartContextRec*& context)> afterDraw;
+    bool writePicture = true;  // false: draw, run afterDraw, write nothing
 };
+
+// The window id that the charts of a rendering are drawn for.
+inline constexpr int32_t kRenderWindowId = 1;
+
+// Releases what the passes gave a chart's records that the context does not free itself.
+void ReleaseChartArrays(render::ChartContextRec& context);
 
 // The output kinds by file extension.
 enum class PictureKind { Png, Svg, Pdf, Unknown };
