@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/attr_set.h"
 #include "platform/hostsvc/workdir.h"
 #include "scene/text_element.h"
 #include "scene_fixture.h"
@@ -88,6 +89,30 @@ TEST_F(ChartAttributesTest, TakeOverBringsTheOtherChartsTitles) {
     chart->TakeOverAttributes(*other, 1);
     EXPECT_STREQ(chart->GetContext()->textBlock->text[0], "Their title");
     delete other;
+}
+
+TEST_F(ChartAttributesTest, ACommonSetImportedBackTogglesNothing) {
+    render::TextBlockRec& b = *chart->GetContext()->textBlock;
+    b.text[1] = util::StrReplaceAllocated(b.text[1], "Second", &b.line[1].length, 72);
+    chart->GetContext()->options->innerFrameShown = 1;
+    model::AttrSet set;
+    chart->ExportCommon(set);
+    EXPECT_STREQ(set.titleLines[1], "Second");
+    EXPECT_EQ(set.innerFrame.callerWord, 1);
+    chart->ClearChanged();
+    chart->ImportCommon(set);
+    EXPECT_EQ(chart->IsModified(), 0);
+    EXPECT_EQ(chart->IsInnerFrameShown(), 1);
+    EXPECT_STREQ(b.text[1], "Second");
+}
+
+TEST_F(ChartAttributesTest, RemapFontWithoutTheIdKeepsTheFont) {
+    TextElement* title = chart->GetTitleBlock()->Line(0);
+    title->SetFont(4);
+    ChartHeaderExchangeRec record;
+    record.AddFont(Face("Serif Face"));  // id 0
+    title->RemapFont(record);
+    EXPECT_EQ(title->GetFont(), 4);
 }
 
 // Fakes of the chart files: the save writes the file, the creation checks that it is there.

@@ -96,9 +96,22 @@ TEST_F(LeafTest, SelectedLineShowsContrastingHandlesSizedByItsWeight) {
     const std::string handles = Handles(key);
     EXPECT_FLOAT_EQ(MarkerSize(handles), 1.75);
     EXPECT_NE(Visibility(handles).find("markers=on"), std::string::npos);
-    EXPECT_NE(Colour(handles).find("1"), std::string::npos) << Colour(handles);
+    EXPECT_NE(Colour(handles).find("markers=index 1"), std::string::npos) << Colour(handles);
     EXPECT_EQ(line.SetSelected(0), 1);
     EXPECT_NE(Visibility(handles).find("markers=off"), std::string::npos);
+}
+
+TEST_F(LeafTest, HandlesOnABlackWindowAreDrawnWhite) {
+    {
+        gfx::SegmentScope dark{std::string_view(ChartPath() + "/dark")};
+        gfx::SetWindow(-1, 0, -1, 0);
+        gfx::SetColorByIndex("windows", 1);
+    }
+    int32_t key = DrawBox(ChartPath() + "/dark", -0.5f, -0.5f, 0.5f, 0.5f);
+    render::StyleItemRec style{1, 0, 0, 0, 1};
+    LineElement line(&key, &style, nullptr, nullptr);
+    EXPECT_EQ(line.SetSelected(1), 1);
+    EXPECT_NE(Colour(Handles(key)).find("markers=index 0"), std::string::npos) << Colour(Handles(key));
 }
 
 TEST_F(LeafTest, FrameHandlesFollowTheFrameSetting) {
