@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
@@ -476,15 +477,13 @@ void DataSource::SplitLayerGroups(DataItemListList& layers, DataItemList& rest) 
     const int32_t layerCount = model::DmLayerCount();
     const int32_t groups = model::DmCellCount();
     if (layerCount > 0 && groups > 0) {
-        DataItemList* lists[64] = {};
-        const int32_t kept = std::min<int32_t>(layerCount, 64);
-        for (int32_t j = 0; j < kept; ++j) lists[j] = layers.AddList();
-        for (int32_t k = 0; k < layerCount * groups; ++k) {
+        std::vector<DataItemList*> lists;
+        for (int32_t j = 0; j < layerCount; ++j) lists.push_back(layers.AddList());
+        for (int64_t k = 0; k < int64_t{layerCount} * groups; ++k) {
             const int32_t index = model::DmNextLayerB();
             DataItemRec* item = index < 0 ? DataItemPlaceholder() : NewSeriesItem(index);
             if (index >= 0) marks.Set(index, 1);
-            DataItemList* list = k % layerCount < kept ? lists[k % layerCount] : nullptr;
-            if (list)
+            if (DataItemList* list = lists[k % layerCount])
                 list->Append(item);
             else if (item != DataItemPlaceholder())
                 delete item;

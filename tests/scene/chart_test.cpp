@@ -6,6 +6,8 @@
 
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
+#include "platform/hostsvc/heap.h"
+#include "platform/hostsvc/messages.h"
 #include "scene/text_element.h"
 #include "scene_fixture.h"
 
@@ -114,6 +116,36 @@ TEST_F(ChartTest, TheNameIsCutToOneHundredCharacters) {
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(std::string(chart->GetName()), name.substr(0, 100));
     delete chart;
+}
+
+TEST_F(ChartTest, NoContextMeansNoChartAndNoMatrixUse) {
+    model::DataMatrix* matrix = model::DataMatrix::Create(2, 2);
+    ASSERT_NE(matrix, nullptr);
+    model::DmSetCurrentMatrix(matrix);
+    const int32_t handle = model::DmGetCurrentMatrixHandle();
+    hostsvc::RecordingMessageHandler messages;
+    hostsvc::ScopedMessageHandler scoped(messages);
+    hostsvc::HeapSetAllocFailAfter(0);
+    testing::TestChart* chart = MakeChart<testing::TestChart>("none");
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(chart, nullptr);
+    EXPECT_EQ(MatrixUseCount(handle), 0);
+    model::DmReleaseCurrent();
+}
+
+TEST_F(ChartTest, A3dTextAsksThe3dPlotForItsHighlight) {
+    static int32_t seenKey = 0;
+    static int16_t seenFlag = -1;
+    SetPlot3dViewHighlightHook([](render::ChartContextRec*, int32_t key, int16_t flag) {
+        seenKey = key;
+        seenFlag = flag;
+    });
+    int32_t key = 42;
+    TextElement3d text(&key, nullptr, nullptr, nullptr);
+    EXPECT_EQ(text.SetSelected(1), 1);
+    EXPECT_EQ(seenKey, 42);
+    EXPECT_EQ(seenFlag, 1);
+    SetPlot3dViewHighlightHook(nullptr);
 }
 
 }  // namespace
