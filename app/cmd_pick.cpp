@@ -3,10 +3,10 @@
 // prints the answer, the element's class and part and its style; --color recolours the pick and
 // -o writes the picture with the pick highlighted.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
 #include "platform/hostsvc/workdir.h"
@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t kMaxSide = 20000;
-
 // The stand-in host's chart: the base chart with its four common parts on the drawn records.
 // Its records hold what the category passes gave them.
 class PickChart : public scene::Chart {
@@ -33,22 +31,6 @@ public:
         if (render::ChartContextRec* c = GetContext()) app::ReleaseChartArrays(*c);
     }
 };
-
-bool Whole(const std::string& text, int32_t least, int32_t most, int32_t* out) {
-    if (text.empty() || text.size() > 6) return false;
-    size_t start = text[0] == '-' ? 1 : 0;
-    if (start == text.size() || text.find_first_not_of("0123456789", start) != std::string::npos) return false;
-    const int32_t n = std::atoi(text.c_str());
-    if (n < least || n > most) return false;
-    *out = n;
-    return true;
-}
-
-bool ParseSize(const std::string& text, int32_t* w, int32_t* h) {
-    const size_t x = text.find_first_of("xX");
-    return x != std::string::npos && Whole(text.substr(0, x), 1, kMaxSide, w) &&
-           Whole(text.substr(x + 1), 1, kMaxSide, h);
-}
 
 int Usage() {
     std::fprintf(stderr,
@@ -124,9 +106,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
             request.output = args[++i];
         } else if (a == "--size" && i + 1 < args.size()) {
-            if (!ParseSize(args[++i], &request.width, &request.height)) return Usage();
+            if (!app::ParsePictureSize(args[++i], &request.width, &request.height)) return Usage();
         } else if ((a == "--color" || a == "--colour") && i + 1 < args.size()) {
-            if (!Whole(args[++i], 0, 15, &pick.colour)) return Usage();
+            if (!app::ParseWhole(args[++i], 0, 15, &pick.colour)) return Usage();
             pick.recolour = true;
         } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
             return Usage();
@@ -137,8 +119,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (positional.size() < 3 || positional.size() > 4) return Usage();
     request.file = positional[0];
     const size_t xAt = positional.size() - 2;
-    if (positional.size() == 4 && !Whole(positional[1], 1, 9999, &request.dataSet)) return Usage();
-    if (!Whole(positional[xAt], -kMaxSide, kMaxSide, &pick.x) || !Whole(positional[xAt + 1], -kMaxSide, kMaxSide, &pick.y))
+    if (positional.size() == 4 && !app::ParseWhole(positional[1], 1, 9999, &request.dataSet)) return Usage();
+    const int32_t side = app::kMaxPictureSide;
+    if (!app::ParseWhole(positional[xAt], -side, side, &pick.x) ||
+        !app::ParseWhole(positional[xAt + 1], -side, side, &pick.y))
         return Usage();
     if (!request.output.empty() && app::PictureKindOf(request.output) != app::PictureKind::Png) return Usage();
     std::string scratch;
