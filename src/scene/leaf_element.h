@@ -1,4 +1,4 @@
-// Leaf elements: one piece of graphics with one style, bound to three cells of the chart's engine
+// Leaf elements: one drawn shape with one style, bound to three cells of the chart's engine
 // records (the segment key, the style record and the part state). A setter writes the record
 // (palette codes converted to stored codes), marks the state cell 1 and restyles the segment at
 // once; selecting a leaf shows the hidden selection handles under its segment.
