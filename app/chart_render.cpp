@@ -31,7 +31,7 @@ namespace app {
 
 namespace {
 
-constexpr render::WindowId kRenderWindow = 1;
+constexpr render::WindowId kRenderWindow = kRenderWindowId;
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
 struct KindType {
@@ -73,8 +73,7 @@ bool SetUpAvailable(int32_t type) {
 // the context.
 void FreeChart(render::ChartContextRec* c) {
     if (!c) return;
-    charts::category::PopStylesDiscard();
-    if (c->typeBlock) charts::category::PopTableFree(&c->typeBlock->category);
+    ReleaseChartArrays(*c);
     render::ChartContextFree(c);
 }
 
@@ -170,6 +169,11 @@ int32_t DrawCategoryChart(render::ChartContextRec& c, int32_t type, float textSc
 
 }  // namespace
 
+void ReleaseChartArrays(render::ChartContextRec& c) {
+    charts::category::PopStylesDiscard();
+    if (c.typeBlock) charts::category::PopTableFree(&c.typeBlock->category);
+}
+
 int32_t ChartTypeOfKind(int32_t kind) {
     for (const KindType& k : kKindTypes)
         if (k.kind == kind) return k.type;
@@ -264,9 +268,8 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                          context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
         }
     }
-    if (status == 0 && r.inspect) {
-        r.inspect(output.path());
-    } else if (status == 0 && !output.Write()) {
+    if (status == 0 && r.afterDraw && !r.afterDraw(context)) status = 1;
+    if (status == 0 && r.writePicture && !output.Write()) {
         std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
         status = 1;

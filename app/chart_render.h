@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+namespace render {
+struct ChartContextRec;
+}
+
 namespace app {
 
 // The chart type of a host chart kind (the table of chart creation); an unknown kind is a
@@ -22,10 +26,18 @@ struct RenderRequest {
     std::string output;       // .png, .svg or .pdf
     int32_t width = 1000;     // pixels
     int32_t height = 600;
-    // When set, called with the driver segment's path once the chart is drawn, in place of
-    // writing the picture (tests read the drawn tree through it).
-    std::function<void(const std::string& driverPath)> inspect;
+    // Runs after the chart was drawn and before the picture is written. It may take the chart's
+    // context over (setting the pointer to null; ReleaseChartArrays before the context is freed).
+    // A false answer fails the rendering.
+    std::function<bool(render::ChartContextRec*& context)> afterDraw;
+    bool writePicture = true;  // false: draw, run afterDraw, write nothing
 };
+
+// The window id that the charts of a rendering are drawn for.
+inline constexpr int32_t kRenderWindowId = 1;
+
+// Releases what the passes gave a chart's records that the context does not free itself.
+void ReleaseChartArrays(render::ChartContextRec& context);
 
 // The output kinds by file extension.
 enum class PictureKind { Png, Svg, Pdf, Unknown };

@@ -1,31 +1,14 @@
 // `chartengine render FILE [N] -o OUT [--size WxH]`: draws data set N (default 1) of a host data
 // file as a chart into a PNG, SVG or PDF picture of W x H pixels (default 1000 x 600).
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
 
 namespace {
-
-constexpr int32_t kMaxSide = 20000;
-
-// A whole number from 1 to `most`, or 0.
-int32_t Number(const std::string& text, int32_t most) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    const int32_t n = std::atoi(text.c_str());
-    return n >= 1 && n <= most ? n : 0;
-}
-
-bool ParseSize(const std::string& text, int32_t* w, int32_t* h) {
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    *w = Number(text.substr(0, x), kMaxSide);
-    *h = Number(text.substr(x + 1), kMaxSide);
-    return *w > 0 && *h > 0;
-}
 
 int Usage() {
     std::fprintf(stderr,
@@ -42,7 +25,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
             request.output = args[++i];
         } else if (a == "--size" && i + 1 < args.size()) {
-            if (!ParseSize(args[++i], &request.width, &request.height)) return Usage();
+            if (!app::ParsePictureSize(args[++i], &request.width, &request.height)) return Usage();
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else {
@@ -51,7 +34,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     if (positional.empty() || positional.size() > 2 || request.output.empty()) return Usage();
     request.file = positional[0];
-    if (positional.size() == 2 && (request.dataSet = Number(positional[1], 9999)) == 0) return Usage();
+    if (positional.size() == 2 && !app::ParseWhole(positional[1], 1, 9999, &request.dataSet)) return Usage();
     const int status = app::RenderDataSet(request, "render");
     if (status == 0) std::printf("wrote %s\n", request.output.c_str());
     return status;

@@ -13,6 +13,8 @@
 #include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
+#include "charts/category/pass_driver.h"
+#include "model/matrix_handles.h"
 #include "util/memory.h"
 #include "util/number_locale.h"
 
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
+    // The category passes make the matrix of a chart's handle current.
+    charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;

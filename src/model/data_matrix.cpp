@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/data_matrix_internal.h"
+#include "model/matrix_handles.h"
 #include "model/model_memory.h"
 #include "util/memory.h"
 
@@ -115,6 +116,7 @@ void DataMatrix::InitDefaults(DataMatrix* matrix) {
 
 void DataMatrix::Destroy(DataMatrix* matrix) {
     if (!matrix) return;
+    MatrixHandleForget(matrix);
     DataMatrix& m = *matrix;
     ColumnStoreFree(m.columnStore, m.columns);
     util::MemFree(m.rowTitle);

@@ -11,6 +11,7 @@
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
+#include "render/window_hooks.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -77,7 +78,11 @@ protected:
         r.width = size.w;
         r.height = size.h;
         std::vector<gfx::DrawnText> texts;
-        r.inspect = [&texts](const std::string& driver) { texts = gfx::ComputeDrawnTexts(driver); };
+        r.writePicture = false;
+        r.afterDraw = [&texts](render::ChartContextRec*&) {
+            texts = gfx::ComputeDrawnTexts(render::WinGetDriverPath(app::kRenderWindowId));
+            return true;
+        };
         ASSERT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
         ASSERT_FALSE(std::filesystem::exists(r.output));  // read back, never written
         ASSERT_FALSE(texts.empty());

@@ -1,5 +1,6 @@
-// `chartengine render` and the demo's pictures: the sample file's category charts against the
-// reference pictures under tests/golden/, the SVG and PDF outputs, and the refusals.
+// `chartengine render`, `chartengine pick` and the demo's pictures: the sample file's category
+// charts against the reference pictures under tests/golden/, the SVG and PDF outputs, and the
+// refusals.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -188,3 +189,27 @@ TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsOfTheSample) {
 }
 
 }  // namespace
+
+// `chartengine pick`: the title of the sample's bar chart, recoloured and highlighted.
+TEST_F(RenderCommand, PickFindsTheTitleRecoloursAndHighlightsIt) {
+    support::AppRun title = Run("pick sample.hdf 1 250 25");
+    EXPECT_EQ(title.status, 0) << title.out;
+    EXPECT_NE(title.out.find("1: TextElement title 1\nstyle: color 1,"), std::string::npos) << title.out;
+    support::AppRun recoloured = Run("pick sample.hdf 1 250 25 --color 5 -o pick_title.png");
+    EXPECT_EQ(recoloured.status, 0) << recoloured.out;
+    EXPECT_NE(recoloured.out.find("style: color 5,"), std::string::npos) << recoloured.out;
+    ExpectReferencePicture("pick_title");
+    EXPECT_TRUE(std::filesystem::is_empty(here_.File("work")));
+}
+
+TEST_F(RenderCommand, PickMissesAndRefusals) {
+    support::AppRun miss = Run("pick sample.hdf 1 5 595");
+    EXPECT_EQ(miss.status, 0);
+    EXPECT_NE(miss.out.find("0: nothing selected\n"), std::string::npos) << miss.out;
+    EXPECT_EQ(miss.out.find("Element"), std::string::npos) << miss.out;
+    EXPECT_EQ(Run("pick sample.hdf 250").status, 2);
+    EXPECT_EQ(Run("pick sample.hdf 1 250 x").status, 2);
+    EXPECT_EQ(Run("pick sample.hdf 1 250 25 --color 16").status, 2);
+    EXPECT_EQ(Run("pick sample.hdf 1 250 25 -o x.svg").status, 2);
+    EXPECT_EQ(Run("pick sample.hdf 1 250 25 --bogus").status, 2);
+}

@@ -20,6 +20,7 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {7131, "The dialog could not be opened."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
     {7192, "Values"},

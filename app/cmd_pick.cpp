@@ -1,0 +1,151 @@
+// `chartengine pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]`: draws data set N (default
+// 1) as `render` does into a chart of the scene model, picks the element at pixel (X, Y) and
+// prints the answer, the element's class and part and its style; --color recolours the pick and
+// -o writes the picture with the pick highlighted.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "chart_render.h"
+#include "command.h"
+#include "platform/hostsvc/workdir.h"
+#include "render/chart_context.h"
+#include "scene/busy_guard.h"
+#include "scene/chart.h"
+#include "scene/element_names.h"
+#include "scene/leaf_element.h"
+#include "scene/text_element.h"
+#include "scene/title_block.h"
+#include "util/file_io.h"
+
+namespace {
+
+// The stand-in host's chart: the base chart with its four common parts on the drawn records.
+// Its records hold what the category passes gave them.
+class PickChart : public scene::Chart {
+public:
+    PickChart(render::ChartContextRec* context, int16_t type)
+        : Chart(type, app::kRenderWindowId, context, "pick") {}
+    ~PickChart() override {
+        if (render::ChartContextRec* c = GetContext()) app::ReleaseChartArrays(*c);
+    }
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: chartengine pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]\n"
+                 "       (picks the chart element at pixel X, Y of data set N's chart; C is a colour 0..15)\n");
+    return 2;
+}
+
+// The part of the chart an element is, in words.
+std::string PartName(scene::Chart& chart, scene::ChartElement* e) {
+    static const char* const kTitleLines[3] = {"title 1", "title 2", "subtitle"};
+    static const char* const kFootnoteLines[2] = {"footnote 1", "footnote 2"};
+    if (scene::TitleBlock* t = chart.GetTitleBlock())
+        for (int i = 0; i < 3; ++i)
+            if (t->Line(i) == e) return kTitleLines[i];
+    if (scene::FootnoteBlock* f = chart.GetFootnoteBlock())
+        for (int i = 0; i < 2; ++i)
+            if (f->Line(i) == e) return kFootnoteLines[i];
+    if (e == chart.GetInnerFrame()) return "inner frame";
+    if (e == chart.GetOuterFrame()) return "outer frame";
+    return "part";
+}
+
+void PrintStyle(const scene::StyleRec& s) {
+    std::printf("style: color %d, border color %d, text size %d, fill pattern %d, line style %d, line weight %d, "
+                "marker symbol %d, marker size %d, interpolation %d, font %d\n",
+                s.color, s.borderColor, s.textSize, s.fillPattern, s.lineStyle, s.lineWeight, s.markerSymbol,
+                s.markerSize, s.interpolation, s.fontId);
+}
+
+struct PickRequest {
+    int32_t x = 0, y = 0;
+    bool recolour = false;
+    int32_t colour = 0;
+    int16_t answer = 0;
+};
+
+// Picks on the drawn chart, recolours and highlights; false when the chart could not be made.
+bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p) {
+    PickChart* chart = new PickChart(context, type);
+    if (!chart) {
+        std::fprintf(stderr, "chartengine pick: no memory for the chart\n");
+        return false;
+    }
+    context = nullptr;  // the chart owns it now
+    chart->CreateParts();
+    p.answer = chart->SelectAt(p.x, p.y);
+    scene::ChartElement* picked = chart->GetSelected();
+    if (!picked) {
+        std::printf("0: nothing selected\n");
+        delete chart;
+        return true;
+    }
+    if (p.recolour) {
+        scene::BusyGuard busy;
+        chart->SetColor(static_cast<int16_t>(p.colour));
+    }
+    chart->SetSelected(1);
+    std::printf("%d: %s %s\n", p.answer, scene::ElementClassName(*picked), PartName(*chart, picked).c_str());
+    scene::StyleRec style;
+    picked->GetStyle(style);
+    PrintStyle(style);
+    delete chart;
+    return true;
+}
+
+int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
+    app::RenderRequest request;
+    PickRequest pick;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
+            request.output = args[++i];
+        } else if (a == "--size" && i + 1 < args.size()) {
+            if (!app::ParsePictureSize(args[++i], &request.width, &request.height)) return Usage();
+        } else if ((a == "--color" || a == "--colour") && i + 1 < args.size()) {
+            if (!app::ParseWhole(args[++i], 0, 15, &pick.colour)) return Usage();
+            pick.recolour = true;
+        } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+            return Usage();
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() < 3 || positional.size() > 4) return Usage();
+    request.file = positional[0];
+    const size_t xAt = positional.size() - 2;
+    if (positional.size() == 4 && !app::ParseWhole(positional[1], 1, 9999, &request.dataSet)) return Usage();
+    const int32_t side = app::kMaxPictureSide;
+    if (!app::ParseWhole(positional[xAt], -side, side, &pick.x) ||
+        !app::ParseWhole(positional[xAt + 1], -side, side, &pick.y))
+        return Usage();
+    if (!request.output.empty() && app::PictureKindOf(request.output) != app::PictureKind::Png) return Usage();
+    std::string scratch;
+    if (request.output.empty()) {
+        // The picking needs a picture driver; nothing is written.
+        const std::string& folder = hostsvc::WorkDir();
+        scratch = (folder.empty() ? std::string(".") : folder) + "/pick-scratch.png";
+        request.output = scratch;
+        request.writePicture = false;
+    }
+    int16_t type = 0;
+    request.afterDraw = [&pick, &type](render::ChartContextRec*& context) {
+        type = static_cast<int16_t>(context->header->chartType);
+        return PickOnChart(context, type, pick);
+    };
+    const int status = app::RenderDataSet(request, "pick");
+    if (!scratch.empty()) util::FileDelete(scratch.c_str());
+    if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
+    return status;
+}
+
+const bool registered = app::RegisterCommand(
+    {"pick", "pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]",
+     "pick the chart element at pixel X, Y of data set N's chart, print it, optionally recolour and draw it", &Run});
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The class names of scene elements.
+#include "scene/element_names.h"
+
+#include "scene/chart.h"
+#include "scene/leaf_element.h"
+#include "scene/text_element.h"
+#include "scene/title_block.h"
+
+namespace scene {
+
+namespace {
+
+template <class T>
+bool Is(const ChartElement& e) {
+    return dynamic_cast<const T*>(&e) != nullptr;
+}
+
+}  // namespace
+
+const char* ElementClassName(const ChartElement& e) {
+    if (Is<TextElement3d>(e)) return "TextElement3d";
+    if (Is<TextElement>(e)) return "TextElement";
+    if (Is<FrameElement>(e)) return "FrameElement";
+    if (Is<WindowElement>(e)) return "WindowElement";
+    if (Is<MarkerElement>(e)) return "MarkerElement";
+    if (Is<FillElement>(e)) return "FillElement";
+    if (Is<LineElement>(e)) return "LineElement";
+    if (Is<LeafElement>(e)) return "LeafElement";
+    if (Is<TitleBlock>(e)) return "TitleBlock";
+    if (Is<FootnoteBlock>(e)) return "FootnoteBlock";
+    if (Is<SelectionGroup>(e)) return "SelectionGroup";
+    if (Is<LineMarkerStyle>(e)) return "LineMarkerStyle";
+    if (Is<Chart>(e)) return "Chart";
+    if (Is<CompositeElement>(e)) return "CompositeElement";
+    return "ChartElement";
+}
+
+}  // namespace scene
