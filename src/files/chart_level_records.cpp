@@ -90,6 +90,16 @@ void FreeLegendEntries(render::LegendRec& l) {
 
 void Fail(int32_t* status) { *status = kFileTooLong; }
 
+// One line of a legend entry. A line stored with length 0 was absent (the writer stores no line
+// and an empty one alike) and stays absent: an empty text would be drawn as a blank line.
+bool ReadEntryLine(const RecordView& v, size_t at, char** line, int32_t* status) {
+    if (v.Long(at) == 0) {
+        *line = nullptr;
+        return true;
+    }
+    return GetCounted(v, at, line, status);
+}
+
 int32_t LineLength(const char* line) { return line ? static_cast<int32_t>(std::strlen(line)) : 0; }
 
 }  // namespace
@@ -269,7 +279,7 @@ void ChartFileReadLegend(render::LegendRec& l, const Bytes& record, int32_t* sta
         *e = render::LegendEntryRec{};
         l.entries[i] = e;
         const size_t at = LegendFixed(i);
-        if (!GetCounted(v, at, &e->line1, status) || !GetCounted(v, at + 8, &e->line2, status)) return;
+        if (!ReadEntryLine(v, at, &e->line1, status) || !ReadEntryLine(v, at + 8, &e->line2, status)) return;
     }
 }
 

@@ -30,7 +30,7 @@ void ChartFileReadOptions(render::ChartOptionsRec& options, const Bytes& record,
 void ChartFileReadTextBlock(render::TextBlockRec& block, const Bytes& record, int32_t* status);
 void ChartFileReadTextItems(render::AnnotationsRec& annotations, const Bytes& record, int32_t* status);
 // Releases the entries and the title first; n below 0 or an entry table past 65000 bytes (4
-// bytes an entry) sets status 9.
+// bytes an entry) sets status 9. An entry line stored with length 0 is read as no line.
 void ChartFileReadLegend(render::LegendRec& legend, const Bytes& record, int32_t* status);
 
 }  // namespace files

@@ -180,8 +180,10 @@ bool WriteLists(BlockWriter& w, const DataMatrix& m) {
         w.Long(kGroups);
         w.Long(m.groupCount);
         for (int32_t i = 0; i < m.groupCount; ++i) {
+            // The reader gives a group stored without a label an empty one: both are stored alike.
+            const char* label = m.groupTable[i].label;
             w.Long(m.groupTable[i].grpnum);
-            w.Text(m.groupTable[i].label, kLabelLimit, true);
+            w.Text(label && *label ? label : nullptr, kLabelLimit, true);
         }
     }
     if (m.outlierBlocks) WriteOutliers(w, m);
