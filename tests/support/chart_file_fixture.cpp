@@ -392,8 +392,8 @@ DataBlock& DataBlock::NumericColumn(const std::vector<double>& values, const std
     return Long(3030);
 }
 
-DataBlock& DataBlock::MatrixSection() {
-    Long(2050).Short(0).Short(2).Long(-1).Long(-1).Short(0).Short(0).Short(0).Short(0);
+DataBlock& DataBlock::MatrixSection(int16_t groupFlag) {
+    Long(2050).Short(0).Short(2).Long(-1).Long(-1).Short(0).Short(0).Short(groupFlag).Short(0);
     bytes_.insert(bytes_.end(), 512, 0);
     return Long(3080);
 }

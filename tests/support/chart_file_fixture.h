@@ -112,8 +112,8 @@ public:
     DataBlock& NoText();                    // n = 0
     // A numeric column: 2000, min, max, [2010 label], 2020 with the types, 2050 and the values, 3030.
     DataBlock& NumericColumn(const std::vector<double>& values, const std::string* label = nullptr);
-    // The matrix section with zero flags (transpose 2, no control or name variable).
-    DataBlock& MatrixSection();
+    // The matrix section: no row labels, transpose 2, no control or name variable, the group flag.
+    DataBlock& MatrixSection(int16_t groupFlag = 0);
     // 2060, the variable lists, 3040 (the caller may add sections between Lists() and EndLists()).
     DataBlock& Lists();
     DataBlock& Variables(const std::vector<int32_t>& x, const std::vector<int32_t>& y, const std::vector<int32_t>& z);
