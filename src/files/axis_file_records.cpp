@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
@@ -149,54 +150,74 @@ void ReadTitle(const RecordView& v, char** text, int32_t* length, render::TextSt
     GetText(v, 0, -1, nullptr, text, length, style, status);
 }
 
+// Where records 103, 104 and 105 keep the fields they share besides their layouts: the title at
+// 0, the number of labels, the label text, the single reference line and the count after it.
+struct ScaleForm {
+    int32_t tag;
+    size_t fixed, count, labels, refItem, refCount;
+};
+constexpr ScaleForm kScaleForm{kTagScaleAxis, kScaleAxisFixed, 144, 148, 338, 362};
+constexpr ScaleForm kScale2Form{kTagScaleAxis2, kScaleAxis2Fixed, 116, 120, 310, 334};
+constexpr ScaleForm kIntervalForm{kTagIntervalAxis, kIntervalAxisFixed, 196, 124, 270, 294};
+// The histogram's title is a 73-byte block.
+constexpr int32_t kIntervalTitleBlock = 73;
+
+template <class Rec, class Layout>
+void WriteScaleForm(const ScaleForm& f, const Rec& a, const char* title, Layout layout, int32_t* status) {
+    *status = kFileOk;
+    if (!LabelRoomFits(a.labcount)) return Fail(status);
+    RecordPacker p(f.tag, f.fixed, true);
+    Pack io{p};
+    p.Text(0, kUnreadValue, title, a.ttllen, a.ttlstyle);
+    layout(io, a);
+    p.Long(f.count, a.labcount);
+    p.Text(f.labels, a.qlabels, a.labtext, LabelBytes(a.labtext, a.labcount), a.labstyle);
+    const int32_t lines = StoredLines(a.refhead, a.refcount);
+    p.AttrItem(f.refItem, a.refstyle, kCurrentForm);
+    p.Float(f.refCount, static_cast<float>(lines));
+    ChartFileWritePacked(p, status);
+    if (*status == kFileOk) ChartFileWriteRefLines(a.refhead, lines, status);
+}
+
+template <class Rec, class Layout>
+void ReadScaleForm(const ScaleForm& f, Rec& a, char** title, const Bytes& record, Layout layout, int32_t* status) {
+    constexpr bool kInterval = std::is_same_v<Rec, render::HistAxisRec>;
+    *status = kFileOk;
+    const RecordView v(record, f.fixed);
+    if (!v.FixedFits()) return Fail(status);
+    const int32_t n = v.Long(f.count);
+    int32_t flag = 0;
+    StyleItemRec refStyle{};
+    GetAttrItem(v, f.refItem, &flag, &refStyle);
+    const float stored = v.Float(f.refCount);
+    const int32_t lines = ScaleLineCount(flag, stored);
+    if (!LabelRoomFits(n) || lines < 0 || !TextsFit(v, {0, f.labels})) return Fail(status);
+    GetText(v, 0, kInterval ? kIntervalTitleBlock : -1, nullptr, title, &a.ttllen, &a.ttlstyle, status);
+    if (kInterval && a.ttllen > kIntervalTitleBlock - 1) a.ttllen = kIntervalTitleBlock - 1;
+    if (!GetText(v, f.labels, n * kLabelSlot + 1, &a.qlabels, &a.labtext, nullptr, &a.labstyle, status)) return;
+    a.labcount = a.labtext ? n : 0;
+    if constexpr (kInterval) {
+        a.refvalue = stored;
+    } else {
+        a.labbytes = a.labtext ? n * kLabelSlot + 1 : 0;
+    }
+    Unpack io{v};
+    layout(io, a);
+    TakeRefLines(a, refStyle, flag, lines, stored, 0, status);
+}
+
 }  // namespace
 
 void ChartFileWriteScaleAxis(const render::ScaleAxisRec& a, int32_t* status) {
-    *status = kFileOk;
-    if (!LabelRoomFits(a.labcount)) return Fail(status);
-    RecordPacker p(kTagScaleAxis, kScaleAxisFixed, true);
-    Pack io{p};
-    p.Text(0, kUnreadValue, a.ttltext, a.ttllen, a.ttlstyle);
-    ScaleAxisLayout(io, a);
-    p.Long(144, a.labcount);
-    p.Text(148, a.qlabels, a.labtext, LabelBytes(a.labtext, a.labcount), a.labstyle);
-    const int32_t lines = StoredLines(a.refhead, a.refcount);
-    p.AttrItem(338, a.refstyle, kCurrentForm);
-    p.Float(362, static_cast<float>(lines));
-    ChartFileWritePacked(p, status);
-    if (*status == kFileOk) ChartFileWriteRefLines(a.refhead, lines, status);
+    WriteScaleForm(kScaleForm, a, a.ttltext, [](auto& io, auto& r) { ScaleAxisLayout(io, r); }, status);
 }
 
 void ChartFileWriteScaleAxis2(const render::HorizAxisRec& a, int32_t* status) {
-    *status = kFileOk;
-    if (!LabelRoomFits(a.labcount)) return Fail(status);
-    RecordPacker p(kTagScaleAxis2, kScaleAxis2Fixed, true);
-    Pack io{p};
-    p.Text(0, kUnreadValue, a.ttltext, a.ttllen, a.ttlstyle);
-    ScaleAxis2Layout(io, a);
-    p.Long(116, a.labcount);
-    p.Text(120, a.qlabels, a.labtext, LabelBytes(a.labtext, a.labcount), a.labstyle);
-    const int32_t lines = StoredLines(a.refhead, a.refcount);
-    p.AttrItem(310, a.refstyle, kCurrentForm);
-    p.Float(334, static_cast<float>(lines));
-    ChartFileWritePacked(p, status);
-    if (*status == kFileOk) ChartFileWriteRefLines(a.refhead, lines, status);
+    WriteScaleForm(kScale2Form, a, a.ttltext, [](auto& io, auto& r) { ScaleAxis2Layout(io, r); }, status);
 }
 
 void ChartFileWriteIntervalAxis(const render::HistAxisRec& a, int32_t* status) {
-    *status = kFileOk;
-    if (!LabelRoomFits(a.labcount)) return Fail(status);
-    RecordPacker p(kTagIntervalAxis, kIntervalAxisFixed, true);
-    Pack io{p};
-    p.Text(0, kUnreadValue, a.titletext, a.ttllen, a.ttlstyle);
-    IntervalAxisLayout(io, a);
-    p.Text(124, a.qlabels, a.labtext, LabelBytes(a.labtext, a.labcount), a.labstyle);
-    p.Long(196, a.labcount);
-    const int32_t lines = StoredLines(a.refhead, a.refcount);
-    p.AttrItem(270, a.refstyle, kCurrentForm);
-    p.Float(294, static_cast<float>(lines));
-    ChartFileWritePacked(p, status);
-    if (*status == kFileOk) ChartFileWriteRefLines(a.refhead, lines, status);
+    WriteScaleForm(kIntervalForm, a, a.titletext, [](auto& io, auto& r) { IntervalAxisLayout(io, r); }, status);
 }
 
 void ChartFileWriteCategoryAxis(const render::CategoryAxisRec& a, int32_t* status) {
@@ -237,62 +258,16 @@ void ChartFileWriteLabelText(const char* label, int32_t* status) {
 }
 
 void ChartFileReadScaleAxis(render::ScaleAxisRec& a, const Bytes& record, int32_t* status) {
-    *status = kFileOk;
-    const RecordView v(record, kScaleAxisFixed);
-    if (!v.FixedFits()) return Fail(status);
-    const int32_t n = v.Long(144);
-    int32_t flag = 0;
-    StyleItemRec refStyle{};
-    GetAttrItem(v, 338, &flag, &refStyle);
-    const int32_t lines = ScaleLineCount(flag, v.Float(362));
-    if (!LabelRoomFits(n) || lines < 0 || !TextsFit(v, {0, 148})) return Fail(status);
-    ReadTitle(v, &a.ttltext, &a.ttllen, &a.ttlstyle, status);
-    if (!GetText(v, 148, n * kLabelSlot + 1, &a.qlabels, &a.labtext, nullptr, &a.labstyle, status)) return;
-    a.labcount = a.labtext ? n : 0;
-    a.labbytes = a.labtext ? n * kLabelSlot + 1 : 0;
-    Unpack io{v};
-    ScaleAxisLayout(io, a);
-    TakeRefLines(a, refStyle, flag, lines, v.Float(362), 0, status);
+    ReadScaleForm(kScaleForm, a, &a.ttltext, record, [](auto& io, auto& r) { ScaleAxisLayout(io, r); }, status);
 }
 
 void ChartFileReadScaleAxis2(render::HorizAxisRec& a, const Bytes& record, int32_t* status) {
-    *status = kFileOk;
-    const RecordView v(record, kScaleAxis2Fixed);
-    if (!v.FixedFits()) return Fail(status);
-    const int32_t n = v.Long(116);
-    int32_t flag = 0;
-    StyleItemRec refStyle{};
-    GetAttrItem(v, 310, &flag, &refStyle);
-    const int32_t lines = ScaleLineCount(flag, v.Float(334));
-    if (!LabelRoomFits(n) || lines < 0 || !TextsFit(v, {0, 120})) return Fail(status);
-    ReadTitle(v, &a.ttltext, &a.ttllen, &a.ttlstyle, status);
-    if (!GetText(v, 120, n * kLabelSlot + 1, &a.qlabels, &a.labtext, nullptr, &a.labstyle, status)) return;
-    a.labcount = a.labtext ? n : 0;
-    a.labbytes = a.labtext ? n * kLabelSlot + 1 : 0;
-    Unpack io{v};
-    ScaleAxis2Layout(io, a);
-    TakeRefLines(a, refStyle, flag, lines, v.Float(334), 0, status);
+    ReadScaleForm(kScale2Form, a, &a.ttltext, record, [](auto& io, auto& r) { ScaleAxis2Layout(io, r); }, status);
 }
 
 void ChartFileReadIntervalAxis(render::HistAxisRec& a, const Bytes& record, int32_t* status) {
-    *status = kFileOk;
-    constexpr int32_t kTitleBlock = 73;
-    const RecordView v(record, kIntervalAxisFixed);
-    if (!v.FixedFits()) return Fail(status);
-    const int32_t n = v.Long(196);
-    int32_t flag = 0;
-    StyleItemRec refStyle{};
-    GetAttrItem(v, 270, &flag, &refStyle);
-    const int32_t lines = ScaleLineCount(flag, v.Float(294));
-    if (!LabelRoomFits(n) || lines < 0 || !TextsFit(v, {0, 124})) return Fail(status);
-    if (!GetText(v, 0, kTitleBlock, nullptr, &a.titletext, &a.ttllen, &a.ttlstyle, status)) return;
-    if (a.ttllen > kTitleBlock - 1) a.ttllen = kTitleBlock - 1;
-    if (!GetText(v, 124, n * kLabelSlot + 1, &a.qlabels, &a.labtext, nullptr, &a.labstyle, status)) return;
-    a.labcount = a.labtext ? n : 0;
-    Unpack io{v};
-    IntervalAxisLayout(io, a);
-    a.refvalue = v.Float(294);
-    TakeRefLines(a, refStyle, flag, lines, v.Float(294), 0, status);
+    ReadScaleForm(kIntervalForm, a, &a.titletext, record, [](auto& io, auto& r) { IntervalAxisLayout(io, r); },
+                  status);
 }
 
 void ChartFileReadCategoryAxis(render::CategoryAxisRec& a, const Bytes& record, int32_t* status) {
