@@ -23,6 +23,7 @@ using render::ChartOptionsRec;
 // Offsets of record 101's payload.
 constexpr size_t kFontHeadAt = 164;
 constexpr size_t kFontCountAt = 168;
+constexpr size_t kOptionKeysAt[] = {40, 80, 96};
 
 // The fields of the chart header in their file order (1112 bytes). One function serves both
 // directions: IO is a packer or a view adapter, Rec the record (const for writing).
@@ -126,6 +127,9 @@ void ChartFileWriteOptions(const ChartOptionsRec& options, int32_t* status) {
     RecordPacker p(kTagOptions, kOptionsRecordSize, false);
     Pack io{p};
     OptionsLayout(io, options);
+    // Segment keys and the table head mean nothing in a file: the reader clears them, and zeros
+    // make one chart save to the same bytes every time.
+    for (size_t key : kOptionKeysAt) p.Long(key, 0);
     p.Long(kFontHeadAt, 0);
     p.Long(kFontCountAt, options.fontTable.count);
     ChartFileWritePacked(p, status);

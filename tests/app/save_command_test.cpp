@@ -79,6 +79,7 @@ TEST_F(SaveCommand, TheBytesOfASavedBarChart) {
     const size_t options = header + 1120;
     EXPECT_EQ(LongAt(b, options), 268);
     EXPECT_EQ(LongAt(b, options + 4), 101);
+    for (size_t key : {40, 80, 96, 164}) EXPECT_EQ(LongAt(b, options + 8 + key), 0) << key;
     const int32_t fonts = LongAt(b, options + 8 + 168);
     EXPECT_GE(fonts, 1);
     const size_t next = options + 268 + 76 * static_cast<size_t>(fonts);
