@@ -10,13 +10,16 @@
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
+#include "chart_source.h"
 #include "data_sets.h"
+#include "files/chart_template_save.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_loader.h"
 #include "model/host_data_set_list.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
+#include "platform/toolkit/resource_strings.h"
 #include "render/chart_context.h"
 #include "render/chart_errors.h"
 #include "render/chart_fonts.h"
@@ -32,7 +35,12 @@ namespace app {
 namespace {
 
 constexpr render::WindowId kRenderWindow = kRenderWindowId;
+// Where the picture of a chart that is only saved would go: it is drawn, never written.
+constexpr const char* kNoPicture = "/dev/null";
 constexpr double kPointsPerPixel = 72.0 / 96.0;
+// The host's messages for a chart file that could not be created and one that could not be written.
+constexpr int32_t kMessageNotCreated = 7178;
+constexpr int32_t kMessageNotWritten = 7177;
 
 struct KindType {
     int32_t kind, type;
@@ -116,41 +124,15 @@ private:
     int32_t printer_ = 0;
 };
 
-// Loads data set n of the file into the current matrix and the data template; false after
-// saying why.
-bool LoadDataSet(const RenderRequest& r, const std::string& command) {
-    model::DataSetEntryRec* head = nullptr;
-    if (model::DataSetList::Load(r.file.c_str(), &head) != model::kHdfGood) {
-        model::DataSetList::Free(head);
-        std::fprintf(stderr, "chartengine %s: cannot list '%s': %s\n", command.c_str(), r.file.c_str(),
-                     ReaderErrorText().c_str());
-        return false;
-    }
-    const model::DataSetEntryRec* entry = head;
-    int32_t count = 0;
-    for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
-    for (int32_t i = 1; entry && i < r.dataSet; ++i) entry = entry->next;
-    bool loaded = false;
-    if (!entry) {
-        std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), r.file.c_str(),
-                     r.dataSet, count);
-    } else if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
-        std::fprintf(stderr, "chartengine %s: data set %d of '%s' could not be loaded: %s\n", command.c_str(),
-                     r.dataSet, r.file.c_str(), ReaderErrorText().c_str());
-    } else {
-        loaded = true;
-    }
-    model::DataSetList::Free(head);
-    return loaded;
-}
-
 // Builds the chart of the current data set and draws it into the open driver's chart segment;
 // answers the chart's error code.
-int32_t DrawCategoryChart(render::ChartContextRec& c, int32_t type, float textScale) {
-    // The new chart takes the data set's settings from the template during its compute pass.
+int32_t DrawCategoryChart(render::ChartContextRec& c, ChartSource& source, float textScale) {
+    // A new chart of a data set takes the data set's settings from the template during its
+    // compute pass; a chart file's records come after it.
+    const int32_t type = source.chartType;
     charts::category::CategorySlots slots = charts::category::GetCategorySlots();
     const charts::category::CategorySlots before = slots;
-    slots.chartDataPass = [](render::ChartContextRec& context) { render::ChartDataPass(context); };
+    if (!source.fromFile()) slots.chartDataPass = [](render::ChartContextRec& context) { render::ChartDataPass(context); };
     charts::category::SetCategorySlots(slots);
     c.header->chartType = type;
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
@@ -162,9 +144,19 @@ int32_t DrawCategoryChart(render::ChartContextRec& c, int32_t type, float textSc
     render::ColorMapWrite(g_driverPath + "/chart", c.options->colorTable);
     charts::category::PassCategoryCompute(c);
     charts::category::SetCategorySlots(before);
+    ReadChartFileRecords(source, c);
     charts::category::PassCategoryPrepareDraw(c);
     render::SegFinishChart(c);
     return c.header->errorCode;
+}
+
+// Saves the drawn chart with its data (the current matrix); 0, or 1 after the message's text.
+int SaveChart(const std::string& name, const render::ChartContextRec& c, const std::string& command) {
+    const int32_t result = files::ChartTemplateSave(name.c_str(), c);
+    if (result == files::kSaveDone) return 0;
+    const int32_t message = result == files::kSaveNotCreated ? kMessageNotCreated : kMessageNotWritten;
+    std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), toolkit::ResStringText(message).c_str());
+    return 1;
 }
 
 }  // namespace
@@ -221,26 +213,34 @@ int RenderDataSet(const RenderRequest& r, const std::string& command) {
 }
 
 RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command, bool quiet) {
-    const PictureKind kind = PictureKindOf(r.output);
+    const bool saving = !r.saveTo.empty();
+    const PictureKind kind = saving ? PictureKind::Png : PictureKindOf(r.output);
     if (kind == PictureKind::Unknown) {
         std::fprintf(stderr, "chartengine %s: '%s' is not a .png, .svg or .pdf file\n", command.c_str(),
                      r.output.c_str());
         return RenderOutcome::Failed;
     }
     HostDataSession session;
-    if (!LoadDataSet(r, command)) return RenderOutcome::Failed;
-    const int32_t type = ChartTypeOfKind(model::DtGetChartType());
+    ChartSource source;
+    if (!OpenChartSource(r.file, r.dataSet, command, &source)) return RenderOutcome::Failed;
+    const int32_t type = source.chartType;
     if (!IsCategoryType(type) || !SetUpAvailable(type)) {
         if (!quiet)
             std::fprintf(stderr,
-                         "chartengine %s: data set %d is a %s chart (chart type %d), which cannot be drawn yet; "
+                         "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
                          "only the category charts can\n",
-                         command.c_str(), r.dataSet, ChartTypeName(type).c_str(), type);
+                         command.c_str(),
+                         source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
+                         ChartTypeName(type).c_str(), type);
+        CloseChartSource(source);
         return RenderOutcome::NotDrawable;
     }
     gfx::ResetSystem();
-    PictureOutput output(r, kind);
+    RenderRequest target = r;
+    if (saving) target.output = kNoPicture;
+    PictureOutput output(target, kind);
     if (!output.bound()) {
+        CloseChartSource(source);
         std::fprintf(stderr, "chartengine %s: cannot draw into '%s' (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
         return RenderOutcome::Failed;
@@ -257,8 +257,8 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
         std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
         status = 1;
     } else {
-        const int32_t error = DrawCategoryChart(*context, type,
-                                                render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio()));
+        const int32_t error = DrawCategoryChart(
+            *context, source, render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio()));
         if (error != 0) {
             std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
                          command.c_str(), error, render::ChartErrorMessageId(error));
@@ -268,8 +268,10 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                          context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
         }
     }
-    if (status == 0 && r.afterDraw && !r.afterDraw(context)) status = 1;
-    if (status == 0 && r.writePicture && !output.Write()) {
+    CloseChartSource(source);
+    if (status == 0 && saving) status = SaveChart(r.saveTo, *context, command);
+    if (status == 0 && !saving && r.afterDraw && !r.afterDraw(context)) status = 1;
+    if (status == 0 && !saving && r.writePicture && !output.Write()) {
         std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
         status = 1;

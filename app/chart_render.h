@@ -21,7 +21,7 @@ std::string ChartTypeName(int32_t type);
 bool IsCategoryType(int32_t type);
 
 struct RenderRequest {
-    std::string file;         // host data file
+    std::string file;         // host data file or chart file
     int32_t dataSet = 1;      // 1-based
     std::string output;       // .png, .svg or .pdf
     int32_t width = 1000;     // pixels
@@ -31,6 +31,7 @@ struct RenderRequest {
     // A false answer fails the rendering.
     std::function<bool(render::ChartContextRec*& context)> afterDraw;
     bool writePicture = true;  // false: draw, run afterDraw, write nothing
+    std::string saveTo;       // when set: the drawn chart is saved as this chart file, no picture
 };
 
 // The window id that the charts of a rendering are drawn for.
@@ -45,8 +46,10 @@ PictureKind PictureKindOf(const std::string& output);
 
 enum class RenderOutcome { Written, NotDrawable, Failed };
 
-// Loads the data set, builds the chart of its type, runs the passes of the category driver into
-// the chart segment under a driver of the output's kind and writes the picture. Prints what went
+// Loads the data set (or opens the chart file), builds the chart of its type (reading a chart
+// file's records into it after its compute pass), runs the passes of the category driver into
+// the chart segment under a driver of the output's kind and writes the picture, or saves the
+// chart (ChartTemplateSave; its message's text on stderr when that fails). Prints what went
 // wrong to stderr (prefixed with the command's name); a data set whose chart type cannot be drawn
 // is NotDrawable, said on stderr unless `quiet`.
 RenderOutcome RenderDataSetTo(const RenderRequest& request, const std::string& command, bool quiet);

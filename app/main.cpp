@@ -14,7 +14,9 @@
 #include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
 #include "charts/category/pass_driver.h"
+#include "files/chart_template_save.h"
 #include "model/matrix_handles.h"
+#include "scene/chart_window_hooks.h"
 #include "util/memory.h"
 #include "util/number_locale.h"
 
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
     render::InstallRenderHooks();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
+    // A chart saves itself (and its template) as a chart file.
+    scene::SetChartTemplateSaveHook(
+        [](const char* name, render::ChartContextRec& context) { return files::ChartTemplateSave(name, context); });
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;

@@ -21,6 +21,8 @@ struct BuiltInString {
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
     {7131, "The dialog could not be opened."},
+    {7177, "The chart file could not be written; the earlier file is kept."},
+    {7178, "The chart file could not be created."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
     {7192, "Values"},

@@ -16,14 +16,15 @@ protected:
 };
 
 TEST_F(ResourceStrings, TheShippedFileHoldsTheBuiltInTexts) {
-    const int ids[] = {7131, 7189, 7190, 7192, 7193};
-    std::string builtIn[5];
-    for (int i = 0; i < 5; ++i) {
+    const int ids[] = {7131, 7177, 7178, 7189, 7190, 7192, 7193};
+    constexpr int kCount = sizeof ids / sizeof ids[0];
+    std::string builtIn[kCount];
+    for (int i = 0; i < kCount; ++i) {
         builtIn[i] = ResStringText(ids[i]);
         EXPECT_FALSE(builtIn[i].empty()) << ids[i];
     }
-    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
+    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), kCount);
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
 }
 
 TEST_F(ResourceStrings, BufferIsBoundedAndAlwaysTerminated) {

@@ -1,0 +1,33 @@
+// `chartengine save SOURCE [N] -o OUT.cht [--size WxH]`: draws data set N (default 1) of a host
+// data file, or a chart file, as `render` does and saves the chart with its data as a chart file.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "chart_args.h"
+#include "chart_render.h"
+#include "command.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH]\n"
+                 "       (SOURCE a host data file, N counting its data sets from 1, or a chart file)\n");
+    return 2;
+}
+
+int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
+    app::RenderRequest request;
+    if (!app::ParseChartArgs(args, &request)) return Usage();
+    request.saveTo = request.output;
+    const int status = app::RenderDataSet(request, "save");
+    if (status == 0) std::printf("saved %s\n", request.saveTo.c_str());
+    return status;
+}
+
+const bool registered = app::RegisterCommand(
+    {"save", "save SOURCE [N] -o OUT.cht [--size WxH]",
+     "draw data set N (default 1) of a host data file, or a chart file, and save it as a chart file", &Run});
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The chart-type blocks of chart files (records 106, 107, 108, 110, 113, 117 and 119 with their
+// followers): a table of readers by tag and writers by chart type that the chart families'
+// block code fills in. An empty slot reads nothing (the record is skipped like an unknown tag)
+// and writes nothing (no block, and none of the axis records that follow a block).
+#pragma once
+
+#include <cstdint>
+
+#include "files/record_codec.h"
+#include "render/chart_context.h"
+
+namespace files {
+
+// Reads the block record into the context's type block, then the block's own followers from
+// the read stream; sets the status as every record reader does.
+using TypeBlockReadFn = void (*)(render::ChartContextRec& context, const Bytes& record, int32_t* status);
+// Writes the block record of the context's chart type and its followers.
+using TypeBlockWriteFn = void (*)(const render::ChartContextRec& context, int32_t* status);
+
+// The reader of a block tag (null for an empty slot or a tag that is not a block's).
+TypeBlockReadFn TypeBlockReader(int32_t tag);
+// The writer of a chart type (null for an empty slot or a type outside 0..27).
+TypeBlockWriteFn TypeBlockWriter(int32_t chartType);
+// Fills one slot; a tag that is not a block's, or a type outside 0..27, is ignored.
+void SetTypeBlockReader(int32_t tag, TypeBlockReadFn fn);
+void SetTypeBlockWriter(int32_t chartType, TypeBlockWriteFn fn);
+// Whether the tag is one of the block records.
+bool IsTypeBlockTag(int32_t tag);
+
+}  // namespace files

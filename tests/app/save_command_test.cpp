@@ -1,0 +1,111 @@
+// `chartengine save` and `render` of a chart file: the sample's charts saved and drawn again
+// from the file, the bytes of a saved bar chart, and the refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/app_run.h"
+#include "support/host_data_writer.h"
+#include "support/sample_host_data.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+int32_t LongAt(const std::string& b, size_t i) {
+    const auto* p = reinterpret_cast<const uint8_t*>(b.data());
+    return static_cast<int32_t>(p[i] | p[i + 1] << 8 | p[i + 2] << 16 | static_cast<uint32_t>(p[i + 3]) << 24);
+}
+
+class SaveCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(here_.File("work"));
+        std::filesystem::create_directories(here_.File("settings"));
+        const std::string colour = "[Options 100]\n131=1\n";
+        support::WriteBytes(here_.File("settings/VOZAVER.INI"), support::Bytes(colour.begin(), colour.end()));
+        support::WriteBytes(here_.File("sample.hdf"), support::SampleHostDataFile());
+    }
+    support::AppRun Run(const std::string& args, const std::string& env = "") {
+        return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine",
+                               "--workdir '" + here_.File("work") + "' --settings '" + here_.File("settings") + "' " + args,
+                               "cd '" + here_.Path() + "' && " + env);
+    }
+    support::ScratchFolder here_;
+};
+
+// Every drawable chart of the sample: saved, drawn again from the file, saved again from it.
+// The look of every set but the line chart with markers (set 11, whose markers live in the
+// chart-type block) travels in the records; that one draws and keeps its data.
+TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
+    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        SCOPED_TRACE(n);
+        const std::string s = std::to_string(n);
+        ASSERT_EQ(Run("render sample.hdf " + s + " -o a" + s + ".png").status, 0);
+        const support::AppRun saved = Run("save sample.hdf " + s + " -o a" + s + ".cht");
+        ASSERT_EQ(saved.status, 0) << saved.out;
+        EXPECT_NE(saved.out.find("saved a" + s + ".cht"), std::string::npos) << saved.out;
+        const support::AppRun drawn = Run("render a" + s + ".cht -o b" + s + ".png");
+        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        if (n != 11) {
+            EXPECT_EQ(here_.Read("a" + s + ".png"), here_.Read("b" + s + ".png"));
+        }
+        ASSERT_EQ(Run("save a" + s + ".cht -o c" + s + ".cht").status, 0);
+        EXPECT_EQ(here_.Read("a" + s + ".cht"), here_.Read("c" + s + ".cht"));
+        std::filesystem::create_directories(here_.File("d" + s));
+        ASSERT_EQ(Run("load ../sample.hdf " + s, "cd d" + s + " && DATADMP=1 ").status, 0);
+        const std::string original = here_.Read("d" + s + "/datamtrx.dmp");
+        ASSERT_EQ(Run("render ../a" + s + ".cht -o x.png", "cd d" + s + " && DATADMP=1 ").status, 0);
+        EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
+        EXPECT_FALSE(original.empty());
+    }
+}
+
+TEST_F(SaveCommand, TheBytesOfASavedBarChart) {
+    ASSERT_EQ(Run("save sample.hdf 1 -o bar.cht").status, 0);
+    const std::string b = here_.Read("bar.cht");
+    ASSERT_GT(b.size(), 200u);
+    EXPECT_EQ(b.substr(0, 4), std::string("\x57\x04\x00\x00", 4));
+    EXPECT_EQ(b.substr(4, 81), "VORN template file" + std::string(81 - 18, ' '));
+    EXPECT_EQ(b.substr(85, 4), std::string("\x09\x00\x00\x00", 4));
+    EXPECT_EQ(LongAt(b, 89), 6);
+    EXPECT_EQ(LongAt(b, 93), 1111);
+    EXPECT_EQ(LongAt(b, 101), 555);
+    const size_t section = 93 + static_cast<size_t>(LongAt(b, 97));
+    EXPECT_EQ(b.substr(section, 12), std::string("\xe8\x03\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00", 12));
+    const size_t header = section + 12;
+    EXPECT_EQ(LongAt(b, header), 1120);
+    EXPECT_EQ(LongAt(b, header + 4), 100);
+    const size_t options = header + 1120;
+    EXPECT_EQ(LongAt(b, options), 268);
+    EXPECT_EQ(LongAt(b, options + 4), 101);
+    for (size_t key : {40, 80, 96, 164}) EXPECT_EQ(LongAt(b, options + 8 + key), 0) << key;
+    const int32_t fonts = LongAt(b, options + 8 + 168);
+    EXPECT_GE(fonts, 1);
+    const size_t next = options + 268 + 76 * static_cast<size_t>(fonts);
+    EXPECT_EQ(LongAt(b, next + 4), 102);
+}
+
+TEST_F(SaveCommand, RefusalsAndFailures) {
+    here_.Write("junk.bin", std::string(200, 'j'));
+    const support::AppRun junk = Run("render junk.bin -o x.png");
+    EXPECT_EQ(junk.status, 1);
+    EXPECT_NE(junk.out.find("not a host data file or chart file: bad magic"), std::string::npos) << junk.out;
+    EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
+    const support::AppRun scatter = Run("save sample.hdf 3 -o s.cht");
+    EXPECT_EQ(scatter.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(here_.File("s.cht")));
+    const support::AppRun folder = Run("save sample.hdf 1 -o missing/x.cht");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.out.find("The chart file could not be created."), std::string::npos) << folder.out;
+    EXPECT_EQ(Run("save sample.hdf 1").status, 2);
+    ASSERT_EQ(Run("save sample.hdf 1 -o one.cht").status, 0);
+    EXPECT_EQ(Run("render one.cht 2 -o x.png").status, 1);
+    const std::string whole = here_.Read("one.cht");
+    here_.Write("cut.cht", whole.substr(0, 300));
+    const support::AppRun cut = Run("render cut.cht -o cut.png");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.out.find("cannot be read"), std::string::npos) << cut.out;
+}
+
+}  // namespace
