@@ -291,10 +291,10 @@ TEST_F(DataPass, ScatterLegendFromTheOverlayRecords) {
     std::strcpy(entries[0].line1, "old");
     ScatterSubgroupRec groups[2]{};
     StyleItemRec styles[2]{};
-    groups[0].style = &styles[0];
-    groups[1].style = &styles[1];
-    f.typeBlock.scatter.subgroupCount = 2;
-    f.typeBlock.scatter.subgroups = groups;
+    groups[0].lineStyle = &styles[0];
+    groups[1].lineStyle = &styles[1];
+    f.typeBlock.scatter.recordCount = 2;
+    f.typeBlock.scatter.groups = groups;
     Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(2), rec::ColumnTitle("Group"),
           rec::OverlayLegend(2, "A rather long overlay legend"), rec::OverlayLegend(1, "Fit"),
           rec::AttrRecord(2, 1, 9, 1, 1), rec::AttrRecord(2, 13, 0, 0, 1), rec::AttrRecord(1, 4, 2, 0, 1),
@@ -309,7 +309,7 @@ TEST_F(DataPass, ScatterLegendFromTheOverlayRecords) {
               "4: (null) (null)\n"
               "5: (null) (null)\n");
     EXPECT_EQ(styles[1].color, 9);  // cycle 1 is not tested for the scatterplot
-    EXPECT_EQ(groups[1].markersOn, 1);
+    EXPECT_EQ(groups[1].markersShown, 1);
     EXPECT_EQ(styles[0].linePattern, 2);
 }
 
