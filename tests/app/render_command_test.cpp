@@ -62,14 +62,17 @@ protected:
 };
 
 // The charts of the sample that the reference pictures show: bars, stacked bars, a line with
-// markers, a boxplot, areas, paired lines with their band, range bars and two I-beam charts.
+// markers, a boxplot, areas, paired lines with their band, range bars, two I-beam charts, and the
+// scatterplots: two subgroups with their legend, three subgroups with a regression line of the
+// whole population, and sunflowers.
 TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
     struct Case {
         int dataSet;
         const char* name;
     } cases[] = {{1, "category_bars"},          {10, "category_stacked_bars"}, {11, "category_line_markers"},
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
-                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"}};
+                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
+                 {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -121,15 +124,15 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 }
 
 TEST_F(RenderCommand, RefusalsAndUsage) {
-    support::AppRun scatter = Run("render sample.hdf 3 -o x.png");
-    EXPECT_EQ(scatter.status, 1);
-    EXPECT_NE(scatter.out.find("data set 3 is a scatterplot chart (chart type 14), which cannot be drawn yet"),
+    support::AppRun histogram = Run("render sample.hdf 4 -o x.png");
+    EXPECT_EQ(histogram.status, 1);
+    EXPECT_NE(histogram.out.find("data set 4 is a histogram chart (chart type 11), which cannot be drawn yet"),
               std::string::npos)
-        << scatter.out;
+        << histogram.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 12)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 14)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -137,15 +140,15 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
 }
 
-TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsOfTheSample) {
+TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsAndScatterplotsOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
     }
-    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-3.png")));  // the scatterplot is not drawn yet
+    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-4.png")));  // the histogram is not drawn yet
 }
 
 }  // namespace

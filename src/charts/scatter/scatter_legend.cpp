@@ -72,7 +72,8 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         return;
     }
     const double left = l.plotX1 + 100, markerX = left + 325, textX = left + 625;
-    const double lineX0 = left + 100, lineX1 = left + 800, right = l.winX1 - 100;
+    // The line sample runs through the marker sample and ends before the entry's text.
+    const double lineX0 = left + 100, lineX1 = textX - 75, right = l.winX1 - 100;
     const bool markers = !(b.groupsMerged && b.sunflowerMode && !b.showLabels);
     double entryY = l.plotY0, spacing = 225, entryHeight = markers ? 350 : 125;
     if (entriesDue) {
@@ -148,7 +149,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
                 gfx::CloseSegment();
                 g.legendLineKey = gfx::OpenSegment("");
                 if (g.fitStyle) render::StyleApply(*g.fitStyle);
-                const double y = entryY + entryHeight;
+                const double y = entryY + markerOffset;
                 render::GeoInsertLine(lineX0, y, 0, lineX1, y, 0, kLineDepth);
                 gfx::CloseSegment();
                 gfx::OpenSegmentByKey(lg.entriesKey);

@@ -22,7 +22,7 @@ TEST_F(ResourceStrings, TheShippedFileHoldsTheBuiltInTexts) {
         builtIn[i] = ResStringText(ids[i]);
         EXPECT_FALSE(builtIn[i].empty()) << ids[i];
     }
-    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 4);
+    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 5);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
 }
 
