@@ -14,11 +14,6 @@ namespace {
 
 constexpr int32_t kColourCount = 16;  // the options word: colours of the style cycles
 
-int32_t RunPass(render::ChartContextRec& c, int32_t pass) {
-    c.header->passCode = pass;
-    return charts::scatter::ScatterRunPhase(c);
-}
-
 }  // namespace
 
 int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
@@ -32,11 +27,7 @@ int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, co
     render::SegOpenChart(window);
     render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
     c.options->optionsTag = kColourCount;
-    if (RunPass(c, render::kPassCompute) == 0) {
-        // The styles of the compute pass stay: the options are not recomputed.
-        c.options->frameState = render::kStateDrawn;
-        if (RunPass(c, render::kPassPrepare) == 0) RunPass(c, render::kPassDraw);
-    }
+    charts::scatter::ScatterRunNewChart(c);
     render::SegFinishChart(c);
     charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
     return c.header->errorCode;

@@ -8,22 +8,13 @@
 
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
+#include "support/picture_compare.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
-// The pixels of two pictures of one size that differ by more than a little in any channel.
-int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
-    int64_t n = 0;
-    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-        bool differs = false;
-        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
-        n += differs;
-    }
-    return n;
-}
 
 class RenderCommand : public ::testing::Test {
 protected:
@@ -51,7 +42,7 @@ protected:
         std::string error;
         const bool have = gfx::ReadPngFile(golden, expected, &error);
         const bool same = have && expected.width == actual.width && expected.height == actual.height &&
-                          CountDifferent(actual, expected) <= actual.width * actual.height / 200;
+                          support::CountDifferentPixels(actual, expected) <= actual.width * actual.height / 200;
         if (!same) {
             std::filesystem::copy_file(here_.File(out), std::string(CE_BINARY_DIR) + "/" + name + ".actual.png",
                                        std::filesystem::copy_options::overwrite_existing);

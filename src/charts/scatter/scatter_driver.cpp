@@ -102,6 +102,17 @@ int32_t ScatterRunPhase(ChartContextRec& c) {
     return h.errorCode;
 }
 
+void ScatterRunNewChart(ChartContextRec& c, ScatterEditFn afterCompute) {
+    auto run = [&c](int32_t pass) {
+        c.header->passCode = pass;
+        return ScatterRunPhase(c);
+    };
+    if (run(render::kPassCompute) != 0) return;
+    c.options->frameState = render::kStateDrawn;
+    if (afterCompute) afterCompute(c);
+    if (run(render::kPassPrepare) == 0) run(render::kPassDraw);
+}
+
 void ScatterSquarePlot(PlotLayoutRec& l, double xMin, double xMax, double yMin, double yMax) {
     const double xr = xMax - xMin, yr = yMax - yMin;
     const double w = l.plotX1 - l.plotX0, h = l.plotY1 - l.plotY0;

@@ -18,6 +18,11 @@ void SetScatterMatrixSelectHook(ScatterMatrixSelectFn fn);
 
 // Runs the pass named by the header's pass code; answers the header's error.
 int32_t ScatterRunPhase(ChartContextRec& context);
+// A new chart's passes: compute, then (the options' styles kept, state 2) prepare and draw, each
+// only while no error is set. The hook, when given, changes the records after the compute pass,
+// as an edit of the chart would.
+using ScatterEditFn = void (*)(ChartContextRec& context);
+void ScatterRunNewChart(ChartContextRec& context, ScatterEditFn afterCompute = nullptr);
 // The body of the draw pass: points, lines, fits, mean lines and labels, in that order.
 void ScatterDrawBody(ChartContextRec& context);
 // Squares the plot so that one data unit spans the same length on both axes; nothing for an axis

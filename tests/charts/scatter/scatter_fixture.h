@@ -53,18 +53,19 @@ protected:
     ScatterTypeBlockRec& block() { return typeBlock.scatter; }
 
     // Loads a point data set (kind 4) of the records and sets the block up from it.
-    void LoadPoints(std::vector<support::Record> records) {
-        std::vector<support::Record> all = {rec::ChartKind(4), rec::XScaleSetting(1), rec::SystemMissing(-99)};
+    void LoadPoints(std::vector<support::Record> records, bool whole = false) {
+        std::vector<support::Record> all;
+        if (!whole) all = {rec::ChartKind(4), rec::XScaleSetting(1), rec::SystemMissing(-99)};
         all.insert(all.end(), records.begin(), records.end());
-        all.push_back(rec::EndOfDataSet());
+        if (!whole) all.push_back(rec::EndOfDataSet());
         const std::string path = files.File("set.hdf");
         ASSERT_TRUE(support::HostDataFile().AddDataSet({1, all}).Write(path));
         model::DmReleaseCurrent();
         ASSERT_EQ(model::HdfLoadDataSet(path.c_str()), 6);
-        SetUpBlock();
+        if (setUpOnLoad) SetUpBlock();
     }
     // A matrix of the columns (values by case), the variables taken two by two as pairs.
-    void LoadPairs(const std::vector<std::vector<double>>& columns) {
+    void LoadPairs(const std::vector<std::vector<double>>& columns, const std::vector<std::string>& names = {}) {
         model::DmReleaseCurrent();
         const int32_t rows = static_cast<int32_t>(columns[0].size()), cols = static_cast<int32_t>(columns.size());
         model::DataMatrix* m = model::DataMatrix::Create(rows, cols);
@@ -75,13 +76,15 @@ protected:
                 double v = columns[c][r];
                 ASSERT_EQ(model::DataMatrix::SetValue(m, &v, model::kDataTypeNumeric, r, c), model::kStatusDone);
             }
+            if (c < static_cast<int32_t>(names.size()))
+                model::DataMatrix::SetColumnLabel(m, names[c].c_str(), c);
             if (c % 2 == 0)
                 model::DataMatrix::AddXVariable(m, c);
             else
                 model::DataMatrix::AddYVariable(m, c);
         }
         model::DmSetCurrentMatrix(m);
-        SetUpBlock();
+        if (setUpOnLoad) SetUpBlock();
     }
     void SetUpBlock() {
         ScatterOptionsDefaults(block(), &extra);
@@ -142,6 +145,7 @@ protected:
         return keys;
     }
 
+    bool setUpOnLoad = true;  // the block is set up from a loaded data set
     support::ScratchFolder files;
     render::ChartTypeBlockRec typeBlock{};
     ChartExtraRec extra{};
