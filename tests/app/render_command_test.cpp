@@ -99,6 +99,33 @@ TEST_F(RenderCommand, ALegendOfTwelveSeriesFitsBesideThePlot) {
     ExpectReferencePicture("category_bars_twelve_series");
 }
 
+// Scatterplots of data sets that hold nothing to plot: a picture or a clear error, never a crash.
+TEST_F(RenderCommand, ScatterplotsOfEmptyData) {
+    namespace rec = support::rec;
+    auto points = [](std::vector<support::Record> more) {
+        std::vector<support::Record> r = {rec::DataSetTitle("Empty"), rec::ChartKind(4), rec::XScaleSetting(1),
+                                          rec::SystemMissing(-99), rec::SeriesCount(2)};
+        r.insert(r.end(), more.begin(), more.end());
+        r.push_back(rec::EndOfDataSet());
+        return r;
+    };
+    support::HostDataFile file;
+    file.AddDataSet({1, points({})});                                                       // no cases
+    file.AddDataSet({2, points({rec::Point(1, -99, -99), rec::Point(1, -99, 3)})});          // all missing
+    file.AddDataSet({3, points({rec::ItemType(3), rec::ItemType(18), rec::Point(1, 2, 2)})});  // one case
+    file.AddDataSet({4, points({rec::ItemType(1), rec::ItemType(3), rec::Point(1, 2, 2), rec::Point(1, 2, 3)})});
+    support::WriteBytes(here_.File("empty.hdf"), file.Build());
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string out = "empty" + std::to_string(n) + ".png";
+        support::AppRun r = Run("render empty.hdf " + std::to_string(n) + " -o " + out);
+        if (r.status == 0)
+            EXPECT_TRUE(std::filesystem::exists(here_.File(out)));
+        else
+            EXPECT_NE(r.out.find("could not be"), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
     support::AppRun png = Run("render sample.hdf 1 -o small.png --size 400x300");
     ASSERT_EQ(png.status, 0) << png.out;
