@@ -313,6 +313,32 @@ TEST_F(DataPass, ScatterLegendFromTheOverlayRecords) {
     EXPECT_EQ(styles[0].linePattern, 2);
 }
 
+TEST_F(DataPass, ScatterRegressionLineAndSunflowerMean) {
+    f.typeBlock = ChartTypeBlockRec{};
+    ScatterFitOptionsRec fit{};
+    fit.smoother = 5;
+    fit.degree = 3;
+    f.typeBlock.scatter.fitOptions = &fit;
+    f.typeBlock.scatter.fitGroups = 1;
+    f.typeBlock.scatter.petalMode = 10;
+    Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(2), rec::ItemType(3), rec::ItemType(18),
+          rec::Point(1, 1, 2)},
+         14, false);
+    const ScatterTypeBlockRec& s = f.typeBlock.scatter;
+    EXPECT_EQ(s.fitsState, 1);
+    EXPECT_EQ(s.fitLineOn, 1);
+    EXPECT_EQ(s.optionsState, 1);
+    EXPECT_EQ(s.fitWhole, 1);
+    EXPECT_EQ(s.fitGroups, 0);
+    EXPECT_EQ(fit.smoother, 0);
+    EXPECT_EQ(fit.polyFit, 1);
+    EXPECT_EQ(fit.degree, 1);
+    EXPECT_EQ(s.pointsState, 1);
+    EXPECT_EQ(s.sunflowerMode, 1);
+    EXPECT_EQ(s.petalPlacement, 2);
+    EXPECT_EQ(s.petalMode, 0);  // automatic petals
+}
+
 TEST_F(DataPass, ChartWideSwitches) {
     Load({rec::PlotOrientation(1), rec::ItemType(16), rec::ItemType(17), rec::BarOrigin(2.5), rec::LabelEvery(3, 1),
           rec::InterBarSpacing(40), rec::ItemType(6), rec::ItemType(7), rec::ItemType(12), rec::ItemType(5)},
