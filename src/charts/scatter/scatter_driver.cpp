@@ -10,6 +10,7 @@
 #include "charts/scatter/scatter_subgroups.h"
 #include "render/component_passes.h"
 #include "render/data_pass.h"
+#include "render/label_orientation.h"
 #include "render/plot_layout.h"
 #include "render/segment_parts.h"
 #include "util/hooks.h"
@@ -21,6 +22,18 @@ namespace {
 ScatterMatrixSelectFn g_matrixSelect = nullptr;
 
 constexpr int32_t kLayoutMargin = 2200;
+
+// After the plot was narrowed, the X labels of an automatic orientation choose it again for the
+// new width (the band keeps its height).
+void RemeasureXLabels(ChartContextRec& c) {
+    render::ScaleAxisRec& a = *c.scaleAxis;
+    if (a.qlabels != 1 || a.laborient != 4 || !a.labtext || a.labcount <= 0) return;
+    const bool log = a.scaletype == 2;
+    int32_t orientation = 4;
+    render::LabelChooseOrientation(c, a.labcount, a.labtext, a.labstyle, &orientation, log ? 1 : 0, 1,
+                                   log ? a.smin : c.layout->plotX0, log ? a.smax : c.layout->plotX1);
+    c.layout->bottomLabelOrient = static_cast<float>(orientation);
+}
 
 bool Aborted(const ChartContextRec& c) { return c.header->errorCode != 0 || c.extra->abortDraw == 2; }
 
@@ -52,8 +65,11 @@ void RunPrepare(ChartContextRec& c) {
 void RunDraw(ChartContextRec& c) {
     render::LayoutChart(kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, c,
                         1);
-    if (c.options->isotropicFlag != 0)
+    if (c.options->isotropicFlag != 0) {
+        const float width = c.layout->plotX1 - c.layout->plotX0;
         ScatterSquarePlot(*c.layout, c.scaleAxis->smin, c.scaleAxis->smax, c.horizAxis->smin, c.horizAxis->smax);
+        if (c.layout->plotX1 - c.layout->plotX0 < width) RemeasureXLabels(c);
+    }
     ScatterTypeBlockRec& b = c.typeBlock->scatter;
     ScatterPropagateStates(b, *c.scaleAxis, *c.horizAxis, *c.legend, *c.header, *c.extra);
     if (c.header->errorCode != 0) return;

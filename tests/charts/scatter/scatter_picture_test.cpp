@@ -106,6 +106,17 @@ TEST_F(ScatterPicture, ThreePairsWithTheirNames) {
     DrawAndCompare("scatter_pairs", [](render::ChartContextRec& c) { c.typeBlock->scatter.meanWhole = 1; });
 }
 
+// Square plots: one unit of X spans as much as one unit of Y.
+TEST_F(ScatterPicture, SquarePlotOfACircle) {
+    std::vector<std::vector<double>> columns(2);
+    for (int i = 0; i < 36; ++i) {
+        columns[0].push_back(10 + 9 * std::cos(i * M_PI / 18));
+        columns[1].push_back(10 + 9 * std::sin(i * M_PI / 18));
+    }
+    LoadPairs(columns, {"x", "y"});
+    DrawAndCompare("scatter_square", [](render::ChartContextRec& c) { c.options->isotropicFlag = 1; });
+}
+
 // One variable has no pair: the chart is drawn without points, fits or legend entries.
 TEST_F(ScatterPicture, OneVariableDrawsAnEmptyPlot) {
     LoadPairs({{1, 2, 3}});
