@@ -2,6 +2,7 @@
 #include "charts/scatter/scatter_lines.h"
 
 #include <initializer_list>
+#include <algorithm>
 #include <vector>
 
 #include "charts/scatter/scatter_draw_steps.h"
@@ -16,6 +17,8 @@
 namespace charts::scatter {
 
 namespace {
+
+constexpr int32_t kMostInserted = 1000;
 
 struct DataPoint {
     double x, y;
@@ -76,7 +79,8 @@ void CurveForm(int32_t order, int32_t k, const PlotLayoutRec& l, ChartExtraRec& 
     const std::vector<DataPoint> p = ReadWalk(e);
     const int32_t n = static_cast<int32_t>(p.size());
     if (n < 2) return;
-    if (k < 0) k = 0;
+    // The resolution comes from the chart: at most 1000 points inserted in an interval.
+    k = std::clamp(k, 0, kMostInserted);
     const int32_t last = n - 1;
     // Interval t of the window starting at point w, from point w + t to w + t + 1.
     auto interval = [&](const WindowPolynomial& poly, int32_t w, int32_t t) {

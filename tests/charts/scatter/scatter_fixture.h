@@ -87,6 +87,7 @@ protected:
         if (setUpOnLoad) SetUpBlock();
     }
     void SetUpBlock() {
+        ScatterFreeSubgroups(block());  // a set-up before this one
         ScatterOptionsDefaults(block(), &extra);
         ScatterCompute(block(), xAxis, yAxis, header, options, extra);
         ASSERT_EQ(header.errorCode, 0);
