@@ -119,10 +119,15 @@ TEST_F(RenderCommand, ScatterplotsOfEmptyData) {
         SCOPED_TRACE(n);
         const std::string out = "empty" + std::to_string(n) + ".png";
         support::AppRun r = Run("render empty.hdf " + std::to_string(n) + " -o " + out);
-        if (r.status == 0)
+        if (r.status == 0) {
             EXPECT_TRUE(std::filesystem::exists(here_.File(out)));
-        else
+        } else {
             EXPECT_NE(r.out.find("could not be"), std::string::npos) << r.out;
+        }
+        // A regression line through one distinct point is a fit status, told as a note.
+        if (n == 3 || n == 4) {
+            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152)"), std::string::npos) << r.out;
+        }
     }
 }
 

@@ -59,6 +59,7 @@ void RunCompute(ChartContextRec& c) {
 void RunPrepare(ChartContextRec& c) {
     ScatterTypeBlockRec& b = c.typeBlock->scatter;
     ScatterPrepareStates(b, *c.legend, *c.header, *c.options);
+    ScatterLegendEntryMap(b, *c.legend);
     render::PassPrepare(c, &c.header->errorCode);
 }
 

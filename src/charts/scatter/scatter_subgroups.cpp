@@ -164,7 +164,6 @@ void ScatterPrepareStates(ScatterTypeBlockRec& b, LegendRec& l, ChartHeaderRec& 
     for (int32_t* s : {&b.fitsState, &b.groupsState, &b.linesState, &b.labelsState, &b.pointsState, &b.legendState,
                        &b.auxState, &b.meanState, &b.optionsState})
         ToDraw(*s);
-    ScatterLegendEntryMap(b, l);
 }
 
 void ScatterLegendEntryMap(ScatterTypeBlockRec& b, LegendRec& l) {
