@@ -242,7 +242,7 @@ DataSet FuelUse() {
     DataSet d{13, {rec::DataSetTitle(SampleDataSetTitles()[12]), rec::ChartKind(4), rec::XScaleSetting(1),
                    rec::SystemMissing(-99), rec::SeriesCount(3), rec::ItemType(1), rec::ItemType(3),
                    rec::Title1("Fuel use by engine size"), rec::RowTitle("Engine size (litres)"),
-                   rec::YAxisTitle("Fuel use (l/100 km)"), rec::ColumnTitle("Body"), rec::ColumnLabel(1, "Saloon"),
+                   rec::YAxisTitle("Fuel use (l/100 km)"), rec::ControlLabel("Body"), rec::ColumnLabel(1, "Saloon"),
                    rec::ColumnLabel(2, "Estate"), rec::ColumnLabel(3, "Van")}};
     SampleNoise noise;
     const double base[3] = {3.2, 3.9, 4.8};
