@@ -262,7 +262,10 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
         std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
         status = 1;
     } else {
-        const int32_t error = type == kScatterplotType ? DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, ChartTextScale(r.width, r.height)) : DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
+        const int32_t error =
+            type == kScatterplotType
+                ? DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, ChartTextScale(r.width, r.height))
+                : DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
         if (error != 0) {
             std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
                          command.c_str(), error, render::ChartErrorMessageId(error));
