@@ -151,9 +151,11 @@ int32_t ScatterBinSunflowers(RecordDraw& d, int32_t k, SunflowerCellRec** grid, 
             any = true;
         }
         if (any && most > b.petalThreshold) b.petalsScaled = 1;
-        b.pointsPerPetal = b.petalsScaled == 1 ? std::trunc(least + 0.5f) : 1.0f;
+        // Fractional case weights can make the smallest count round to 0: a petal stands for at
+        // least one point.
+        b.pointsPerPetal = b.petalsScaled == 1 ? std::max(1.0f, std::trunc(least + 0.5f)) : 1.0f;
     }
-    // A petal stands for at least one point.
+    // Also a points-per-petal set to 0 or less stands for one point.
     const double perPetal = b.pointsPerPetal >= 1.0f ? b.pointsPerPetal : 1.0;
     for (size_t i = 0; i < cells; ++i) {
         const double r = g[i].sumW / perPetal;

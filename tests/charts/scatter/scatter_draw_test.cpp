@@ -84,6 +84,22 @@ TEST_F(ScatterDraw, AutomaticPetalsOfCellsOfThreeSevenAndTwentyFive) {
     EXPECT_EQ(header.errorCode, 1);
 }
 
+// Fractional weights: the smallest cell count 0.3 would make 0 points a petal.
+TEST_F(ScatterDraw, PetalsOfFractionalWeightsStandForAPointAtLeast) {
+    std::vector<support::Record> points = {rec::SeriesCount(2), rec::CaseWeightLabel(1, "Weight"),
+                                           rec::Point(1, 1, 1)};
+    for (int i = 0; i < 30; ++i) points.push_back(rec::Point(1, 9, 9));
+    points.push_back(rec::CaseWeight(1, 0.3));
+    LoadPoints(points);
+    block().sunflowerMode = 1;
+    block().petalMode = 0;
+    RecordDraw d = Draw(1);
+    ScatterDrawSunflowers(d);
+    EXPECT_EQ(header.errorCode, 0);
+    EXPECT_FLOAT_EQ(block().pointsPerPetal, 1.0f);
+    EXPECT_EQ(Count(block().groups[1].markersKey, "line"), 30);  // a petal a point
+}
+
 TEST_F(ScatterDraw, TenSpikesCarryHandlesOnTheFirstOfEveryThree) {
     std::vector<support::Record> points = {rec::SeriesCount(2)};
     for (int i = 0; i < 10; ++i) points.push_back(rec::Point(1, i, i));
