@@ -116,6 +116,26 @@ TEST_F(ScatterDraw, TenSpikesCarryHandlesOnTheFirstOfEveryThree) {
     EXPECT_DOUBLE_EQ(lines[0][1], 4.5);  // the mean of Y across the plot
 }
 
+TEST_F(ScatterDraw, CaseLabelsAbovePointsInsideThePlot) {
+    LoadPoints({rec::SeriesCount(2), rec::ItemType(2), rec::NamedPoint(1, 1, 1, "low"), rec::NamedPoint(1, 5, 5, "mid"),
+                rec::NamedPoint(1, 9, 9, "high"), rec::NamedPoint(1, 4, -99, "missing")});
+    ASSERT_EQ(block().showLabels, 1);
+    // The data window put so that the top point lies 100 plot units below the plot's top: its
+    // label, 140 above it, would lie outside the plot.
+    const double h = layout.plotY1 - layout.plotY0;
+    layout.dataY1 = static_cast<float>(layout.dataY0 + (9 - layout.dataY0) * h / (h - 100));
+    ScatterDrawPointLabels(block(), Axes(), layout, extra, options, header);
+    EXPECT_EQ(header.errorCode, 0);
+    std::vector<std::string> texts;
+    for (int32_t t : Items(block().labelsKey, "text")) {
+        gfx::Point at;
+        std::string text;
+        gfx::ShowText(t, &at, &text);
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"low", "mid"}));
+}
+
 TEST_F(ScatterDraw, StepFormsThroughTheirPoints) {
     using L = std::vector<std::array<double, 4>>;
     struct Case {
