@@ -2,6 +2,7 @@
 #include "render/plot_assembly.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,8 @@ void ForEachPopulation(const ChartTypeBlockRec* block, F f) {
 
 template <typename F>
 void ForEachSubgroup(const ChartTypeBlockRec* block, F f) {
-    if (!block || !block->scatter.subgroups) return;
-    for (int32_t i = 0; i < block->scatter.subgroupCount; ++i) f(block->scatter.subgroups[i]);
+    if (!block || !block->scatter.groups) return;
+    for (int32_t i = 0; i < block->scatter.recordCount; ++i) f(block->scatter.groups[i]);
 }
 
 struct Rect {
@@ -140,8 +141,8 @@ void AssembleLegend(const ChartContextRec& c, int32_t t, const Rect& legendRect)
     } else if (t == 14 || t == 27) {
         if (block) Move(block->scatter.legendKey);
         ForEachSubgroup(block, [](const ScatterSubgroupRec& s) {
-            Move(s.legendMarkKey[0]);
-            Move(s.legendMarkKey[1]);
+            Move(s.legendLineKey);
+            Move(s.legendMarkerKey);
         });
     }
 }
@@ -297,7 +298,7 @@ void AssemblePie(const ChartContextRec& c) {
 void AssembleScatter(const ChartContextRec& c) {
     const ChartTypeBlockRec* block = c.typeBlock;
     if (block) {
-        Move(block->scatter.bodyKey);
+        Move(block->scatter.labelsKey);
         SegOrderSubgroupLayers(block->scatter);
     }
     Layer("OA1REFLINES", [&] {
@@ -308,7 +309,7 @@ void AssembleScatter(const ChartContextRec& c) {
     });
     Front(AxisLine(c.scaleAxis));
     Front(AxisLine(c.horizAxis));
-    if (block) Front(block->scatter.bodyKey);
+    if (block) Front(block->scatter.labelsKey);
 }
 
 // The eight parts of a 3-D value axis.
@@ -341,10 +342,10 @@ void AssembleScatter3d(const ChartContextRec& c) {
     if (c.axes3d) {
         for (int k = 0; k < 3; ++k) Move3dScaleAxis(c.axes3d[k]);
     }
-    if (c.typeBlock) Move(c.typeBlock->scatter.bodyKey);
+    if (c.typeBlock) Move(c.typeBlock->scatter.labelsKey);
     ForEachSubgroup(c.typeBlock, [](const ScatterSubgroupRec& s) {
-        Move(s.partKey[kSubgroupPoints]);
-        Move(s.partKey[kSubgroupSpikes]);
+        Move(s.markersKey);
+        Move(s.spikesKey);
     });
     gfx::SetHandedness("right");
 }
@@ -450,11 +451,16 @@ void SegFindMarkers(const PlotLayoutRec& l, const int32_t* keyCell) {
 }
 
 void SegOrderSubgroupLayers(const ScatterTypeBlockRec& block) {
-    for (int k = 0; k < kSubgroupPartCount; ++k) {
+    // The part of each layer, BTF0 to BTF6.
+    static constexpr int32_t ScatterSubgroupRec::*kLayerKeys[] = {
+        &ScatterSubgroupRec::lineKey, &ScatterSubgroupRec::spikesKey, &ScatterSubgroupRec::markersKey,
+        &ScatterSubgroupRec::meanKey, &ScatterSubgroupRec::extraKey,  &ScatterSubgroupRec::fitKey,
+        &ScatterSubgroupRec::bandsKey};
+    for (size_t k = 0; k < std::size(kLayerKeys); ++k) {
         const std::string name = "BTF" + std::to_string(k);
         Layer(name.c_str(), [&] {
-            if (!block.subgroups) return;
-            for (int32_t j = 0; j < block.subgroupCount; ++j) Move(block.subgroups[j].partKey[k]);
+            if (!block.groups) return;
+            for (int32_t j = 0; j < block.recordCount; ++j) Move(block.groups[j].*kLayerKeys[k]);
         });
     }
 }

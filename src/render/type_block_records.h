@@ -188,42 +188,115 @@ struct HistTypeBlockRec {
     int32_t legendKey;            // the legend part moved into the legend column
 };
 
-// The drawn parts of one scatter subgroup, in the order of the layers "BTF0" to "BTF6".
-enum ScatterSubgroupPart { kSubgroupLine, kSubgroupSpikes, kSubgroupPoints, kSubgroupMeanLine,
-                           kSubgroupExtraLine, kSubgroupFitLine, kSubgroupBands, kSubgroupPartCount };
-
-// One subgroup of a scatterplot.
+// One subgroup record of a scatterplot: record 0 is the whole population, records 1 to n the
+// groups (control categories or variable pairs). The style pointers point into the type block's
+// own style arrays and own nothing; keys are segment keys (0 = none).
 struct ScatterSubgroupRec {
-    int32_t interpolation;        // interpolation type of the subgroup's line
-    int32_t markersOn;
-    int32_t markerType;
-    int32_t markerSize;
-    StyleItemRec* style;
-    int32_t partKey[kSubgroupPartCount];
-    int32_t legendMarkKey[2];
+    int32_t lineState;            // part state of the interpolation line
+    int32_t lineKey;              // interpolation line (layer "BTF0")
+    StyleItemRec* lineStyle;
+    int32_t interpolation;        // 8 no line; 2 the interpolating curve; 3, 4 curves; 6 straight; 7, 9..13 steps
+    int32_t stepMode;             // 1, 2 or 3, written by the line drawer for the step forms
+    int32_t stepRisers;           // 1: the step forms draw their risers
+    int32_t markerState;          // 3 on record 0: re-cycle the marker styles
+    StyleItemRec* markerStyle;    // its colour colours the markers
+    int32_t markersShown;
+    int32_t markerSymbol;         // 0..27
+    int32_t markerSize;           // size code (100, 150, 200; others the smallest)
+    int32_t markersKey;           // markers or sunflowers (layer "BTF2")
+    int32_t fitState;             // 3 on record 0: re-cycle the line styles
+    StyleItemRec* fitStyle;       // fit line, bands and smoother
+    int32_t bandsKey;             // confidence bands (layer "BTF6")
+    int32_t fitKey;               // fit line or smoother (layer "BTF5")
+    StyleItemRec* meanStyle;      // mean line and spikes
+    int32_t meanKey;              // mean line (layer "BTF3")
+    int32_t meanShown;
+    int32_t spikesShown;
+    int32_t spikesKey;            // spikes to the mean line (layer "BTF1")
+    int32_t legendLineKey;        // line sample in the legend
+    StyleItemRec* legendLineStyle;
+    int32_t legendMarkerKey;      // marker sample in the legend
+    StyleItemRec* legendMarkerStyle;
+    double extraValue;            // carried with the record
+    StyleItemRec* extraStyle;     // the fourth pointer into the line styles
+    int32_t extraKey;             // a further line part (layer "BTF4"); nothing 2-D draws it
 };
 
-// Fit options of a scatterplot.
+// The fit options of a scatterplot: ten longs.
 struct ScatterFitOptionsRec {
-    int32_t smootherKind;         // 0 none
+    int32_t smoother;             // 0 polynomial fit, 1 LOWESS, 5 smoothing spline
+    int32_t curveParam;           // points inserted per segment by the interpolating curve
+    int32_t lowessPercent;        // tenths of a percent of the points
     int32_t lowessIterations;
-    int32_t lowessOption;         // the option that follows the iterations
-    int32_t polyDegree;
+    int32_t polyFit;              // 1 polynomial least squares
+    int32_t throughOrigin;        // 1: no constant term
+    int32_t degree;               // 1, 2 or 3 (5 with the smoothing spline)
+    int32_t bandKind;             // 1 mean, 2 prediction: the band of the current fit call
+    int32_t ciPercent;            // tenths of a percent
+    int32_t bandsShown;           // 0 none, 1 mean, 2 prediction, 3 both
 };
 
-// The scatter family's type block.
+// The result of one polynomial fit: twelve doubles.
+struct ScatterFitResultRec {
+    double degree;
+    double coef[4];               // c0 + c1 x + c2 x^2 + c3 x^3
+    double stdErr[4];
+    double residualStdErr;
+    double rSquare;
+    double significance;
+};
+
+// The scatter family's type block. Part states: 3 recompute, 1 to draw, 2 drawn.
 struct ScatterTypeBlockRec {
-    int32_t subgroupCount;
-    int32_t fitSwitch8, fitSwitch12, fitSwitch16;        // regression line: 1, 1, 0
-    int32_t sunflowerState40, sunflower48, sunflower52, sunflower68;  // sunflower mean: 1, 1, 2, 0
-    int32_t subgroupsFromControl; // subgroups are the control variable's categories
-    int32_t fitTextFlag;          // the right column reserves room for the fit text
-    int32_t fitLineState;
-    int32_t fitLineShown;
-    int32_t bodyKey;
-    int32_t legendKey;
-    ScatterSubgroupRec* subgroups;
+    int32_t groupCount;           // control categories (split mode) or variable pairs (pair mode)
+    int32_t recordCount;          // groupCount + 1 subgroup records
+    int32_t optionsState;
+    int32_t fitWhole;             // fit for the whole population; in pair mode for every pair (FITPOP)
+    int32_t fitGroups;            // fit for every subgroup (FITSUBPOP)
+    int32_t groupsMerged;         // 1: the subgroups are drawn as one population
+    int32_t meanWhole;            // mean line of Y for the whole population or every pair (YMEANPOP)
+    int32_t meanGroups;           // mean line for every subgroup (YMEANSUBPOP)
+    int32_t groupsState;
+    int32_t curveResolution;      // computed curves sample 20 x this many points
+    int32_t pointsState;
+    StyleItemRec* markerStyles;   // recordCount styles
+    int32_t sunflowerMode;        // 0 markers, 1 fine grid (15 x 15), 2 coarse grid (8 x 8)
+    int32_t petalPlacement;       // 1 at the cell's centre, 2 at the weighted mean of its points
+    int32_t petalsScaled;         // 1 when automatic petals found a cell above petalThreshold
+    int32_t petalThreshold;
+    int32_t petalMode;            // 0 automatic petals; otherwise pointsPerPetal as set
+    float pointsPerPetal;
+    int32_t caseCount;
+    int32_t categoryCount;
+    int32_t variableCount;
+    int32_t sunflowerGrid;        // grid size; 0 takes it from sunflowerMode
+    double xDataMax, yDataMax, xDataMin, yDataMin;
+    int32_t groupsSplit;          // 1 split mode, 0 pair mode
+    int32_t legendState;
+    int32_t annotationTextState;
+    TextStyleRec annotationTextStyle;
+    int32_t legendKey;            // the scatter legend's segment
+    ScatterFitResultRec* fitResults;  // recordCount results
+    int32_t* fitKinds;            // recordCount fit kinds
+    int32_t showRSquare;          // R squared in the legend (RSQUARE); the right column makes room for it
+    int32_t labelsState;
+    int32_t labelTextState;
+    TextStyleRec labelTextStyle;
+    int32_t labelsKey;            // the point labels' segment, brought to the front of the plot
+    int32_t nameVariable;
+    int32_t showLabels;
+    int32_t fitsState;
+    StyleItemRec* lineStyles;     // recordCount styles
     ScatterFitOptionsRec* fitOptions;
+    int32_t bandsOn;
+    int32_t fitLineOn;
+    int32_t linesState;
+    int32_t auxState;
+    int32_t meanState;
+    int32_t showSpikes;           // SPIKE
+    ScatterSubgroupRec* groups;   // recordCount records
+    int32_t weightState;
+    int32_t weightMode;           // 0, 1 every case weighs 1; 2, 3, 4 the cases are weighted
 };
 
 // The 3-D bar family's type block.

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
+#include "support/picture_compare.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -16,16 +17,6 @@
 
 namespace {
 
-// The pixels of two pictures of one size that differ by more than a little in any channel.
-int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
-    int64_t n = 0;
-    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-        bool differs = false;
-        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
-        n += differs;
-    }
-    return n;
-}
 
 class RenderCommand : public ::testing::Test {
 protected:
@@ -53,7 +44,7 @@ protected:
         std::string error;
         const bool have = gfx::ReadPngFile(golden, expected, &error);
         const bool same = have && expected.width == actual.width && expected.height == actual.height &&
-                          CountDifferent(actual, expected) <= actual.width * actual.height / 200;
+                          support::CountDifferentPixels(actual, expected) <= actual.width * actual.height / 200;
         if (!same) {
             std::filesystem::copy_file(here_.File(out), std::string(CE_BINARY_DIR) + "/" + name + ".actual.png",
                                        std::filesystem::copy_options::overwrite_existing);
@@ -64,14 +55,17 @@ protected:
 };
 
 // The charts of the sample that the reference pictures show: bars, stacked bars, a line with
-// markers, a boxplot, areas, paired lines with their band, range bars and two I-beam charts.
+// markers, a boxplot, areas, paired lines with their band, range bars, two I-beam charts, and the
+// scatterplots: two subgroups with their legend, three subgroups with a regression line of the
+// whole population, and sunflowers.
 TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
     struct Case {
         int dataSet;
         const char* name;
     } cases[] = {{1, "category_bars"},          {10, "category_stacked_bars"}, {11, "category_line_markers"},
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
-                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"}};
+                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
+                 {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -145,6 +139,38 @@ TEST_F(RenderCommand, DenseChartsMatchTheirReferencePictures) {
     }
 }
 
+// Scatterplots of data sets that hold nothing to plot: a picture or a clear error, never a crash.
+TEST_F(RenderCommand, ScatterplotsOfEmptyData) {
+    namespace rec = support::rec;
+    auto points = [](std::vector<support::Record> more) {
+        std::vector<support::Record> r = {rec::DataSetTitle("Empty"), rec::ChartKind(4), rec::XScaleSetting(1),
+                                          rec::SystemMissing(-99), rec::SeriesCount(2)};
+        r.insert(r.end(), more.begin(), more.end());
+        r.push_back(rec::EndOfDataSet());
+        return r;
+    };
+    support::HostDataFile file;
+    file.AddDataSet({1, points({})});                                                       // no cases
+    file.AddDataSet({2, points({rec::Point(1, -99, -99), rec::Point(1, -99, 3)})});          // all missing
+    file.AddDataSet({3, points({rec::ItemType(3), rec::ItemType(18), rec::Point(1, 2, 2)})});  // one case
+    file.AddDataSet({4, points({rec::ItemType(1), rec::ItemType(3), rec::Point(1, 2, 2), rec::Point(1, 2, 3)})});
+    support::WriteBytes(here_.File("empty.hdf"), file.Build());
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string out = "empty" + std::to_string(n) + ".png";
+        support::AppRun r = Run("render empty.hdf " + std::to_string(n) + " -o " + out);
+        if (r.status == 0) {
+            EXPECT_TRUE(std::filesystem::exists(here_.File(out)));
+        } else {
+            EXPECT_NE(r.out.find("could not be"), std::string::npos) << r.out;
+        }
+        // A regression line through one distinct point is a fit status, told as a note.
+        if (n == 3 || n == 4) {
+            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152)"), std::string::npos) << r.out;
+        }
+    }
+}
+
 TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
     support::AppRun png = Run("render sample.hdf 1 -o small.png --size 400x300");
     ASSERT_EQ(png.status, 0) << png.out;
@@ -161,15 +187,15 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 }
 
 TEST_F(RenderCommand, RefusalsAndUsage) {
-    support::AppRun scatter = Run("render sample.hdf 3 -o x.png");
-    EXPECT_EQ(scatter.status, 1);
-    EXPECT_NE(scatter.out.find("data set 3 is a scatterplot chart (chart type 14), which cannot be drawn yet"),
+    support::AppRun histogram = Run("render sample.hdf 4 -o x.png");
+    EXPECT_EQ(histogram.status, 1);
+    EXPECT_NE(histogram.out.find("data set 4 is a histogram chart (chart type 11), which cannot be drawn yet"),
               std::string::npos)
-        << scatter.out;
+        << histogram.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 12)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 14)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -177,15 +203,15 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
 }
 
-TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsOfTheSample) {
+TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsAndScatterplotsOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
     }
-    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-3.png")));  // the scatterplot is not drawn yet
+    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-4.png")));  // the histogram is not drawn yet
 }
 
 }  // namespace

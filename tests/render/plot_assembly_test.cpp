@@ -353,14 +353,14 @@ TEST_F(PlotAssembly, HorizontalChartsSwapTheTickStrips) {
 TEST_F(PlotAssembly, ScatterSubgroupsFillTheSevenLayers) {
     f.header.chartType = 14;
     ScatterSubgroupRec groups[2]{};
-    f.typeBlock.scatter.subgroupCount = 2;
-    f.typeBlock.scatter.subgroups = groups;
-    f.typeBlock.scatter.bodyKey = Part("body");
-    groups[0].partKey[kSubgroupLine] = Part("line 0");
-    groups[0].partKey[kSubgroupPoints] = Part("points 0");
-    groups[1].partKey[kSubgroupPoints] = Part("points 1");
-    groups[1].partKey[kSubgroupBands] = Part("bands 1");
-    groups[1].legendMarkKey[1] = Part("legend mark 1");
+    f.typeBlock.scatter.recordCount = 2;
+    f.typeBlock.scatter.groups = groups;
+    f.typeBlock.scatter.labelsKey = Part("body");
+    groups[0].lineKey = Part("line 0");
+    groups[0].markersKey = Part("points 0");
+    groups[1].markersKey = Part("points 1");
+    groups[1].bandsKey = Part("bands 1");
+    groups[1].legendMarkerKey = Part("legend mark 1");
     f.typeBlock.scatter.legendKey = Part("scatter legend");
     f.legend.shown = 1;
     AddRefLine(&f.horizAxis.refhead, &f.horizAxis.refcount, scaleRef, "y ref");
@@ -400,11 +400,11 @@ TEST_F(PlotAssembly, Scatter3dFollowsTheIniSettings) {
     f.header.chartType = 27;
     f.layout.plotFracX0 = 0.1f, f.layout.plotFracX1 = 0.7f, f.layout.plotFracY0 = 0.2f, f.layout.plotFracY1 = 0.9f;
     ScatterSubgroupRec group{};
-    group.partKey[kSubgroupPoints] = Part("points");
-    group.partKey[kSubgroupSpikes] = Part("spikes");
-    f.typeBlock.scatter.subgroupCount = 1;
-    f.typeBlock.scatter.subgroups = &group;
-    f.typeBlock.scatter.bodyKey = Part("body");
+    group.markersKey = Part("points");
+    group.spikesKey = Part("spikes");
+    f.typeBlock.scatter.recordCount = 1;
+    f.typeBlock.scatter.groups = &group;
+    f.typeBlock.scatter.labelsKey = Part("body");
     f.axes3d[0].ttlsid = Part("x title");
     f.axes3d[2].mingridsid = Part("z minor grid");
     gfx::CreateSegment("/chart/scat3d");  // an old one at the chart level goes

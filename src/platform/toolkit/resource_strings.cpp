@@ -27,6 +27,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7190, "Mean ="},
     {7192, "Values"},
     {7193, "R squared = "},
+    {7194, "thru origin"},
 };
 
 std::map<int32_t, std::string>& Loaded() {
