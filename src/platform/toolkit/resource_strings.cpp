@@ -24,6 +24,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7190, "Mean ="},
     {7192, "Values"},
     {7193, "R squared = "},
+    {7209, "Other"},
 };
 
 std::map<int32_t, std::string>& Loaded() {
