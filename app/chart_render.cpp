@@ -11,6 +11,7 @@
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
 #include "data_sets.h"
+#include "pie_render.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_loader.h"
@@ -234,7 +235,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     HostDataSession session;
     if (!LoadDataSet(r, command)) return RenderOutcome::Failed;
     const int32_t type = ChartTypeOfKind(model::DtGetChartType());
-    if (!IsCategoryType(type) || !SetUpAvailable(type)) {
+    if (!IsPieType(type) && (!IsCategoryType(type) || !SetUpAvailable(type))) {
         if (!quiet)
             std::fprintf(stderr,
                          "chartengine %s: data set %d is a %s chart (chart type %d), which cannot be drawn yet; "
@@ -261,7 +262,9 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
         std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
         status = 1;
     } else {
-        const int32_t error = DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
+        const float textScale = ChartTextScale(r.width, r.height);
+        const int32_t error = IsPieType(type) ? DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale)
+                                              : DrawCategoryChart(*context, type, textScale);
         if (error != 0) {
             std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
                          command.c_str(), error, render::ChartErrorMessageId(error));

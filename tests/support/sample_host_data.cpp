@@ -225,6 +225,22 @@ DataSet ScoresByClass() {
     return d;
 }
 
+// A pie of one series: the shares of a household's spending.
+DataSet HouseholdBudget() {
+    const char* items[] = {"Housing", "Food", "Transport", "Health", "Leisure", "Savings", "Clothing", "Gifts"};
+    const double percent[] = {35, 20, 14, 9, 8, 7, 4, 3};
+    DataSet d{13, {rec::DataSetTitle(SampleDataSetTitles()[12]), rec::ChartKind(1), rec::SeriesCount(1),
+                   rec::RowCount(8), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Household budget"),
+                   rec::Title2("share of monthly spending"), rec::Foot1("Sample data"), rec::RowTitle("Item"),
+                   rec::ColumnTitle("Percent"), rec::ColumnLabel(1, "Percent"), rec::SeriesDescriptor(1, 1)}};
+    for (int32_t i = 0; i < 8; ++i) {
+        d.records.push_back(rec::RowLabel(i + 1, items[i]));
+        d.records.push_back(rec::Cell(i + 1, 1, percent[i]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -233,14 +249,15 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Energy use by source", "Exports and imports",
                                                     "Daily temperature range", "Scores by subject",
                                                     "Share price", "Quarterly sales, stacked",
-                                                    "Monthly rainfall", "Test scores by class"};
+                                                    "Monthly rainfall", "Test scores by class",
+                                                    "Household budget"};
     return titles;
 }
 
 std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
             ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
-            MonthlyRainfall(),   ScoresByClass()};
+            MonthlyRainfall(),   ScoresByClass(),         HouseholdBudget()};
 }
 
 Bytes SampleHostDataFile() {

@@ -25,6 +25,7 @@ constexpr float kRowFactorOutside = 1.08f;
 constexpr float kRowFactorSplit = 1.5f;
 // label_shrink stays below this, so that the pie keeps a radius.
 constexpr double kShrinkLimit = 0.9;
+constexpr double kLeastRadiusShare = 0.25;
 
 struct AngleAt {
     int32_t angle;
@@ -152,6 +153,29 @@ void ShrinkGroupA(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptions
     }
 }
 
+// The widest label text of the shown groups, in their fitted sizes.
+float WidestLabel(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t code) {
+    float widest = 0;
+    for (int32_t i = 0; i < b.draw_list.draw_count; ++i) {
+        PieLabelTextsRec t{};
+        PieLabelTexts(b, code, PieEntryAt(b, i), &t);
+        for (int32_t g : {kGroupA, kGroupC}) {
+            if (!PieCodeHasGroup(code, g)) continue;
+            float w = 0, h = 0;
+            PieMeasureText(l, o, t.text[g], t.length[g], g == kGroupA ? b.label_a_style : b.label_c_style, &w, &h);
+            widest = std::max(widest, w);
+        }
+    }
+    return widest;
+}
+
+// In a plot narrower than the pie and its two columns, the pie gives way to the columns, so that
+// no label is written over a slice; it keeps at least a quarter of its radius.
+void LeaveRoomForColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t code) {
+    const double room = (l.plotX1 - l.plotX0) / 2.0 - WidestLabel(b, l, o, code) - 2 * kColumnInset;
+    if (b.radius > room) b.radius = std::max(room, b.radius * kLeastRadiusShare);
+}
+
 }  // namespace
 
 bool PieAllocLabelPositions(PieTypeBlockRec& b) {
@@ -207,6 +231,7 @@ void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpt
         *status = kPieErrorNoMemory;
         return finish();
     }
+    if (b.label_layout == kLayoutColumns) LeaveRoomForColumns(b, l, o, code);
     Quadrant q[4];
     QuadrantLists(b, q);
     const float available = l.plotY1 - l.plotY0;

@@ -19,6 +19,8 @@ constexpr int32_t kAlignLeftMiddle = 2;   // "<*"
 constexpr int32_t kAlignCentre = 5;       // "**"
 constexpr int32_t kAlignBottomRight = 7;  // ">v"
 constexpr int32_t kAlignRightMiddle = 8;  // ">*"
+// Distance of the label columns' inner edge from the plot's side edges, in layout units.
+constexpr float kColumnInset = 250;
 // Factor of the radius at which an outside label is anchored.
 constexpr double kOutsideFactor = 1.15;
 // Widest allowed label text of the columns, in layout units.

@@ -21,7 +21,6 @@ namespace charts::pie {
 
 namespace {
 
-constexpr float kColumnInset = 250;
 constexpr float kFrameInset = 150;
 constexpr double kRadialLeaderFactor = 0.93;
 constexpr double kSplitLeaderFactor = 0.92;
