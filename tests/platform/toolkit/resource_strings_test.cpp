@@ -16,14 +16,14 @@ protected:
 };
 
 TEST_F(ResourceStrings, TheShippedFileHoldsTheBuiltInTexts) {
-    const int ids[] = {7189, 7190, 7192, 7193};
-    std::string builtIn[4];
-    for (int i = 0; i < 4; ++i) {
+    const int ids[] = {7189, 7190, 7192, 7193, 7209};
+    std::string builtIn[5];
+    for (int i = 0; i < 5; ++i) {
         builtIn[i] = ResStringText(ids[i]);
         EXPECT_FALSE(builtIn[i].empty()) << ids[i];
     }
-    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
+    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
 }
 
 TEST_F(ResourceStrings, BufferIsBoundedAndAlwaysTerminated) {
