@@ -107,17 +107,18 @@ float StackColumn(PieTypeBlockRec& b, float F, const Quadrant& q, int32_t quadra
     return s;
 }
 
+// An empty quadrant has a gap of 360 and no last angle to start from.
 void ColumnStarts(const Quadrant* q, double r, float F, float cy, float* right, float* left) {
     auto cosOf = [r](int32_t a) { return static_cast<float>(r * std::cos(a * kRadiansPerDegree)); };
     *right = *left = cy;
     const int32_t gap1 = q[0].empty() ? 360 : 90 - q[0].back().angle;
     const int32_t gap2 = q[1].empty() ? 360 : q[1].front().angle - 90;
     if (!q[1].empty()) *right = cy + cosOf(q[1].front().angle) + F;
-    if (gap1 < gap2) *right = cy + cosOf(q[0].back().angle);
+    if (gap1 < gap2 && !q[0].empty()) *right = cy + cosOf(q[0].back().angle);
     const int32_t gap3 = q[2].empty() ? 360 : 270 - q[2].back().angle;
     const int32_t gap4 = q[3].empty() ? 360 : q[3].front().angle - 270;
     if (!q[3].empty()) *left = cy + cosOf(q[3].front().angle);
-    if (gap4 < gap3) *left = cy + cosOf(q[2].back().angle) + F;
+    if (gap4 < gap3 && !q[2].empty()) *left = cy + cosOf(q[2].back().angle) + F;
 }
 
 // Moves the centre and every label height by s (and half a row for layouts other than 1).

@@ -43,7 +43,7 @@ inline int32_t RecordReport(int32_t code, int32_t, int32_t) {
 }
 
 class PieChartTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         gfx::ResetSystem();
         hostsvc::SetWorkDir(work_.Path());
@@ -154,6 +154,34 @@ protected:
     std::vector<std::vector<double>> Wedge(int32_t slice) {
         const std::vector<std::string> p = Geometry(DumpOf(B().slice_keys[slice]), "polygon");
         return p.empty() ? std::vector<std::vector<double>>{} : Points(p[0]);
+    }
+    // The texts of a dump with their anchors and the alignment in effect where they stand.
+    struct DrawnText {
+        std::string text;
+        double x, y;
+        std::string alignment;
+    };
+    static std::vector<DrawnText> Texts(const std::string& dump) {
+        std::vector<DrawnText> out;
+        std::string alignment;
+        size_t at = 0;
+        while (at < dump.size()) {
+            size_t end = dump.find('\n', at);
+            if (end == std::string::npos) end = dump.size();
+            const std::string line = dump.substr(at, end - at);
+            const size_t first = line.find_first_not_of(' ');
+            at = end + 1;
+            if (first == std::string::npos) continue;
+            if (line.compare(first, 17, "text alignment: \"") == 0) {
+                alignment = line.substr(first + 17, line.size() - first - 18);
+            } else if (line.compare(first, 6, "text \"") == 0) {
+                const size_t close = line.find("\" (", first + 6);
+                DrawnText t{line.substr(first + 6, close - first - 6), 0, 0, alignment};
+                std::sscanf(line.c_str() + close + 3, "%lf %lf", &t.x, &t.y);
+                out.push_back(t);
+            }
+        }
+        return out;
     }
     int32_t Count(int32_t code) {
         int32_t n = 0;
