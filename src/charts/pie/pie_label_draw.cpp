@@ -151,8 +151,10 @@ void DrawLabelFrame(PieTypeBlockRec& b, const render::PlotLayoutRec& l, float le
                                        {x0, l.plotY0, 0}};
         render::GeoInsertPolyline(5, p, kLabelBoxOrder);
     };
-    rectangle(l.plotX0 + kFrameInset, l.plotX0 + kColumnInset + leftWidth);
-    rectangle(l.plotX1 - kColumnInset - rightWidth, l.plotX1 - kFrameInset);
+    // The texts keep the same distance from the inner side of the frame as from its outer side.
+    const float margin = kColumnInset - kFrameInset;
+    rectangle(l.plotX0 + kFrameInset, l.plotX0 + kColumnInset + leftWidth + margin);
+    rectangle(l.plotX1 - kColumnInset - rightWidth - margin, l.plotX1 - kFrameInset);
 }
 
 void DrawColumns(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o) {

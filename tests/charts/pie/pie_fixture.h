@@ -57,8 +57,9 @@ public:
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, context_->options->colorTable);
         render::FontTableFindOrAddDefault(&context_->options->fontTable);
         context_->options->textSizeFactor = 1;
-        gfx::OpenSegment("/chart");
+        gfx::OpenSegment(chartPath_);
         gfx::SetCameraByVolume("stretched", 0, 16666.666f, 0, 10000);
+        render::ColorMapWrite(chartPath_, context_->options->colorTable);
     }
     void TearDown() override {
         gfx::CloseSegment();
@@ -215,6 +216,7 @@ public:
     }
 
     render::ChartContextRec* context_ = nullptr;
+    std::string chartPath_ = "/chart";
 
 private:
     support::ScratchFolder work_;
