@@ -159,5 +159,33 @@ TEST_F(PieDrawing, ATinyWindowGivesNoNanAndEnds) {
     }
 }
 
+TEST_F(PieDrawing, TheReleasePassDeletesEveryWedgeAndLabel) {
+    Load({50, 30, 20});
+    Draw();
+    std::vector<int32_t> keys(B().slice_keys, B().slice_keys + 3);
+    keys.push_back(B().label_a_key);
+    keys.push_back(B().leader_key);
+    B().slice_key_count = 1;  // the count of the last build does not limit the release
+    Pass(render::kPassRelease);
+    for (int32_t key : keys) EXPECT_TRUE(gfx::FullPathOf(key).empty()) << key;
+    for (int32_t s = 0; s < 3; ++s) EXPECT_EQ(B().slice_keys[s], 0);
+    EXPECT_EQ(B().label_a_key, 0);
+    EXPECT_EQ(B().geometry_state, render::kStateToDraw);
+    EXPECT_EQ(B().pie_state, render::kStateToDraw);
+}
+
+TEST_F(PieDrawing, APieWithNothingVisibleStillHasAKeyForEverySlice) {
+    Load({0, 0});
+    Compute();
+    ASSERT_NE(B().slice_keys, nullptr);
+    EXPECT_EQ(B().slice_key_capacity, 3);
+    Load({4, 5});
+    SetOption([](PieTypeBlockRec&) {}, &PieTypeBlockRec::data_state);
+    Redraw();
+    EXPECT_EQ(H().errorCode, 0);
+    EXPECT_FALSE(Wedge(0).empty());
+    EXPECT_FALSE(Wedge(1).empty());
+}
+
 }  // namespace
 }  // namespace charts::pie::testing
