@@ -41,7 +41,7 @@ int32_t QuadrantOf(int32_t a) {
 }
 
 // The four quadrant lists, each sorted by angle (equal angles keep their drawing order).
-void QuadrantLists(const PieTypeBlockRec& b, Quadrant* q) {
+void PieQuadrantList(const PieTypeBlockRec& b, Quadrant* q) {
     for (int32_t i = 0; i < b.draw_list.draw_count; ++i) {
         const int32_t a = PieAngleAt(b, i);
         q[QuadrantOf(a)].push_back({a, i});
@@ -62,7 +62,7 @@ bool Exploded(const PieTypeBlockRec& b, int32_t position) {
     return s >= 0 && b.explode_flags && s < b.explode_count && b.explode_flags[s] == 1;
 }
 
-float ApexY(const PieTypeBlockRec& b, int32_t a, double r) {
+float PieApexY(const PieTypeBlockRec& b, int32_t a, double r) {
     const int32_t i = PositionOfAngle(b, a);
     const float cy = b.geometry.centre_y;
     if (i < 0 || !Exploded(b, i)) return cy;
@@ -70,7 +70,7 @@ float ApexY(const PieTypeBlockRec& b, int32_t a, double r) {
 }
 
 // The limit that the label after this one keeps to: the edge of an exploded slice, 100 away.
-float StackLimit(const PieTypeBlockRec& b, int32_t a, bool fromLargest, bool downward) {
+float PieStackLimit(const PieTypeBlockRec& b, int32_t a, bool fromLargest, bool downward) {
     const int32_t i = PositionOfAngle(b, a);
     const float cy = b.geometry.centre_y;
     if (i < 0 || !Exploded(b, i) || !b.geometry.arc_start_y || !b.geometry.arc_end_y) return cy;
@@ -78,12 +78,12 @@ float StackLimit(const PieTypeBlockRec& b, int32_t a, bool fromLargest, bool dow
     return downward ? edge - kExplodedClearance : edge + kExplodedClearance;
 }
 
-void SetLabelY(PieTypeBlockRec& b, int32_t i, float y) {
+void PieSetLabelY(PieTypeBlockRec& b, int32_t i, float y) {
     if (b.geometry.label_y && i >= 0 && i < b.geometry.label_count) b.geometry.label_y[i] = y;
 }
 
 // Stacks one quadrant from the start height; answers the height at which the stack ends.
-float StackColumn(PieTypeBlockRec& b, float F, const Quadrant& q, int32_t quadrant, float s, double r) {
+float PieStackColumn(PieTypeBlockRec& b, float F, const Quadrant& q, int32_t quadrant, float s, double r) {
     const bool downward = quadrant == 1 || quadrant == 2;
     const bool fromLargest = quadrant == 0 || quadrant == 2;
     const int32_t n = static_cast<int32_t>(q.size());
@@ -91,8 +91,8 @@ float StackColumn(PieTypeBlockRec& b, float F, const Quadrant& q, int32_t quadra
     for (int32_t k = 0; k < n; ++k) {
         const AngleAt& label = q[fromLargest ? n - 1 - k : k];
         const int32_t a = label.angle;
-        const float t = static_cast<float>(ApexY(b, a, r) + r * std::cos(a * kRadiansPerDegree));
-        const float L = k == 0 ? ApexY(b, a, r) : StackLimit(b, previous, fromLargest, downward);
+        const float t = static_cast<float>(PieApexY(b, a, r) + r * std::cos(a * kRadiansPerDegree));
+        const float L = k == 0 ? PieApexY(b, a, r) : PieStackLimit(b, previous, fromLargest, downward);
         float y;
         if (downward) {
             y = std::min({s - F, t, L});
@@ -101,14 +101,14 @@ float StackColumn(PieTypeBlockRec& b, float F, const Quadrant& q, int32_t quadra
             y = std::max({s, t, L});
             s = y + F;
         }
-        SetLabelY(b, label.position, y);
+        PieSetLabelY(b, label.position, y);
         previous = a;
     }
     return s;
 }
 
 // An empty quadrant has a gap of 360 and no last angle to start from.
-void ColumnStarts(const Quadrant* q, double r, float F, float cy, float* right, float* left) {
+void PieColumnStarts(const Quadrant* q, double r, float F, float cy, float* right, float* left) {
     auto cosOf = [r](int32_t a) { return static_cast<float>(r * std::cos(a * kRadiansPerDegree)); };
     *right = *left = cy;
     const int32_t gap1 = q[0].empty() ? 360 : 90 - q[0].back().angle;
@@ -122,7 +122,7 @@ void ColumnStarts(const Quadrant* q, double r, float F, float cy, float* right, 
 }
 
 // Moves the centre and every label height by s (and half a row for layouts other than 1).
-void ShiftAll(PieTypeBlockRec& b, float s, float F) {
+void PieShiftCentreAndLabels(PieTypeBlockRec& b, float s, float F) {
     const float d = b.label_layout == kLayoutColumns ? s : s + F / 2;
     b.geometry.centre_y += d;
     for (int32_t i = 0; b.geometry.label_y && i < b.geometry.label_count; ++i) b.geometry.label_y[i] += d;
@@ -142,7 +142,7 @@ float WidestName(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsR
 
 // Group A lowered a point at a time while its widest name is wider than the column allows;
 // status 1 when the next size would be below its smallest size.
-void ShrinkGroupA(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t* status) {
+void PieShrinkGroupToWidth(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t* status) {
     if (b.label_a_style.fittingMode != 1) return;
     render::TextStyleRec& s = b.label_a_style;
     while (WidestName(b, l, o) > kLabelWidthLimit) {
@@ -202,7 +202,7 @@ void PieFitColumnTextSizes(PieTypeBlockRec& b, const PlotLayoutRec& l, const Cha
     for (render::TextStyleRec* s : {&b.label_a_style, &b.label_b_style, &b.label_c_style})
         if (s->fittedSize <= 0) s->fittedSize = s->textSize;
     const bool a = PieCodeHasGroup(code, kGroupA), c = PieCodeHasGroup(code, kGroupC);
-    if (a) ShrinkGroupA(b, l, o, status);
+    if (a) PieShrinkGroupToWidth(b, l, o, status);
     if (c && b.value_texts && b.draw_list.visible_count > 0) {
         const float right = kLabelWidthLimit, left = 0;
         render::TextFitLinesToWidth(b.value_texts, b.draw_list.visible_count, kSlotWidth, 1, b.label_c_style, &right,
@@ -234,7 +234,7 @@ void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpt
     }
     if (b.label_layout == kLayoutColumns) LeaveRoomForColumns(b, l, o, code);
     Quadrant q[4];
-    QuadrantLists(b, q);
+    PieQuadrantList(b, q);
     const float available = l.plotY1 - l.plotY0;
     const float rowFactor = b.label_layout == kLayoutOutside || b.label_layout == kLayoutFit ? kRowFactorOutside
                             : b.label_layout == kLayoutSplit                                 ? kRowFactorSplit
@@ -250,21 +250,21 @@ void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpt
             int32_t arcError = 0;
             PieComputeArcEnds(b, r, &arcError);
             float right = cy, left = cy;
-            ColumnStarts(q, r, F, cy, &right, &left);
-            const float e1 = StackColumn(b, F, q[0], 0, right, r);
-            const float e2 = StackColumn(b, F, q[1], 1, right, r);
-            const float e3 = StackColumn(b, F, q[2], 2, left, r);
-            const float e4 = StackColumn(b, F, q[3], 3, left, r);
+            PieColumnStarts(q, r, F, cy, &right, &left);
+            const float e1 = PieStackColumn(b, F, q[0], 0, right, r);
+            const float e2 = PieStackColumn(b, F, q[1], 1, right, r);
+            const float e3 = PieStackColumn(b, F, q[2], 2, left, r);
+            const float e4 = PieStackColumn(b, F, q[3], 3, left, r);
             const float ymax = std::max({e1, e4, static_cast<float>(cy + r)});
             const float ymin = std::min({e2, e3, static_cast<float>(cy - r)});
             const float used = ymax - ymin;
             if (!(available > 0)) return finish();
             if (used < available) {
-                ShiftAll(b, ((l.plotY1 - ymax) - (ymin - l.plotY0)) / 2, F);
+                PieShiftCentreAndLabels(b, ((l.plotY1 - ymax) - (ymin - l.plotY0)) / 2, F);
                 return finish();
             }
             if (used == available) {
-                if (ymax != l.plotY1 || ymin != l.plotY0) ShiftAll(b, l.plotY1 - ymax, F);
+                if (ymax != l.plotY1 || ymin != l.plotY0) PieShiftCentreAndLabels(b, l.plotY1 - ymax, F);
                 return finish();
             }
             if (cycle == 0 && sizeStatus == 1) {

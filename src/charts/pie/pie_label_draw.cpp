@@ -87,7 +87,7 @@ bool RightSide(int32_t angle) { return angle <= 180; }
 
 // ---- Column layout ----
 
-void DrawColumnLeaders(PieTypeBlockRec& b, const render::PlotLayoutRec& l) {
+void PieDrawColumnLeaders(PieTypeBlockRec& b, const render::PlotLayoutRec& l) {
     const render::PieGeometryRec& g = b.geometry;
     if (!g.label_y) return;
     OpenPart(&b.leader_key, b.leader_style);
@@ -111,7 +111,7 @@ void DrawColumnLeaders(PieTypeBlockRec& b, const render::PlotLayoutRec& l) {
 }
 
 // One column group: every text at its label height plus a lift, the height then raised.
-void DrawColumnGroup(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, int32_t group,
+void PieDrawColumnTexts(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, int32_t group,
                      float* leftWidth, float* rightWidth) {
     render::PieGeometryRec& g = b.geometry;
     if (!g.label_y) return;
@@ -142,7 +142,7 @@ void DrawColumnGroup(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const C
     }
 }
 
-void DrawLabelFrame(PieTypeBlockRec& b, const render::PlotLayoutRec& l, float leftWidth, float rightWidth) {
+void PieDrawLabelFrame(PieTypeBlockRec& b, const render::PlotLayoutRec& l, float leftWidth, float rightWidth) {
     OpenPart(&b.label_frame_key, b.label_frame_style);
     gfx::SegmentScope part(b.label_frame_key);
     gfx::SetVisibility("faces=off");
@@ -157,17 +157,17 @@ void DrawLabelFrame(PieTypeBlockRec& b, const render::PlotLayoutRec& l, float le
     rectangle(l.plotX1 - kColumnInset - rightWidth - margin, l.plotX1 - kFrameInset);
 }
 
-void DrawColumns(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o) {
-    if (b.show_leaders && (b.show_label_a || b.label_kind != kLabelNone)) DrawColumnLeaders(b, l);
+void PieDrawColumns(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o) {
+    if (b.show_leaders && (b.show_label_a || b.label_kind != kLabelNone)) PieDrawColumnLeaders(b, l);
     float left = 0, right = 0;
-    if (b.labels_shown) DrawColumnGroup(b, l, o, kGroupC, &left, &right);
-    if (b.show_label_a) DrawColumnGroup(b, l, o, kGroupA, &left, &right);
-    if (b.show_label_frame) DrawLabelFrame(b, l, left, right);
+    if (b.labels_shown) PieDrawColumnTexts(b, l, o, kGroupC, &left, &right);
+    if (b.show_label_a) PieDrawColumnTexts(b, l, o, kGroupA, &left, &right);
+    if (b.show_label_frame) PieDrawLabelFrame(b, l, left, right);
 }
 
 // ---- Radial and split layouts ----
 
-void CreateRadialParts(PieTypeBlockRec& b, const ChartOptionsRec& o) {
+void PieCreateLabelSegments(PieTypeBlockRec& b, const ChartOptionsRec& o) {
     if (b.show_label_a) CreateTextPart(&b.label_a_key, b.label_a_style, o);
     if (b.labels_shown) CreateTextPart(&b.label_c_key, b.label_c_style, o);
     if (b.show_leaders) OpenPart(&b.leader_key, b.leader_style);
@@ -176,7 +176,7 @@ void CreateRadialParts(PieTypeBlockRec& b, const ChartOptionsRec& o) {
 }
 
 // The code of the groups whose texts are present.
-int32_t PresentCode(const PieTypeBlockRec& b, const PieLabelTextsRec& t) {
+int32_t PieLabelPresence(const PieTypeBlockRec& b, const PieLabelTextsRec& t) {
     return PieLabelGroupsCode(b.show_label_a && t.length[kGroupA] > 0, 0, b.labels_shown && t.length[kGroupC] > 0);
 }
 
@@ -210,7 +210,7 @@ void FitOutside(const PieTypeBlockRec& b, const render::PlotLayoutRec& l, const 
 }
 
 // Moves an outside label outward by a sixth (one group) or an eighth of its box's width.
-float ShiftOutside(int32_t code, int32_t angle, const PieBoxRec& box) {
+float PieShiftOutsideLabel(int32_t code, int32_t angle, const PieBoxRec& box) {
     const float w = box.right - box.left;
     const float d = code == 5 ? w / 8 : w / 6;
     return RightSide(angle) ? d : -d;
@@ -243,22 +243,22 @@ void DrawLines(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOp
     }
 }
 
-bool TooSmall(const PieTypeBlockRec& b, int32_t code, const TextStyleRec* styles) {
+bool PieLabelTooSmall(const PieTypeBlockRec& b, int32_t code, const TextStyleRec* styles) {
     if (PieCodeHasGroup(code, kGroupA) && styles[kGroupA].fittedSize < b.label_a_min_size) return true;
     return PieCodeHasGroup(code, kGroupC) && styles[kGroupC].fittedSize < b.label_c_min_size;
 }
 
-bool BoxInSlice(const PieTypeBlockRec& b, int32_t i, const PieBoxRec& box, double r) {
+bool PieBoxInOutline(const PieTypeBlockRec& b, int32_t i, const PieBoxRec& box, double r) {
     float ox[5], oy[5];
     PieSliceOutline(b, i, ox, oy, r);
     return PieCornersOnOneSide(ox, oy, 5, box.cornerX, box.cornerY, 4) == 1;
 }
 
-void DrawRadialLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, int32_t i, double r) {
+void PieDrawRadialLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, int32_t i, double r) {
     const render::PieGeometryRec& g = b.geometry;
     PieLabelTextsRec t{};
     PieLabelTexts(b, PieShownGroupsCode(b), PieEntryAt(b, i), &t);
-    const int32_t code = PresentCode(b, t);
+    const int32_t code = PieLabelPresence(b, t);
     if (code == 0) return;
     TextStyleRec styles[3];
     PieCopyLabelStyles(b, styles);
@@ -275,7 +275,7 @@ void DrawRadialLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const C
         FitOutside(b, l, o, t, code, styles, x);
         alignment = RightSide(a) ? kAlignLeftMiddle : kAlignRightMiddle;
         PieLabelBoxForGroups(l, o, code, t, styles, alignment, x, y, 0, &box);
-        const float dx = ShiftOutside(code, a, box);
+        const float dx = PieShiftOutsideLabel(code, a, box);
         x += dx;
         MoveBox(&box, dx);
         if (b.show_label_frame) InsertBox(b.label_frame_key, box);
@@ -287,16 +287,16 @@ void DrawRadialLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const C
         if (v <= kSmallShare) return;
         if (v >= kLargeShare) {
             ShrinkToWidth(t, code, styles, kInsideWidthFactor * static_cast<float>(r), o);
-            if (TooSmall(b, code, styles)) return;
+            if (PieLabelTooSmall(b, code, styles)) return;
         }
         PieLabelBoxForGroups(l, o, code, t, styles, alignment, x, y, 0, &box);
-        if (v < kLargeShare && !BoxInSlice(b, i, box, r)) return;
+        if (v < kLargeShare && !PieBoxInOutline(b, i, box, r)) return;
         if (b.show_label_boxes) InsertBox(b.label_box_key, box);
     }
     DrawLines(b, l, o, t, code, styles, box, x, y, alignment, outside);
 }
 
-void DrawSplitLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, int32_t i, double r) {
+void PieDrawSplitLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, int32_t i, double r) {
     const render::PieLabelLayoutRec& f = b.label_layout_rec;
     if (!f.outer_x || !f.inner_x || i >= f.position_count) return;
     PieLabelTextsRec t{};
@@ -330,10 +330,10 @@ void DrawSplitLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const Ch
     if (innerText) {
         if (v >= kLargeShare) ShrinkToWidth(t, 3, styles, kInsideWidthFactor * static_cast<float>(r), o);
         PieLabelBoxForGroups(l, o, 3, t, styles, kAlignCentre, f.inner_x[i], f.inner_y[i], 0, &inner);
-        if (v < kLargeShare && !BoxInSlice(b, i, inner, r)) innerText = false;
+        if (v < kLargeShare && !PieBoxInOutline(b, i, inner, r)) innerText = false;
     }
     if (outerText && innerText) {
-        const float dx = ShiftOutside(1, a, outer);
+        const float dx = PieShiftOutsideLabel(1, a, outer);
         ox += dx;
         MoveBox(&outer, dx);
     }
@@ -350,16 +350,16 @@ void DrawSplitLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const Ch
         InsertText(b.label_c_key, l, o, styles[kGroupC], t.text[kGroupC], true, f.inner_x[i], f.inner_y[i], kAlignCentre);
 }
 
-void DrawRadial(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, bool split) {
+void PieDrawRadialLabels(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const ChartOptionsRec& o, bool split) {
     const render::PieGeometryRec& g = b.geometry;
     if (!g.label_x || !g.label_y) return;
-    CreateRadialParts(b, o);
+    PieCreateLabelSegments(b, o);
     const double r = b.radius * (1 - b.label_shrink);
     for (int32_t i = 0; i < g.label_count; ++i) {
         if (split) {
-            DrawSplitLabel(b, l, o, i, r);
+            PieDrawSplitLabel(b, l, o, i, r);
         } else {
-            DrawRadialLabel(b, l, o, i, r);
+            PieDrawRadialLabel(b, l, o, i, r);
         }
     }
 }
@@ -372,14 +372,14 @@ void PieDrawLabelGroups(PieTypeBlockRec& b, const render::PlotLayoutRec& l, cons
         render::SegDeleteByKey(key);
     const bool any = PieShownGroupsCode(b) != 0;
     switch (b.label_layout) {
-        case kLayoutColumns: DrawColumns(b, l, o); break;
+        case kLayoutColumns: PieDrawColumns(b, l, o); break;
         case kLayoutInside:
         case kLayoutOutside:
         case kLayoutFit:
-            if (any) DrawRadial(b, l, o, false);
+            if (any) PieDrawRadialLabels(b, l, o, false);
             break;
         case kLayoutSplit:
-            if (any) DrawRadial(b, l, o, true);
+            if (any) PieDrawRadialLabels(b, l, o, true);
             break;
         default: break;
     }

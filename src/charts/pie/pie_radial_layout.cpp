@@ -113,7 +113,7 @@ void PlaceOutside(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptions
     if (!fallback) b.geometry.label_y[i] = y;
 }
 
-bool FitsInSlice(const PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t i,
+bool PieLabelFitsInSlice(const PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t i,
                  int32_t code, float x, float y, render::TextStyleRec* styles, double rho) {
     PieLabelTextsRec t{};
     PieLabelTexts(b, code, PieEntryAt(b, i), &t);
@@ -232,7 +232,7 @@ void PieLayoutRadial(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpti
             if (b.label_layout == kLayoutFit) {
                 render::TextStyleRec styles[3];
                 PieCopyLabelStyles(b, styles);
-                outside = !FitsInSlice(b, l, o, i, code, x, y, styles, r);
+                outside = !PieLabelFitsInSlice(b, l, o, i, code, x, y, styles, r);
             }
             if (outside) {
                 PlaceOutside(b, l, o, i, code, r, fallback, at);
