@@ -1,5 +1,9 @@
 // The pie builder: slices read from the matrix, exclusions, signs, grouping, shares and the
 // 64 KB limits of its arrays.
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "pie_fixture.h"
 
 namespace charts::pie::testing {
@@ -25,6 +29,15 @@ TEST_F(PieBuilder, MissingAndZeroValuesAreExcluded) {
     EXPECT_EQ(B().name_count, 5);
     EXPECT_EQ(B().explode_count, 5);
     EXPECT_EQ(B().style_count, 5);
+}
+
+TEST_F(PieBuilder, AValueThatIsNotFiniteAsAFloatCountsAsMissing) {
+    Load({5, std::numeric_limits<double>::infinity(), 1e300, 7});
+    Compute();
+    ASSERT_EQ(H().errorCode, 0);
+    EXPECT_EQ(B().grouping.missing_count, 2);
+    EXPECT_EQ(Visible(), (std::vector<int32_t>{0, 3}));
+    for (float share : Shares()) EXPECT_TRUE(std::isfinite(share));
 }
 
 TEST_F(PieBuilder, OnlyNegativeValuesAreShownByMagnitude) {
@@ -125,6 +138,43 @@ TEST_F(PieBuilder, AFailedComputeKeepsItsErrorAndTheDrawDoesNotRun) {
     Pass(render::kPassDraw);
     EXPECT_EQ(H().errorCode, 9);
     EXPECT_EQ(gfx::KeyOfSegment("/chart/Plot"), 0);
+}
+
+TEST_F(PieBuilder, TheComputePassResetsEveryOption) {
+    Load({1, 2, 3});
+    Compute();
+    SetOption([](PieTypeBlockRec& b) {
+        b.start_hour = 3;
+        b.label_layout = kLayoutSplit;
+        b.label_kind = kLabelPercent;
+        b.group_small = 1;
+        b.group_threshold = 0.2;
+        b.explode_flags[1] = 1;
+        b.label_a_style.textSize = 14;
+    });
+    Compute();
+    const PieTypeBlockRec& b = B();
+    EXPECT_EQ(b.start_hour, 12);
+    EXPECT_EQ(b.label_layout, kLayoutColumns);
+    EXPECT_EQ(b.label_kind, kLabelNone);
+    EXPECT_EQ(b.group_small, 0);
+    EXPECT_DOUBLE_EQ(b.group_threshold, 0.05);
+    EXPECT_EQ(b.explode_flags[1], 0);
+    EXPECT_DOUBLE_EQ(b.explode_offset, 0.15);
+    EXPECT_EQ(b.label_decimals, 2);
+    EXPECT_EQ(b.show_label_a, 1);
+    EXPECT_EQ(b.labels_shown, 0);
+    EXPECT_EQ(b.show_label_b, 0);
+    const int32_t style[15] = {1, 0, 1, 1, 1, 0, 0, 1, 0, 8, 100, 3, -1, 175, 2};
+    for (const render::TextStyleRec* t : {&b.label_a_style, &b.label_b_style, &b.label_c_style})
+        EXPECT_EQ(std::memcmp(t, style, sizeof style), 0);
+    EXPECT_EQ(b.pie_state, render::kStateRecompute);
+    EXPECT_EQ(b.grouping.grouping_state, render::kStateToDraw);
+    // The options dialog's codes.
+    EXPECT_EQ(util::CodeToStored(kPieLabelKindCodes, 12), 3);
+    EXPECT_EQ(util::CodeToStored(kPieLabelLayoutCodes, 1), 3);
+    EXPECT_EQ(util::CodeFromStored(kPieLabelLayoutCodes, 2), 2);
+    EXPECT_EQ(util::CodeToStored(kPieNumberFormatCodes, 1), 2);
 }
 
 TEST_F(PieBuilder, AnUnknownPassIsReported) {

@@ -121,6 +121,16 @@ TEST_F(PieLayout, SplitLayoutKeepsBothSetsOfPositions) {
     }
 }
 
+TEST(PieLabelBoxes, ACornerPushedOutOfTheCircleNeverTakesTheRootOfANegative) {
+    // The corner lies within r^2 + 10 of the apex but higher above it than r.
+    const float x[4] = {0, 0, 50, 50}, y[4] = {100.04f, 110, 110, 100.04f};
+    float anchor = 0;
+    EXPECT_TRUE(PiePushOutOfCircle(45, 100, x, y, &anchor, 0, 0));
+    EXPECT_FLOAT_EQ(anchor, 10);
+    const float far[4] = {300, 300, 350, 350}, low[4] = {0, 10, 10, 0};
+    EXPECT_FALSE(PiePushOutOfCircle(45, 100, far, low, &anchor, 0, 0));
+}
+
 TEST(PieLabelAngles, TurnedTowardsTheHorizontalByShare) {
     struct Case {
         int32_t angle;
