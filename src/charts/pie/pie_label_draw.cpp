@@ -28,6 +28,7 @@ constexpr float kInsideWidthFactor = 0.8f;
 constexpr float kLargeShare = 0.124f;
 constexpr float kSmallShare = 0.014f;
 constexpr double kArrowNotch = 180;
+constexpr int32_t kPushRounds = 8;  // a push normally clears the circle at once
 
 using render::ChartOptionsRec;
 using render::TextStyleRec;
@@ -316,7 +317,7 @@ void PieDrawSplitLabel(PieTypeBlockRec& b, const render::PlotLayoutRec& l, const
     PieBoxRec outer{};
     if (outerText) {
         PieLabelBoxForGroups(l, o, 1, t, styles, alignment, ox, oy, 0, &outer);
-        for (int32_t round = 0; round < 8; ++round) {
+        for (int32_t round = 0; round < kPushRounds; ++round) {
             float moved = ox;
             if (!PiePushOutOfCircle(a, r, outer.cornerX, outer.cornerY, &moved, x0, y0)) break;
             MoveBox(&outer, moved - ox);

@@ -18,7 +18,7 @@ constexpr float kCircleClearance = 10;
 constexpr double kAttemptRadiusFactor = 0.86;
 constexpr int32_t kAttempts = 5;
 constexpr int32_t kFallbackAttempt = 3;
-constexpr int32_t kPushRounds = 8;
+constexpr int32_t kPushRounds = 8;  // a push normally clears the circle at once
 
 // Side-and-size bands of the distance table: the entries for p = 1..10 and for p / 10 = 1..10.
 constexpr float kSidesSmall[10] = {0.75f, 0.75f, 0.75f, 0.75f, 0.72f, 0.72f, 0.72f, 0.69f, 0.69f, 0.69f};
@@ -260,8 +260,8 @@ void PieLayoutRadial(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpti
     if (!fallback) CentreVertically(b, l, at.top, at.bottom);
 }
 
-void PieLayoutInside(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& /*o*/, int32_t* /*status*/) {
-    (void)l;
+void PieLayoutInside(PieTypeBlockRec& b, const PlotLayoutRec& /*layout*/, const ChartOptionsRec& /*options*/,
+                     int32_t* /*status*/) {
     if (PieShownGroupsCode(b) == 0) return;
     if (!PieAllocLabelPositions(b)) return;
     const double r = b.radius * (1 - b.label_shrink);
