@@ -177,6 +177,16 @@ TEST_F(PieBuilder, TheComputePassResetsEveryOption) {
     EXPECT_EQ(util::CodeToStored(kPieNumberFormatCodes, 1), 2);
 }
 
+TEST_F(PieBuilder, TheDefaultFillCycleNeverHandsOutTheBackground) {
+    Load(std::vector<double>(15, 1.0));
+    Compute();
+    ASSERT_EQ(B().style_count, 16);
+    EXPECT_EQ(B().slice_styles[0].fillColor, 2);
+    EXPECT_EQ(B().slice_styles[6].fillColor, 8);
+    EXPECT_EQ(B().slice_styles[14].fillColor, 1);  // (14 + 2) mod 16 would be the background
+    EXPECT_EQ(B().slice_styles[15].fillColor, 1);
+}
+
 TEST_F(PieBuilder, AnUnknownPassIsReported) {
     Load({1, 2});
     Compute();
