@@ -23,6 +23,7 @@
 #include "render/chart_context.h"
 #include "render/chart_fonts.h"
 #include "render/style_apply.h"
+#include "support/dump_lines.h"
 #include "support/host_data_writer.h"
 #include "support/scratch_folder.h"
 #include "util/hooks.h"
@@ -123,34 +124,12 @@ public:
         options.keys = false;
         return gfx::DumpTree(gfx::FullPathOf(key), options);
     }
-    // The geometry lines of a dump that start with the kind ("polygon", "polyline", "line", "text").
+    // The geometry lines of a dump that start with the kind ("polyline", "polygon", "marker", "line").
     static std::vector<std::string> Geometry(const std::string& dump, const std::string& kind) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < dump.size()) {
-            size_t end = dump.find('\n', at);
-            if (end == std::string::npos) end = dump.size();
-            const std::string line = dump.substr(at, end - at);
-            const size_t first = line.find_first_not_of(' ');
-            if (first != std::string::npos && line.compare(first, kind.size() + 2, kind + " (") == 0)
-                out.push_back(line.substr(first));
-            at = end + 1;
-        }
-        return out;
+        return support::GeometryLines(dump, kind);
     }
     // The points of one geometry line as {x, y, z} triples.
-    static std::vector<std::vector<double>> Points(const std::string& line) {
-        std::vector<std::vector<double>> out;
-        size_t at = 0;
-        while ((at = line.find('(', at)) != std::string::npos) {
-            const size_t end = line.find(')', at);
-            std::vector<double> p(3);
-            std::sscanf(line.c_str() + at + 1, "%lf %lf %lf", &p[0], &p[1], &p[2]);
-            out.push_back(p);
-            at = end;
-        }
-        return out;
-    }
+    static std::vector<std::vector<double>> Points(const std::string& line) { return support::PointsOf(line); }
     // The polygon of the wedge of a slice index, as points; empty when it has none.
     std::vector<std::vector<double>> Wedge(int32_t slice) {
         const std::vector<std::string> p = Geometry(DumpOf(B().slice_keys[slice]), "polygon");
