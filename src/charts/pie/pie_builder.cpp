@@ -110,8 +110,6 @@ void RunDraw(ChartContextRec& c) {
 
 void SetPieMatrixSelectHook(PieMatrixSelectFn fn) { g_matrixSelect = fn; }
 
-int32_t PieWarningCode() { return g_status.warningCode; }
-
 void PieSetWarning(int32_t code) {
     g_status.warningCode = code;
     g_warnedInDraw = true;

@@ -31,9 +31,8 @@ void PieCompute(PieTypeBlockRec& block, ChartHeaderRec& header, const render::Ch
 // The recompute pass: the parts whose states say so, in order; stops at an error.
 void PieRecomputeDirtyParts(ChartContextRec& context);
 
-// The warning long of the builder's status record (the notice the build hands to the header),
-// and its setter for the draw step and the label layouts.
-int32_t PieWarningCode();
+// Sets the warning long of the builder's status record (the notice the build hands to the
+// header); for the draw step and the label layouts.
 void PieSetWarning(int32_t code);
 
 }  // namespace charts::pie
