@@ -14,6 +14,7 @@
 #include "data_sets.h"
 #include "files/chart_template_save.h"
 #include "scatter_render.h"
+#include "pie_render.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_loader.h"
@@ -225,11 +226,11 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     ChartSource source;
     if (!OpenChartSource(r.file, r.dataSet, command, &source)) return RenderOutcome::Failed;
     const int32_t type = source.chartType;
-    if (type != kScatterplotType && (!IsCategoryType(type) || !SetUpAvailable(type))) {
+    if (type != kScatterplotType && !IsPieType(type) && (!IsCategoryType(type) || !SetUpAvailable(type))) {
         if (!quiet)
             std::fprintf(stderr,
                          "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                         "only the category charts and the scatterplot can\n",
+                         "only the category charts, the scatterplot and the pie can\n",
                          command.c_str(),
                          source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
                          ChartTypeName(type).c_str(), type);
@@ -259,9 +260,14 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
         status = 1;
     } else {
         const float textScale = render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio());
-        const int32_t error = type == kScatterplotType
-                                  ? DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale)
-                                  : DrawCategoryChart(*context, source, textScale);
+        int32_t error = 0;
+        if (type == kScatterplotType) {
+            error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else if (IsPieType(type)) {
+            error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else {
+            error = DrawCategoryChart(*context, source, textScale);
+        }
         if (error != 0) {
             std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
                          command.c_str(), error, render::ChartErrorMessageId(error));

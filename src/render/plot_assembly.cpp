@@ -1,6 +1,7 @@
 // Plot segment assembly and drawing order.
 #include "render/plot_assembly.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -286,13 +287,15 @@ void AssemblePie(const ChartContextRec& c) {
     const ChartTypeBlockRec* block = c.typeBlock;
     if (!block) return;
     const PieTypeBlockRec& pie = block->pie;
-    for (int32_t key : pie.partKey) Move(key);
+    for (int32_t key : {pie.label_a_key, pie.label_c_key, pie.leader_key, pie.label_box_key, pie.label_frame_key})
+        Move(key);
     Layer("PIESECTORS", [&] {
-        if (!pie.sliceKeys) return;
-        for (int32_t i = 0; i <= pie.sliceCount; ++i) Move(pie.sliceKeys[i]);
+        if (!pie.slice_keys) return;
+        const int32_t n = std::max(pie.slice_key_capacity, pie.slice_count + 1);
+        for (int32_t i = 0; i < n; ++i) Move(pie.slice_keys[i]);
     });
     // The leader lines, the label boxes and the two label groups, in this order.
-    for (int k = 1; k < 5; ++k) Front(pie.partKey[k]);
+    for (int32_t key : {pie.leader_key, pie.label_box_key, pie.label_c_key, pie.label_a_key}) Front(key);
 }
 
 void AssembleScatter(const ChartContextRec& c) {

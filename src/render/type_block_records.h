@@ -131,11 +131,143 @@ struct CategoryTypeBlockRec {
     int32_t scaleRangeMode;       // range mode of the scale axis: 2 while the percent scale holds it
 };
 
-// The pie family's type block.
+// The label positions and fitted text sizes that the pie's label layouts hand to its drawing.
+struct PieLabelLayoutRec {
+    int32_t layout_word;          // not used by the layouts
+    float* inner_x;               // layout 5: positions of the inner labels (group C), one per drawn slice
+    float* inner_y;
+    float* outer_x;               // layout 5: positions of the outer labels (group A)
+    float* outer_y;
+    int32_t fitted_size_a;        // text sizes the column layout left; -1 until it ran
+    int32_t fitted_size_b;
+    int32_t fitted_size_c;
+    int32_t position_count;       // entries of the four position arrays
+};
+
+// The visible slices of a pie and their drawing order.
+struct PieDrawListRec {
+    int32_t visible_count;        // entries of the visible list
+    int32_t* visible_slices;      // slice index of each visible entry (slice_count: the combined slice)
+    int32_t order_mode;           // 1: the drawing order is the visible order
+    int32_t draw_list_state;      // 1 after the compute and recompute passes
+    int32_t draw_count;           // drawn slices (= visible_count)
+    int32_t* draw_order;          // visible entry drawn at each drawing position
+};
+
+// The exclusion and grouping of a pie's slices; each list is a count and an array of slice indices.
+struct PieGroupingRec {
+    int32_t slice_order;          // 1: slices taken in data order
+    int32_t kept_count;
+    int32_t* kept_list;           // slices shown on their own, in data order
+    int32_t grouped_count;
+    int32_t* grouped_list;        // slices that the grouping combined
+    int32_t grouping_state;       // 3: the recompute pass rebuilds exclusions and grouping
+    int32_t excluded_count;
+    int32_t* excluded_list;       // slices never shown
+    int32_t missing_count;
+    int32_t* missing_list;        // slices whose value is missing
+    int32_t zero_count;
+    int32_t* zero_list;           // slices whose value is 0
+    int32_t negative_only;        // 1: the shown cases hold only negative values
+    int32_t sign_mode;            // 1 the positive slices are shown, 2 the negative ones
+    int32_t other_count;
+    int32_t* other_list;          // members of the combined slice; 0 entries: not in use
+};
+
+// The geometry of the last computation: the centre and, per drawing position, the label angle
+// (whole degrees clockwise from 12 o'clock), the arc ends and the label position.
+struct PieGeometryRec {
+    float centre_x;
+    float centre_y;
+    int32_t geometry_count;       // entries of the arrays below
+    int32_t* label_angles;
+    float* arc_start_x;
+    float* arc_start_y;
+    float* arc_end_x;
+    float* arc_end_y;
+    int32_t label_count;          // entries of label_x and label_y
+    float* label_x;
+    float* label_y;
+};
+
+// The pie family's type block. Slices are numbered in case order; index slice_count names the
+// combined slice, so arrays per slice index have slice_count + 1 entries; arrays per visible
+// entry have share_count entries. Every array is the record's own (engine pool); null: none.
 struct PieTypeBlockRec {
-    int32_t partKey[5];
-    int32_t sliceCount;
-    int32_t* sliceKeys;           // sliceCount + 1 keys
+    int32_t pie_state;
+    int32_t explode_count;        // entries of explode_flags
+    int32_t* explode_flags;       // 1 = the slice of that index is exploded
+    double explode_offset;        // outward move of an exploded slice, fraction of the radius
+    double label_shrink;          // fraction by which label fitting shrinks the radius
+    int32_t start_state;
+    int32_t start_hour;           // clock position 1..12 at which the first slice begins
+    int32_t layout_state;
+    int32_t label_layout;         // 1 columns, 2 inside, 3 outside, 4 inside when it fits, 5 split
+    int32_t slice_count;
+    int32_t style_count;          // entries of slice_styles
+    float* slice_values;          // one per slice; 0 where missing
+    int32_t share_count;          // entries of visible_values, slice_shares and value_texts
+    float* visible_values;
+    float* slice_shares;          // 0..1 of the visible total
+    int32_t slices_state;
+    StyleItemRec* slice_styles;   // fill style per slice index
+    int32_t name_count;           // 20-character slots of slice_names
+    char* slice_names;            // label group A; the last slot names the combined slice
+    int32_t labels_state;
+    int32_t show_label_a;
+    int32_t label_a_key;
+    int32_t label_a_state;
+    TextStyleRec label_a_style;
+    int32_t label_a_min_size;
+    int32_t label_b_count;
+    char* label_b_texts;          // label group B: blank slots, never shown
+    int32_t names_state;
+    int32_t show_label_b;
+    int32_t label_b_key;
+    int32_t label_b_state;
+    TextStyleRec label_b_style;
+    int32_t label_b_min_size;
+    int32_t data_state;           // 3: the recompute pass reads the slices again
+    int32_t labels_shown;         // label group C (value and percent texts) shown
+    char* value_texts;            // one 20-character slot per visible entry
+    int32_t label_c_key;
+    int32_t label_c_state;
+    TextStyleRec label_c_style;
+    int32_t label_kind_state;
+    int32_t label_kind;           // 1 value, 2 percent, 3 both, 4 none
+    int32_t leader_state;
+    int32_t show_leaders;
+    int32_t leader_key;
+    int32_t leader_element_state;
+    StyleItemRec leader_style;
+    int32_t label_box_state;
+    int32_t show_label_boxes;
+    int32_t label_box_key;
+    StyleItemRec label_box_style;
+    int32_t geometry_state;
+    int32_t slice_key_count;      // entries of slice_keys that hold keys
+    int32_t* slice_keys;          // segment key per slice index
+    int32_t mixed_signs;          // 1: both signs among the shown cases; nothing is drawn
+    int32_t format_state;
+    int32_t label_decimals;
+    int32_t number_format;        // 1 plain, 2 with thousands separators
+    double radius;                // pie radius in layout units
+    int32_t usable_count;
+    int32_t kept_count;
+    int32_t group_state;
+    double group_threshold;       // share below which a slice joins the combined slice
+    int32_t label_c_min_size;
+    int32_t label_frame_state;
+    int32_t show_label_frame;
+    int32_t label_frame_key;
+    StyleItemRec label_frame_style;
+    int32_t show_arrows;
+    PieLabelLayoutRec label_layout_rec;
+    PieDrawListRec draw_list;
+    PieGroupingRec grouping;
+    PieGeometryRec geometry;
+    int32_t group_small;          // combine the slices below group_threshold
+    int32_t slice_key_capacity;   // entries slice_keys was allocated with
 };
 
 // The histogram family's type block.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
@@ -65,7 +66,8 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
     } cases[] = {{1, "category_bars"},          {10, "category_stacked_bars"}, {11, "category_line_markers"},
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
                  {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
-                 {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"}};
+                 {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"},
+                 {15, "pie_budget"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -195,7 +197,7 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 14)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 15)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -206,12 +208,53 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
 TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsAndScatterplotsOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
     }
     EXPECT_FALSE(std::filesystem::exists(here_.File("sample-4.png")));  // the histogram is not drawn yet
+}
+
+// A pie data set of one series over the cases.
+support::Bytes PieFile(const std::vector<double>& values) {
+    namespace rec = support::rec;
+    const int32_t n = static_cast<int32_t>(values.size());
+    support::DataSet d{1, {rec::DataSetTitle("Pie"), rec::ChartKind(1), rec::SeriesCount(1), rec::RowCount(n),
+                           rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
+                           rec::ColumnLabel(1, "Value")}};
+    for (int32_t i = 0; i < n; ++i) {
+        d.records.push_back(rec::RowLabel(i + 1, "case " + std::to_string(i + 1)));
+        d.records.push_back(rec::Cell(i + 1, 1, values[i]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    support::HostDataFile file;
+    file.AddDataSet(d);
+    return file.Build();
+}
+
+TEST_F(RenderCommand, APieDrawnTwiceGivesTheSameBytes) {
+    ASSERT_EQ(Run("render sample.hdf 13 -o first.png").status, 0);
+    ASSERT_EQ(Run("render sample.hdf 13 -o second.png").status, 0);
+    EXPECT_EQ(here_.Read("first.png"), here_.Read("second.png"));
+}
+
+TEST_F(RenderCommand, PiesThatCannotBeDrawnFailAndWriteNoPicture) {
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        const char* message;
+    } cases[] = {{"both signs", {4, -1, 3}, "chart error 4000 (message 7181)"},
+                 {"all zeros", {0, 0, 0}, "chart error 4001 (message 7182)"},
+                 {"3249 cases", std::vector<double>(3249, 1.0), "chart error 9 (message 7144)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::WriteBytes(here_.File("pie.hdf"), PieFile(c.values));
+        support::AppRun r = Run("render pie.hdf -o refused.png");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_FALSE(std::filesystem::exists(here_.File("refused.png")));
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
     f.axes3d[1].sinc = 5;
     f.categoryAxis9.labcount = 6;
     f.extra.yVariable = 2;
-    f.typeBlock.pie.sliceCount = 4;
+    f.typeBlock.pie.slice_count = 4;
     f.context.dataMatrix = 77;
     ContextFixture before = f;
 

@@ -443,14 +443,19 @@ TEST_F(PlotAssembly, Bars3dGoIntoBlock3d) {
 
 TEST_F(PlotAssembly, PieSlicesInTheirLayer) {
     f.header.chartType = 12;
-    const char* names[] = {"group b", "leaders", "boxes", "group c", "group a"};
-    for (int k = 0; k < 5; ++k) f.typeBlock.pie.partKey[k] = Part(names[k]);
+    render::PieTypeBlockRec& pie = f.typeBlock.pie;
+    pie.label_a_key = Part("group a");
+    pie.label_c_key = Part("group c");
+    pie.leader_key = Part("leaders");
+    pie.label_box_key = Part("boxes");
+    pie.label_frame_key = Part("frame");
     int32_t slices[3] = {Part("slice 0"), Part("slice 1"), Part("combined")};
-    f.typeBlock.pie.sliceCount = 2;
-    f.typeBlock.pie.sliceKeys = slices;
+    pie.slice_count = 2;
+    pie.slice_keys = slices;
+    pie.slice_key_capacity = 3;
     Assemble();
     EXPECT_EQ(Outline("/chart/Plot"),
-              "[group b]\nPIESECTORS\n  [slice 0]\n  [slice 1]\n  [combined]\n[leaders]\n[boxes]\n[group c]\n"
+              "[frame]\nPIESECTORS\n  [slice 0]\n  [slice 1]\n  [combined]\n[leaders]\n[boxes]\n[group c]\n"
               "[group a]\n");
     ExpectWindow("/chart/Plot", 1750, 12250, 1250, 9000);  // widened by 250 but at the top
 }

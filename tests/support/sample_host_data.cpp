@@ -272,6 +272,22 @@ DataSet ShoeSizes() {
     return d;
 }
 
+// A pie of one series: the shares of a household's spending.
+DataSet HouseholdBudget() {
+    const char* items[] = {"Housing", "Food", "Transport", "Health", "Leisure", "Savings", "Clothing", "Gifts"};
+    const double percent[] = {35, 20, 14, 9, 8, 7, 4, 3};
+    DataSet d{15, {rec::DataSetTitle(SampleDataSetTitles()[14]), rec::ChartKind(1), rec::SeriesCount(1),
+                   rec::RowCount(8), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Household budget"),
+                   rec::Title2("share of monthly spending"), rec::Foot1("Sample data"), rec::RowTitle("Item"),
+                   rec::ColumnTitle("Percent"), rec::ColumnLabel(1, "Percent"), rec::SeriesDescriptor(1, 1)}};
+    for (int32_t i = 0; i < 8; ++i) {
+        d.records.push_back(rec::RowLabel(i + 1, items[i]));
+        d.records.push_back(rec::Cell(i + 1, 1, percent[i]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -281,14 +297,15 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Daily temperature range", "Scores by subject",
                                                     "Share price", "Quarterly sales, stacked",
                                                     "Monthly rainfall", "Test scores by class",
-                                                    "Fuel use by engine size", "Shoe size and height"};
+                                                    "Fuel use by engine size", "Shoe size and height",
+                                                    "Household budget"};
     return titles;
 }
 
 std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
             ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
-            MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes()};
+            MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes(),  HouseholdBudget()};
 }
 
 Bytes SampleHostDataFile() {

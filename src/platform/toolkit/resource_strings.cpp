@@ -28,6 +28,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7192, "Values"},
     {7193, "R squared = "},
     {7194, "thru origin"},
+    {7209, "Other"},
 };
 
 std::map<int32_t, std::string>& Loaded() {
