@@ -1,0 +1,95 @@
+// The manager's MDI frame, children, post call and message boxes.
+#include "platform/toolkit/mdi_manager.h"
+
+#include "platform/hostsvc/messages.h"
+#include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/resource_strings.h"
+
+namespace toolkit {
+
+namespace {
+WindowId frame = 0, client = 0;
+constexpr int32_t kCaption = 20, kFrame = 4, kMenuBar = 20;
+}  // namespace
+
+WindowId ManagerStart() {
+    if (client && WindowExists(client)) return client;
+    WindowSpec f;
+    f.type = WindowType::Frame;
+    f.rect = {0, 0, kMdiClientWidth + 2 * kFrame, kMdiClientHeight + kCaption + kMenuBar + 2 * kFrame};
+    f.title = "chartengine";
+    f.callback = &ManagerWindowProc;
+    frame = CreateWindow(f);
+    WindowSpec c;
+    c.type = WindowType::Client;
+    c.parent = frame;
+    c.rect = {0, 0, kMdiClientWidth, kMdiClientHeight};
+    c.callback = &ManagerWindowProc;
+    client = CreateWindow(c);
+    SetFrameWindow(frame);
+    return client;
+}
+
+WindowId MdiClientWindow() { return WindowExists(client) ? client : 0; }
+
+void ManagerStop() {
+    DestroyWindow(frame);
+    frame = client = 0;
+}
+
+WindowId MdiCreateChild(int16_t left, int16_t top, int16_t right, int16_t bottom, const MdiCreationRec& record,
+                        EventCallback callback) {
+    if (!MdiClientWindow()) return 0;
+    WindowSpec spec;
+    spec.type = WindowType::Document;
+    spec.parent = client;
+    spec.rect = {left, top, right, bottom};
+    spec.title = record.title;
+    spec.menuId = record.hasMenu ? record.resourceId1 : 0;
+    spec.visible = record.hidden == 0;
+    spec.callback = &ManagerWindowProc;
+    const WindowId w = CreateWindow(spec);
+    if (!w) return 0;
+    auto data = std::make_unique<AppDataRec>();
+    data->callback = callback;
+    data->documentName = record.documentName;
+    SetAppData(w, std::move(data));
+    return w;
+}
+
+int32_t ManagerWindowProc(WindowId window, const Event& event, const RequestRec* request) {
+    const AppDataRec* data = GetAppData(window);
+    if (!data || !data->callback) return 1;
+    return data->callback(window, event, request);
+}
+
+void ManagerPostEvent(WindowId window, int16_t eventNumber, uint16_t length, void* data) {
+    QueueAppEvent(window, eventNumber, length, data);
+}
+
+std::vector<WindowId> ManagerWindowList() {
+    const WindowState* c = FindWindow(MdiClientWindow());
+    return c ? c->children : std::vector<WindowId>{};
+}
+
+void SetDocumentName(WindowId window, const std::string& name) {
+    if (AppDataRec* data = GetAppData(window)) data->documentName = name;
+}
+
+std::string GetDocumentName(WindowId window) {
+    const AppDataRec* data = GetAppData(window);
+    return data ? data->documentName : std::string();
+}
+
+int16_t ManagerMessageBox(int32_t id, int16_t /*type*/, const char* argument) {
+    std::string text = ResStringText(id);
+    const std::string arg = argument ? argument : "";
+    if (const size_t at = text.find("%s"); at != std::string::npos) {
+        text.replace(at, 2, arg);
+    } else if (!arg.empty()) {
+        text += text.empty() ? arg : " " + arg;
+    }
+    return hostsvc::ShowMessageBox(id, nullptr, text.c_str());
+}
+
+}  // namespace toolkit
