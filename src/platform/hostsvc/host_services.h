@@ -1,0 +1,39 @@
+// Services of the host's modules that the engine calls beside its windows: the busy state, the
+// answers of the stand-in host to its boxes (--answer ID=N), the output editor and the report of
+// a production output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostsvc {
+
+// The busy state, counted: the host is busy while the depth is above 0. A leave without an enter
+// is ignored.
+void BusyEnter();
+void BusyLeave();
+int32_t BusyDepth();
+int32_t BusyEnterCount();  // enters since the process started (or the last reset)
+void ResetBusy();
+
+// The answer the user gives to the box or question of a message id; the stand-in host fills them
+// from --answer ID=N. Without one the box answers its default.
+void SetAnswer(int32_t id, int16_t answer);
+bool FindAnswer(int32_t id, int16_t* answer);
+void ClearAnswers();
+// Parses "ID=N" (both decimal, the id 1 to 65535, the answer -32768 to 32767); false when it is
+// not of that form.
+bool ParseAnswer(const std::string& text, int32_t* id, int16_t* answer);
+
+// The output editor: shows the output item of that name; non-zero when it has one. It has no
+// items unless a test gives some; every request is kept.
+int16_t OutputEditorShow(const char* name);
+void SetOutputEditorItems(const std::vector<std::string>& items);
+const std::vector<std::string>& OutputEditorRequests();
+
+// The production output names reported to the host.
+void ReportProdOutput(const char* name);
+const std::vector<std::string>& ProdOutputReports();
+
+}  // namespace hostsvc
