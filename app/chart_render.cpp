@@ -176,6 +176,40 @@ int32_t DrawCategoryChart(render::ChartContextRec& c, int32_t type, float textSc
     return c.header->errorCode;
 }
 
+// Draws the chart of the loaded data set under the driver path and calls `write` once it is
+// drawn; the window hooks it finds are restored afterwards. Answers true when drawn and written.
+template <class Write>
+bool DrawInto(const RenderRequest& r, const std::string& command, int32_t type, const std::string& path,
+              Write write) {
+    g_driverPath = path;
+    g_aspectRatio = static_cast<float>(r.width) / static_cast<float>(r.height);
+    render::WindowHooks hooks;
+    hooks.getDriverPath = DriverPath;
+    hooks.getChartAspectRatio = AspectRatio;
+    const render::WindowHooks found = render::GetWindowHooks();
+    render::SetWindowHooks(hooks);
+    render::ChartContextRec* context = render::ChartContextAlloc(0);
+    int status = 0;
+    if (!context) {
+        std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
+        status = 1;
+    } else {
+        const int32_t error = DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
+        if (error != 0) {
+            std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
+                         command.c_str(), error, render::ChartErrorMessageId(error));
+            status = 1;
+        } else if (context->header->noticeCode != 0) {
+            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d)\n", command.c_str(),
+                         context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
+        }
+    }
+    if (status == 0 && !write()) status = 1;
+    FreeChart(context);
+    render::SetWindowHooks(found);
+    return status == 0;
+}
+
 }  // namespace
 
 int32_t ChartTypeOfKind(int32_t kind) {
@@ -249,37 +283,40 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                      gfx::LastError().c_str());
         return RenderOutcome::Failed;
     }
-    g_driverPath = output.path();
-    g_aspectRatio = static_cast<float>(r.width) / static_cast<float>(r.height);
-    render::WindowHooks hooks;
-    hooks.getDriverPath = DriverPath;
-    hooks.getChartAspectRatio = AspectRatio;
-    render::SetWindowHooks(hooks);
-    render::ChartContextRec* context = render::ChartContextAlloc(0);
-    int status = 0;
-    if (!context) {
-        std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
-        status = 1;
-    } else {
-        const int32_t error = DrawCategoryChart(*context, type, ChartTextScale(r.width, r.height));
-        if (error != 0) {
-            std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
-                         command.c_str(), error, render::ChartErrorMessageId(error));
-            status = 1;
-        } else if (context->header->noticeCode != 0) {
-            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d)\n", command.c_str(),
-                         context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
-        }
-    }
-    if (status == 0 && !output.Write()) {
+    const bool drawn = DrawInto(r, command, type, output.path(), [&] {
+        if (output.Write()) return true;
         std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
-        status = 1;
-    }
-    FreeChart(context);
-    render::SetWindowHooks({});
+        return false;
+    });
     gfx::ResetSystem();
-    return status == 0 ? RenderOutcome::Written : RenderOutcome::Failed;
+    return drawn ? RenderOutcome::Written : RenderOutcome::Failed;
 }
+
+namespace {
+// The chart type of the loaded data set when its chart can be drawn; -1 after saying why.
+int32_t DrawableType(const RenderRequest& r, const std::string& command) {
+    const int32_t type = ChartTypeOfKind(model::DtGetChartType());
+    if (IsCategoryType(type) && SetUpAvailable(type)) return type;
+    std::fprintf(stderr, "chartengine %s: data set %d is a %s chart (chart type %d), which cannot be drawn yet\n",
+                 command.c_str(), r.dataSet, ChartTypeName(type).c_str(), type);
+    return -1;
+}
+}  // namespace
+
+bool DataSetDrawable(const RenderRequest& r, const std::string& command) {
+    HostDataSession session;
+    return LoadDataSet(r, command) && DrawableType(r, command) >= 0;
+}
+
+int32_t DrawDataSetUnder(const RenderRequest& r, const std::string& command, const std::string& driverPath) {
+    HostDataSession session;
+    if (!LoadDataSet(r, command)) return 1;
+    const int32_t type = DrawableType(r, command);
+    if (type < 0) return 1;
+    if (gfx::SegmentExists(driverPath + "/chart")) gfx::DeleteSegment(driverPath + "/chart");
+    return DrawInto(r, command, type, driverPath, [] { return true; }) ? 0 : 1;
+}
+
 
 }  // namespace app

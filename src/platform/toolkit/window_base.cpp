@@ -42,11 +42,7 @@ bool Guarded(Body& body) {
 void SetWindowBaseHooks(const WindowBaseHooks& hooks) { baseHooks = hooks; }
 const WindowBaseHooks& GetWindowBaseHooks() { return baseHooks; }
 
-void* WindowBase::operator new(size_t size) {
-    void* block = ObjectAlloc(size);
-    if (!block) throw std::bad_alloc();
-    return block;
-}
+void* WindowBase::operator new(size_t size) noexcept { return ObjectAlloc(size); }
 
 void WindowBase::operator delete(void* block) noexcept { ObjectFree(block); }
 

@@ -49,8 +49,8 @@ public:
     virtual ~WindowBase();
     WindowBase(const WindowBase&) = delete;
     WindowBase& operator=(const WindowBase&) = delete;
-    // Window objects live in the toolkit's memory.
-    static void* operator new(size_t size);
+    // Window objects live in the toolkit's memory; new answers null when it has none left.
+    static void* operator new(size_t size) noexcept;
     static void operator delete(void* block) noexcept;
 
     virtual void OnCommand(int32_t id);  // 1: hands the command to the parent

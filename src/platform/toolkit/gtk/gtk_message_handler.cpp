@@ -1,0 +1,52 @@
+// Host message boxes as modal GTK dialogs; every box is also printed as headless, and a box the
+// host was given an answer for (--answer) is answered without showing it.
+#include "platform/toolkit/gtk/gtk_message_handler.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/hostsvc/host_services.h"
+#include "platform/hostsvc/messages.h"
+
+namespace toolkit::gtk {
+
+namespace {
+
+class GtkMessageHandler : public hostsvc::MessageHandler {
+public:
+    int16_t Show(const hostsvc::Message& message) override {
+        hostsvc::StderrMessageHandler printer;
+        if (hostsvc::FindAnswer(message.id, nullptr)) return printer.Show(message);
+        printer.Show(message);
+        const bool question = message.kind == hostsvc::MessageKind::Question;
+        GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL,
+                                                   question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
+                                                   question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s",
+                                                   message.text.c_str());
+        if (!message.caption.empty()) gtk_window_set_title(GTK_WINDOW(dialog), message.caption.c_str());
+        const int response = gtk_dialog_run(GTK_DIALOG(dialog));
+        gtk_widget_destroy(dialog);
+        if (question) return response == GTK_RESPONSE_YES ? 1 : 0;
+        return hostsvc::kAnswerOk;
+    }
+};
+
+GtkMessageHandler handler;
+hostsvc::MessageHandler* previous = nullptr;
+bool installed = false;
+
+}  // namespace
+
+void InstallGtkMessageHandler() {
+    if (installed) return;
+    previous = &hostsvc::CurrentMessageHandler();
+    hostsvc::SetMessageHandler(&handler);
+    installed = true;
+}
+
+void RemoveGtkMessageHandler() {
+    if (!installed) return;
+    hostsvc::SetMessageHandler(previous);
+    installed = false;
+}
+
+}  // namespace toolkit::gtk
