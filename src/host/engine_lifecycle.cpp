@@ -107,10 +107,11 @@ void HoopsStartEngine() {
 void HoopsStopEngine() {
     EngineState& s = Engine();
     util::MemDeactivate();
-    gfx::ResetSystem();
+    // The tree is rebuilt empty on malloc, so that nothing of the pool "HOOPS" outlives it.
     s.allocHook = nullptr;
     s.freeHook = nullptr;
     gfx::SetMemoryHooks(nullptr, nullptr);
+    gfx::ResetSystem();
     WinDriverFreeAll();
     util::MemDestroyHoopsPool();
 }

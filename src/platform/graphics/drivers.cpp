@@ -358,11 +358,12 @@ void ResetSystem() {
     }
     s.printers.clear();
     s.drivers.clear();
-    s.openStack.clear();
-    s.keys.clear();
+    // Fresh containers: no block of the old hooks stays behind (their pool may go next).
+    GVector<Segment*>().swap(s.openStack);
+    KeyMap().swap(s.keys);
     s.root.reset();
     s.aliases.clear();
-    s.systemOptions.clear();
+    OptionList().swap(s.systemOptions);
     ClearSearchState();
     ClearSelectionState();
     EnsureRoot();

@@ -309,7 +309,9 @@ bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
     GtkAllocation a;
     gtk_widget_get_allocation(s->area, &a);
     GdkWindow* gdk = gtk_widget_get_window(s->area);
-    GdkPixbuf* pixels = gdk ? gdk_pixbuf_get_from_window(gdk, a.x, a.y, a.width, a.height) : nullptr;
+    // A widget with a window of its own is at (0, 0) of it; one without is at its allocation.
+    const bool own = gtk_widget_get_has_window(s->area);
+    GdkPixbuf* pixels = gdk ? gdk_pixbuf_get_from_window(gdk, own ? 0 : a.x, own ? 0 : a.y, a.width, a.height) : nullptr;
     if (!pixels) return false;
     GError* error = nullptr;
     const bool ok = gdk_pixbuf_save(pixels, pngFile.c_str(), "png", &error, nullptr);
