@@ -116,7 +116,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     host::SetPictureWindowHooks({&DrawChart});
     int status = 1;
     if (host::HostSessionStart()) {
-        run.top = host::_BUILD_CHART_WINDOW(run.request.file.c_str(), nullptr, 0, 0, 0, 0);
+        const std::string title = run.request.file + " (data set " + std::to_string(run.request.dataSet) + ")";
+        run.top = host::_BUILD_CHART_WINDOW(run.request.file.c_str(), title.c_str(), 0, 0, 0, 0);
         if (run.top) {
             host::RunHostLoop(&Step, &run);
             status = run.screenshot.empty() || run.written ? 0 : 1;

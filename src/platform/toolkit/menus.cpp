@@ -15,7 +15,8 @@ std::map<int32_t, MenuBar>& Loaded() {
     return menus;
 }
 
-// The chart window's menu when the resources folder is missing.
+// The menus of the chart window and the carousel when the resources folder is missing (as in
+// the menu file).
 MenuBar BuiltIn(int32_t id) {
     MenuBar bar;
     bar.resourceId = id;
@@ -24,6 +25,11 @@ MenuBar BuiltIn(int32_t id) {
     file.text = "File";
     file.items.push_back({7199, "Close", true, false, {}});
     bar.popups.push_back(file);
+    if (id == 7100) return bar;
+    MenuItem window;
+    window.text = "Window";
+    window.items.push_back({7198, "Bring to front", true, false, {}});
+    bar.popups.push_back(window);
     return bar;
 }
 
