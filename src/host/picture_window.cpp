@@ -2,6 +2,7 @@
 #include "host/picture_window.h"
 
 #include "host/window_binding.h"
+#include "platform/graphics/window_driver.h"
 #include "platform/toolkit/resource_strings.h"
 
 namespace host {
@@ -41,6 +42,7 @@ void PictureView::Draw() {
     int32_t width = 0, height = 0;
     GetClientSize(&width, &height);
     if (width <= 0 || height <= 0) return;
+    gfx::SyncWindowDrivers();  // the texts are measured at the size they are drawn at
     status_ = pictureHooks.drawChart(chartName_, path, width, height);
     toolkit::InvalidateWindow(w);
 }

@@ -138,6 +138,10 @@ int32_t WindowIdOfDriverOptions(const std::string& options) {
     return WindowIdOf(list);
 }
 
+void SyncWindowDrivers() {
+    Guarded([] { SyncWindowBindings(); });
+}
+
 bool WriteWindowPicture(int32_t window, const std::string& pngFile) {
     const toolkit::WindowState* w = toolkit::FindWindow(window);
     if (!w || w->picture.updates == 0 || w->picture.pixels.empty()) return false;
