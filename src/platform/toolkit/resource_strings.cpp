@@ -24,6 +24,12 @@ constexpr BuiltInString kBuiltIn[] = {
     {7190, "Mean ="},
     {7192, "Values"},
     {7193, "R squared = "},
+    {7100, "The chart engine is not ready: its graphics could not be started."},
+    {7130, "No chart window or waiting chart has the tag %s."},
+    {7132, "Too few system resources are free to open another chart window."},
+    {7161, "The output item %s cannot be shown."},
+    {7180, "Too few system resources are free to open a palette."},
+    {7218, "Too few system resources are free to print."},
 };
 
 std::map<int32_t, std::string>& Loaded() {

@@ -16,14 +16,15 @@ protected:
 };
 
 TEST_F(ResourceStrings, TheShippedFileHoldsTheBuiltInTexts) {
-    const int ids[] = {7189, 7190, 7192, 7193};
-    std::string builtIn[4];
-    for (int i = 0; i < 4; ++i) {
+    const int ids[] = {7189, 7190, 7192, 7193, 7100, 7130, 7132, 7161, 7180, 7218};
+    constexpr int n = sizeof ids / sizeof ids[0];
+    std::string builtIn[n];
+    for (int i = 0; i < n; ++i) {
         builtIn[i] = ResStringText(ids[i]);
         EXPECT_FALSE(builtIn[i].empty()) << ids[i];
     }
-    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
+    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), n);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
 }
 
 TEST_F(ResourceStrings, BufferIsBoundedAndAlwaysTerminated) {
