@@ -19,7 +19,7 @@ namespace {
 // The widgets that show one window of the model.
 struct Shown {
     GtkWidget* window = nullptr;   // the GtkWindow of an MDI child
-    GtkWidget* fixed = nullptr;    // where its child windows sit
+    GtkWidget* fixed = nullptr;    // the layout its child windows sit in
     GtkWidget* menuBar = nullptr;
     GtkWidget* box = nullptr;
     GtkWidget* area = nullptr;     // the drawing area of a child window
@@ -159,8 +159,9 @@ void ShowDocument(const WindowState& w) {
     gtk_window_set_title(GTK_WINDOW(s.window), w.title.c_str());
     s.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     s.menuBar = gtk_menu_bar_new();
-    s.fixed = gtk_fixed_new();
-    gtk_widget_set_size_request(s.fixed, 1, 1);
+    // A layout, unlike a fixed container, asks for no room for its children: the window can
+    // be made smaller than the picture it shows.
+    s.fixed = gtk_layout_new(nullptr, nullptr);
     gtk_box_pack_start(GTK_BOX(s.box), s.menuBar, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(s.box), s.fixed, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(s.window), s.box);
@@ -190,7 +191,7 @@ void ShowChild(const WindowState& w) {
     g_signal_connect(s.area, "button-press-event", G_CALLBACK(OnButton), IdPointer(w.id));
     g_signal_connect(s.area, "button-release-event", G_CALLBACK(OnButton), IdPointer(w.id));
     g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(OnMotion), IdPointer(w.id));
-    gtk_fixed_put(GTK_FIXED(d->fixed), s.area, x, y);
+    gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
     if (w.visible) gtk_widget_show(s.area);
     shown[w.id] = s;
 }
@@ -211,7 +212,7 @@ void Moved(const WindowState& w, Shown& s) {
     if (s.area) {
         int x = 0, y = 0;
         const WindowId document = DocumentOf(w.id, &x, &y);
-        if (Shown* d = ShownOf(document)) gtk_fixed_move(GTK_FIXED(d->fixed), s.area, x, y);
+        if (Shown* d = ShownOf(document)) gtk_layout_move(GTK_LAYOUT(d->fixed), s.area, x, y);
         gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
         return;
     }

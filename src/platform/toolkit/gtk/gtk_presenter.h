@@ -1,5 +1,5 @@
 // The GTK 3 presenter: shows the window model on a real screen. Each MDI child is a GtkWindow
-// with the model's menu bar; its child windows sit in a GtkFixed at the model's rectangles and
+// with the model's menu bar; its child windows sit in a GtkLayout at the model's rectangles and
 // paint their picture buffers. Mouse, keys, close, resize, menu choices and activation become the
 // model's events; model changes update the widgets. The model is the one truth: the presenter
 // keeps only the widgets that show it.
