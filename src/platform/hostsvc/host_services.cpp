@@ -10,6 +10,7 @@ namespace {
 int32_t busyDepth = 0, busyEnters = 0;
 std::map<int32_t, int16_t> answers;
 std::vector<std::string> editorItems, editorRequests, prodReports;
+std::vector<int32_t> unanswered;
 
 bool ParseNumber(const std::string& text, long low, long high, long* value) {
     if (text.empty() || text.size() > 6) return false;
@@ -42,6 +43,16 @@ bool FindAnswer(int32_t id, int16_t* answer) {
 }
 
 void ClearAnswers() { answers.clear(); }
+
+void NoteUnanswered(int32_t id) { unanswered.push_back(id); }
+const std::vector<int32_t>& UnansweredIds() { return unanswered; }
+void ClearUnanswered() { unanswered.clear(); }
+
+int16_t AnswerOrDefault(int32_t id, int16_t defaultAnswer) {
+    int16_t answer = defaultAnswer;
+    if (!FindAnswer(id, &answer)) NoteUnanswered(id);
+    return answer;
+}
 
 bool ParseAnswer(const std::string& text, int32_t* id, int16_t* answer) {
     const size_t eq = text.find('=');

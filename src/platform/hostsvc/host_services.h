@@ -22,6 +22,14 @@ void ResetBusy();
 void SetAnswer(int32_t id, int16_t answer);
 bool FindAnswer(int32_t id, int16_t* answer);
 void ClearAnswers();
+// The ids that were asked for an answer nobody had given (a question answered by its default, a
+// modal dialog ended at once): a test that scripts its user expects none.
+void NoteUnanswered(int32_t id);
+const std::vector<int32_t>& UnansweredIds();
+void ClearUnanswered();
+// The answer of the id, or the default after noting the id as unanswered.
+int16_t AnswerOrDefault(int32_t id, int16_t defaultAnswer);
+
 // Parses "ID=N" (both decimal, the id 1 to 65535, the answer -32768 to 32767); false when it is
 // not of that form.
 bool ParseAnswer(const std::string& text, int32_t* id, int16_t* answer);

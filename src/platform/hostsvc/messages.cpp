@@ -21,9 +21,10 @@ int16_t StderrMessageHandler::Show(const Message& message) {
     if (!message.caption.empty()) std::fprintf(stderr, " [%s]", message.caption.c_str());
     std::fprintf(stderr, ": %s\n", message.text.c_str());
     int16_t answer = kAnswerOk;
-    if (!FindAnswer(message.id, &answer) && message.kind == MessageKind::Question)
-        std::fprintf(stderr, "  (answered %d, the default; --answer %d=N gives another)\n", answer,
-                     static_cast<int>(message.id));
+    if (FindAnswer(message.id, &answer) || message.kind != MessageKind::Question) return answer;
+    NoteUnanswered(message.id);
+    std::fprintf(stderr, "  (answered %d, the default; --answer %d=N gives another)\n", answer,
+                 static_cast<int>(message.id));
     return answer;
 }
 

@@ -1,6 +1,7 @@
 // The manager's MDI frame, children, post call and message boxes.
 #include "platform/toolkit/mdi_manager.h"
 
+#include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/resource_strings.h"
@@ -81,7 +82,9 @@ std::string GetDocumentName(WindowId window) {
     return data ? data->documentName : std::string();
 }
 
-int16_t ManagerMessageBox(int32_t id, int16_t /*type*/, const char* argument) {
+namespace {
+
+std::string MessageText(int32_t id, const char* argument) {
     std::string text = ResStringText(id);
     const std::string arg = argument ? argument : "";
     if (const size_t at = text.find("%s"); at != std::string::npos) {
@@ -89,7 +92,23 @@ int16_t ManagerMessageBox(int32_t id, int16_t /*type*/, const char* argument) {
     } else if (!arg.empty()) {
         text += text.empty() ? arg : " " + arg;
     }
-    return hostsvc::ShowMessageBox(id, nullptr, text.c_str());
+    return text;
 }
+
+}  // namespace
+
+int16_t ManagerMessageBox(int32_t id, int16_t /*type*/, const char* argument) {
+    return hostsvc::ShowMessageBox(id, nullptr, MessageText(id, argument).c_str());
+}
+
+int16_t ManagerQuestion(int32_t id, const char* argument) {
+    hostsvc::Message m;
+    m.kind = hostsvc::MessageKind::Question;
+    m.id = id;
+    m.text = MessageText(id, argument);
+    return hostsvc::CurrentMessageHandler().Show(m);
+}
+
+int16_t RunModalDialog(int32_t resourceId) { return hostsvc::AnswerOrDefault(resourceId, 0); }
 
 }  // namespace toolkit

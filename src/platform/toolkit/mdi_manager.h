@@ -59,5 +59,12 @@ std::string GetDocumentName(WindowId window);
 // Shows the host message of the id, its text from the resource strings with the argument put in
 // for "%s" (or after the text when it has none); answers the user's button.
 int16_t ManagerMessageBox(int32_t id, int16_t type, const char* argument);
+// A question of the host by id: the user's answer (1 yes, 0 no), the scripted one headless.
+int16_t ManagerQuestion(int32_t id, const char* argument);
+
+// Runs a modal dialog of the resource id. There is no dialog on the screen yet: the scripted
+// answer of the id ends it at once (0, cancel, noted as unanswered, when there is none), so that
+// nothing waits for a user who is not there.
+int16_t RunModalDialog(int32_t resourceId);
 
 }  // namespace toolkit
