@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <unordered_set>
 
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/memory.h"
@@ -15,6 +16,13 @@ namespace toolkit {
 namespace {
 
 WindowBaseHooks baseHooks;
+
+// The live window objects: an object pointer found in a window's application data is used only
+// when it is one of them.
+std::unordered_set<const WindowBase*>& LiveObjects() {
+    static std::unordered_set<const WindowBase*> live;
+    return live;
+}
 
 WindowRec* NewRecord() {
     void* block = ObjectAlloc(sizeof(WindowRec));
@@ -46,9 +54,13 @@ void* WindowBase::operator new(size_t size) noexcept { return ObjectAlloc(size);
 
 void WindowBase::operator delete(void* block) noexcept { ObjectFree(block); }
 
-WindowBase::WindowBase(TopLevelTag) { rec_ = NewRecord(); }
+WindowBase::WindowBase(TopLevelTag) {
+    LiveObjects().insert(this);
+    rec_ = NewRecord();
+}
 
 WindowBase::WindowBase(WindowBase* parent, const WinRect* rect) {
+    LiveObjects().insert(this);
     rec_ = NewRecord();
     if (!rec_) return;
     rec_->shown = rect ? 1 : 0;
@@ -74,6 +86,7 @@ WindowBase::WindowBase(WindowBase* parent, const WinRect* rect) {
 }
 
 WindowBase::~WindowBase() {
+    LiveObjects().erase(this);
     if (!rec_) return;
     const WindowId w = rec_->xvtWindow;
     // The toolkit window outlives no object: its events stop reaching this one.
@@ -182,6 +195,7 @@ WindowBase* WindowBase::FromXvtWindow(WindowId window) {
     const AppDataRec* data = GetAppData(window);
     if (!data || data->callback != &_CPP_EVENT_HANDLER || !data->windowObject) return nullptr;
     auto* object = static_cast<WindowBase*>(data->windowObject);
+    if (!LiveObjects().count(object)) return nullptr;
     return object->rec_ && object->rec_->magic == kWindowRecMagic ? object : nullptr;
 }
 
@@ -265,8 +279,8 @@ void MdiWindow::Restore() {
 }
 
 int32_t _CPP_EVENT_HANDLER(WindowId window, const Event& event, const RequestRec* request) {
-    const AppDataRec* data = GetAppData(window);
-    auto* object = data ? static_cast<WindowBase*>(data->windowObject) : nullptr;
+    // A window detached from its object, or whose object is gone, drops the event.
+    WindowBase* object = WindowBase::FromXvtWindow(window);
     if (!object) return 1;
     if (event.type == E_COMMAND && event.data[0] == kHostAppEventCommand && request) {
         // The host's request: read during the call, never owned.
