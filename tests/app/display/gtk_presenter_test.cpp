@@ -13,6 +13,7 @@
 #include "platform/graphics/png_reader.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_model.h"
 #include "support/scratch_folder.h"
@@ -70,6 +71,15 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     };
     EXPECT_TRUE(dark(300, 200));
     EXPECT_FALSE(dark(20, 20));
+    // The menu's Close: the window goes from the model and from the screen.
+    toolkit::Event close;
+    close.type = toolkit::E_COMMAND;
+    close.data[0] = host::kCommandClose;
+    toolkit::QueueEvent(w, close);
+    host::HostDrainEvents();
+    toolkit::gtk::PresenterIterate(false);
+    EXPECT_FALSE(toolkit::WindowExists(w));
+    EXPECT_EQ(toolkit::gtk::PresenterPaints(view), 0);
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
     host::SetPictureWindowHooks({});
