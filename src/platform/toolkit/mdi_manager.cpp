@@ -1,6 +1,9 @@
 // The manager's MDI frame, children, post call and message boxes.
 #include "platform/toolkit/mdi_manager.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/event_queue.h"
@@ -107,6 +110,33 @@ int16_t ManagerQuestion(int32_t id, const char* argument) {
     m.id = id;
     m.text = MessageText(id, argument);
     return hostsvc::CurrentMessageHandler().Show(m);
+}
+
+namespace {
+ChooserFn chooserHook = nullptr;
+std::optional<std::string> scriptedChoice;
+}  // namespace
+
+void SetChooserHook(ChooserFn chooser) { chooserHook = chooser; }
+
+void SetScriptedChoice(const std::string* path) {
+    if (path) {
+        scriptedChoice = *path;
+    } else {
+        scriptedChoice.reset();
+    }
+}
+
+int16_t ManagerChooseFile(const std::string& documentName, const std::string& title, std::string* chosen,
+                          int16_t mode) {
+    if (mode != kChooseFile && mode != kChooseDirectory) return 0;
+    if (chooserHook) return chooserHook(documentName, title, chosen, mode);
+    if (!scriptedChoice) {
+        std::fprintf(stderr, "chooser \"%s\": cancelled (no choice given)\n", title.c_str());
+        return 0;
+    }
+    if (chosen) *chosen = *scriptedChoice;
+    return mode == kChooseFile ? 2 : 1;
 }
 
 int16_t RunModalDialog(int32_t resourceId) { return hostsvc::AnswerOrDefault(resourceId, 0); }

@@ -62,6 +62,18 @@ int16_t ManagerMessageBox(int32_t id, int16_t type, const char* argument);
 // A question of the host by id: the user's answer (1 yes, 0 no), the scripted one headless.
 int16_t ManagerQuestion(int32_t id, const char* argument);
 
+// The manager's file and directory choosers. Mode 5 chooses a file and answers 2 when one was
+// chosen; mode 6 chooses a directory and answers 1 when one was chosen; 0 when cancelled. On a
+// screen the presenter's hook shows a dialog; headless the scripted choice answers (none: cancel).
+inline constexpr int16_t kChooseFile = 5;
+inline constexpr int16_t kChooseDirectory = 6;
+using ChooserFn = int16_t (*)(const std::string& documentName, const std::string& title, std::string* chosen,
+                              int16_t mode);
+void SetChooserHook(ChooserFn chooser);
+void SetScriptedChoice(const std::string* path);
+int16_t ManagerChooseFile(const std::string& documentName, const std::string& title, std::string* chosen,
+                          int16_t mode);
+
 // Runs a modal dialog of the resource id. There is no dialog on the screen yet: the scripted
 // answer of the id ends it at once (0, cancel, noted as unanswered, when there is none), so that
 // nothing waits for a user who is not there.

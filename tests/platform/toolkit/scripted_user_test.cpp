@@ -48,6 +48,19 @@ TEST_F(ScriptedUser, TheStringPromptTakesTheScriptedTextCutToTheBuffer) {
     EXPECT_EQ(toolkit::LastStringPrompt(), "Memory report file: ");
 }
 
+TEST_F(ScriptedUser, ChoosersAnswerTheScriptedChoiceByMode) {
+    std::string chosen = "none";
+    EXPECT_EQ(toolkit::ManagerChooseFile("sales.cht", "Save chart as", &chosen, toolkit::kChooseFile), 0);
+    EXPECT_EQ(chosen, "none");
+    const std::string path = "/tmp/out.cht";
+    toolkit::SetScriptedChoice(&path);
+    EXPECT_EQ(toolkit::ManagerChooseFile("sales.cht", "Save chart as", &chosen, toolkit::kChooseFile), 2);
+    EXPECT_EQ(chosen, path);
+    EXPECT_EQ(toolkit::ManagerChooseFile("", "Folder", &chosen, toolkit::kChooseDirectory), 1);
+    EXPECT_EQ(toolkit::ManagerChooseFile("", "Other", &chosen, 7), 0);
+    toolkit::SetScriptedChoice(nullptr);
+}
+
 TEST(AnswerOption, OnlyIdEqualsNumberParses) {
     int32_t id = 0;
     int16_t answer = 0;

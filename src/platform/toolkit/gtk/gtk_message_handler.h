@@ -1,9 +1,10 @@
-// Message boxes of the host shown as GTK dialogs while the presenter runs.
+// Message boxes and choosers of the host shown as GTK dialogs while the presenter runs.
 #pragma once
 
 namespace toolkit::gtk {
 
-// Installs the dialog handler in place of the current one; Remove puts the old one back.
+// Installs the dialog handler and chooser in place of the current ones; Remove puts the old
+// handler back and the headless chooser.
 void InstallGtkMessageHandler();
 void RemoveGtkMessageHandler();
 
