@@ -8,11 +8,13 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/option_string.h"
+#include "platform/graphics/profile_options.h"
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/options.h"
+#include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/note.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/toolkit/window_model.h"
@@ -156,6 +158,8 @@ void WinReleaseDriver(int32_t window) {
     FreeRecords();
     gfx::ResetSystem();
     gfx::SetMemoryHooks(Engine().allocHook, Engine().freeHook);
+    // The reset forgot the picture driver of the settings: the next window gets the same path.
+    gfx::ReadProfileOptions("HOOPS", hostsvc::kApplicationIni);
     gfx::SetSystemOptions("no message limit");
     gfx::SetDriverOptionsOf("?driver", "no update interrupts");
 }

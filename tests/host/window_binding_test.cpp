@@ -31,8 +31,16 @@ TEST_F(HostTest, PathsAreThePictureAliasThenNumberedAndFreedRecordsAreReused) {
     host::WinReleaseDriver(a);
     EXPECT_FALSE(gfx::SegmentExists("/driver/msw/vorn51"));
     EXPECT_EQ(host::WinGetDriverPath(c), "/driver/msw/vorn51");
-    gfx::SegmentScope open("/driver/msw/vorn51");
-    EXPECT_EQ(gfx::WindowIdOfDriverOptions(gfx::ShowDriverOptions()), c) << gfx::ShowDriverOptions();
+    {
+        gfx::SegmentScope open("/driver/msw/vorn51");
+        EXPECT_EQ(gfx::WindowIdOfDriverOptions(gfx::ShowDriverOptions()), c) << gfx::ShowDriverOptions();
+    }
+    // Releasing the last binding drops every record and resets the graphics; the picture driver
+    // of the settings stays the first path.
+    host::WinReleaseDriver(b);
+    host::WinReleaseDriver(c);
+    EXPECT_EQ(host::WinDriverList(), nullptr);
+    EXPECT_EQ(host::WinGetDriverPath(a), "/driver/msw/vorn51");
 }
 
 TEST_F(HostTest, APendingMessageIsShownOnceWithTheParentsTitleAndNeverInProduction) {
