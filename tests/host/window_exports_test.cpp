@@ -2,6 +2,10 @@
 #include "host/window_exports.h"
 #include "host_fixture.h"
 
+#include <cstring>
+
+#include "host/carousel_ops.h"
+
 namespace {
 
 using hosttest::HostTest;
@@ -81,6 +85,59 @@ TEST_F(HostTest, TheCarouselCallsAskNothingOfAMissingCarousel) {
     EXPECT_EQ(host::_DISCARDCHART(), 0);
     host::_ACTIVATECAROUSEL(1);
     EXPECT_STREQ(name, "unchanged");
+}
+
+}  // namespace
+
+namespace {
+
+// A fake carousel: an MDI window of kind 6 that records what the exports ask of it.
+std::vector<std::string> added;
+std::string shownKey;
+int discards = 0;
+toolkit::WindowBase* fakeCarousel = nullptr;
+
+toolkit::WindowBase* CreateFake(const char* name, const toolkit::WinRect& rect, int16_t hidden) {
+    // A chart that arrives while the carousel is being made waits in the queue.
+    EXPECT_EQ(host::_BUILD_CAROUSEL_WINDOW("arrived meanwhile", 0, 0, 0, 0, 0), 0);
+    fakeCarousel = new toolkit::MdiWindow(6, "Carousel", "", 7100, 7100, &rect, hidden != 0);
+    host::Engine().carousel = fakeCarousel;
+    added.push_back(name);
+    return fakeCarousel;
+}
+void AddFake(toolkit::WindowBase*, const char* name) { added.push_back(name); }
+int16_t ShowFake(toolkit::WindowBase*, const char* key) {
+    shownKey = key;
+    return std::string(key) == "7:Waiting" ? 1 : 0;
+}
+int16_t NameFake(toolkit::WindowBase*, char* buffer) {
+    std::strcpy(buffer, "Waiting chart");
+    return 1;
+}
+void DiscardFake(toolkit::WindowBase*) { ++discards; }
+
+TEST_F(HostTest, TheCarouselIsMadeOnceAndChartsThatCameMeanwhileAreAddedAfter) {
+    added.clear();
+    discards = 0;
+    host::SetCarouselOps({&CreateFake, &AddFake, &ShowFake, &NameFake, nullptr, &DiscardFake});
+    host::_INIT_GRAPHICS();
+    const toolkit::WindowId c = host::_BUILD_CAROUSEL_WINDOW("first", 1, 2, 3, 4, 0);
+    ASSERT_NE(c, 0);
+    EXPECT_EQ(toolkit::GetWindowRect(c), (toolkit::WinRect{4, 24, 996, 696}));
+    EXPECT_EQ(host::_BUILD_CAROUSEL_WINDOW("second", 0, 0, 0, 0, 0), c);
+    EXPECT_EQ(added, (std::vector<std::string>{"first", "arrived meanwhile", "second"}));
+    EXPECT_EQ(host::_DISPLAYCHART("@7:Waiting"), 1);
+    EXPECT_EQ(shownKey, "7:Waiting");
+    char name[72];
+    EXPECT_EQ(host::_GETCHARTNAME(name), 1);
+    EXPECT_STREQ(name, "Waiting chart");
+    EXPECT_EQ(host::_SAVECHARTAS("x.cht"), 0);  // no save operation yet
+    host::_DISCARDCHART();
+    EXPECT_EQ(discards, 1);
+    // Closing the carousel forgets it.
+    fakeCarousel->Close();
+    EXPECT_EQ(host::Engine().carousel, nullptr);
+    host::SetCarouselOps({});
 }
 
 }  // namespace
