@@ -59,7 +59,6 @@ PictureWindow::~PictureWindow() { delete view_; }
 
 void PictureWindow::OnCommand(int32_t id) {
     if (id == kCommandClose) Close();
-    if (id == kCommandFront) BringToFront();
 }
 
 void PictureWindow::OnSize(int32_t width, int32_t height) {

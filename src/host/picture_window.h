@@ -17,7 +17,6 @@ inline constexpr int16_t kEventLoadChart = 1016;
 inline constexpr int16_t kRequestClose = 53;
 // Menu commands.
 inline constexpr int32_t kCommandClose = 7199;
-inline constexpr int32_t kCommandFront = 7198;
 inline constexpr int32_t kTagLength = 72;
 
 // What draws a chart: installed by the program (the direct drawing path); without it nothing is

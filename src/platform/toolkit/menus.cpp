@@ -25,11 +25,6 @@ MenuBar BuiltIn(int32_t id) {
     file.text = "File";
     file.items.push_back({7199, "Close", true, false, {}});
     bar.popups.push_back(file);
-    if (id == 7100) return bar;
-    MenuItem window;
-    window.text = "Window";
-    window.items.push_back({7198, "Bring to front", true, false, {}});
-    bar.popups.push_back(window);
     return bar;
 }
 

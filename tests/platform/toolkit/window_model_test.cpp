@@ -55,7 +55,6 @@ TEST_F(WindowModel, MdiChildrenLieInTheClientWithTheirMenuAndShowInTheDump) {
               "window 2 client parent 1 (0,0)-(1000,700) visible \"\"\n"
               "window 3 document parent 2 (4,24)-(996,696) visible \"Sales\"\n"
               "  menu File: 7199 \"Close\"\n"
-              "  menu Window: 7198 \"Bring to front\"\n"
               "window 4 child parent 3 (0,0)-(992,672) visible \"\"\n");
 }
 
