@@ -13,13 +13,13 @@ namespace {
 using hosttest::HostTest;
 
 toolkit::WindowId Child(toolkit::WindowId parent, const char* parentTitle) {
-    toolkit::WindowSpec top;
+    toolkit::WindowInit top;
     top.type = toolkit::WindowType::Document;
     top.title = parentTitle;
     const toolkit::WindowId p = parent ? parent : toolkit::CreateWindow(top);
-    toolkit::WindowSpec spec;
-    spec.parent = p;
-    return toolkit::CreateWindow(spec);
+    toolkit::WindowInit init;
+    init.parent = p;
+    return toolkit::CreateWindow(init);
 }
 
 TEST_F(HostTest, PathsAreThePictureAliasThenNumberedAndFreedRecordsAreReused) {

@@ -18,13 +18,13 @@ constexpr int32_t kCaption = 20, kFrame = 4, kMenuBar = 20;
 
 WindowId ManagerStart() {
     if (client && WindowExists(client)) return client;
-    WindowSpec f;
+    WindowInit f;
     f.type = WindowType::Frame;
     f.rect = {0, 0, kMdiClientWidth + 2 * kFrame, kMdiClientHeight + kCaption + kMenuBar + 2 * kFrame};
     f.title = "chartengine";
     f.callback = &ManagerWindowProc;
     frame = CreateWindow(f);
-    WindowSpec c;
+    WindowInit c;
     c.type = WindowType::Client;
     c.parent = frame;
     c.rect = {0, 0, kMdiClientWidth, kMdiClientHeight};
@@ -44,15 +44,15 @@ void ManagerStop() {
 WindowId MdiCreateChild(int16_t left, int16_t top, int16_t right, int16_t bottom, const MdiCreationRec& record,
                         EventCallback callback) {
     if (!MdiClientWindow()) return 0;
-    WindowSpec spec;
-    spec.type = WindowType::Document;
-    spec.parent = client;
-    spec.rect = {left, top, right, bottom};
-    spec.title = record.title;
-    spec.menuId = record.hasMenu ? record.resourceId1 : 0;
-    spec.visible = record.hidden == 0;
-    spec.callback = &ManagerWindowProc;
-    const WindowId w = CreateWindow(spec);
+    WindowInit init;
+    init.type = WindowType::Document;
+    init.parent = client;
+    init.rect = {left, top, right, bottom};
+    init.title = record.title;
+    init.menuId = record.hasMenu ? record.resourceId1 : 0;
+    init.visible = record.hidden == 0;
+    init.callback = &ManagerWindowProc;
+    const WindowId w = CreateWindow(init);
     if (!w) return 0;
     auto data = std::make_unique<AppDataRec>();
     data->callback = callback;

@@ -70,12 +70,12 @@ WindowBase::WindowBase(WindowBase* parent, const WinRect* rect) {
     data->callback = &_CPP_EVENT_HANDLER;
     data->childFlag = -1;
     data->windowObject = this;
-    WindowSpec spec;
-    spec.type = parent ? WindowType::Child : WindowType::Document;
-    spec.parent = rec_->parentXvtWindow;
-    if (rect && !rect->IsEmpty()) spec.rect = *rect;
-    spec.callback = &ManagerWindowProc;
-    const WindowId w = CreateWindow(spec);
+    WindowInit init;
+    init.type = parent ? WindowType::Child : WindowType::Document;
+    init.parent = rec_->parentXvtWindow;
+    if (rect && !rect->IsEmpty()) init.rect = *rect;
+    init.callback = &ManagerWindowProc;
+    const WindowId w = CreateWindow(init);
     if (!w) {
         FreeRecord(rec_);
         rec_ = nullptr;

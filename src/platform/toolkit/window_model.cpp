@@ -56,18 +56,18 @@ void QueueSize(const WindowState& w) {
 
 }  // namespace
 
-WindowId CreateWindow(const WindowSpec& spec) {
+WindowId CreateWindow(const WindowInit& init) {
     InstallNativeHooks();
     Model& m = M();
-    WindowState* parent = spec.parent ? FindWindow(spec.parent) : nullptr;
-    if (spec.parent && !parent) return 0;
+    WindowState* parent = init.parent ? FindWindow(init.parent) : nullptr;
+    if (init.parent && !parent) return 0;
     auto w = std::make_unique<WindowState>();
     w->id = m.nextId++;
-    w->type = spec.type;
-    w->parent = spec.parent;
-    w->rect = spec.rect;
+    w->type = init.type;
+    w->parent = init.parent;
+    w->rect = init.rect;
     if (w->rect.IsEmpty()) {
-        if (parent && spec.type == WindowType::Child) {
+        if (parent && init.type == WindowType::Child) {
             w->rect = {0, 0, parent->rect.Width(), parent->rect.Height()};
         } else {
             const int32_t left = GetValue(V_DEFAULT_LEFT), top = GetValue(V_DEFAULT_TOP);
@@ -75,10 +75,10 @@ WindowId CreateWindow(const WindowSpec& spec) {
             ++m.nextDefault;
         }
     }
-    w->title = spec.title;
-    w->visible = spec.visible;
-    w->callback = spec.callback;
-    if (spec.menuId != 0) w->menu = MenuResource(spec.menuId);
+    w->title = init.title;
+    w->visible = init.visible;
+    w->callback = init.callback;
+    if (init.menuId != 0) w->menu = MenuResource(init.menuId);
     const WindowId id = w->id;
     m.windows[id] = std::move(w);
     m.order.push_back(id);

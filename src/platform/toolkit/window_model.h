@@ -50,7 +50,7 @@ struct PictureBuffer {
     int32_t updates = 0;  // how many times a driver drew it
 };
 
-struct WindowSpec {
+struct WindowInit {
     WindowType type = WindowType::Child;
     WindowId parent = 0;
     WinRect rect;          // an empty rectangle lets the toolkit choose
@@ -78,7 +78,7 @@ struct WindowState {
 // Creates a window; answers its id, or 0 when the parent does not exist. A window without a
 // rectangle gets a 500 x 300 one at the default position (or the parent's client size for a
 // child). A window that gets a menu resource that cannot be found gets an empty menu bar.
-WindowId CreateWindow(const WindowSpec& spec);
+WindowId CreateWindow(const WindowInit& init);
 // Destroys the window and its children (children first): each gets E_DESTROY through its
 // callback, then leaves the model. Unknown ids are ignored.
 void DestroyWindow(WindowId window);

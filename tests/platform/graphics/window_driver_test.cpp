@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(WindowDriver, DrawsIntoTheNamedWindowAtItsClientSize) {
-    toolkit::WindowSpec spec;
-    spec.rect = {0, 0, 40, 30};
-    const toolkit::WindowId w = toolkit::CreateWindow(spec);
+    toolkit::WindowInit init;
+    init.rect = {0, 0, 40, 30};
+    const toolkit::WindowId w = toolkit::CreateWindow(init);
     gfx::SetDriverOptionsOf("/driver/msw/a", "use window ID = " + std::to_string(w) + ", disable input");
     {
         gfx::SegmentScope open("/driver/msw/a");

@@ -73,7 +73,7 @@ TEST_F(WindowBaseTest, NoSizeReachesAWindowThatStartedClosing) {
 TEST_F(WindowBaseTest, FromXvtWindowKnowsOnlyTheEnginesWindows) {
     Probe p;
     EXPECT_EQ(WindowBase::FromXvtWindow(p.GetXvtWindow()), &p);
-    WindowSpec foreign;
+    WindowInit foreign;
     const WindowId plain = CreateWindow(foreign);
     EXPECT_EQ(WindowBase::FromXvtWindow(plain), nullptr);
     auto data = std::make_unique<AppDataRec>();

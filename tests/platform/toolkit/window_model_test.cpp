@@ -46,7 +46,7 @@ TEST_F(WindowModel, MdiChildrenLieInTheClientWithTheirMenuAndShowInTheDump) {
     ASSERT_NE(w, 0);
     EXPECT_EQ(GetDocumentName(w), "sales.cht");
     EXPECT_EQ(ManagerWindowList(), std::vector<WindowId>{w});
-    WindowSpec child;
+    WindowInit child;
     child.parent = w;
     const WindowId view = CreateWindow(child);
     EXPECT_EQ(GetWindowRect(view), (WinRect{0, 0, 992, 672}));  // a child without a rectangle fills its parent
@@ -59,11 +59,11 @@ TEST_F(WindowModel, MdiChildrenLieInTheClientWithTheirMenuAndShowInTheDump) {
 }
 
 TEST_F(WindowModel, AResizeQueuesOneSizeAndOneUpdateAndAMoveNeither) {
-    WindowSpec spec;
-    spec.type = WindowType::Document;
-    spec.rect = {0, 0, 100, 50};
-    spec.callback = &Record;
-    const WindowId w = CreateWindow(spec);
+    WindowInit init;
+    init.type = WindowType::Document;
+    init.rect = {0, 0, 100, 50};
+    init.callback = &Record;
+    const WindowId w = CreateWindow(init);
     MoveWindow(w, {10, 10, 110, 60});
     EXPECT_EQ(PendingEventCount(), 0u);
     MoveWindow(w, {10, 10, 210, 90});
@@ -77,9 +77,9 @@ TEST_F(WindowModel, AResizeQueuesOneSizeAndOneUpdateAndAMoveNeither) {
 }
 
 TEST_F(WindowModel, PostedEventsCarryTheirDataAndAZeroByteOneHasLengthZero) {
-    WindowSpec spec;
-    spec.callback = &Record;
-    const WindowId w = CreateWindow(spec);
+    WindowInit init;
+    init.callback = &Record;
+    const WindowId w = CreateWindow(init);
     const int32_t liveBefore = ObjectLiveBlocks();
     void* block = ObjectAlloc(4);
     std::memcpy(block, "abc", 4);
@@ -93,9 +93,9 @@ TEST_F(WindowModel, PostedEventsCarryTheirDataAndAZeroByteOneHasLengthZero) {
 }
 
 TEST_F(WindowModel, EventsOfADestroyedWindowAreDroppedWithTheirData) {
-    WindowSpec spec;
-    spec.callback = &Record;
-    const WindowId w = CreateWindow(spec);
+    WindowInit init;
+    init.callback = &Record;
+    const WindowId w = CreateWindow(init);
     const int32_t liveBefore = ObjectLiveBlocks();
     QueueAppEvent(w, 1016, 8, ObjectAlloc(9));
     DestroyWindow(w);
@@ -126,8 +126,8 @@ TEST_F(WindowModel, ToolkitValuesAndScreenMetrics) {
     EXPECT_EQ(GetValue(V_SCREEN_WIDTH), 1024);
     EXPECT_EQ(GetValue(V_SCREEN_HEIGHT), 768);
     EXPECT_EQ(GetValue(V_SCREEN_DPI), 96);
-    WindowSpec spec;
-    const WindowId w = CreateWindow(spec);
+    WindowInit init;
+    const WindowId w = CreateWindow(init);
     EXPECT_EQ(GetValue(V_NATIVE_WINDOW, w), w);
     EXPECT_EQ(GetValue(V_NATIVE_WINDOW, w + 100), 0);
     EXPECT_EQ(GetWindowRect(w).Width(), 500);  // the toolkit's default size
