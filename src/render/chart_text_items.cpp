@@ -230,6 +230,20 @@ void AnnotationItemsCreate(AnnotationsRec& a, int32_t* status) {
     }
 }
 
+void AnnotationBlocksEnsure(AnnotationsRec& a, int32_t* status) {
+    if (!a.items || !a.textStyles) AnnotationItemsCreate(a, status);
+    if (a.frameStyles || *status != 0) return;
+    a.frameStyles = static_cast<StyleItemRec*>(util::MemAlloc(sizeof(StyleItemRec) * kAnnotationCount));
+    if (!a.frameStyles) {
+        *status = 4;
+        return;
+    }
+    for (int i = 0; i < kAnnotationCount; ++i) {
+        a.frameStyles[i] = kDefaultFrameStyle;
+        a.frameStyle[i] = &a.frameStyles[i];
+    }
+}
+
 void AnnotationsPrepareTexts(AnnotationsRec& a, double systemMissing, int32_t* status) {
     for (int i = 0; i < kAnnotationCount; ++i) {
         util::MemFree(a.text[i]);
