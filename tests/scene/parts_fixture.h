@@ -82,6 +82,7 @@ protected:
         model::DmSetCurrentMatrix(matrix);
         matrixPtr = matrix;
         MakePartsChart();
+        chart->SelectAllCategories();
     }
     void MakePartsChart() {
         chart = MakeChart<PartsChart>("parts");
