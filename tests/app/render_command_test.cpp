@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "picture_compare.h"
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-// The pixels of two pictures of one size that differ by more than a little in any channel.
-int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
-    int64_t n = 0;
-    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-        bool differs = false;
-        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
-        n += differs;
-    }
-    return n;
-}
+using app_tests::CountDifferent;
 
 class RenderCommand : public ::testing::Test {
 protected:
@@ -200,6 +192,22 @@ TEST_F(RenderCommand, PickFindsTheTitleRecoloursAndHighlightsIt) {
     EXPECT_NE(recoloured.out.find("style: color 5,"), std::string::npos) << recoloured.out;
     ExpectReferencePicture("pick_title");
     EXPECT_TRUE(std::filesystem::is_empty(here_.File("work")));
+}
+
+TEST_F(RenderCommand, PickLandsOnTheAxesAndTheLegend) {
+    struct Case {
+        const char* at;
+        const char* answer;
+    } cases[] = {{"396 495", "1: CategoryAxis labels\n"},
+                 {"170 527", "1: CategoryAxis title\n"},
+                 {"80 300", "1: ScaleAxis labels\n"},
+                 {"930 320", "1: Legend title\n"},
+                 {"930 410", "1: Legend items\n"}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("pick sample.hdf 1 ") + c.at);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.at << ": " << r.out;
+    }
 }
 
 TEST_F(RenderCommand, PickMissesAndRefusals) {
