@@ -65,6 +65,8 @@ int16_t StandInChart::EditAnnotations() {
     return annotations_->RunDialog(annotations_->IndexOf(GetSelected()), low, high);
 }
 
+int16_t StandInChart::EditLegend() { return legend_ ? legend_->EditLegend() : 0; }
+
 namespace {
 
 struct Named {

@@ -29,6 +29,8 @@ public:
     void Draw() override;
     // The annotations dialog over the value axis's range.
     int16_t EditAnnotations() override;
+    // The legend's dialog, whatever is selected.
+    int16_t EditLegend() override;
 
     scene::ScaleAxis* GetValueAxis() const { return valueAxis_; }
     scene::CategoryAxis* GetCategoryAxis() const { return categoryAxis_; }

@@ -359,6 +359,10 @@ void CategoryRefsFromLabels(const ChartElement& element, model::AnnotationRecLis
     }
 }
 
+render::AnnotationsRec* GetAnnotationsRec(const ChartElement& element) {
+    return RecordOf(const_cast<ChartElement*>(&element));
+}
+
 void AnnotationRecordsReset(render::AnnotationsRec& record) {
     if (!record.items) return;
     for (int i = 0; i < kAnnotationMax; ++i) {

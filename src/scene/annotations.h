@@ -154,6 +154,8 @@ void CategoryRefsToLabels(const ChartElement& element, model::AnnotationRecList&
 // Each item's category becomes the first category whose label equals the item's; an item whose
 // label is gone is removed and freed.
 void CategoryRefsFromLabels(const ChartElement& element, model::AnnotationRecList& items);
+// The annotations record of the element's chart; null without one.
+render::AnnotationsRec* GetAnnotationsRec(const ChartElement& element);
 // Forgets the segments of all 20 items (not deleted) and marks them for recomputation.
 void AnnotationRecordsReset(render::AnnotationsRec& record);
 

@@ -171,6 +171,9 @@ public:
     void ApplyScaleDialog(const ScaleAxisDialogRec& dialog);
     // The scale dialog's record as EditAxis fills it.
     void FillScaleDialogRec(ScaleAxisDialogRec& out);
+    // The same from the category chart's value axis, for its scale dialog with the derived page
+    // (the caller fills the last three words).
+    void GetCategoryScaleRecord(ScaleAxisDialogRec& out) { FillScaleDialogRec(out); }
 
     // ---- the derived scale (through the axis record; nothing without one)
     double GetDerivedValue1();

@@ -48,7 +48,8 @@ public:
     // The flat axis on the chart's category axis record.
     explicit CategoryAxis(ChartElement* parent);
     // The 3-D variant on a given record; axis number 0 the category axis, 1 the series axis.
-    static CategoryAxis* CategoryAxisOnRecord(ChartElement* parent, render::CategoryAxisRec* record, int16_t axisNumber);
+    static CategoryAxis* CategoryAxisOnRecord(ChartElement* parent, render::CategoryAxisRec* record,
+                                              int16_t axisNumber);
     ~CategoryAxis() override;
 
     int16_t Edit() override { return EditAxis(); }

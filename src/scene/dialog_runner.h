@@ -55,8 +55,8 @@ struct FootnotesDialogRequest : DialogRequest {
 struct LegendDialogRequest : DialogRequest {
     inline static constexpr size_t kTitleField = 81;
     // Copies the names (a pair that cannot be copied is left out) and the title, cut to 80.
-    LegendDialogRequest(int32_t parent, int16_t shownFlag, model::LegendNameList& initialNames, const char* initialTitle,
-                        int16_t justifyChoice);
+    LegendDialogRequest(int32_t parent, int16_t shownFlag, model::LegendNameList& initialNames,
+                        const char* initialTitle, int16_t justifyChoice);
     ~LegendDialogRequest() override;
     int16_t shown;
     model::LegendNameList names;

@@ -56,7 +56,8 @@ void RefLine::GetChildren(ElementPtrList& list) { list.Add(&line_); }
 RefLineList::RefLineList(render::RefLineItemRec* first, int32_t count, ChartElement* parent)
     : CompositeElement(parent) {
     render::RefLineItemRec* item = first;
-    for (int32_t i = 0; item && i < count; ++i, item = item->refnext) Append(new RefLine(item, this, static_cast<int16_t>(i)));
+    for (int32_t i = 0; item && i < count; ++i, item = item->refnext)
+        Append(new RefLine(item, this, static_cast<int16_t>(i)));
 }
 
 RefLineList::~RefLineList() { lines_.DeleteAll(); }

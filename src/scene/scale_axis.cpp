@@ -76,7 +76,8 @@ void ScaleFieldsAxis::GetChildren(ElementPtrList& list) {
     list.Add(refLines_);
 }
 
-void ScaleFieldsAxis::SetFlagCell(int32_t F::*cell, int32_t F::*state, int16_t flag, int16_t (ScaleFieldsAxis::*get)()) {
+void ScaleFieldsAxis::SetFlagCell(int32_t F::*cell, int32_t F::*state, int16_t flag,
+                                  int16_t (ScaleFieldsAxis::*get)()) {
     const int16_t v = Normal(flag);
     if (!fields_ || (this->*get)() == v) return;
     fields_->*cell = v;
@@ -203,7 +204,9 @@ void ScaleFieldsAxis::SetDecimalPlaces(int32_t places) {
 // ---- shown flags
 
 int16_t ScaleFieldsAxis::IsMajorGridShown() { return fields_ ? Normal(fields_->qgrid) : 0; }
-void ScaleFieldsAxis::ShowMajorGrid(int16_t f) { SetFlagCell(&F::qgrid, &F::gridstate, f, &ScaleFieldsAxis::IsMajorGridShown); }
+void ScaleFieldsAxis::ShowMajorGrid(int16_t f) {
+    SetFlagCell(&F::qgrid, &F::gridstate, f, &ScaleFieldsAxis::IsMajorGridShown);
+}
 int16_t ScaleFieldsAxis::IsMajorTicksShown() { return fields_ ? Normal(fields_->qticks) : 0; }
 void ScaleFieldsAxis::ShowMajorTicks(int16_t f) {
     SetFlagCell(&F::qticks, &F::tickstate, f, &ScaleFieldsAxis::IsMajorTicksShown);
@@ -221,7 +224,9 @@ void ScaleFieldsAxis::ShowAxisLine(int16_t f) {
     SetFlagCell(&F::qaxline, &F::axlstate, f, &ScaleFieldsAxis::IsAxisLineShown);
 }
 int16_t ScaleFieldsAxis::IsLabelsShown() { return fields_ ? Normal(fields_->qlabels) : 0; }
-void ScaleFieldsAxis::ShowLabels(int16_t f) { SetFlagCell(&F::qlabels, &F::labstate, f, &ScaleFieldsAxis::IsLabelsShown); }
+void ScaleFieldsAxis::ShowLabels(int16_t f) {
+    SetFlagCell(&F::qlabels, &F::labstate, f, &ScaleFieldsAxis::IsLabelsShown);
+}
 
 // ---- the single reference line
 

@@ -139,7 +139,8 @@ TEST_F(CategoryAxisTest, AnAxisPairRestoresWithoutMarksWhenItsAxesAgreeAndHidesB
     MakePartsChart();
     render::ScaleAxisRec& xr = Context().axes3d[0];
     render::HorizAxisRec& yr = *Context().horizAxis;
-    for (render::ScaleAxisFields* f : {static_cast<render::ScaleAxisFields*>(&xr), static_cast<render::ScaleAxisFields*>(&yr)}) {
+    for (render::ScaleAxisFields* f :
+         {static_cast<render::ScaleAxisFields*>(&xr), static_cast<render::ScaleAxisFields*>(&yr)}) {
         f->smax = 10;
         f->scaletype = 1;
         f->labfmt2 = 1;

@@ -51,7 +51,8 @@ protected:
     }
     // The dialog answers OK after the edit.
     void EditInDialog(std::function<void(RefLineStateList&)> edit) {
-        runner.Script(kRefLineDialog, 1, [edit](DialogRequest& r) { edit(static_cast<RefLineDialogRequest&>(r).lines); });
+        runner.Script(kRefLineDialog, 1,
+                      [edit](DialogRequest& r) { edit(static_cast<RefLineDialogRequest&>(r).lines); });
         chart->valueAxis->EditReferenceLines();
     }
 };
