@@ -387,12 +387,13 @@ void AnnotationMeasureBox(const char* text, const int32_t* length, const float* 
     gfx::OpenSegment("temp");
     TextApplyStyle(style, options);
     TextExtentTight(text, *length, &w, &d, &h, l);
-    // The text is drawn inside the box's sub-window: the box is as wide as the whole text, or
-    // the window would cut its first or last letter off.
+    // The text is drawn inside the box's sub-window: the box holds the whole text, or the
+    // window would cut its first or last letter and its descenders off.
     float fullWidth = 0, fullHeight = 0;
     int32_t fullDescent = 0;
     TextExtent(text, *length, &fullWidth, &fullDescent, &fullHeight, l);
     w = std::max(w, fullWidth);
+    h = std::max(h, fullHeight);
     const double m = (h - d) * marginFactor;
     const double x = *anchorX, y = *anchorY;
     const LabelBox box = LabelBoxAround(alignment, x, y, w, h, d, m);
