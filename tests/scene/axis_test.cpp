@@ -195,6 +195,29 @@ TEST_F(AxisTest, TheDerivedPageMarksStateThreeAndItsFlagsLeaveTheGridAlone) {
     chart->Select(nullptr);
 }
 
+TEST_F(AxisTest, TheScaleDialogCarriesTheDerivedPageOfTheCategoryChart) {
+    ScaleAxisKind1 derived(chart, &Context().axes3d[1]);
+    Context().axes3d[1].derived[0] = 1.0;
+    ScaleAxisDialogRec main;
+    Axis().GetCategoryScaleRecord(main);
+    DerivedScaleRec page;
+    derived.GetDerivedScaleRecord(page);
+    ScaleAxisDialogRequest request(chart->GetChartWindow(), main, &page);
+    runner.Script(kScaleAxisDialog, 1, [](DialogRequest& r) {
+        auto& scale = static_cast<ScaleAxisDialogRequest&>(r);
+        ASSERT_TRUE(scale.hasDerived);
+        EXPECT_EQ(scale.derived.valueUnit, 1.0);
+        scale.derived.derivedUnit = 2.54;
+        scale.scale.scaleMax = 40;
+    });
+    ASSERT_EQ(RunDialog(request), 1);
+    Axis().ApplyScaleDialog(request.scale);
+    derived.ApplyCategoryScaleRecord(&request.derived);
+    EXPECT_EQ(Rec().smax, 40.0f);
+    EXPECT_EQ(derived.GetDerivedValue2(), 2.54);
+    EXPECT_EQ(Context().axes3d[1].derivstate, 3);
+}
+
 TEST_F(AxisTest, AxisBlocksCopyOneRealAxisOntoAnotherAndCutLongTitles) {
     Axis().SetTitleText("Revenue");
     Axis().SetScaleMax(80);

@@ -133,6 +133,22 @@ TEST_F(CategoryAxisTest, TheReferenceLineDialogListsTheCategoriesShownFirst) {
     EXPECT_EQ(Rec().refhead->refid, 2);
 }
 
+TEST_F(CategoryAxisTest, TheThreeDVariantOpensTheExtendedDialogWithItsAxisNumber) {
+    MakeChartWithCategories(3);
+    CategoryAxis* series = CategoryAxis::CategoryAxisOnRecord(chart, Context().categoryAxis8, 1);
+    ASSERT_NE(series, nullptr);
+    EXPECT_NE(dynamic_cast<TextElement3d*>(series->GetLabelElement()), nullptr);
+    runner.Script(kCategoryAxisDialog, 0, [](DialogRequest& r) {
+        auto& request = static_cast<CategoryAxisDialogRequest&>(r);
+        EXPECT_TRUE(request.extended);
+        EXPECT_EQ(request.axisNumber, 1);
+        EXPECT_EQ(request.is3d, 1);
+    });
+    EXPECT_EQ(series->EditAxis(), 1);
+    EXPECT_EQ(runner.Asked(), std::vector<int32_t>{kCategoryAxisDialog});
+    delete series;
+}
+
 // ---- the axis pair
 
 TEST_F(CategoryAxisTest, AnAxisPairRestoresWithoutMarksWhenItsAxesAgreeAndHidesBothTitles) {
