@@ -177,9 +177,10 @@ int16_t CategoryAxis::EditAxis() {
     SetRootChanged();
     SetLabelTexts(request.labels);
     axisLineShown_.Set(request.mainFlag);
-    char title[kAxisTitleMax + 1];
+    char title[kAxisTitleMax + 1], current[kAxisTitleMax + 1];
     util::StrCopyOrDefault(title, sizeof title, request.title);
-    titleText_.Set(title);
+    titleText_.Get(current, sizeof current);
+    if (std::strcmp(title, current) != 0) titleText_.Set(title);  // a longer title comes back cut
     if (title_)
         title_->SetJustify(is3d_ == 1 ? util::AxisJustifyFromStored(request.titleJustify, this) : request.titleJustify);
     labelInterval_.Set(request.labelInterval);

@@ -53,7 +53,8 @@ public:
     ~CategoryAxis() override;
 
     int16_t Edit() override { return EditAxis(); }
-    // The category axis dialog; answers 1.
+    // The category axis dialog; a title longer than 72 characters that comes back cut and
+    // unchanged stays whole. Answers 1.
     int16_t EditAxis() override;
     // The category reference-line dialog; answers 1.
     int16_t EditReferenceLines() override;

@@ -87,7 +87,7 @@ int16_t Legend::EditLegend() {
     SetRootChanged();
     shown_.Set(request.shown);
     request.title[kLegendTitleMax] = '\0';
-    titleText_.Set(request.title);
+    if (std::strcmp(request.title, title) != 0) titleText_.Set(request.title);  // a longer title comes back cut
     title_.SetJustify(request.justify);
     model::LegendNameListIter it(request.names);
     int32_t i = 0;

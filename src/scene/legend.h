@@ -38,7 +38,8 @@ public:
     void GetChildren(ElementPtrList& list) override;
     int16_t Edit() override { return EditLegend(); }
     // The legend dialog; on OK the flag, title, justification and item texts are written (only
-    // for as many pairs as the legend has items), the chart marked changed and redrawn. Answers 1.
+    // for as many pairs as the legend has items), the chart marked changed and redrawn; a title
+    // longer than 80 characters that comes back cut and unchanged stays whole. Answers 1.
     int16_t EditLegend() override;
 
     void Export(model::LegendBlock& block);

@@ -65,7 +65,10 @@ TEST_F(CategoryAxisTest, LabelsReachTheDialogCutAndTheCutTextStoredBackReplacesT
         request.flags = 16;
         request.labelInterval = 2;
     });
+    const std::string longTitle(80, 'T');
+    Axis().TitleText().Set(longTitle.c_str());
     Axis().EditAxis();
+    EXPECT_STREQ(Rec().ttltext, longTitle.c_str());
     EXPECT_STREQ(Rec().labfull[0], std::string(20, 'L').c_str());
     EXPECT_STREQ(Rec().labfull[1], "C1");
     EXPECT_EQ(Rec().labstate, 3);

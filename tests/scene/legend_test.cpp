@@ -75,6 +75,17 @@ TEST_F(LegendTest, ItemsReachTheDialogCutTo20AndOkWritesNoMorePairsThanItems) {
     EXPECT_EQ(chart->draws, 1);
 }
 
+TEST_F(LegendTest, ALongTitleSurvivesOkUnchangedAndIsCutInTheBlock) {
+    const std::string longTitle(90, 'R');
+    chart->legend->SetTitle(longTitle.c_str());
+    runner.Script(kLegendDialogEmpty, 1);
+    chart->legend->EditLegend();
+    EXPECT_STREQ(Rec().titleText, longTitle.c_str());
+    model::LegendBlock block;
+    chart->legend->Export(block);
+    EXPECT_EQ(std::strlen(block.title), kLegendTitleMax);
+}
+
 TEST_F(LegendTest, ExportThenImportChangesNothing) {
     SetItems({"North", "South"});
     chart->legend->SetTitle("Regions");
