@@ -271,6 +271,22 @@ TEST_F(RenderCommand, PickFindsTheTitleRecoloursAndHighlightsIt) {
     EXPECT_TRUE(std::filesystem::is_empty(here_.File("work")));
 }
 
+TEST_F(RenderCommand, PickLandsOnTheAxesAndTheLegend) {
+    struct Case {
+        const char* at;
+        const char* answer;
+    } cases[] = {{"396 495", "1: CategoryAxis labels\n"},
+                 {"170 527", "1: CategoryAxis title\n"},
+                 {"80 300", "1: ScaleAxis labels\n"},
+                 {"930 320", "1: Legend title\n"},
+                 {"930 410", "1: Legend items\n"}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("pick sample.hdf 1 ") + c.at);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.at << ": " << r.out;
+    }
+}
+
 TEST_F(RenderCommand, PickMissesAndRefusals) {
     support::AppRun miss = Run("pick sample.hdf 1 5 595");
     EXPECT_EQ(miss.status, 0);
