@@ -14,6 +14,7 @@
 #include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
 #include "charts/category/pass_driver.h"
+#include "charts/threed/plot3d_axis_draw.h"
 #include "model/matrix_handles.h"
 #include "util/memory.h"
 #include "util/number_locale.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
+    charts::threed::InstallThreedHooks();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
     app::Options options;
