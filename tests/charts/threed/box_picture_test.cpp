@@ -10,8 +10,6 @@
 
 #include "box_fixture.h"
 #include "platform/graphics/drivers.h"
-#include "render/layout_measure.h"
-#include "render/text_primitives.h"
 
 namespace charts::threed {
 namespace {
@@ -50,19 +48,5 @@ TEST_F(BoxPicture, Wide) { Picture("axes3d_wide.png", 15, 135, 1600, 600); }
 TEST_F(BoxPicture, Tall) { Picture("axes3d_tall.png", 15, 135, 600, 900); }
 TEST_F(BoxPicture, Small) { Picture("axes3d_small.png", 15, 135, 400, 300); }
 
-}  // namespace
-}  // namespace charts::threed
-namespace charts::threed {
-namespace {
-TEST_F(BoxPicture, DebugDump) {
-    Build();
-    gfx::CloseSegment();
-    gfx::SegmentScope chart(testing::kChartPath);
-    float w = 0;
-    render::LayoutMeasureTextItem(axis(1).labcount, axis(1).labtext, axis(1).labstyle, 0, 5, &w, layout(), *context().options);
-    float tw = 0, th = 0;
-    render::TextExtentSimple("WWWWWWWW", 8, &tw, nullptr, &th);
-    std::printf("w=%f labcount=%d w8=%f [%.60s]\n", w, axis(1).labcount, tw, axis(1).labtext);
-}
 }  // namespace
 }  // namespace charts::threed
