@@ -75,6 +75,12 @@ render::LabelRow RowOf(const char* labels, int32_t n, const float* positions, do
     return row;
 }
 
+// Fitting runs for more than one label with the style's fitting 1; an automatic size of 1 or
+// less (0 included) is already as small as fitting goes, so it ends at once.
+bool Fits(int32_t n, const render::TextStyleRec& style) {
+    return n != 1 && style.fittingMode == 1 && style.textSize > 1;
+}
+
 }  // namespace
 
 void Plot3dAxisExtent(const ScaleAxisRec& axis, const PlotLayoutRec& l, double* start, double* end) {
@@ -165,7 +171,7 @@ int32_t Plot3dAxisFloorLabels(const ScaleAxisRec& axis, const PlotLayoutRec& l, 
     const int32_t kind = orientation == 2 || orientation == 3 ? orientation : render::kLabelsHorizontal;
     render::LabelSettings settings = render::LabelSettingsOfKind(kind);
     const double y = l.plotY0 - kLabelGap;
-    if (n != 1 && style.fittingMode == 1) {
+    if (Fits(n, style)) {
         const render::LabelRow row = RowOf(labels, n, positions, y, false);
         settings = render::FitLabelRow(row, settings, orientation == 4 ? render::FitRetry::Turn : render::FitRetry::Shrink,
                                        style, l, options);
@@ -189,7 +195,7 @@ void Plot3dAxisVerticalLabels(const ScaleAxisRec& axis, const PlotLayoutRec& l, 
     if (n <= 0 || !positions) return;
     style.fittedSize = style.textSize;
     const double x = ex - kLabelGap;
-    if (n != 1 && style.fittingMode == 1) {
+    if (Fits(n, style)) {
         render::LabelSettings settings{render::kLabelsHorizontal, 0, kVerticalLabelAlignment};
         render::FitLabelRow(RowOf(labels, n, positions, x, true), settings, render::FitRetry::Shrink, style, l, options);
     }

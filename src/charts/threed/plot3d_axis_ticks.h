@@ -48,7 +48,8 @@ bool Plot3dAxisTickShown(const char* labels, int32_t n, int32_t i, int32_t kind)
 
 // The labels 1 .. n - 1 of a floor axis 150 units below the floor at the cross coordinate (z of
 // an x axis, x of a z axis), horizontal, vertical or slanted by the record's orientation; with
-// the style's fitting 1 they are shrunk (and, with orientation 4, turned) until neighbours fit.
+// the style's fitting 1 and an automatic size above 1 they are shrunk (and, with orientation 4,
+// turned) until neighbours fit.
 // Answers the orientation drawn (1, 2 or 3).
 int32_t Plot3dAxisFloorLabels(const render::ScaleAxisRec& axis, const render::PlotLayoutRec& layout,
                               const render::ChartOptionsRec& options, double cross, int32_t n, const char* labels,
