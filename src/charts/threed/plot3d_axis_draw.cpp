@@ -16,6 +16,7 @@
 #include "render/component_steps.h"
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
+#include "render/scale_tick_labels.h"
 #include "render/scale_axis_parts.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
@@ -52,6 +53,7 @@ struct AxisPass {
     Box3d box;
     double w8 = 0;              // width of "WWWWWWWW" in the title's font, 0 without a title
     std::vector<float> p;       // tick positions
+    std::string labels;         // n label fields, blank beyond the ones the record's block holds
     int32_t n = 0;
     bool log = false;
     int32_t minorSteps = 0;     // M
@@ -264,6 +266,10 @@ bool ComputePositions(AxisPass& s) {
     } else {
         Plot3dAxisLinearTicks(a, s.layout, s.n, s.p.data());
     }
+    const int32_t held = a.labtext ? std::max(0, (a.labbytes - 1) / render::kTickLabelWidth) : 0;
+    const size_t copied = static_cast<size_t>(std::min(held, s.n)) * render::kTickLabelWidth;
+    s.labels.assign(static_cast<size_t>(s.n) * render::kTickLabelWidth + 1, ' ');
+    if (copied > 0) s.labels.replace(0, copied, a.labtext, copied);
     const double major = a.sinc, minor = a.sminor;
     if (s.log || s.n < 2 || !(minor > 0) || !std::isfinite(minor) || !std::isfinite(major)) return true;
     const double steps = std::trunc(major / minor + 0.5);
@@ -313,9 +319,10 @@ void DrawLabels(AxisPass& s) {
     InPlacements(s, true, [&](const Placement& place) {
         if (s.floor()) {
             const double cross = a.axpos3d == 3 ? place.x : place.z;
-            Plot3dAxisFloorLabels(a, s.layout, s.options, cross, s.n, a.labtext, s.p.data(), a.labstyle);
+            Plot3dAxisFloorLabels(a, s.layout, s.options, cross, s.n, s.labels.c_str(), s.p.data(), a.labstyle);
         } else {
-            Plot3dAxisVerticalLabels(a, s.layout, s.options, place.x, place.z, s.n, a.labtext, s.p.data(), a.labstyle);
+            Plot3dAxisVerticalLabels(a, s.layout, s.options, place.x, place.z, s.n, s.labels.c_str(), s.p.data(),
+                                     a.labstyle);
         }
     });
 }
@@ -331,7 +338,7 @@ void DrawTicks(AxisPass& s, bool major) {
         Plot3dTickMarks marks;
         marks.positions = s.p.data();
         marks.n = s.n;
-        marks.labels = a.labtext;
+        marks.labels = s.labels.c_str();
         marks.logarithmic = s.log;
         marks.major = major;
         marks.kind = major && s.log ? 4 : 2;
@@ -379,7 +386,7 @@ void DrawMajorGrid(AxisPass& s) {
         const int32_t i0 = a.qaxline2 != 0 ? 1 : 0, i1 = a.qaxline2 != 0 ? s.n - 2 : s.n - 1;
         std::vector<double> at;
         for (int32_t i = i0; i <= i1; ++i) {
-            if (s.log && render::LabelFieldText(a.labtext, s.n, i).empty()) continue;
+            if (s.log && render::LabelFieldText(s.labels.c_str(), s.n, i).empty()) continue;
             at.push_back(s.p[static_cast<size_t>(i)]);
         }
         GridLines(s, at);
@@ -408,7 +415,7 @@ void DrawMinorGrid(AxisPass& s) {
 void DrawAxis(ScaleAxisRec& axis) {
     render::ChartContextRec& c = render::CurrentChartContext();
     if (!c.layout || !c.options) return;
-    AxisPass s{axis, *c.layout, *c.options, BoxOf(*c.layout), 0, {}, 0, false, 0, 0};
+    AxisPass s{axis, *c.layout, *c.options, BoxOf(*c.layout), 0, {}, {}, 0, false, 0, 0};
     DrawTitle(s);
     DrawAxisLine(s);
     const bool labels = (axis.qlabels != 0 && ToDraw(axis.labstate)) || ToDraw(axis.labcontent);

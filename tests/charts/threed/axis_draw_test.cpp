@@ -105,12 +105,12 @@ TEST_F(AxisDraw, TooManyTickPositionsStopAfterTitleAndAxisLine) {
     EXPECT_EQ(x.tickstate, kStateToDraw);
     EXPECT_EQ(x.gridstate, kStateToDraw);
     EXPECT_EQ(x.mingridstate, kStateToDraw);
-    x.labcount = 16249;  // 4 x 16250 = 65000 bytes fit
+    x.labcount = 16249;  // 4 x 16250 = 65000 bytes fit; labels beyond the block are blank
     Plot3dBuilderStatus() = 0;
-    x.labcount = 6;
     Draw(x);
     EXPECT_EQ(Plot3dBuilderStatus(), 0);
     EXPECT_NE(x.labsid, 0);
+    EXPECT_EQ(x.labstate, kStateDrawn);
 }
 
 TEST_F(AxisDraw, DefaultsOfTheRecord) {
