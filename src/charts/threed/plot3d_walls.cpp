@@ -284,6 +284,9 @@ void Plot3dViewVerticalEdge(ScaleAxisRec* axis, const PlotLayoutRec& l, const fl
 
 void Plot3dViewChooseWalls(const PlotLayoutRec& l, ScaleAxisRec* x, ScaleAxisRec* y, ScaleAxisRec* z,
                            const float* rotation) {
+    // Every placement hidden first: what shows then depends on the rotation alone, not on the
+    // settings an earlier view or rotation left behind.
+    Plot3dViewHideAxisParts(x, y, z);
     const Plot3dQuadrantsRec r = Plot3dViewQuadrants(l, rotation);
     static constexpr const char* kFloor[4][2] = {{"Back", "Back"}, {"Front", "Back"}, {"Front", "Front"},
                                                  {"Back", "Front"}};

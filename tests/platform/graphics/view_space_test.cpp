@@ -52,11 +52,11 @@ TEST_F(ViewSpaceTest, CameraFieldIsWidenedToTheWindowAspect) {
     CloseSegment();
 }
 
-// Two faces of a box seen through a camera on +z, with hidden surfaces on: turned half round
-// about the box centre, the other face comes in front, whichever of them was inserted first.
+// Two faces of a box seen through a camera on +z, with hidden surfaces on: turned about the box
+// centre from every side, the face nearer the viewer is drawn last, whichever was inserted first.
 TEST_F(ViewSpaceTest, HiddenSurfacesSortByDepthAfterTheModellingMatrix) {
     const std::string png = OutputDir() + "/view_depth.png";
-    for (double turn : {0.0, 180.0}) {
+    for (double turn : {0.0, 30.0, 60.0, 120.0, 150.0, 180.0, 210.0, 240.0, 300.0, 330.0}) {
         ResetSystem();
         ASSERT_TRUE(BindImageDriver("/driver/image/depth", png, 100, 100));
         OpenSegment("/driver/image/depth");
@@ -68,20 +68,22 @@ TEST_F(ViewSpaceTest, HiddenSurfacesSortByDepthAfterTheModellingMatrix) {
         SetHandedness("right");
         SetHeuristics("hidden surfaces");
         SetRenderingOptions("hsr algorithm=Z-sort only");
-        SetModellingMatrix(ComputeRotationAboutCentre(0, turn, 0, 50, 50, 50));
+        const Matrix4 m = ComputeRotationAboutCentre(turn / 6, turn, 0, 50, 50, 50);
+        SetModellingMatrix(m);
+        const bool greenNearer = TransformPoint(m, {50, 50, 60}).z > TransformPoint(m, {50, 50, 40}).z;
         OpenSegment("");
-        SetColorByIndex("faces", 2);  // red, the back face at z = 10
-        InsertPolygon({{20, 20, 10}, {80, 20, 10}, {80, 80, 10}, {20, 80, 10}});
+        SetColorByIndex("faces", 2);  // red, the back face at z = 40
+        InsertPolygon({{0, 0, 40}, {100, 0, 40}, {100, 100, 40}, {0, 100, 40}});
         CloseSegment();
         OpenSegment("");
-        SetColorByIndex("faces", 3);  // green, the front face at z = 90
-        InsertPolygon({{20, 20, 90}, {80, 20, 90}, {80, 80, 90}, {20, 80, 90}});
+        SetColorByIndex("faces", 3);  // green, the front face at z = 60
+        InsertPolygon({{0, 0, 60}, {100, 0, 60}, {100, 100, 60}, {0, 100, 60}});
         CloseSegment();
         CloseSegment();
         ASSERT_TRUE(UpdateDisplay());
         RgbImage image;
         ASSERT_TRUE(ReadPngFile(png, image));
-        EXPECT_EQ(image.At(50, 50), turn == 0 ? (RgbPixel{0, 255, 0}) : (RgbPixel{255, 0, 0})) << turn;
+        EXPECT_EQ(image.At(50, 50), greenNearer ? (RgbPixel{0, 255, 0}) : (RgbPixel{255, 0, 0})) << turn;
     }
 }
 
