@@ -8,6 +8,7 @@
 
 #include "box_fixture.h"
 #include "render/axis_label_fit.h"
+#include "util/memory.h"
 
 namespace charts::threed {
 namespace {

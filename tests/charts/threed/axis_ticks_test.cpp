@@ -9,6 +9,7 @@
 #include "charts/threed/plot3d_axis_ticks.h"
 #include "platform/graphics/searches.h"
 #include "render/axis_label_fit.h"
+#include "util/memory.h"
 #include "util/label_array.h"
 
 namespace charts::threed {

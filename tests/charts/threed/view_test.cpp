@@ -17,10 +17,6 @@ namespace {
 
 class View : public testing::BoxTest {
 protected:
-    void TearDown() override {
-        context().typeBlock = nullptr;
-        BoxTest::TearDown();
-    }
     // The segments below the plot segment that show some of their own lines or texts.
     static std::vector<std::string> Shown() {
         std::vector<std::string> paths, shown;
