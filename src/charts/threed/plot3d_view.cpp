@@ -8,6 +8,9 @@
 #include "charts/threed/plot3d_walls.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/win/profile.h"
+#include "render/plot_assembly.h"
 
 namespace charts::threed {
 
@@ -20,6 +23,7 @@ constexpr double kCameraDistance = 2.5;
 constexpr size_t kUserOptionsRead = 40;
 constexpr std::string_view kSymbolOption = "omrksymbol=";
 constexpr const char* kHighlightBox = "../HighlightBox";
+constexpr const char* kZSortOnly = "hsr algorithm=Z-sort only";
 
 struct Axes {
     ScaleAxisRec* x = nullptr;
@@ -149,6 +153,18 @@ void Plot3dViewEndRotation(const ChartContextRec& c, const float* rotation) {
     if (a.x && a.x->qaxline2 == 0) Plot3dViewHideAxisParts(a.x, a.y, a.z);
     if (AxisUpdateFlag(c) != 0) Plot3dViewShowSpinAxes(a.x, a.y, a.z);
     ForEachMarkerGroup(c, [](const std::string& symbol) { gfx::SetMarkerSymbol(symbol); });
+}
+
+void Plot3dViewEnterRotatingState() {
+    gfx::SetVisibility("text=off");
+    gfx::SetRenderingOptions(kZSortOnly);
+}
+
+void Plot3dViewLeaveRotatingState() {
+    gfx::SetVisibility("text=on");
+    const int32_t slow = win::GetPrivateProfileInt(render::kApplicationSection, render::kSlowZBufferKey, 0,
+                                                   hostsvc::kApplicationIni);
+    gfx::SetRenderingOptions(slow != 0 ? "hsr algorithm=hardware z-buffer" : kZSortOnly);
 }
 
 void Plot3dViewHideTexts(const ChartContextRec& c) { TextLinesVisibility(c, "text=off"); }

@@ -33,6 +33,13 @@ void Plot3dViewEndRotation(const render::ChartContextRec& context, const float* 
 void Plot3dViewHideTexts(const render::ChartContextRec& context);
 void Plot3dViewShowTexts(const render::ChartContextRec& context);
 
+// The settings of the open plot segment around an interactive rotation, for the chart classes:
+// entering, "text=off" and "hsr algorithm=Z-sort only"; leaving, "text=on" and "hsr
+// algorithm=hardware z-buffer" when [VOZAVER] "PSZSLOW" of the application's settings file is
+// not 0, else "hsr algorithm=Z-sort only".
+void Plot3dViewEnterRotatingState();
+void Plot3dViewLeaveRotatingState();
+
 // The marker symbol that a user option "omrksymbol=..." as the graphics layer answers it holds
 // (the symbol alone, or quoted); false for an option that does not start "omrksymbol=", is
 // empty, unterminated, or longer than the 40 characters the option is read to.

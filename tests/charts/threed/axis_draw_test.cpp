@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "box_fixture.h"
@@ -55,6 +56,24 @@ TEST_F(AxisDraw, MinorGridLeavesTheMajorLinesToTheMajorGrid) {
     EXPECT_EQ(x.mingridstate, kStateDrawn);
     EXPECT_EQ(Items(x.mingridsid, "", "line"), 8);
     EXPECT_EQ(Items(x.gridsid, "", "line"), 1) << "the two end ticks are box edges";
+}
+
+TEST_F(AxisDraw, MinorStepsOnlyForAUsableMinorIncrement) {
+    x.qmingrid = 1;
+    x.qminticks = 1;
+    x.qgrid = 0;
+    for (float minor : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        x.sminor = minor;
+        x.mingridstate = x.mintickstate = kStateToDraw;
+        Draw(x);
+        EXPECT_EQ(Items(x.mingridsid, "", "line"), 0) << minor;
+        EXPECT_EQ(Items(x.minticksid, "Back", "line"), 0) << minor;
+    }
+    // A minor increment far below the major one: at most 1000 minor steps in an interval.
+    x.sminor = 1e-6f;
+    x.mingridstate = kStateToDraw;
+    Draw(x);
+    EXPECT_EQ(Items(x.mingridsid, "", "line"), 5 * 1000 + 1);
 }
 
 TEST_F(AxisDraw, CubeTypeSetsTheEdgesOfEachPlacement) {

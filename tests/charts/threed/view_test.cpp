@@ -11,6 +11,10 @@
 #include "charts/threed/plot3d_walls.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/searches.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "render/component_steps.h"
+#include "scene/chart_window_hooks.h"
+#include "support/scratch_folder.h"
 
 namespace charts::threed {
 namespace {
@@ -249,6 +253,33 @@ TEST_F(View, HighlightBoxAroundASelectedTitle) {
     Plot3dViewHighlight(&context(), 0, 1);
     Plot3dViewHighlight(&context(), -1, 1);
     EXPECT_FALSE(Has(box, "polyline"));
+}
+
+TEST_F(View, RotatingStateSettingsOfThePlotSegment) {
+    support::ScratchFolder settings;
+    hostsvc::SetSettingsFolder(settings.Path());
+    gfx::SegmentScope plot(testing::kPlotPath);
+    Plot3dViewEnterRotatingState();
+    EXPECT_EQ(gfx::ShowVisibility(), "text=off");
+    EXPECT_EQ(gfx::ShowRenderingOptions(), "hsr algorithm=Z-sort only");
+    Plot3dViewLeaveRotatingState();
+    EXPECT_EQ(gfx::ShowVisibility(), "text=on");
+    EXPECT_EQ(gfx::ShowRenderingOptions(), "hsr algorithm=Z-sort only");
+    settings.Write(hostsvc::kApplicationIni, "[VOZAVER]\nPSZSLOW=1\n");
+    Plot3dViewLeaveRotatingState();
+    EXPECT_EQ(gfx::ShowRenderingOptions(), "hsr algorithm=hardware z-buffer");
+    hostsvc::SetSettingsFolder("");
+}
+
+TEST_F(View, HooksReachTheAxesAndTheHighlight) {
+    InstallThreedHooks();
+    EXPECT_EQ(render::GetComponentSteps().plot3dAxisSetDefaults, &Plot3dAxisSetDefaults);
+    EXPECT_NE(render::GetComponentSteps().plot3dAxisDraw, nullptr);
+    Build();
+    scene::Plot3dViewHighlight(&context(), axis(0).ttlsid, 1);
+    EXPECT_TRUE(Has(std::string(testing::kChartPath) + "/Plot/HighlightBox", "polyline"));
+    render::SetComponentSteps(render::DefaultComponentSteps());
+    scene::SetPlot3dViewHighlightHook(nullptr);
 }
 
 TEST_F(View, HighlightBoxOnlyForTheSixAlignments) {
