@@ -100,9 +100,15 @@ void MeasureW8(AxisPass& s) {
     s.w8 = w;
 }
 
+// The label fields that the record's block really holds (never more than its tick count).
+int32_t HeldLabels(const ScaleAxisRec& a) {
+    if (!a.labtext) return 0;
+    return std::max(0, std::min(a.labcount, (a.labbytes - 1) / render::kTickLabelWidth));
+}
+
 float LabelBlockMeasure(AxisPass& s, int32_t alignment) {
     float m = 0;
-    render::LayoutMeasureTextItem(s.axis.labcount, s.axis.labtext, s.axis.labstyle, 0, alignment, &m, s.layout,
+    render::LayoutMeasureTextItem(HeldLabels(s.axis), s.axis.labtext, s.axis.labstyle, 0, alignment, &m, s.layout,
                                   s.options);
     return m;
 }
@@ -266,8 +272,7 @@ bool ComputePositions(AxisPass& s) {
     } else {
         Plot3dAxisLinearTicks(a, s.layout, s.n, s.p.data());
     }
-    const int32_t held = a.labtext ? std::max(0, (a.labbytes - 1) / render::kTickLabelWidth) : 0;
-    const size_t copied = static_cast<size_t>(std::min(held, s.n)) * render::kTickLabelWidth;
+    const size_t copied = static_cast<size_t>(std::min(HeldLabels(a), s.n)) * render::kTickLabelWidth;
     s.labels.assign(static_cast<size_t>(s.n) * render::kTickLabelWidth + 1, ' ');
     if (copied > 0) s.labels.replace(0, copied, a.labtext, copied);
     const double major = a.sinc, minor = a.sminor;

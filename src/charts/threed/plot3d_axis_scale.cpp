@@ -96,6 +96,8 @@ void Plot3dAxisCascade(ScaleAxisRec& a) {
 }
 
 void Plot3dAxisRefresh(ScaleAxisRec& a, int32_t* status) {
+    int32_t ownCell = 0;
+    if (!status) status = &ownCell;
     Plot3dAxisCascade(a);
     if (Marked(a.typestate)) a.typestate = kStateToDraw;
     if (Marked(a.rangestate)) {
@@ -110,7 +112,7 @@ void Plot3dAxisRefresh(ScaleAxisRec& a, int32_t* status) {
     if (Marked(a.tickvalstate)) a.tickvalstate = kStateToDraw;
     if (Marked(a.labvalstate)) a.labvalstate = kStateToDraw;
     if (Marked(a.refstate)) render::AxisLabelStatesToDraw(nullptr, &a, nullptr, nullptr);
-    if (status && *status != 0) render::ChartReportError(kRefreshFailed, 0, 2);
+    if (*status != 0) render::ChartReportError(kRefreshFailed, 0, 2);
 }
 
 }  // namespace charts::threed

@@ -31,7 +31,7 @@ void Plot3dAxisCascade(render::ScaleAxisRec& axis);
 
 // Cascades, validates a marked range (as chart type 27), rebuilds marked ticks and labels, and
 // marks every refreshed part 1. A status of the tick building lands in *status and is
-// reported (1900).
+// reported (1900); a null cell is allowed.
 void Plot3dAxisRefresh(render::ScaleAxisRec& axis, int32_t* status);
 
 }  // namespace charts::threed
