@@ -13,7 +13,10 @@ namespace charts::threed::testing {
 class BoxTest : public ::testing::Test {
 protected:
     void SetUp() override { BoxSceneStart(); }
-    void TearDown() override { BoxSceneEnd(); }
+    void TearDown() override {
+        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::LastError();
+        BoxSceneEnd();
+    }
 
     static render::ChartContextRec& context() { return BoxContext(); }
     static render::ScaleAxisRec& axis(int k) { return BoxAxis(k); }
