@@ -114,6 +114,7 @@ void TitlePath(ScaleAxisRec* axis, const Vec3& unit, const gfx::Matrix4& rotatio
     if (d.y > d.x) d = gfx::TransformVector(rotation, {-unit.x, -unit.y, -unit.z});
     gfx::SegmentScope open(path);
     gfx::SetTextPath(d.x, d.y, 0);
+    gfx::SetTextFont("rotation=follow path");  // the letters turn with the title
 }
 
 int16_t Truncated16(float v) {
