@@ -188,6 +188,31 @@ TEST_F(View, EdgeThroughTheCentreIsAlignedTopLeft) {
     EXPECT_EQ(Plot3dAlignmentOfCode(1), "<^");
 }
 
+TEST_F(View, TitlesNotCentredRunAlongTheirAxisNeverDownLeft) {
+    FillAxes();
+    axis(0).ttlstyle.justification = 3;
+    DrawBox();
+    auto path = [&] {
+        gfx::SegmentScope title(axis(0).ttlsid);
+        gfx::Vec3 p;
+        EXPECT_TRUE(gfx::ShowTextPath(&p));
+        return p;
+    };
+    struct Case {
+        double ax, az, x, y;
+    };
+    for (const Case& c : {Case{0, 0, 1, 0}, Case{0, 90, 0, -1}, Case{0, -90, 0, -1}, Case{0, 180, 1, 0}}) {
+        testing::RotationOfAngles(c.ax, 0, c.az, rotation());
+        Plot3dViewUpdate(context(), rotation(), 0);
+        const gfx::Vec3 p = path();
+        EXPECT_NEAR(p.x, c.x, 1e-6) << c.az;
+        EXPECT_NEAR(p.y, c.y, 1e-6) << c.az;
+    }
+    gfx::Vec3 centred;
+    gfx::SegmentScope title(axis(1).ttlsid);
+    EXPECT_FALSE(gfx::ShowTextPath(&centred)) << "a centred title keeps its path";
+}
+
 TEST_F(View, PolygonNormalTruncatesAndClampsCoordinates) {
     const float square[12] = {0, 0, 0, 10.9f, 0, 0, 10.9f, 10.9f, 0, 0, 10.9f, 0};
     gfx::Vec3 n = Plot3dPolygonNormal(4, square, "right");
