@@ -79,13 +79,16 @@ void HighlightText(const render::ChartContextRec& c, const std::string& owner, c
         path = gfx::ShowNetTextPath();
         double fieldW = 0, fieldH = 0;
         gfx::ShowNetCameraField(&fieldW, &fieldH);
-        const double boxW = l.plotX1 - l.plotX0, boxH = l.plotY1 - l.plotY0;
-        if (boxW == 0 || boxH == 0) return;
+        // The plot area's extent in layout units maps onto the camera field's model units. (The
+        // box's own edges do only where the box fills the plot area.)
+        const double fracW = l.plotFracX1 - l.plotFracX0, fracH = l.plotFracY1 - l.plotFracY0;
+        const double plotW = fracW * (l.winX1 - l.winX0), plotH = fracH * (l.winY1 - l.winY0);
+        if (plotW == 0 || plotH == 0) return;
         double ew = 0, eh = 0;
         if (!Centred(alignment)) {
             Plot3dTextExtent(l, t.text, &ew, &eh);
-            w = ew * fieldW / boxW * (l.plotFracX1 - l.plotFracX0);
-            h = eh * fieldH / boxH;
+            w = ew * fieldW / plotW * fracW;
+            h = eh * fieldH / plotH;
         } else {
             gfx::Vec3 kept;
             const bool hadPath = gfx::ShowTextPath(&kept);
@@ -96,7 +99,7 @@ void HighlightText(const render::ChartContextRec& c, const std::string& owner, c
             } else {
                 gfx::UnsetTextPath();
             }
-            w = eh * fieldH / boxH * (l.plotFracY1 - l.plotFracY0);
+            w = eh * fieldH / plotH * fracH;
             h = ew;
         }
     }
