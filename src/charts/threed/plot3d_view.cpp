@@ -171,7 +171,7 @@ void Plot3dViewHideTexts(const ChartContextRec& c) { TextLinesVisibility(c, "tex
 void Plot3dViewShowTexts(const ChartContextRec& c) { TextLinesVisibility(c, "text=on"); }
 
 bool Plot3dStoredMarkerSymbol(std::string_view options, std::string* symbol) {
-    if (options.size() > kUserOptionsRead) return false;
+    options = options.substr(0, kUserOptionsRead);
     if (options.substr(0, kSymbolOption.size()) != kSymbolOption) return false;
     std::string_view value = options.substr(kSymbolOption.size());
     if (value.empty()) return false;

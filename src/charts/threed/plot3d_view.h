@@ -41,8 +41,8 @@ void Plot3dViewEnterRotatingState();
 void Plot3dViewLeaveRotatingState();
 
 // The marker symbol that a user option "omrksymbol=..." as the graphics layer answers it holds
-// (the symbol alone, or quoted); false for an option that does not start "omrksymbol=", is
-// empty, unterminated, or longer than the 40 characters the option is read to.
+// (the symbol alone, or quoted), read from the first 40 characters of the options; false when
+// they do not start "omrksymbol=" or hold no symbol or an unterminated quote.
 bool Plot3dStoredMarkerSymbol(std::string_view options, std::string* symbol);
 // The hollow form of a symbol during rotation: "(*)" becomes "()", any three-character symbol
 // loses a middle '*'; other symbols stay.

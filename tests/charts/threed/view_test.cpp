@@ -95,12 +95,14 @@ TEST_F(View, HollowSymbolsAndTheStoredOption) {
         EXPECT_EQ(stored, c.symbol);
     }
     std::string symbol;
-    for (const char* broken : {"", "omrksymbol", "omrksymbol=", "omrksymbol=`(*)", "mrksymbol=(*)",
-                               "omrksymbol=(*), and a great deal more than forty characters"}) {
+    for (const char* broken : {"", "omrksymbol", "omrksymbol=", "omrksymbol=`(*)", "mrksymbol=(*)", "omrksymbol=,x",
+                               "omrksymbol=`the quote closes beyond forty characters`"}) {
         EXPECT_FALSE(Plot3dStoredMarkerSymbol(broken, &symbol)) << broken;
     }
     EXPECT_TRUE(Plot3dStoredMarkerSymbol("omrksymbol=`<*>`", &symbol));
     EXPECT_EQ(symbol, "<*>");
+    EXPECT_TRUE(Plot3dStoredMarkerSymbol("omrksymbol=[*], and more options than forty characters", &symbol));
+    EXPECT_EQ(symbol, "[*]");
 }
 
 TEST_F(View, RotationHollowsMarkersUntilAGroupWithoutTheOption) {
