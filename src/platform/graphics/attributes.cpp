@@ -75,7 +75,7 @@ void SetVisibilityOn(Segment& s, std::string_view options) {
 
 std::string NetVisibility(const Segment* s) {
     if (s == nullptr) return "";
-    std::deque<EffectiveState> chain;
+    std::vector<EffectiveState> chain;
     StateChain(s, DeviceOf(s), &chain);
     std::array<std::optional<bool>, kDrawClassCount> all;
     for (int i = 0; i < kDrawClassCount; ++i) all[i] = chain.back().visible[i];
@@ -275,7 +275,7 @@ std::string ShowList(OptionList Attributes::*list) {
 // The state in effect at the open segment.
 template <class F>
 auto WithNetState(F&& body) {
-    std::deque<EffectiveState> chain;
+    std::vector<EffectiveState> chain;
     Segment* s = OpenOrRoot();
     StateChain(s, DeviceOf(s), &chain);
     return body(chain.back());
@@ -687,11 +687,11 @@ bool ShowCamera(CameraSpec* camera) {
     return true;
 }
 CameraSpec ShowNetCamera() {
-    return WithNetState([](const EffectiveState& s) { return SpecOf(s.camera); });
+    return WithNetState([](const EffectiveState& s) { return SpecOf(CameraOf(s)); });
 }
 void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, double* ymin, double* ymax) {
     WithNetState([&](const EffectiveState& s) {
-        const CameraSetting& c = s.camera;
+        const CameraSetting& c = CameraOf(s);
         *projection = ToS(c.projection);
         if (c.byVolume) {
             *xmin = c.xmin;

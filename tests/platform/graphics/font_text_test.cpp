@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace gfx {
 namespace {
@@ -82,6 +84,30 @@ TEST(MeasureTextExtent, CanvasesMeasureAlike) {
     auto surface = CreatePdfSurface(::testing::TempDir() + "measure.pdf", 100, 100);
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->canvas().MeasureText("Chart title", font).width, MeasureTextExtent("Chart title", font).width);
+}
+
+// Extents are kept once measured: measured again, even after more texts than the store holds,
+// and in between other sizes, styles and families of the same letters, a text answers the same.
+TEST(MeasureTextExtent, AnswersTheSameWhenMeasuredAgain) {
+    FontSpec font;
+    font.size = 10;
+    const TextExtent first = MeasureTextExtent("c12", font);
+    std::vector<FontSpec> others(4, font);
+    others[0].size = 10.5;
+    others[1].bold = true;
+    others[2].italic = true;
+    others[3].family = "serif";
+    for (const FontSpec& other : others) {
+        const TextExtent e = MeasureTextExtent("c12", other);
+        EXPECT_TRUE(e.width != first.width || e.inkRight != first.inkRight) << other.family << " " << other.size;
+    }
+    for (int i = 0; i < 20000; ++i) MeasureTextExtent("c" + std::to_string(i), font);
+    const TextExtent again = MeasureTextExtent("c12", font);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.ascent, first.ascent);
+    EXPECT_EQ(again.inkRight, first.inkRight);
+    EXPECT_EQ(MeasureTextExtent("c1", font).width, MeasureTextExtent("c1", font).width);
+    EXPECT_LT(MeasureTextExtent("c1", font).width, first.width);
 }
 
 TEST(MeasureTextExtent, IsSafeFromSeveralThreads) {
