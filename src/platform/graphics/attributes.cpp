@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace gfx {
 
@@ -173,7 +174,24 @@ void SetColorOn(Segment& s, std::string_view options) {
     s.attrs.colors = colors;
 }
 
+bool ReadKindMask(std::string_view kinds, uint32_t* mask);
+
+// The colour targets of a list of kind names, kept for the few lists a chart sets its colours
+// by, over and over; a list that fails is read again (and fails again) each time.
 bool KindMask(std::string_view kinds, uint32_t* mask) {
+    thread_local std::unordered_map<std::string, uint32_t> known;
+    const std::string key(kinds);
+    if (auto found = known.find(key); found != known.end()) {
+        *mask = found->second;
+        return true;
+    }
+    if (!ReadKindMask(kinds, mask)) return false;
+    if (known.size() >= 256) known.clear();
+    known.emplace(key, *mask);
+    return true;
+}
+
+bool ReadKindMask(std::string_view kinds, uint32_t* mask) {
     std::vector<OptionItem> items;
     if (!Parse(kinds, &items)) return false;
     *mask = 0;
