@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
 namespace gfx {
@@ -46,6 +47,15 @@ struct Plotter {
         return n;
     }
 
+    // Pixels `first` to `last` along the major axis (inside the clip along it) at one minor place.
+    void PlotRun(int first, int last, const Cover& cover, bool xMajor) const {
+        const int minor = cover.minor;
+        if (cover.coverage == 0 || minor < (xMajor ? clip.y0 : clip.x0) || minor >= (xMajor ? clip.y1 : clip.x1)) return;
+        uint8_t* pixel = xMajor ? target.at(first, minor) : target.at(minor, first);
+        const ptrdiff_t step = xMajor ? 4 : target.stride;
+        for (int major = first; major <= last; ++major, pixel += step) BlendPixel(pixel, ink, cover.coverage);
+    }
+
     void PlotAcross(int major, const Cover* covers, int n, bool xMajor) const {
         for (int k = 0; k < n; ++k) Plot(major, covers[k].minor, covers[k].coverage, xMajor);
     }
@@ -77,10 +87,10 @@ struct Plotter {
         if (!(lo <= hi)) return;
         Cover covers[4];
         if (slope == 0) {
-            // A level line covers the same pixels across at every step.
+            // A level line covers the same pixels across at every step: each is a run of
+            // pixels along the line, all inside the clip's span along it.
             const int n = CoverAcross(a1, thickness, covers);
-            for (int major = static_cast<int>(lo); major <= static_cast<int>(hi); ++major)
-                PlotAcross(major, covers, n, xMajor);
+            for (int k = 0; k < n; ++k) PlotRun(static_cast<int>(lo), static_cast<int>(hi), covers[k], xMajor);
             return;
         }
         for (int major = static_cast<int>(lo); major <= static_cast<int>(hi); ++major) {
