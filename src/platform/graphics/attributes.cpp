@@ -37,11 +37,24 @@ void OnPath(std::string_view path, F&& body) {
     });
 }
 
+// The items of an option text. A chart sets a few dozen texts over and over (a font's size and
+// name, "faces", "edges"), so the items of texts read before are kept; a text that fails is read
+// again (and fails again) each time.
 bool Parse(std::string_view options, std::vector<OptionItem>* items) {
+    thread_local std::unordered_map<std::string, std::vector<OptionItem>> known;
+    const std::string key(options);
+    if (auto found = known.find(key); found != known.end()) {
+        *items = found->second;
+        return true;
+    }
     std::string error;
-    if (ParseOptions(options, items, &error)) return true;
-    Fail(error);
-    return false;
+    if (!ParseOptions(options, items, &error)) {
+        Fail(error);
+        return false;
+    }
+    if (known.size() >= 256) known.clear();
+    known.emplace(key, *items);
+    return true;
 }
 
 bool Finite(double v) { return std::isfinite(v); }
