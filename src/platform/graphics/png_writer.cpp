@@ -1,6 +1,8 @@
-// PNG encoding: rows packed in place (no filter), one zlib stream from libdeflate, chunks
-// with their CRCs written here.
+// PNG encoding: rows packed in place (no filter), their zlib stream made as it is written, the
+// chunks with their CRCs.
 #include "platform/graphics/png_writer.h"
+
+#include "platform/graphics/png_deflate.h"
 
 #include <libdeflate.h>
 
@@ -9,9 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <new>
-#include <vector>
 
 namespace gfx {
 
@@ -19,8 +18,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "RGB24 pixels are read as B, G, R, unused bytes");
 
-constexpr int kCompressionLevel = 1;           // libdeflate's fastest
-constexpr size_t kMaxChunkData = size_t{1} << 24;  // IDAT chunks of at most 16 MiB
+constexpr size_t kMaxChunkData = size_t{1} << 18;  // IDAT chunks of at most 256 KiB
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 void PutU32(unsigned char* at, uint32_t v) {
@@ -66,35 +64,12 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
     return static_cast<size_t>(out - data);
 }
 
-struct CompressorFree {
-    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
-
 }  // namespace
 
 bool WritePngRgb24(std::FILE* file, unsigned char* data, int stride, int width, int height, double dpi) {
     if (!file || !data || width <= 0 || height <= 0 || stride / 4 < width) return false;
-    std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kCompressionLevel));
-    if (!compressor) return false;
-    const size_t buffer = static_cast<size_t>(stride) * static_cast<size_t>(height);
     const size_t raw = FilterInPlace(data, static_cast<size_t>(stride), static_cast<size_t>(width),
                                      static_cast<size_t>(height));
-    // The stream goes into the buffer's tail that the scanlines left free, or, when it does not
-    // fit there, into a block of its own.
-    const unsigned char* stream = data + raw;
-    size_t streamSize = libdeflate_zlib_compress(compressor.get(), data, raw, data + raw, buffer - raw);
-    std::vector<unsigned char> own;
-    if (streamSize == 0) {
-        try {
-            own.resize(libdeflate_zlib_compress_bound(compressor.get(), raw));
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        streamSize = libdeflate_zlib_compress(compressor.get(), data, raw, own.data(), own.size());
-        if (streamSize == 0) return false;
-        stream = own.data();
-    }
-
     unsigned char header[13];
     PutU32(header, static_cast<uint32_t>(width));
     PutU32(header + 4, static_cast<uint32_t>(height));
@@ -113,9 +88,8 @@ bool WritePngRgb24(std::FILE* file, unsigned char* data, int stride, int width, 
         phys[8] = 1;  // per metre
         ok = WriteChunk(file, "pHYs", phys, sizeof phys);
     }
-    for (size_t at = 0; ok && at < streamSize; at += kMaxChunkData) {
-        ok = WriteChunk(file, "IDAT", stream + at, std::min(kMaxChunkData, streamSize - at));
-    }
+    ok = ok && DeflateScanlines(data, raw, 1 + 3 * static_cast<size_t>(width), kMaxChunkData,
+                                [&](const unsigned char* piece, size_t size) { return WriteChunk(file, "IDAT", piece, size); });
     ok = ok && WriteChunk(file, "IEND", nullptr, 0);
     return ok && std::fflush(file) == 0 && !std::ferror(file);
 }

@@ -1,6 +1,6 @@
-// The PNG writer: pixels read back through libpng at sizes and strides that exercise both places
-// the compressed stream can go, the chunks and their order, equal bytes for equal pixels, and
-// refusals.
+// The PNG writer: pixels read back through libpng at sizes, strides and looks that exercise
+// literals and both kinds of match, streams of several chunks, the chunks and their order,
+// equal bytes for equal pixels, and refusals.
 #include "platform/graphics/png_writer.h"
 #include "platform/graphics/png_reader.h"
 
@@ -18,15 +18,21 @@
 namespace gfx {
 namespace {
 
-// An RGB24 buffer of `width` x `height` pixels, `stride` bytes a row; noisy pixels do not
-// compress, so their stream outgrows the room the packed rows leave.
-std::vector<unsigned char> Pixels(int width, int height, int stride, bool noisy) {
+// What a test picture shows: noise (which does not compress: every byte a literal, of both code
+// lengths), stripes along the rows (runs of a pixel) or columns (every row like the one above).
+enum class Look { Noise, Stripes, Columns };
+
+// An RGB24 buffer of `width` x `height` pixels, `stride` bytes a row.
+std::vector<unsigned char> Pixels(int width, int height, int stride, Look look) {
     std::vector<unsigned char> data(static_cast<size_t>(stride) * height, 0xEE);
     uint32_t seed = 12345;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             seed = seed * 1103515245u + 12345u;
-            const uint32_t rgb = noisy ? seed >> 8 : (x / 7 % 2 ? 0xFF0000u : 0x00FFFFu) ^ static_cast<uint32_t>(y);
+            const uint32_t stripe = x / 7 % 2 ? 0xFF0000u : 0x00FFFFu;
+            const uint32_t rgb = look == Look::Noise     ? seed >> 8
+                                 : look == Look::Columns ? stripe ^ static_cast<uint32_t>(x % 5)
+                                                         : stripe ^ static_cast<uint32_t>(y);
             const uint32_t pixel = 0x5A000000u | rgb;  // the unused byte is not drawn
             std::memcpy(&data[static_cast<size_t>(y) * stride + 4 * static_cast<size_t>(x)], &pixel, 4);
         }
@@ -61,12 +67,14 @@ bool Write(const std::string& path, std::vector<unsigned char> data, int stride,
 TEST(PngWriter, PixelsReadBackAtEverySizeAndStride) {
     struct Case {
         int width, height, stride;
-        bool noisy;
-    } cases[] = {{1, 1, 4, false},    {1, 9, 4, true},      {3, 2, 64, false}, {17, 5, 68, true},
-                 {640, 480, 2560, false}, {640, 480, 2560, true}, {1000, 600, 4000, false}};
+        Look look;
+    } cases[] = {{1, 1, 4, Look::Stripes},        {1, 9, 4, Look::Noise},           {3, 2, 64, Look::Columns},
+                 {17, 5, 68, Look::Noise},        {640, 480, 2560, Look::Stripes},  {640, 480, 2560, Look::Noise},
+                 {1000, 600, 4000, Look::Columns}, {11000, 3, 44000, Look::Columns}};  // rows beyond a match's reach
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.noisy ? " noisy" : ""));
-        const std::vector<unsigned char> pixels = Pixels(c.width, c.height, c.stride, c.noisy);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " look " +
+                     std::to_string(static_cast<int>(c.look)));
+        const std::vector<unsigned char> pixels = Pixels(c.width, c.height, c.stride, c.look);
         const std::string path = testing::OutPath("png_writer_round_trip.png");
         ASSERT_TRUE(Write(path, pixels, c.stride, c.width, c.height));
         RgbImage image;
@@ -85,7 +93,7 @@ TEST(PngWriter, PixelsReadBackAtEverySizeAndStride) {
 }
 
 TEST(PngWriter, ChunksInOrderAndEqualPixelsGiveEqualBytes) {
-    const std::vector<unsigned char> pixels = Pixels(200, 100, 800, false);
+    const std::vector<unsigned char> pixels = Pixels(200, 100, 800, Look::Stripes);
     const std::string a = testing::OutPath("png_writer_a.png"), b = testing::OutPath("png_writer_b.png");
     ASSERT_TRUE(Write(a, pixels, 800, 200, 100));
     ASSERT_TRUE(Write(b, pixels, 800, 200, 100));
@@ -104,7 +112,7 @@ TEST(PngWriter, ChunksInOrderAndEqualPixelsGiveEqualBytes) {
 
 TEST(PngWriter, RefusesBadSizesAndUnwritableFiles) {
     const std::string path = testing::OutPath("png_writer_refused.png");
-    std::vector<unsigned char> pixels = Pixels(4, 4, 16, false);
+    std::vector<unsigned char> pixels = Pixels(4, 4, 16, Look::Stripes);
     EXPECT_FALSE(Write(path, pixels, 12, 4, 4));  // a stride shorter than a row
     EXPECT_FALSE(Write(path, pixels, 16, 0, 4));
     EXPECT_FALSE(Write(path, pixels, 16, 4, -1));
