@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxEntries = 1 << 14;
+    static constexpr size_t kMaxEntries = 1 << 12;
     // The key in `key_`: the size's bits, the style, the family's length, the family and the text.
     void Key(std::string_view utf8, const FontSpec& font) {
         char size[sizeof font.size];
