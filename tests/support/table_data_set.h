@@ -11,6 +11,9 @@ namespace support {
 // A table data set of `series` series over `categories` categories of the host chart kind, each
 // series drawn as `representation` (1 bars, 3 lines); series s (1-based) runs about 50 + 10 s
 // in a slow wave, its categories labelled c1, c2, ...
+// The value of series `series` at category `category` (both 1-based).
+double TableValue(int32_t category, int32_t series);
+
 DataSet TableDataSet(const std::string& title, int32_t hostKind, int32_t series, int32_t categories,
                      int32_t representation);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace gfx {
 
@@ -36,11 +37,24 @@ void OnPath(std::string_view path, F&& body) {
     });
 }
 
+// The items of an option text. A chart sets a few dozen texts over and over (a font's size and
+// name, "faces", "edges"), so the items of texts read before are kept; a text that fails is read
+// again (and fails again) each time.
 bool Parse(std::string_view options, std::vector<OptionItem>* items) {
+    thread_local std::unordered_map<std::string, std::vector<OptionItem>> known;
+    const std::string key(options);
+    if (auto found = known.find(key); found != known.end()) {
+        *items = found->second;
+        return true;
+    }
     std::string error;
-    if (ParseOptions(options, items, &error)) return true;
-    Fail(error);
-    return false;
+    if (!ParseOptions(options, items, &error)) {
+        Fail(error);
+        return false;
+    }
+    if (known.size() >= 256) known.clear();
+    known.emplace(key, *items);
+    return true;
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -75,7 +89,7 @@ void SetVisibilityOn(Segment& s, std::string_view options) {
 
 std::string NetVisibility(const Segment* s) {
     if (s == nullptr) return "";
-    std::deque<EffectiveState> chain;
+    std::vector<EffectiveState> chain;
     StateChain(s, DeviceOf(s), &chain);
     std::array<std::optional<bool>, kDrawClassCount> all;
     for (int i = 0; i < kDrawClassCount; ++i) all[i] = chain.back().visible[i];
@@ -173,7 +187,24 @@ void SetColorOn(Segment& s, std::string_view options) {
     s.attrs.colors = colors;
 }
 
+bool ReadKindMask(std::string_view kinds, uint32_t* mask);
+
+// The colour targets of a list of kind names, kept for the few lists a chart sets its colours
+// by, over and over; a list that fails is read again (and fails again) each time.
 bool KindMask(std::string_view kinds, uint32_t* mask) {
+    thread_local std::unordered_map<std::string, uint32_t> known;
+    const std::string key(kinds);
+    if (auto found = known.find(key); found != known.end()) {
+        *mask = found->second;
+        return true;
+    }
+    if (!ReadKindMask(kinds, mask)) return false;
+    if (known.size() >= 256) known.clear();
+    known.emplace(key, *mask);
+    return true;
+}
+
+bool ReadKindMask(std::string_view kinds, uint32_t* mask) {
     std::vector<OptionItem> items;
     if (!Parse(kinds, &items)) return false;
     *mask = 0;
@@ -275,7 +306,7 @@ std::string ShowList(OptionList Attributes::*list) {
 // The state in effect at the open segment.
 template <class F>
 auto WithNetState(F&& body) {
-    std::deque<EffectiveState> chain;
+    std::vector<EffectiveState> chain;
     Segment* s = OpenOrRoot();
     StateChain(s, DeviceOf(s), &chain);
     return body(chain.back());
@@ -687,11 +718,11 @@ bool ShowCamera(CameraSpec* camera) {
     return true;
 }
 CameraSpec ShowNetCamera() {
-    return WithNetState([](const EffectiveState& s) { return SpecOf(s.camera); });
+    return WithNetState([](const EffectiveState& s) { return SpecOf(CameraOf(s)); });
 }
 void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, double* ymin, double* ymax) {
     WithNetState([&](const EffectiveState& s) {
-        const CameraSetting& c = s.camera;
+        const CameraSetting& c = CameraOf(s);
         *projection = ToS(c.projection);
         if (c.byVolume) {
             *xmin = c.xmin;
@@ -709,7 +740,7 @@ void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, do
 }
 bool ShowNetCameraField(double* width, double* height) {
     return WithNetState([&](const EffectiveState& s) {
-        const CameraSpec c = SpecOf(s.camera);
+        const CameraSpec c = SpecOf(CameraOf(s));
         double w = c.width, h = c.height;
         const double ww = s.window.right - s.window.left, wh = s.window.bottom - s.window.top;
         *width = 0;

@@ -3,6 +3,8 @@
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unistd.h>
 
 namespace gfx {
 
@@ -19,6 +22,28 @@ constexpr const char* kSansFamily = "DejaVu Sans";
 constexpr const char* kSerifFamily = "DejaVu Serif";
 constexpr const char* kMonoFamily = "DejaVu Sans Mono";
 constexpr double kMaxFontSize = 100000;
+
+// Where the DejaVu packages install the faces of the three families, by style (regular, bold,
+// italic, bold italic).
+constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
+struct DejaVuFiles {
+    const char* family;
+    const char* files[4];
+};
+constexpr DejaVuFiles kDejaVuFiles[] = {
+    {kSansFamily, {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"}},
+    {kSerifFamily, {"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSerif-Italic.ttf", "DejaVuSerif-BoldItalic.ttf"}},
+    {kMonoFamily,
+     {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf", "DejaVuSansMono-BoldOblique.ttf"}},
+};
+
+// Fontconfig reads its whole configuration and font lists when it starts, which costs a short
+// chart process more than drawing the chart: it is started only when a face or family must be
+// looked up through it.
+void StartFontconfig() {
+    static const bool started = FcInit() == FcTrue;
+    (void)started;
+}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -49,6 +74,7 @@ const char* GenericFamily(const std::string& lowered) {
 
 // The installed family spelled `name` (any case), or "".
 std::string InstalledFamily(const std::string& name) {
+    StartFontconfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
@@ -85,6 +111,7 @@ std::string ResolveUncached(std::string_view requested) {
 // The font file that fontconfig chooses, as a pattern of file and index only,
 // so that no local rendering settings reach the face; null when none.
 FcPattern* MatchFontFile(const std::string& family, bool bold, bool italic) {
+    StartFontconfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -120,11 +147,49 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry* registry = [] {
-        FcInit();
-        return new Registry;
-    }();
+    static Registry* registry = new Registry;
     return *registry;
+}
+
+// The face that fontconfig chooses for a family's style, else Cairo's own sans face.
+cairo_font_face_t* FontconfigFace(const std::string& family, bool bold, bool italic) {
+    if (FcPattern* file = MatchFontFile(family, bold, italic)) {
+        cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(file);
+        FcPatternDestroy(file);
+        return face;
+    }
+    return cairo_toy_font_face_create(kSansFamily, italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+// The face of a DejaVu family's style made straight from its installed file, the one that
+// fontconfig chooses for it; null when the file is not there (fontconfig then looks for it).
+// The FreeType face lives as long as the Cairo face.
+cairo_font_face_t* DejaVuFace(const std::string& family, bool bold, bool italic) {
+    const DejaVuFiles* entry = nullptr;
+    for (const DejaVuFiles& f : kDejaVuFiles) {
+        if (family == f.family) entry = &f;
+    }
+    if (entry == nullptr) return nullptr;
+    const std::string path = std::string(kDejaVuFolder) + entry->files[(bold ? 1 : 0) + (italic ? 2 : 0)];
+    if (::access(path.c_str(), R_OK) != 0) return nullptr;
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    FT_Face ft = nullptr;
+    if (library == nullptr || FT_New_Face(library, path.c_str(), 0, &ft) != 0) return nullptr;
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    static const cairo_user_data_key_t kFreeTypeFace{};
+    if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
+        cairo_font_face_set_user_data(face, &kFreeTypeFace, ft,
+                                      [](void* data) { FT_Done_Face(static_cast<FT_Face>(data)); }) !=
+            CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(face);
+        FT_Done_Face(ft);
+        return nullptr;
+    }
+    return face;
 }
 
 std::string ResolveLocked(Registry& registry, std::string_view requested) {
@@ -151,14 +216,8 @@ cairo_font_face_t* FontFaceFor(const FontSpec& font) {
     auto found = registry.faces.find(key);
     if (found != registry.faces.end()) return found->second;
 
-    cairo_font_face_t* face = nullptr;
-    if (FcPattern* file = MatchFontFile(std::get<0>(key), font.bold, font.italic)) {
-        face = cairo_ft_font_face_create_for_pattern(file);
-        FcPatternDestroy(file);
-    } else {
-        face = cairo_toy_font_face_create(kSansFamily, font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                          font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    }
+    cairo_font_face_t* face = DejaVuFace(std::get<0>(key), font.bold, font.italic);
+    if (face == nullptr) face = FontconfigFace(std::get<0>(key), font.bold, font.italic);
     registry.faces.emplace(key, face);
     return face;
 }

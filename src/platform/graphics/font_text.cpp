@@ -3,8 +3,12 @@
 
 #include "platform/graphics/font_registry.h"
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace gfx {
@@ -102,6 +106,52 @@ MeasuringFonts& TheMeasuringFonts() {
     return *fonts;
 }
 
+// Extents measured before, by text and font. A text's extent depends on nothing else: it is
+// measured at an identity transform with the process's one set of fonts and font options,
+// whatever the device, so an entry stays true for the life of the process. The cache is emptied
+// when it grows past its bound.
+class ExtentCache {
+public:
+    bool Find(std::string_view utf8, const FontSpec& font, TextExtent* out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Key(utf8, font);
+        auto found = extents_.find(key_);
+        if (found == extents_.end()) return false;
+        *out = found->second;
+        return true;
+    }
+    void Add(std::string_view utf8, const FontSpec& font, const TextExtent& extent) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (extents_.size() >= kMaxEntries) extents_.clear();
+        Key(utf8, font);
+        extents_.emplace(key_, extent);
+    }
+
+private:
+    static constexpr size_t kMaxEntries = 1 << 12;
+    // The key in `key_`: the size's bits, the style, the family's length, the family and the text.
+    void Key(std::string_view utf8, const FontSpec& font) {
+        char size[sizeof font.size];
+        std::memcpy(size, &font.size, sizeof size);
+        key_.assign(size, sizeof size);
+        key_ += static_cast<char>((font.bold ? 1 : 0) | (font.italic ? 2 : 0));
+        const auto familyLength = static_cast<uint32_t>(font.family.size());
+        char length[sizeof familyLength];
+        std::memcpy(length, &familyLength, sizeof length);
+        key_.append(length, sizeof length);
+        key_ += font.family;
+        key_ += utf8;
+    }
+    std::mutex mutex_;
+    std::string key_;
+    std::unordered_map<std::string, TextExtent> extents_;
+};
+
+ExtentCache& TheExtentCache() {
+    static ExtentCache* cache = new ExtentCache;
+    return *cache;
+}
+
 }  // namespace
 
 std::string ValidUtf8(std::string_view text) {
@@ -137,8 +187,9 @@ void ShowTextAtOrigin(cairo_t* cr, std::string_view utf8, const FontSpec& font) 
 TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font) {
     double size = UsableFontSize(font);
     if (size <= 0) return {};
-    cairo_scaled_font_t* scaled = TheMeasuringFonts().Get(FontFaceFor(font), size);
     TextExtent extent;
+    if (TheExtentCache().Find(utf8, font, &extent)) return extent;
+    cairo_scaled_font_t* scaled = TheMeasuringFonts().Get(FontFaceFor(font), size);
     cairo_font_extents_t fontExtents;
     cairo_scaled_font_extents(scaled, &fontExtents);
     extent.ascent = fontExtents.ascent;
@@ -154,6 +205,7 @@ TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font) {
         extent.inkBottom = textExtents.y_bearing + textExtents.height;
     }
     cairo_scaled_font_destroy(scaled);
+    TheExtentCache().Add(utf8, font, extent);
     return extent;
 }
 

@@ -109,6 +109,22 @@ std::string NormalizeName(std::string_view text) {
     return out;
 }
 
+bool NameIs(std::string_view text, std::string_view name) {
+    size_t at = 0;
+    bool pendingBlank = false;
+    auto next = [&](char c) { return at < name.size() && name[at++] == c; };
+    for (char c : text) {
+        if (IsBlank(c)) {
+            pendingBlank = at > 0;
+            continue;
+        }
+        if (pendingBlank && !next(' ')) return false;
+        pendingBlank = false;
+        if (!next(static_cast<char>(std::tolower(static_cast<unsigned char>(c))))) return false;
+    }
+    return at == name.size();
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

@@ -47,6 +47,8 @@ std::string Trim(std::string_view text);
 std::string Unquote(std::string_view text);
 std::string NormalizeName(std::string_view text);  // lower case, blanks collapsed
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// Whether NormalizeName(text) is `name` (a name already normalised), without making the copy.
+bool NameIs(std::string_view text, std::string_view name);
 // "on"/"off" (also "yes"/"no", "true"/"false", "1"/"0"); false when neither.
 bool ParseOnOff(std::string_view value, bool* on);
 

@@ -4,6 +4,8 @@
 #include "platform/graphics/png_canvas.h"
 #include "platform/graphics/png_writer.h"
 
+#include <sys/mman.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +14,42 @@ namespace gfx {
 namespace {
 
 constexpr int kMaxImageSide = 32767;  // Cairo's image limit
+
+// The pixels of an image, mapped with all their pages present at once: a picture's buffer is
+// written whole, and one mapping that brings its pages in costs far less than a fault for each.
+struct PixelMapping {
+    void* data = nullptr;
+    size_t size = 0;
+};
+
+void UnmapPixels(void* mapping) {
+    auto* m = static_cast<PixelMapping*>(mapping);
+    munmap(m->data, m->size);
+    delete m;
+}
+
+// An RGB24 image over such a mapping (an image in error when it cannot be made).
+cairo_surface_t* CreateImage(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    if (stride <= 0) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    auto* m = new PixelMapping;
+    m->size = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    m->data = mmap(nullptr, m->size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (m->data == MAP_FAILED) {
+        delete m;
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    }
+    cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(m->data),
+                                                                 CAIRO_FORMAT_RGB24, width, height, stride);
+    static const cairo_user_data_key_t kMapping{};
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(image, &kMapping, m, UnmapPixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        UnmapPixels(m);
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    }
+    return image;
+}
 
 class PngSurface : public Surface {
 public:
@@ -68,7 +106,7 @@ std::unique_ptr<Surface> CreatePngSurface(const std::string& path, int widthPixe
         return nullptr;
     }
     if (!std::isfinite(dpi) || dpi <= 0) return nullptr;
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, widthPixels, heightPixels);
+    cairo_surface_t* image = CreateImage(widthPixels, heightPixels);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return nullptr;

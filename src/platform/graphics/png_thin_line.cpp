@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
 namespace gfx {
@@ -22,21 +23,41 @@ struct Plotter {
     const PixelInk& ink;
     bool antialias;
 
-    // Inks the pixels across the line at major coordinate `major`, the line's
-    // centre being at minor coordinate `centre` and `thickness` wide there.
-    void Across(int major, double centre, double thickness, bool xMajor) const {
+    // A pixel across the line and how much of it the line covers, from 0 to 255.
+    struct Cover {
+        int minor;
+        unsigned coverage;
+    };
+    // The pixels across the line where its centre is at minor coordinate `centre` and it is
+    // `thickness` wide (at most the square root of 2, so at most three pixels); answers how many.
+    int CoverAcross(double centre, double thickness, Cover out[4]) const {
         if (!antialias) {
-            Plot(major, FloorToInt(centre + 0.5), 255, xMajor);
-            return;
+            out[0] = {FloorToInt(centre + 0.5), 255};
+            return 1;
         }
         double low = centre - thickness / 2;
         double high = centre + thickness / 2;
         int first = FloorToInt(low + 0.5);
         int last = FloorToInt(high + 0.5);
-        for (int minor = first; minor <= last; ++minor) {
+        int n = 0;
+        for (int minor = first; minor <= last && n < 4; ++minor) {
             double overlap = std::min(high, minor + 0.5) - std::max(low, minor - 0.5);
-            if (overlap > 0) Plot(major, minor, static_cast<unsigned>(std::min(overlap, 1.0) * 255 + 0.5), xMajor);
+            if (overlap > 0) out[n++] = {minor, static_cast<unsigned>(std::min(overlap, 1.0) * 255 + 0.5)};
         }
+        return n;
+    }
+
+    // Pixels `first` to `last` along the major axis (inside the clip along it) at one minor place.
+    void PlotRun(int first, int last, const Cover& cover, bool xMajor) const {
+        const int minor = cover.minor;
+        if (cover.coverage == 0 || minor < (xMajor ? clip.y0 : clip.x0) || minor >= (xMajor ? clip.y1 : clip.x1)) return;
+        uint8_t* pixel = xMajor ? target.at(first, minor) : target.at(minor, first);
+        const ptrdiff_t step = xMajor ? 4 : target.stride;
+        for (int major = first; major <= last; ++major, pixel += step) BlendPixel(pixel, ink, cover.coverage);
+    }
+
+    void PlotAcross(int major, const Cover* covers, int n, bool xMajor) const {
+        for (int k = 0; k < n; ++k) Plot(major, covers[k].minor, covers[k].coverage, xMajor);
     }
 
     void Plot(int major, int minor, unsigned coverage, bool xMajor) const {
@@ -63,8 +84,18 @@ struct Plotter {
         int limitHi = (xMajor ? clip.x1 : clip.y1) - 1;
         lo = std::max(lo, static_cast<double>(limitLo));
         hi = std::min(hi, static_cast<double>(limitHi));
-        for (int major = static_cast<int>(lo); major <= static_cast<int>(hi) && lo <= hi; ++major) {
-            Across(major, a1 + (major - a0) * slope, thickness, xMajor);
+        if (!(lo <= hi)) return;
+        Cover covers[4];
+        if (slope == 0) {
+            // A level line covers the same pixels across at every step: each is a run of
+            // pixels along the line, all inside the clip's span along it.
+            const int n = CoverAcross(a1, thickness, covers);
+            for (int k = 0; k < n; ++k) PlotRun(static_cast<int>(lo), static_cast<int>(hi), covers[k], xMajor);
+            return;
+        }
+        for (int major = static_cast<int>(lo); major <= static_cast<int>(hi); ++major) {
+            const int n = CoverAcross(a1 + (major - a0) * slope, thickness, covers);
+            PlotAcross(major, covers, n, xMajor);
         }
     }
 };

@@ -1,11 +1,16 @@
-// PNG encoding through libpng, fast compression, rows straight from Cairo.
+// PNG encoding: rows packed in place (no filter), their zlib stream made as it is written, the
+// chunks with their CRCs.
 #include "platform/graphics/png_writer.h"
 
-#include <png.h>
-#include <zlib.h>
+#include "platform/graphics/png_deflate.h"
 
+#include <libdeflate.h>
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace gfx {
 
@@ -13,47 +18,80 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "RGB24 pixels are read as B, G, R, unused bytes");
 
-void IgnoreWarning(png_structp, png_const_charp) {}
+constexpr size_t kMaxChunkData = size_t{1} << 18;  // IDAT chunks of at most 256 KiB
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// The libpng calls that may jump back here on error. Only plain values live
-// in this frame, so the jump crosses no C++ objects.
-bool WriteImage(png_structp png, png_infop info, std::FILE* file, const unsigned char* data, int stride, int width,
-                int height, double dpi) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (dpi > 0 && std::isfinite(dpi)) {
-        auto perMetre = static_cast<png_uint_32>(std::lround(dpi / 0.0254));
-        png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+void PutU32(unsigned char* at, uint32_t v) {
+    at[0] = static_cast<unsigned char>(v >> 24);
+    at[1] = static_cast<unsigned char>(v >> 16);
+    at[2] = static_cast<unsigned char>(v >> 8);
+    at[3] = static_cast<unsigned char>(v);
+}
+
+// One chunk: length, type, data and the CRC of type and data.
+bool WriteChunk(std::FILE* file, const char* type, const unsigned char* data, size_t size) {
+    unsigned char head[8];
+    PutU32(head, static_cast<uint32_t>(size));
+    std::memcpy(head + 4, type, 4);
+    uint32_t crc = libdeflate_crc32(0, head + 4, 4);
+    if (size > 0) crc = libdeflate_crc32(crc, data, size);
+    unsigned char tail[4];
+    PutU32(tail, crc);
+    return std::fwrite(head, 1, 8, file) == 8 && (size == 0 || std::fwrite(data, 1, size, file) == size) &&
+           std::fwrite(tail, 1, 4, file) == 4;
+}
+
+// Turns the RGB24 rows into PNG scanlines in place: a filter byte (0, none) and each pixel's
+// red, green and blue. A scanline (1 + 3 x width bytes) is never longer than the row it comes
+// from (4 x width bytes or more), and each pixel is read before its bytes are overwritten, so
+// the scanlines pack from the buffer's start.
+size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t height) {
+    unsigned char* out = data;
+    for (size_t y = 0; y < height; ++y) {
+        const unsigned char* row = data + y * stride;
+        uint32_t pixel;
+        std::memcpy(&pixel, row, 4);  // before the filter byte takes its place
+        *out++ = 0;
+        for (size_t x = 0;;) {
+            out[0] = static_cast<uint8_t>(pixel >> 16);
+            out[1] = static_cast<uint8_t>(pixel >> 8);
+            out[2] = static_cast<uint8_t>(pixel);
+            out += 3;
+            if (++x == width) break;
+            std::memcpy(&pixel, row + 4 * x, 4);
+        }
     }
-    png_write_info(png, info);
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-    for (int y = 0; y < height; ++y) {
-        png_write_row(png, const_cast<png_bytep>(data + static_cast<size_t>(y) * stride));
-    }
-    png_write_end(png, info);
-    return true;
+    return static_cast<size_t>(out - data);
 }
 
 }  // namespace
 
-bool WritePngRgb24(std::FILE* file, const unsigned char* data, int stride, int width, int height, double dpi) {
-    if (!file || !data || width <= 0 || height <= 0 || stride < width * 4) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
+bool WritePngRgb24(std::FILE* file, unsigned char* data, int stride, int width, int height, double dpi) {
+    if (!file || !data || width <= 0 || height <= 0 || stride / 4 < width) return false;
+    const size_t raw = FilterInPlace(data, static_cast<size_t>(stride), static_cast<size_t>(width),
+                                     static_cast<size_t>(height));
+    unsigned char header[13];
+    PutU32(header, static_cast<uint32_t>(width));
+    PutU32(header + 4, static_cast<uint32_t>(height));
+    header[8] = 8;   // bits a channel
+    header[9] = 2;   // RGB
+    header[10] = 0;  // deflate
+    header[11] = 0;  // adaptive filters
+    header[12] = 0;  // not interlaced
+    bool ok = std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
+              WriteChunk(file, "IHDR", header, sizeof header);
+    if (ok && dpi > 0 && std::isfinite(dpi) && dpi / 0.0254 < 4294967295.0) {
+        unsigned char phys[9];
+        const auto perMetre = static_cast<uint32_t>(std::lround(dpi / 0.0254));
+        PutU32(phys, perMetre);
+        PutU32(phys + 4, perMetre);
+        phys[8] = 1;  // per metre
+        ok = WriteChunk(file, "pHYs", phys, sizeof phys);
     }
-    bool written = WriteImage(png, info, file, data, stride, width, height, dpi);
-    png_destroy_write_struct(&png, &info);
-    return written && std::fflush(file) == 0 && !std::ferror(file);
+    ok = ok && DeflateScanlines(data, raw, 1 + 3 * static_cast<size_t>(width), kMaxChunkData,
+                                [&](const unsigned char* piece, size_t size) { return WriteChunk(file, "IDAT", piece, size); });
+    ok = ok && WriteChunk(file, "IEND", nullptr, 0);
+    return ok && std::fflush(file) == 0 && !std::ferror(file);
 }
 
 }  // namespace gfx

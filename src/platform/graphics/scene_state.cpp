@@ -29,8 +29,15 @@ bool HiddenSurfacesOf(const OptionList& heuristics, bool current) {
     return on;
 }
 
+// The device rectangle of a window set as `w` (-1..1 of its parent's) inside `parent`.
+DeviceRect SubWindow(const DeviceRect& parent, const WindowRect& w) {
+    double pw = parent.right - parent.left, ph = parent.bottom - parent.top;
+    return {parent.left + (w.left + 1) / 2 * pw, parent.top + (1 - w.top) / 2 * ph, parent.left + (w.right + 1) / 2 * pw,
+            parent.top + (1 - w.bottom) / 2 * ph};
+}
+
 void PrepareView(const EffectiveState& s) {
-    const CameraSetting& c = s.camera;
+    const CameraSetting& c = CameraOf(s);
     ViewTransform v;
     std::string projection = ToS(c.projection);
     bool stretched = projection == "stretched";
@@ -74,6 +81,11 @@ void PrepareView(const EffectiveState& s) {
 
 }  // namespace
 
+const CameraSetting& CameraOf(const EffectiveState& s) {
+    static const CameraSetting kDefault;
+    return s.camera != nullptr ? *s.camera : kDefault;
+}
+
 EffectiveState DeviceRootState(const DeviceInfo& device) {
     EffectiveState s;
     s.window = {0, 0, device.width, device.height};
@@ -107,34 +119,43 @@ void ApplyLocal(EffectiveState& s, const Segment& segment, const DeviceInfo&) {
     if (a.rightHanded) s.rightHanded = *a.rightHanded;
     if (a.windowFrame) s.windowFrame = *a.windowFrame;
     s.hiddenSurfaces = HiddenSurfacesOf(a.heuristics, s.hiddenSurfaces);
-    if (a.camera) s.camera = *a.camera;
+    if (a.camera) s.camera = &*a.camera;
     if (a.modelling) {
         // Row vectors: the segment's own matrix acts first, then the inherited one.
         s.modelling = s.hasModelling ? ComputeMatrixProduct(*a.modelling, s.modelling) : *a.modelling;
         s.hasModelling = true;
     }
     if (a.window) {
-        const WindowRect& w = *a.window;
-        DeviceRect parent = s.window;
-        double pw = parent.right - parent.left, ph = parent.bottom - parent.top;
-        s.window = {parent.left + (w.left + 1) / 2 * pw, parent.top + (1 - w.top) / 2 * ph,
-                    parent.left + (w.right + 1) / 2 * pw, parent.top + (1 - w.bottom) / 2 * ph};
+        s.window = SubWindow(s.window, *a.window);
         s.windowSegment = &segment;
         s.opensWindow = true;
     }
 }
 
-void StateChain(const Segment* segment, const DeviceInfo& device, std::deque<EffectiveState>* chain) {
+void StateChain(const Segment* segment, const DeviceInfo& device, std::vector<EffectiveState>* chain) {
     chain->clear();
-    std::vector<const Segment*> path;
-    for (const Segment* s = segment; s != nullptr; s = s->owner) path.push_back(s);
+    size_t depth = 0;
+    for (const Segment* s = segment; s != nullptr; s = s->owner) ++depth;
+    chain->reserve(depth + 1);  // no reallocation below: the parent links stay good
     chain->push_back(DeviceRootState(device));
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        EffectiveState next = chain->back();
-        next.parent = &chain->back();
-        ApplyLocal(next, **it, device);
-        chain->push_back(next);
+    std::vector<const Segment*> path(depth);
+    for (const Segment* s = segment; s != nullptr; s = s->owner) path[--depth] = s;
+    for (const Segment* s : path) {
+        chain->push_back(chain->back());
+        EffectiveState& next = chain->back();
+        next.parent = &(*chain)[chain->size() - 2];
+        ApplyLocal(next, *s, device);
     }
+}
+
+DeviceRect WindowOf(const Segment* segment, const DeviceInfo& device) {
+    std::vector<const WindowRect*> windows;
+    for (const Segment* s = segment; s != nullptr; s = s->owner) {
+        if (s->attrs.window) windows.push_back(&*s->attrs.window);
+    }
+    DeviceRect rect = DeviceRootState(device).window;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) rect = SubWindow(rect, **it);
+    return rect;
 }
 
 const StoredOption* InheritedOption(const EffectiveState& s, OptionList Attributes::*list, std::string_view name) {

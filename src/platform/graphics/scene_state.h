@@ -6,7 +6,7 @@
 #include "platform/graphics/attribute_values.h"
 #include "platform/graphics/segment_store.h"
 
-#include <deque>
+#include <vector>
 
 namespace gfx::detail {
 
@@ -52,7 +52,7 @@ struct EffectiveState {
     bool hiddenSurfaces = false;
     bool windowFrame = true;
 
-    CameraSetting camera;
+    const CameraSetting* camera = nullptr;  // null: the default camera
     Matrix4 modelling = IdentityMatrix();
     bool hasModelling = false;
 
@@ -64,6 +64,9 @@ struct EffectiveState {
     mutable ViewTransform view;
 };
 
+// The camera in effect: the nearest one set, else the default.
+const CameraSetting& CameraOf(const EffectiveState& s);
+
 // Takes over what `segment` sets on itself (its parent's state already in `s`).
 void ApplyLocal(EffectiveState& s, const Segment& segment, const DeviceInfo& device);
 
@@ -71,8 +74,13 @@ void ApplyLocal(EffectiveState& s, const Segment& segment, const DeviceInfo& dev
 EffectiveState DeviceRootState(const DeviceInfo& device);
 
 // The states from the root down to `segment`, the last one its own; the
-// deque keeps them in place (states point at their parents).
-void StateChain(const Segment* segment, const DeviceInfo& device, std::deque<EffectiveState>* chain);
+// vector is filled once, so the states stay in place (they point at their
+// parents).
+void StateChain(const Segment* segment, const DeviceInfo& device, std::vector<EffectiveState>* chain);
+
+// The device rectangle of the window in effect at `segment` (what its state's
+// `window` holds), without resolving the other attributes.
+DeviceRect WindowOf(const Segment* segment, const DeviceInfo& device);
 
 // An option of a merged list in effect at the state (the nearest setting).
 const StoredOption* InheritedOption(const EffectiveState& s, OptionList Attributes::*list, std::string_view name);

@@ -18,7 +18,7 @@ double GeometryDepth(const EffectiveState& s, const Geometry& g) {
 }
 
 Scene::Scene(const Segment& driver, const DeviceInfo& device) : device_(device) {
-    std::deque<EffectiveState> chain;
+    std::vector<EffectiveState> chain;
     StateChain(driver.owner, device, &chain);
     // The states above the driver stay alive for the parent links.
     for (const EffectiveState& s : chain) {

@@ -29,9 +29,7 @@ void AppendUtf8(uint32_t code, std::string* out) {
     }
 }
 
-std::string FamilyList(const StoredOption* name) {
-    if (name == nullptr) return "sans serif";
-    std::string value = ToS(name->value);
+std::string FamilyListOf(std::string_view value) {
     std::string t = Trim(value);
     if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
     std::string families;
@@ -42,6 +40,39 @@ std::string FamilyList(const StoredOption* name) {
         families += face;
     }
     return families.empty() ? "sans serif" : families;
+}
+
+// The family list of a font name option. Texts are laid out many times over with the same few
+// names, so the last value read and its list are kept.
+const std::string& FamilyList(const StoredOption* name) {
+    static const std::string kDefault = "sans serif";
+    if (name == nullptr) return kDefault;
+    thread_local std::string lastValue, lastList = FamilyListOf("");
+    const std::string_view value(name->value.data(), name->value.size());
+    if (value != lastValue) {
+        lastList = FamilyListOf(value);
+        lastValue.assign(value);
+    }
+    return lastList;
+}
+
+// The size a font size option gives, in its unit ("pt", "px" or "sru"): 0.03 sru when there is
+// none or it does not read. The last value read is kept, as for the family list.
+void TextSizeOf(const StoredOption* size, double* amount, std::string* unit) {
+    *amount = 0.03;
+    *unit = "sru";
+    if (size == nullptr) return;
+    thread_local std::string lastValue, lastUnit = "sru";
+    thread_local double lastAmount = 0.03;
+    const std::string_view value(size->value.data(), size->value.size());
+    if (value != lastValue) {
+        lastAmount = 0.03;
+        lastUnit = "sru";
+        ParseTextSize(value, &lastAmount, &lastUnit);
+        lastValue.assign(value);
+    }
+    *amount = lastAmount;
+    *unit = lastUnit;
 }
 
 bool OptionOn(const StoredOption* o) {
@@ -93,10 +124,8 @@ FontSpec FontOf(const EffectiveState& s, const DeviceInfo& device) {
     font.bold = OptionOn(InheritedOption(s, &Attributes::textFont, "bold"));
     font.italic = OptionOn(InheritedOption(s, &Attributes::textFont, "italic"));
     double amount = 0.03;
-    std::string unit = "sru";
-    if (const StoredOption* size = InheritedOption(s, &Attributes::textFont, "size")) {
-        ParseTextSize(std::string_view(size->value.data(), size->value.size()), &amount, &unit);
-    }
+    std::string unit;
+    TextSizeOf(InheritedOption(s, &Attributes::textFont, "size"), &amount, &unit);
     if (unit == "pt") {
         font.size = amount * device.dpi / 72.0;
     } else if (unit == "px") {
@@ -119,7 +148,7 @@ bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& a
 
     bool transforms = OptionOn(InheritedOption(s, &Attributes::textFont, "transforms"));
     const StoredOption* rotation = InheritedOption(s, &Attributes::textFont, "rotation");
-    bool followPath = rotation != nullptr && !rotation->negated && NormalizeName(ToS(rotation->value)) == "follow path";
+    bool followPath = rotation != nullptr && !rotation->negated && NameIs(std::string_view(rotation->value.data(), rotation->value.size()), "follow path");
     double dx = s.textPath.x, dy = -s.textPath.y;
     if (transforms) ProjectDirection(s, anchor, s.textPath, &dx, &dy);
     double len = std::sqrt(dx * dx + dy * dy);

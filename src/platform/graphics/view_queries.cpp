@@ -17,10 +17,9 @@ namespace {
 enum class CoordinateSystem { LocalPixels, LocalWindow };
 
 bool SystemOf(std::string_view name, CoordinateSystem* system) {
-    std::string n = NormalizeName(name);
-    if (n == "local pixels") {
+    if (NameIs(name, "local pixels")) {
         *system = CoordinateSystem::LocalPixels;
-    } else if (n == "local window") {
+    } else if (NameIs(name, "local window")) {
         *system = CoordinateSystem::LocalWindow;
     } else {
         Fail("unknown coordinate system \"" + std::string(name) + "\"");
@@ -80,7 +79,7 @@ bool ComputeTextExtent(std::string_view path, std::string_view text, double* wid
         Segment* s = ResolvePath(Trim(path).empty() ? "." : path, false);
         if (s == nullptr || text.empty()) return;
         DeviceInfo device = DeviceOf(s);
-        std::deque<EffectiveState> chain;
+        std::vector<EffectiveState> chain;
         StateChain(s, device, &chain);
         const EffectiveState& state = chain.back();
         TextLayout layout;
@@ -102,9 +101,7 @@ bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, cons
     Segment* s = ResolvePath(Trim(path).empty() ? "." : path, false);
     if (s == nullptr) return false;
     DeviceInfo device = DeviceOf(s);
-    std::deque<EffectiveState> chain;
-    StateChain(s, device, &chain);
-    const DeviceRect& w = chain.back().window;
+    const DeviceRect w = WindowOf(s, device);
     // Pixels of the device: a vector device counts 96 pixels to the inch.
     double pixelsPerUnit = device.image ? 1.0 : 96.0 / device.dpi;
     double wPixels = (w.right - w.left) * pixelsPerUnit, hPixels = (w.bottom - w.top) * pixelsPerUnit;

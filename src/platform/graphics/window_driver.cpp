@@ -148,7 +148,9 @@ bool WriteWindowPicture(int32_t window, const std::string& pngFile) {
     std::FILE* f = std::fopen(pngFile.c_str(), "wb");
     if (!f) return false;
     const toolkit::PictureBuffer& p = w->picture;
-    bool ok = WritePngRgb24(f, p.pixels.data(), p.stride, p.width, p.height, kWindowDpi);
+    // The writer packs the rows in the buffer it is given: it gets a copy, the window keeps its picture.
+    std::vector<unsigned char> pixels(p.pixels.begin(), p.pixels.end());
+    bool ok = WritePngRgb24(f, pixels.data(), p.stride, p.width, p.height, kWindowDpi);
     return std::fclose(f) == 0 && ok;
 }
 

@@ -3,10 +3,14 @@
 #include "platform/graphics/font_registry.h"
 #include "platform/graphics/font_text.h"
 
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace gfx {
 namespace {
@@ -38,6 +42,73 @@ TEST(FontRegistry, FacesAreMadeOncePerStyle) {
     EXPECT_EQ(FontFaceFor(plain), FontFaceFor(alias));
     EXPECT_NE(FontFaceFor(plain), FontFaceFor(bold));
     EXPECT_EQ(cairo_font_face_status(FontFaceFor(bold)), CAIRO_STATUS_SUCCESS);
+}
+
+// The face that fontconfig chooses for a family's style, made as the drivers once made all faces.
+cairo_font_face_t* FontconfigChoice(const std::string& family, bool bold, bool italic) {
+    FcInit();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) return nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcPattern* clean = FcPatternCreate();
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternAddString(clean, FC_FILE, file);
+        FcPatternAddInteger(clean, FC_INDEX, index);
+    }
+    FcPatternDestroy(match);
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(clean);
+    FcPatternDestroy(clean);
+    return face;
+}
+
+// `text` drawn with `face` at 15 pixels on a small image: its pixels.
+std::vector<unsigned char> Drawn(cairo_font_face_t* face, const char* text) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 240, 40);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, 15);
+    cairo_set_font_options(cr, SharedFontOptions());
+    cairo_move_to(cr, 3.3, 28.6);
+    cairo_show_text(cr, text);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(image) * 40);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
+    return pixels;
+}
+
+// The DejaVu faces, made straight from their files without starting fontconfig, draw as the
+// faces that fontconfig chooses for them.
+TEST(FontRegistry, DejaVuFacesDrawAsFontconfigsChoice) {
+    const char* text = "Sales 2024: c997 (\xC3\x85g\xC3\xA9)";
+    for (const char* generic : {"sans serif", "serif", "mono"})
+        for (bool bold : {false, true})
+            for (bool italic : {false, true}) {
+                FontSpec font;
+                font.family = generic;
+                font.bold = bold;
+                font.italic = italic;
+                SCOPED_TRACE(std::string(generic) + (bold ? " bold" : "") + (italic ? " italic" : ""));
+                cairo_font_face_t* theirs = FontconfigChoice(ResolveFontFamily(generic), bold, italic);
+                ASSERT_NE(theirs, nullptr);
+                EXPECT_EQ(Drawn(FontFaceFor(font), text), Drawn(theirs, text));
+                cairo_font_face_destroy(theirs);
+            }
 }
 
 TEST(MeasureTextExtent, ScalesWithSizeAndStyle) {
@@ -82,6 +153,30 @@ TEST(MeasureTextExtent, CanvasesMeasureAlike) {
     auto surface = CreatePdfSurface(::testing::TempDir() + "measure.pdf", 100, 100);
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->canvas().MeasureText("Chart title", font).width, MeasureTextExtent("Chart title", font).width);
+}
+
+// Extents are kept once measured: measured again, even after more texts than the store holds,
+// and in between other sizes, styles and families of the same letters, a text answers the same.
+TEST(MeasureTextExtent, AnswersTheSameWhenMeasuredAgain) {
+    FontSpec font;
+    font.size = 10;
+    const TextExtent first = MeasureTextExtent("c12", font);
+    std::vector<FontSpec> others(4, font);
+    others[0].size = 10.5;
+    others[1].bold = true;
+    others[2].italic = true;
+    others[3].family = "serif";
+    for (const FontSpec& other : others) {
+        const TextExtent e = MeasureTextExtent("c12", other);
+        EXPECT_TRUE(e.width != first.width || e.inkRight != first.inkRight) << other.family << " " << other.size;
+    }
+    for (int i = 0; i < 20000; ++i) MeasureTextExtent("c" + std::to_string(i), font);
+    const TextExtent again = MeasureTextExtent("c12", font);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.ascent, first.ascent);
+    EXPECT_EQ(again.inkRight, first.inkRight);
+    EXPECT_EQ(MeasureTextExtent("c1", font).width, MeasureTextExtent("c1", font).width);
+    EXPECT_LT(MeasureTextExtent("c1", font).width, first.width);
 }
 
 TEST(MeasureTextExtent, IsSafeFromSeveralThreads) {

@@ -120,5 +120,21 @@ TEST(OptionStringTest, FieldsOfDelimitedStrings) {
     EXPECT_EQ(out, "on");
 }
 
+// A written name against a normalised one, as NormalizeName would compare them.
+TEST(OptionStringTest, NameIsComparesAsNormalised) {
+    const struct {
+        const char* text;
+        const char* name;
+        bool same;
+    } cases[] = {{"Local Pixels", "local pixels", true}, {"  local   PIXELS ", "local pixels", true},
+                 {"localpixels", "local pixels", false}, {"local pixel", "local pixels", false},
+                 {"local pixelsx", "local pixels", false}, {"", "", true}, {"   ", "", true},
+                 {"follow\tpath", "follow path", true}, {"a", "", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameIs(c.text, c.name), c.same) << '"' << c.text << '"';
+        EXPECT_EQ(NameIs(c.text, c.name), NormalizeName(c.text) == c.name) << '"' << c.text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace gfx

@@ -1,0 +1,17 @@
+// The zlib stream of a PNG image's scanlines, made for speed: one deflate block of fixed codes
+// whose matches repeat the pixel to the left or the row above, written out as it is made.
+// Internal to platform/graphics.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace gfx {
+
+// Compresses `size` bytes of scanlines (each `rowBytes` long, its filter byte included) into a
+// zlib stream handed to `sink` in pieces of at most `pieceBytes`, in order; stops and answers
+// false as soon as `sink` does.
+bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, size_t pieceBytes,
+                      const std::function<bool(const unsigned char*, size_t)>& sink);
+
+}  // namespace gfx
