@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/driver_state.h"
