@@ -3,6 +3,7 @@
 #include "charts/pie/pie_chart.h"
 #include "charts/pie/pie_conversion_slots.h"
 #include "model/attr_presets.h"
+#include "model/matrix_handles.h"
 #include "render/chart_context.h"
 #include "util/font_table.h"
 
@@ -40,6 +41,21 @@ int16_t PieConvertTypeMap(int16_t variant) {
         case 9: return 26;
         default: return 6;
     }
+}
+
+scene::Chart* PieConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrixHandle) {
+    if (matrixHandle != 0) model::DmSetCurrentMatrixHandle(matrixHandle);
+    return MakePieChart(subtype, window, name);
+}
+
+int16_t PieConversionTargetRespecify(scene::Chart& chart) {
+    auto* pie = dynamic_cast<PieChart*>(&chart);
+    return pie ? pie->Respecify() : 0;
+}
+
+int16_t PieConversionTargetCheckData(scene::Chart& chart) {
+    auto* pie = dynamic_cast<PieChart*>(&chart);
+    return pie ? pie->CheckData() : 0;
 }
 
 scene::Chart* PieChart::ChangeType(int16_t kind, int16_t variant) {

@@ -33,4 +33,13 @@ void SetPieConversionSlots(const PieConversionSlots& slots);
 // The category chart type of a kind-0 variant.
 int16_t PieConvertTypeMap(int16_t variant);
 
+// The pie side of a conversion into a pie, for the category family's conversion-target hook
+// (whoever sees both folders installs these): a pie of the subtype on the window, with the name,
+// over the data matrix of the handle (0: the current one), not yet built (null without memory);
+// its variable choice, which builds it (1 when built); and its data check, which shows a refusal
+// (1 when the data can make a pie). A chart that is not a pie answers 0.
+scene::Chart* PieConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrixHandle);
+int16_t PieConversionTargetRespecify(scene::Chart& chart);
+int16_t PieConversionTargetCheckData(scene::Chart& chart);
+
 }  // namespace charts::pie

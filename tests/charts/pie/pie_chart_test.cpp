@@ -179,6 +179,23 @@ TEST_F(PieClassTest, ExplodingNeedsASelectedSector) {
     for (int32_t i = 0; i < PB().explode_count; ++i) EXPECT_EQ(PB().explode_flags[i], 0);
 }
 
+TEST_F(PieClassTest, APickedSectorExplodes) {
+    support::ScratchFolder folder;
+    ASSERT_TRUE(gfx::BindImageDriver(kPieDriver, folder.File("pick.png"), 1000, 600));
+    Load(kBudget, kBudgetNames);
+    Pie();
+    // The largest slice runs clockwise from twelve o'clock, right of the centre.
+    ASSERT_EQ(pie_->SelectAt(600, 300), 1);
+    EXPECT_EQ(pie_->IsSelectedSector(), 1);
+    EXPECT_EQ(Plot().Sector(0)->IsSelectedSector(), 1);
+    EXPECT_EQ(pie_->IsExploded(), 0);
+    EXPECT_EQ(pie_->ExplodeSelected(1), 1);
+    EXPECT_EQ(PB().explode_flags[0], 1);
+    EXPECT_EQ(pie_->IsExploded(), 1);
+    EXPECT_EQ(pie_->IsModified(), 1);
+    for (int32_t i = 1; i < PB().explode_count; ++i) EXPECT_EQ(PB().explode_flags[i], 0) << i;
+}
+
 TEST_F(PieClassTest, ExplodeAllMovesEveryApex) {
     Load(kBudget, kBudgetNames);
     Pie();
@@ -335,6 +352,43 @@ TEST_F(PieClassTest, SliceNamesThatMatchNoCategoryChangeNoSector) {
     }
 }
 
+TEST_F(PieClassTest, TheOptionsDialogPassesEachChangedValueOn) {
+    Load(kBudget, kBudgetNames);
+    Pie();
+    std::vector<std::string> offered;
+    dialogs_.Script(scene::kPieOptionsDialog, 1, [&offered](scene::DialogRequest& r) {
+        auto& o = static_cast<scene::PieOptionsDialogRequest&>(r);
+        offered = o.names;
+        o.flags = static_cast<int16_t>(o.flags | 1 | 8);
+        o.thresholdPercent = 9;
+        o.otherPercent = 3;
+        o.labelLayout = 2;
+        o.names[1] = "Groceries";
+        o.otherName = "Rest";
+    });
+    EXPECT_EQ(pie_->EditPlotOptions(), 1);
+    EXPECT_EQ(offered, kBudgetNames);
+    EXPECT_EQ(Plot().GetThresholdPercent(), 9);
+    EXPECT_EQ(PB().group_small, 1);
+    EXPECT_EQ(PB().labels_shown, 1);
+    EXPECT_EQ(PB().label_layout, kLayoutInside);
+    EXPECT_EQ(std::string(PB().slice_names + kSlotWidth, kSlotWidth), "Groceries" + std::string(11, ' '));
+    EXPECT_EQ(std::string(PB().slice_names + kSlotWidth * (PB().name_count - 1), 4), "Rest");
+    EXPECT_STREQ(Plot().GetOtherName(), "Rest");
+    EXPECT_EQ(pie_->IsModified(), 1);
+    // The grouping box unchecked hands back the other percent.
+    dialogs_.Script(scene::kPieOptionsDialog, 1, [](scene::DialogRequest& r) {
+        auto& o = static_cast<scene::PieOptionsDialogRequest&>(r);
+        o.flags = static_cast<int16_t>(o.flags & ~1);
+        o.otherPercent = 4;
+    });
+    EXPECT_EQ(pie_->EditPlotOptions(), 1);
+    EXPECT_EQ(Plot().GetThresholdPercent(), 4);
+    EXPECT_EQ(PB().group_small, 0);
+    dialogs_.Script(scene::kPieOptionsDialog, 0);
+    EXPECT_EQ(pie_->EditPlotOptions(), 0);
+}
+
 // ---- the variable choice
 
 void ChooseSeries(scene::DialogRequest& r, int16_t id) {
@@ -476,6 +530,24 @@ TEST_F(PieClassTest, WithoutTheCategoryChartsAConversionAnswersNone) {
     EXPECT_EQ(pie_->ChangeType(1, 0), nullptr);
 }
 
+TEST_F(PieClassTest, AnotherChartBecomesAPieThroughTheConversionTarget) {
+    LoadTwo({1, 2, 3, 4}, {8, 7, 6, 5});
+    pie_.reset(static_cast<PieChart*>(PieConversionTargetMake(0, kPieWindow, "converted", 0)));
+    ASSERT_NE(pie_, nullptr);
+    EXPECT_EQ(PieConversionTargetCheckData(*pie_), 1);
+    dialogs_.Script(scene::kVariableListDialog, 1, [](scene::DialogRequest& r) {
+        auto& v = static_cast<scene::VariableListDialogRequest&>(r);
+        ASSERT_NE(v.FirstOfFirstList(), nullptr);
+        ChooseSeries(r, 1);
+    });
+    EXPECT_EQ(PieConversionTargetRespecify(*pie_), 1);
+    ASSERT_NE(pie_->GetPlot(), nullptr);
+    EXPECT_FLOAT_EQ(PB().slice_values[0], 8);
+    std::unique_ptr<scene::Chart, ChartDeleter> other(scene::MakeBaseChart(6, kPieWindow, "bar"));
+    EXPECT_EQ(PieConversionTargetRespecify(*other), 0);
+    EXPECT_EQ(PieConversionTargetCheckData(*other), 0);
+}
+
 // ---- a failed build
 
 TEST_F(PieClassTest, ABuildThatFailsDrawsNothingAndShowsItsErrorOnce) {
@@ -489,8 +561,12 @@ TEST_F(PieClassTest, ABuildThatFailsDrawsNothingAndShowsItsErrorOnce) {
     EXPECT_LE(Plot().SectorCount(), std::max(held, 0));
     Plot().ExplodeAll(1);
     EXPECT_EQ(Plot().SetOtherName("Other"), PB().slice_names ? 1 : 0);
-    dialogs_.Script(scene::kPieOptionsDialog, 1);
+    size_t offered = 99;
+    dialogs_.Script(scene::kPieOptionsDialog, 1, [&offered](scene::DialogRequest& r) {
+        offered = static_cast<scene::PieOptionsDialogRequest&>(r).names.size();
+    });
     pie_->EditPlotOptions();
+    EXPECT_LE(offered, static_cast<size_t>(std::max(PB().name_count, 0)));
 }
 
 }  // namespace
