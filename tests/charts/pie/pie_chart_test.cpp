@@ -10,6 +10,7 @@
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "pie_chart_fixture.h"
+#include "platform/hostsvc/heap.h"
 #include "scene/busy_guard.h"
 
 namespace charts::pie::testing {
@@ -567,6 +568,24 @@ TEST_F(PieClassTest, ABuildThatFailsDrawsNothingAndShowsItsErrorOnce) {
     });
     pie_->EditPlotOptions();
     EXPECT_LE(offered, static_cast<size_t>(std::max(PB().name_count, 0)));
+}
+
+TEST_F(PieClassTest, ABuildWithoutMemoryForANewContextKeepsTheOldOne) {
+    Load(kBudget, kBudgetNames);
+    Pie();
+    render::ChartContextRec* before = pie_->GetContext();
+    PiePlot* plot = pie_->GetPlot();
+    hostsvc::HeapSetAllocFailAfter(0);
+    pie_->Build();
+    hostsvc::HeapSetAllocFailAfter(-1);
+    EXPECT_EQ(pie_->GetContext(), before);
+    EXPECT_EQ(pie_->GetPlot(), plot);
+    EXPECT_EQ(PB().slice_count, 8);
+    EXPECT_EQ(pie_->HasPendingValueA(), 1);
+    EXPECT_EQ(Messages().pending, (std::vector<int32_t>{7144}));
+    pie_->Build();
+    EXPECT_EQ(pie_->HasPendingValueA(), 0);
+    EXPECT_NE(pie_->GetPlot(), nullptr);
 }
 
 }  // namespace
