@@ -390,6 +390,40 @@ TEST_F(PieClassTest, TheOptionsDialogPassesEachChangedValueOn) {
     EXPECT_EQ(pie_->EditPlotOptions(), 0);
 }
 
+// A chart of another family that exports the given pie options.
+class ForeignChart : public scene::ChartExchange {
+public:
+    explicit ForeignChart(int16_t family) : family_(family) {}
+    void ExportAttributes(model::AttrSet& set) override {
+        set.family = family_;
+        set.pieOption1 = 9;
+        set.pieOption2 = 12;
+    }
+
+private:
+    int16_t family_;
+};
+
+TEST_F(PieClassTest, TakeOverFollowsTheSourcesFamily) {
+    Load(kBudget, kBudgetNames);
+    Pie();
+    Plot().SetStartHour(2);
+    ForeignChart far(5);
+    pie_->TakeOverAttributes(far, 0);
+    EXPECT_EQ(Plot().GetStartHour(), 2);
+    EXPECT_EQ(PB().data_state, render::kStateRecompute);
+
+    std::unique_ptr<PieChart, ChartDeleter> other(MakePieChart(0, kPieWindow, "source"));
+    other->Build();
+    other->GetPlot()->SetStartHour(7);
+    other->GetPlot()->SetThresholdPercent(8);
+    other->GetPlot()->SetFlag(kBitLabelFrame, 1);
+    pie_->TakeOverAttributes(*other, 1);
+    EXPECT_EQ(Plot().GetStartHour(), 7);
+    EXPECT_EQ(Plot().GetThresholdPercent(), 8);
+    EXPECT_EQ(Plot().GetFlag(kBitLabelFrame), 1);
+}
+
 // ---- the variable choice
 
 void ChooseSeries(scene::DialogRequest& r, int16_t id) {
