@@ -16,14 +16,6 @@ namespace {
 
 constexpr int16_t kValuePercentBits = (1 << kBitValues) | (1 << kBitPercents);
 
-// The slot's text without trailing blanks, at most 20 characters.
-void SlotText(const char* slot, char out[kPieOtherNameLength + 1]) {
-    int32_t n = kSlotWidth;
-    while (n > 0 && (slot[n - 1] == ' ' || slot[n - 1] == '\0')) --n;
-    std::memcpy(out, slot, static_cast<size_t>(n));
-    out[n] = '\0';
-}
-
 // The text blank-padded into a 20-character slot.
 void FillSlot(char* slot, const char* text) {
     const size_t n = text ? std::min(std::strlen(text), static_cast<size_t>(kSlotWidth)) : 0;
@@ -44,6 +36,13 @@ int32_t* StateOfBit(PieTypeBlockRec& b, int bit) {
 }
 
 }  // namespace
+
+void PieSlotText(const char* slot, char out[kPieOtherNameLength + 1]) {
+    int32_t n = kSlotWidth;
+    while (n > 0 && (slot[n - 1] == ' ' || slot[n - 1] == '\0')) --n;
+    std::memcpy(out, slot, static_cast<size_t>(n));
+    out[n] = '\0';
+}
 
 // ---- sectors
 
@@ -88,7 +87,7 @@ PiePlot::PiePlot(PieChart* chart) : CompositeElement(chart) {
     flags_ = static_cast<int16_t>(flags_ | util::CodeFromStored(kPieLabelKindCodes, static_cast<int16_t>(b.label_kind)));
     layoutChoice_ = util::CodeFromStored(kPieLabelLayoutCodes, static_cast<int16_t>(b.label_layout));
     formatChoice_ = util::CodeFromStored(kPieNumberFormatCodes, static_cast<int16_t>(b.number_format));
-    if (b.slice_names && b.name_count > 0) SlotText(b.slice_names + kSlotWidth * (b.name_count - 1), otherName_);
+    if (b.slice_names && b.name_count > 0) PieSlotText(b.slice_names + kSlotWidth * (b.name_count - 1), otherName_);
 
     labelA_ = new scene::TextElement(&b.label_a_key, &b.label_a_style, &b.label_a_state, this);
     labelC_ = new scene::TextElement(&b.label_c_key, &b.label_c_style, &b.label_c_state, this);

@@ -31,6 +31,9 @@ constexpr int kPieOptionBitCount = 8;
 constexpr int kPieStyleCount = 5;
 constexpr int32_t kPieOtherNameLength = 20;
 
+// The text of a 20-character name slot without its trailing blanks.
+void PieSlotText(const char* slot, char out[kPieOtherNameLength + 1]);
+
 // One slice: a fill bound to the slice's key, style and the slices' state word.
 class PieSectorBase : public scene::FillElement {
 public:

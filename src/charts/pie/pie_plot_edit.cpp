@@ -40,11 +40,7 @@ int16_t PiePlot::EditPlotOptions() {
         const int32_t slot = static_cast<const scene::DataItemRec*>(n->element)->id;
         if (!b || !b->slice_names || slot < 0 || slot >= b->name_count) continue;
         char text[kPieOtherNameLength + 1];
-        int32_t len = kSlotWidth;
-        const char* from = b->slice_names + kSlotWidth * slot;
-        while (len > 0 && (from[len - 1] == ' ' || from[len - 1] == '\0')) --len;
-        std::memcpy(text, from, static_cast<size_t>(len));
-        text[len] = '\0';
+        PieSlotText(b->slice_names + kSlotWidth * slot, text);
         request.names.emplace_back(text);
         slots.push_back(slot);
     }
