@@ -30,6 +30,7 @@
 #include "render/style_apply.h"
 #include "render/window_hooks.h"
 #include "render/window_text_scale.h"
+#include "scene/chart.h"
 #include "util/settings.h"
 
 namespace app {
@@ -57,6 +58,8 @@ float g_aspectRatio = 0;
 
 std::string DriverPath(render::WindowId window) { return window == kRenderWindow ? g_driverPath : std::string(); }
 float AspectRatio() { return g_aspectRatio; }
+float g_textScale = 1;
+float TextScale(render::WindowId) { return g_textScale; }
 
 bool EndsWith(const std::string& s, const char* tail) {
     const size_t n = std::strlen(tail);
@@ -186,21 +189,24 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
     render::WindowHooks hooks;
     hooks.getDriverPath = DriverPath;
     hooks.getChartAspectRatio = AspectRatio;
+    hooks.getScale = TextScale;
     const render::WindowHooks found = render::GetWindowHooks();
     render::SetWindowHooks(hooks);
     render::ChartContextRec* context = render::ChartContextAlloc(0);
     int status = 0;
+    scene::Chart* chart = nullptr;
     if (!context) {
         std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
         status = 1;
     } else {
         const int32_t type = source.chartType;
         const float textScale = render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio());
+        g_textScale = textScale;
         int32_t error = 0;
         if (type == kScatterplotType) {
             error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else if (IsPieType(type)) {
-            error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+            error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, &chart);
         } else {
             error = DrawCategoryChart(*context, source, textScale);
         }
@@ -215,6 +221,8 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
     }
     CloseChartSource(source);
     if (status == 0 && !after(context)) status = 1;
+    // The chart class's own parts are bound to the drawn records: it goes first.
+    delete chart;
     FreeChart(context);
     render::SetWindowHooks(found);
     return status;

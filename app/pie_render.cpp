@@ -1,10 +1,9 @@
-// A pie drawn straight into a window's chart segment.
+// A pie built and drawn by the pie chart class.
 #include "pie_render.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "charts/pie/pie_builder.h"
-#include "render/chart_fonts.h"
+#include "charts/pie/pie_chart.h"
 #include "render/chart_segment.h"
 #include "render/style_apply.h"
 
@@ -12,33 +11,30 @@ namespace app {
 
 bool IsPieType(int32_t type) { return type == charts::pie::kPieChartType; }
 
-int32_t DrawPieChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                     float aspectRatio, float textScale) {
-    render::ChartContextClear(c);
-    c.header->chartType = charts::pie::kPieChartType;
-    c.options->optionsTag = charts::pie::kPieColourMode;
-    std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
-    render::FontTableFindOrAddDefault(&c.options->fontTable);
+int32_t DrawPieChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
+                     float aspectRatio, scene::Chart** chart) {
+    *chart = nullptr;
+    charts::pie::PieChart* pie = charts::pie::MakePieChart(0, window, "");
+    if (!pie) return charts::pie::kPieErrorNoMemory;
+    *chart = pie;
     render::SegResetWindowView(window);
     render::SegSetChartCamera(window, aspectRatio);
-    render::SegOpenChart(window);
-    render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
-    c.header->passCode = render::kPassCompute;
-    charts::pie::PieBuild(c);
-    c.options->textSizeFactor = textScale;
-    c.header->passCode = render::kPassPrepare;
-    charts::pie::PieBuild(c);
-    if (c.header->errorCode == 0) {
-        c.header->passCode = render::kPassDraw;
-        charts::pie::PieBuild(c);
-    }
-    render::SegCloseChart();
-    charts::pie::PieTypeBlockRec& block = c.typeBlock->pie;
+    render::ColorMapWrite(driverPath + "/chart", render::kDefaultColorTable);
+    pie->Build();
+    pie->Draw();
+    // The drawn records go to the caller; both contexts stay over the chart's matrix.
+    render::ChartContextRec& own = *pie->GetContext();
+    const int32_t matrix = own.dataMatrix;
+    std::swap(context, own);
+    context.dataMatrix = own.dataMatrix = matrix;
+    charts::pie::PieTypeBlockRec& block = context.typeBlock->pie;
     charts::pie::PieFreeArrays(block, 0, nullptr, 0, nullptr);
     block = charts::pie::PieTypeBlockRec{};
-    if (c.header->errorCode != 0) return c.header->errorCode;
-    const int32_t notice = c.header->noticeCode;
-    return notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw ? notice : 0;
+    const render::ChartHeaderRec& h = *context.header;
+    if (h.errorCode != 0) return h.errorCode;
+    return h.noticeCode == charts::pie::kPieWarningMixedSigns || h.noticeCode == charts::pie::kPieWarningNothingToDraw
+               ? h.noticeCode
+               : 0;
 }
 
 }  // namespace app

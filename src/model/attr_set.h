@@ -165,16 +165,17 @@ public:
     int16_t barLabelMode = 0;                       // histogram bit 7
     int16_t hasSubgroups = 0;                       // read by the presets
     int16_t breakAtMissing = 0;                     // "BREAKATMISSING"
-    int16_t pieFlags = 0;                           // pie bit 0 (4 slice values, 8 percents)
-    int16_t pieOption1 = 0;                         // pie bit 1
-    int16_t pieOption2 = 0;                         // pie bit 2: explode amount in percent
-    int16_t pieOption3 = 0;                         // pie bit 3
+    int16_t pieFlags = 0;                           // pie bit 0: the plot's eight option bits
+    int16_t pieOption1 = 0;                         // pie bit 1: start hour
+    int16_t pieOption2 = 0;                         // pie bit 2: grouping threshold in percent
+    int16_t pieOption3 = 0;                         // pie bit 3: label decimals
     int16_t originLineShown = 0;                    // origin bit 0 and "STACKED"
     float originLineValue = 0.0f;                   // origin bit 1 and "SCALETOPERCENT"
     StyleRec plotLineStyles[2];                     // origin bit 2
-    int16_t pieOption4 = 0;                         // pie bit 4
-    int16_t pieOption5 = 0;                         // pie bit 5
-    StyleRec pieStyles[5];                          // pie bits 6 to 10; the first the slice labels
+    int16_t pieOption4 = 0;                         // pie bit 4: label layout choice
+    int16_t pieOption5 = 0;                         // pie bit 5: number format choice
+    StyleRec pieStyles[5];                          // pie bits 6 to 10: slice labels, value labels,
+                                                    // leaders, label boxes, label frame
     AttrMask mask;                                  // the set's own change mask
     PieSliceStyleList pieSlices;                    // pie bit 11
     StyleRec outlierStyle;                          // "OUTLIERS"

@@ -199,6 +199,14 @@ protected:
         part = nullptr;
     }
     void ForgetSelectionWithin(const ChartElement* part);
+    // Puts a new context in place of the chart's own and answers the old one, which the caller
+    // frees; both must be over the same data matrix (the matrix use stays counted once).
+    render::ChartContextRec* ReplaceContext(render::ChartContextRec* context) {
+        render::ChartContextRec* old = context_;
+        context_ = context;
+        return old;
+    }
+    void SetSubtype(int16_t subtype) { subtype_ = subtype; }
     void SetFamily(int16_t family, int16_t subfamily) {
         family_ = family;
         subfamily_ = subfamily;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "model/attr_records.h"
@@ -25,6 +26,11 @@ inline constexpr int32_t kScaleAxisDialog = 7115;
 inline constexpr int32_t kCategoryAxisDialog = 7130;
 inline constexpr int32_t kRefLineDialog = 7163;
 inline constexpr int32_t kCategoryRefLineDialog = 7164;
+inline constexpr int32_t kVariableListDialog = 7147;
+inline constexpr int32_t kPieOptionsDialog = 7125;
+// The sub-dialogs of the pie options: the slice names and the label options.
+inline constexpr int32_t kPieSliceNamesDialog = 7128;
+inline constexpr int32_t kPieLabelOptionsDialog = 7129;
 // "The dialog could not be opened."
 inline constexpr int32_t kDialogFailedMessage = 7131;
 
@@ -128,6 +134,38 @@ struct CategoryAxisDialogRequest : DialogRequest {
     int16_t notTurned = 0;
     int16_t labelModeOn = 0;
     int16_t axisNumber = 0;  // extended form only
+};
+
+// The variable list dialog: one series and a set of categories. The first list starts with the
+// preselected series; after OK its first item is the chosen series and `categories` holds the
+// chosen categories.
+struct VariableListDialogRequest : DialogRequest {
+    explicit VariableListDialogRequest(int32_t parent) : DialogRequest(kVariableListDialog, parent) {}
+    DataItemList firstList;
+    DataItemList otherSeries;
+    DataItemList categories;
+    DataItemList otherCategories;
+    // Null when the first list is empty.
+    const DataItemRec* FirstOfFirstList() const { return firstList.At(0); }
+};
+
+// The pie options dialog (with its slice-name and label sub-dialogs). `flags` holds the eight
+// option bits (bit 0 the grouping box); `otherPercent` is the threshold the dialog keeps while
+// its grouping box is unchecked. After OK every field holds the dialog's value.
+struct PieOptionsDialogRequest : DialogRequest {
+    explicit PieOptionsDialogRequest(int32_t parent) : DialogRequest(kPieOptionsDialog, parent) {}
+    int16_t Value(int bit) const { return static_cast<int16_t>((flags >> bit) & 1); }
+    // The threshold the dialog hands back: its percent while the grouping box is checked.
+    int16_t ThresholdPercent() const { return Value(0) ? thresholdPercent : otherPercent; }
+    std::vector<std::string> names;   // one per selected category, at most 20 characters each
+    std::string otherName;            // the combined slice's name
+    int16_t flags = 0;
+    int16_t startHour = 0;
+    int16_t thresholdPercent = 0;
+    int16_t otherPercent = 0;
+    int16_t labelLayout = 0;
+    int16_t numberFormat = 0;
+    int16_t decimals = 0;
 };
 
 class DialogRunner {
