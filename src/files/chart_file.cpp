@@ -176,6 +176,7 @@ void ChartFileReadV9(FILE* file, render::ChartContextRec& c, int32_t* status) {
 void SetOldVersionReader(OldVersionReadFn fn) { g_oldReader = fn; }
 
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& c, int32_t* status) {
+    SetTypeBlockChartType(c.header ? c.header->chartType : -1);
     const int32_t version = ChartFileHeaderVersion();
     if (version == kChartFileVersion) return ChartFileReadV9(file, c, status);
     *status = kFileBadVersion;

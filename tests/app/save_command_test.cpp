@@ -34,9 +34,8 @@ protected:
     support::ScratchFolder here_;
 };
 
-// Every drawable chart of the sample: saved, drawn again from the file, saved again from it.
-// The look of every set but the line chart with markers (set 11, whose markers live in the
-// chart-type block) travels in the records; that one draws and keeps its data.
+// Every drawable chart of the sample: saved, drawn again from the file (the same picture: the
+// line chart with markers, set 11, keeps them through the category block), saved again from it.
 TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
     for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
         SCOPED_TRACE(n);
@@ -47,9 +46,7 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         EXPECT_NE(saved.out.find("saved a" + s + ".cht"), std::string::npos) << saved.out;
         const support::AppRun drawn = Run("render a" + s + ".cht -o b" + s + ".png");
         ASSERT_EQ(drawn.status, 0) << drawn.out;
-        if (n != 11) {
-            EXPECT_EQ(here_.Read("a" + s + ".png"), here_.Read("b" + s + ".png"));
-        }
+        EXPECT_EQ(here_.Read("a" + s + ".png"), here_.Read("b" + s + ".png"));
         ASSERT_EQ(Run("save a" + s + ".cht -o c" + s + ".cht").status, 0);
         EXPECT_EQ(here_.Read("a" + s + ".cht"), here_.Read("c" + s + ".cht"));
         std::filesystem::create_directories(here_.File("d" + s));
