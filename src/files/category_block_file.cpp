@@ -161,18 +161,18 @@ void ChartFileReadCategoryItem(PopulationRec& population, const Bytes& record, i
     ScatterSides(sides, population);
 }
 
-void ChartFileReadCategoryBlock(CategoryTypeBlockRec& block, const Bytes& record, int32_t* status) {
+int32_t ChartFileTakeCategoryBlock(CategoryTypeBlockRec& block, const Bytes& record, int32_t* status) {
     *status = kFileOk;
     const RecordView v(record, kCategoryBlockFixed);
     const int32_t stored = v.FixedFits() ? v.Long(kStoredCountAt) : -1;
     if (stored < 0 || v.Long(0) < 0 || v.Long(0) > stored) {
         *status = kFileTooLong;
-        return;
+        return -1;
     }
     block.lineOption = v.Long(kLineOptionAt);
     if (charts::category::PopAllocated(block) != stored) {
         charts::category::PopTableRebuild(block, stored, kRebuildKind, status);
-        if (*status != kFileOk) return;
+        if (*status != kFileOk) return -1;
     }
     Unpack io{v};
     int32_t count = 0;
@@ -181,12 +181,21 @@ void ChartFileReadCategoryBlock(CategoryTypeBlockRec& block, const Bytes& record
     // follows keeps them instead of handing out the default cycles.
     block.barStylesKept = block.sideStylesKept = block.topStylesKept = 1;
     block.lineStylesKept = block.markerStylesKept = block.markerChoiceKept = 1;
+    return stored;
+}
+
+void ChartFileReadCategoryItems(CategoryTypeBlockRec& block, int32_t stored, PopulationReadFn read, int32_t* status) {
     const int32_t n = charts::category::PopAllocated(block);
     Bytes follower;
     for (int32_t i = 0; i < stored && *status == kFileOk; ++i) {
         if (!ChartFileReadFollower(kTagPopulation, &follower, status)) return;
-        if (i < n) ChartFileReadCategoryItem(block.popTable[i], follower, status);
+        if (i < n) read(block.popTable[i], follower, status);
     }
+}
+
+void ChartFileReadCategoryBlock(CategoryTypeBlockRec& block, const Bytes& record, int32_t* status) {
+    const int32_t stored = ChartFileTakeCategoryBlock(block, record, status);
+    if (stored >= 0) ChartFileReadCategoryItems(block, stored, ChartFileReadCategoryItem, status);
 }
 
 }  // namespace files

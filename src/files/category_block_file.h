@@ -24,6 +24,15 @@ void ChartFileWriteCategoryItem(const render::PopulationRec& population, int32_t
 // missing 114 sets status 1, one of another tag 2; what was read stays. The style groups of the
 // block are kept (the populations read hold the chart's own styles).
 void ChartFileReadCategoryBlock(render::CategoryTypeBlockRec& block, const Bytes& record, int32_t* status);
+// The block fields of a record 108 in today's layout, with the checks, the rebuild and the kept
+// style groups of ChartFileReadCategoryBlock; answers the number of populations stored behind
+// it, or -1 after a non-zero status.
+int32_t ChartFileTakeCategoryBlock(render::CategoryTypeBlockRec& block, const Bytes& record, int32_t* status);
+// The `stored` records 114 behind a block, each read by `read` into the next population while
+// the table has one (the others are read and dropped, so that the stream stays aligned).
+using PopulationReadFn = void (*)(render::PopulationRec& population, const Bytes& record, int32_t* status);
+void ChartFileReadCategoryItems(render::CategoryTypeBlockRec& block, int32_t stored, PopulationReadFn read,
+                                int32_t* status);
 // One record 114 into the population (the style items through its pointers, when it has them).
 void ChartFileReadCategoryItem(render::PopulationRec& population, const Bytes& record, int32_t* status);
 

@@ -8,6 +8,7 @@
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
 #include "files/chart_level_records.h"
+#include "files/old_version_reader.h"
 #include "files/type_block_table.h"
 #include "render/component_passes.h"
 #include "util/file_io.h"
@@ -16,7 +17,7 @@ namespace files {
 
 namespace {
 
-OldVersionReadFn g_oldReader = nullptr;
+OldVersionReadFn g_oldReader = ChartFileReadOldVersion;
 
 bool HasComponent(int32_t component, int32_t type) { return render::PassTypeHasComponent(component, type) != 0; }
 
