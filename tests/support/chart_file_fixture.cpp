@@ -145,6 +145,22 @@ std::vector<FieldSpec> CategoryBlock9() {
             {"lineOption", 361, K::Long},  {"stacked", 365, K::Long}};
 }
 
+// Record 108 of versions 1 to 3: an item in place of the second text style, the fields from
+// 240 on 48 bytes earlier, no projection switch, nothing from 353 on.
+std::vector<FieldSpec> CategoryBlock1() {
+    return {{"popCount", 0, K::Long},     {"barMode", 8, K::Long},          {"labelColumn", 168, K::Attr},
+            {"storedCount", 224, K::Long}, {"projectionStart", 273, K::Long}};
+}
+
+// Record 108 of versions 4 to 7: the fields of version 9 up to 360 (7: and the line option).
+std::vector<FieldSpec> CategoryBlock4(bool lineOption = false) {
+    std::vector<FieldSpec> f = {{"popCount", 0, K::Long},      {"barMode", 8, K::Long},
+                                {"storedCount", 272, K::Long},  {"projectionOn", 321, K::Long},
+                                {"projectionStart", 325, K::Long}};
+    if (lineOption) f.push_back({"lineOption", 361, K::Long});
+    return f;
+}
+
 // Record 114 of versions 5 to 9.
 std::vector<FieldSpec> Population9() {
     return {{"line", 0, K::Attr},       {"interpolation", 24, K::Long}, {"param1", 28, K::Long},
@@ -180,10 +196,10 @@ const std::vector<LayoutSpec>& Table() {
         {107, 4, 9, 268, false, {}},
         {107, 2, 3, 260, false, {}},
         {107, 1, 1, 252, false, {}, 72},
-        {108, 1, 1, 301, false, {}, 244},
-        {108, 2, 3, 301, false, {}},
-        {108, 4, 6, 361, false, {}},
-        {108, 7, 7, 365, false, {}},
+        {108, 1, 1, 301, false, CategoryBlock1(), 244},
+        {108, 2, 3, 301, false, CategoryBlock1()},
+        {108, 4, 6, 361, false, CategoryBlock4()},
+        {108, 7, 7, 365, false, CategoryBlock4(true)},
         {108, 8, 9, 369, false, CategoryBlock9()},
         {109, 1, 2, 325, true, CategoryAxis(), 8},
         {109, 3, 9, 325, true, CategoryAxis()},
@@ -196,7 +212,8 @@ const std::vector<LayoutSpec>& Table() {
         {113, 2, 3, 260, false, {}},
         {113, 1, 1, 252, false, {}, 72},
         {114, 5, 9, 276, false, Population9()},
-        {114, 2, 4, 260, false, {}},
+        {114, 2, 4, 260, false,
+         {{"mrktyp", 56, K::Long}, {"dtype", 112, K::Long}, {"order", 116, K::Long}, {"orgId", 200, K::Long}}},
         {115, 2, 9, 72, false, {}},
         {116, 3, 9, 72, true, {{"label", 0, K::Text}}},
         {117, 3, 9, 248, true, {}},
