@@ -83,6 +83,31 @@ TEST_F(SaveCommand, TheBytesOfASavedBarChart) {
     EXPECT_EQ(LongAt(b, next + 4), 102);
 }
 
+// A file marked version 8 holds the same records as version 9 (its layouts are today's): it draws
+// the same and is saved as version 9 again. A record that stops the read is reported, and the
+// chart is drawn with what was read.
+TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
+    ASSERT_EQ(Run("save sample.hdf 11 -o nine.cht").status, 0);
+    ASSERT_EQ(Run("render nine.cht -o nine.png").status, 0);
+    std::string eight = here_.Read("nine.cht");
+    eight[85] = 8;
+    here_.Write("eight.cht", eight);
+    const support::AppRun drawn = Run("render eight.cht -o eight.png");
+    ASSERT_EQ(drawn.status, 0) << drawn.out;
+    EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+    EXPECT_EQ(here_.Read("eight.png"), here_.Read("nine.png"));
+    ASSERT_EQ(Run("save eight.cht -o again.cht").status, 0);
+    EXPECT_EQ(here_.Read("again.cht"), here_.Read("nine.cht"));
+
+    std::string damaged = here_.Read("nine.cht");
+    damaged += std::string("\xe9\xfd\x00\x00\x66\x00\x00\x00", 8);  // a record of 65001 bytes
+    here_.Write("damaged.cht", damaged);
+    const support::AppRun warned = Run("render damaged.cht -o damaged.png");
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_NE(warned.out.find("chart file read stopped: status 9"), std::string::npos) << warned.out;
+    EXPECT_EQ(here_.Read("damaged.png"), here_.Read("nine.png"));
+}
+
 TEST_F(SaveCommand, RefusalsAndFailures) {
     here_.Write("junk.bin", std::string(200, 'j'));
     const support::AppRun junk = Run("render junk.bin -o x.png");
