@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "charts/category/population_table.h"
+#include "files/old_category_block.h"
+#include "model/current_matrix.h"
 #include "files_test_support.h"
 #include "util/font_table.h"
 
@@ -308,6 +310,50 @@ TEST(OldVersionFonts, EveryVersionGetsTheFontTableOfVersionNine) {
     const std::vector<std::string> nine = fontsOf(9);
     EXPECT_EQ(nine, (std::vector<std::string>{"Alpha", "Beta"}));
     for (int32_t v = 1; v <= 8; ++v) EXPECT_EQ(fontsOf(v), nine) << "version " << v;
+}
+
+}  // namespace
+
+namespace {
+
+// The extra layer ids from the current matrix's layer groups.
+class LayerIds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int32_t error = 0;
+        charts::category::PopTableRebuild(c_->typeBlock->category, 3, 26, &error);
+        ASSERT_EQ(error, 0);
+        c_->typeBlock->category.popCount = 3;
+        for (int i = 0; i < 3; ++i) c_->typeBlock->category.popTable[i].org_id = 3 + i;  // 3, 4, 5
+    }
+    void TearDown() override { charts::category::PopTableFree(&c_->typeBlock->category); }
+    void Layers(std::initializer_list<int32_t> layers, int16_t perGroup) {
+        model::DmClearZList();
+        for (int32_t v : layers) model::DmAddZVariable(v);
+        model::DmSetSeriesPerGroup(perGroup);
+    }
+    std::vector<int32_t> Extra(int i) const {
+        const render::PopulationRec& p = c_->typeBlock->category.popTable[i];
+        return {p.org_id2, p.org_id3, p.org_id4, p.org_id5};
+    }
+    filetest::CurrentMatrix matrix_{4, 12};
+    filetest::Context c_;
+};
+
+TEST_F(LayerIds, GroupsOfTwoGiveTheSecondLayer) {
+    Layers({4, 7, 5, 8}, 2);
+    files::ChartFileFillLayerIds(c_->typeBlock->category);
+    EXPECT_EQ(Extra(1), (std::vector<int32_t>{7, -1, -1, -1}));
+    EXPECT_EQ(Extra(2), (std::vector<int32_t>{8, -1, -1, -1}));
+}
+
+// Past five layers a group has more values than a population has ids: the extra ones are taken
+// from the sequence and dropped, so that the next group still starts at its own first layer.
+TEST_F(LayerIds, LayersPastTheFifthAreDropped) {
+    Layers({4, 1, 2, 6, 9, 10, 5, 11, 0, 7, 8, 3}, 6);
+    files::ChartFileFillLayerIds(c_->typeBlock->category);
+    EXPECT_EQ(Extra(1), (std::vector<int32_t>{1, 2, 6, 9}));
+    EXPECT_EQ(Extra(2), (std::vector<int32_t>{11, 0, 7, 8}));
 }
 
 }  // namespace
