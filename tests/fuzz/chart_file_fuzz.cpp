@@ -15,6 +15,9 @@
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "render/chart_context.h"
+#include "render/component_steps.h"
+#include "render/ref_line_list.h"
+#include "util/memory.h"
 
 namespace fuzz {
 
@@ -34,6 +37,17 @@ const std::string& ScratchPath() {
         return p;
     }();
     return path;
+}
+
+// The interval axis's texts and lines, while the histogram family (which frees them with the
+// context) is not built in.
+void FreeIntervalAxis(render::HistAxisRec* a) {
+    if (!a || render::GetComponentSteps().histFreeAxisItems) return;
+    util::MemFree(a->titletext);
+    util::MemFree(a->labtext);
+    util::MemFree(a->axislabtext);
+    a->titletext = a->labtext = a->axislabtext = nullptr;
+    render::RefLineItemList::Free(&a->refhead, &a->refcount);
 }
 
 bool WriteScratch(const uint8_t* data, size_t size) {
@@ -73,6 +87,7 @@ int32_t ChartFileFuzzOne(const uint8_t* data, size_t size) {
     files::ChartFileReadByVersion(f, *c, &status);
     files::ChartFileCloseRead(f);
     if (files::IsCategoryBlockType(type)) charts::category::PopTableFree(&c->typeBlock->category);
+    FreeIntervalAxis(c->histAxis);
     render::ChartContextFree(c);
     model::DmSetCurrentMatrix(before);
     if (read != before) model::DataMatrix::Destroy(read);

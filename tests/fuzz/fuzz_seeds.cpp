@@ -13,6 +13,10 @@ namespace cf = support::chartfile;
 
 constexpr size_t kHeaderSize = 93;
 constexpr int32_t kEdgeValues[] = {0, -1, 7, 8, 65000, 65001, std::numeric_limits<int32_t>::max()};
+// Payload offsets where the records keep counts, lengths and pool offsets (text descriptors at
+// 0, 72, 96, 148; the counts of 101, 103, 105, 108, 109, 112; the single line's count or place).
+constexpr size_t kCountPlaces[] = {0,   4,   72,  76,  96,  100, 144, 148, 152, 168, 196, 224,
+                                   244, 269, 272, 294, 321, 325, 329, 333, 341, 345, 362};
 
 cf::ChartFile Start(int32_t type, int32_t version) {
     cf::ChartFile f;
@@ -97,7 +101,7 @@ std::pair<size_t, size_t> RecordSpan(const Bytes& b, const std::vector<size_t>& 
 void MutateOnce(Bytes& b, const Bytes& other, std::mt19937& random) {
     if (b.empty()) return;
     const std::vector<size_t> offsets = RecordOffsets(b);
-    switch (Pick(random, 7)) {
+    switch (Pick(random, 8)) {
         case 0: {  // bit flips
             for (size_t n = 1 + Pick(random, 4); n > 0; --n) b[Pick(random, b.size())] ^= static_cast<uint8_t>(1u << Pick(random, 8));
             return;
@@ -113,6 +117,14 @@ void MutateOnce(Bytes& b, const Bytes& other, std::mt19937& random) {
             const auto [begin, end] = RecordSpan(b, offsets, Pick(random, offsets.size()));
             if (end <= begin + 12) break;
             PutLong(b, begin + 8 + Pick(random, end - begin - 11), kEdgeValues[Pick(random, std::size(kEdgeValues))]);
+            return;
+        }
+        case 6: {  // a count, length or offset at one of the places records keep them
+            if (offsets.empty()) break;
+            const auto [begin, end] = RecordSpan(b, offsets, Pick(random, offsets.size()));
+            const size_t at = begin + 8 + kCountPlaces[Pick(random, std::size(kCountPlaces))];
+            if (at + 4 > end) break;
+            PutLong(b, at, kEdgeValues[Pick(random, std::size(kEdgeValues))]);
             return;
         }
         case 3:  // cut short
