@@ -54,6 +54,13 @@ TEST_F(CategoryBlock, FourPopulationsTravelAndRebuildAThreePopulationTable) {
     }
     const std::string path = dir_.File("four.cht");
     ASSERT_EQ(WriteChartFile(path, *a), 0);
+    // 108 (377 bytes), then four 114s (284 bytes each), then the derived axis of a line chart.
+    const std::string bytes = dir_.Read("four.cht");
+    const size_t at = bytes.find(std::string("\x79\x01\0\0\x6c\0\0\0", 8));
+    ASSERT_NE(at, std::string::npos);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bytes.substr(at + 377 + 284 * i, 8), std::string("\x1c\x01\0\0\x72\0\0\0", 8)) << i;
+    EXPECT_EQ(bytes.substr(at + 377 + 284 * 4 + 4, 4), std::string("\x67\0\0\0", 4));
 
     b->header->chartType = 0;
     Rebuild(*b, 3);
