@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/app_run.h"
+#include "support/chart_file_fixture.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -106,6 +107,25 @@ TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
     EXPECT_EQ(warned.status, 0);
     EXPECT_NE(warned.out.find("chart file read stopped: status 9"), std::string::npos) << warned.out;
     EXPECT_EQ(here_.Read("damaged.png"), here_.Read("nine.png"));
+}
+
+// Every older version draws: a fixture-written file of each with a title (the format's tables,
+// not a file of an earlier release), saved again as version 9.
+TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
+    namespace cf = support::chartfile;
+    for (int32_t v = 1; v <= 8; ++v) {
+        SCOPED_TRACE(v);
+        cf::ChartFile f;
+        f.Header(0, v).Data(cf::MinimalDataBlock(4, 2)).Section();
+        f.Add(cf::Record(100, v).Long("chartType", 0)).Add(cf::Record(102, v).Text("line1", "Old file", 8));
+        const std::string name = "v" + std::to_string(v) + ".cht";
+        ASSERT_TRUE(cf::WriteFile(here_.File(name), f.Build()));
+        const support::AppRun drawn = Run("render " + name + " -o v.png");
+        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+        ASSERT_EQ(Run("save " + name + " -o nine.cht").status, 0);
+        EXPECT_EQ(LongAt(here_.Read("nine.cht"), 85), 9);
+    }
 }
 
 TEST_F(SaveCommand, RefusalsAndFailures) {
