@@ -13,6 +13,8 @@
 #include "chart_source.h"
 #include "data_sets.h"
 #include "files/chart_template_save.h"
+#include "scatter_render.h"
+#include "pie_render.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_loader.h"
@@ -159,6 +161,65 @@ int SaveChart(const std::string& name, const render::ChartContextRec& c, const s
     return 1;
 }
 
+// Whether the chart type of the source can be drawn; says why not unless `quiet`.
+bool Drawable(const ChartSource& source, const RenderRequest& r, const std::string& command, bool quiet) {
+    const int32_t type = source.chartType;
+    if (type == kScatterplotType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type))) return true;
+    if (!quiet)
+        std::fprintf(stderr,
+                     "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
+                     "only the category charts, the scatterplot and the pie can\n",
+                     command.c_str(),
+                     source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
+                     ChartTypeName(type).c_str(), type);
+    return false;
+}
+
+// Draws the chart of the open source under the driver path, then calls `after` with the drawn
+// chart (it may take the context over); the window hooks it finds are restored afterwards. 0 when
+// drawn and `after` answered true, else 1 after saying why.
+template <class After>
+int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSource& source,
+                    const std::string& driverPath, After after) {
+    g_driverPath = driverPath;
+    g_aspectRatio = static_cast<float>(r.width) / static_cast<float>(r.height);
+    render::WindowHooks hooks;
+    hooks.getDriverPath = DriverPath;
+    hooks.getChartAspectRatio = AspectRatio;
+    const render::WindowHooks found = render::GetWindowHooks();
+    render::SetWindowHooks(hooks);
+    render::ChartContextRec* context = render::ChartContextAlloc(0);
+    int status = 0;
+    if (!context) {
+        std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
+        status = 1;
+    } else {
+        const int32_t type = source.chartType;
+        const float textScale = render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio());
+        int32_t error = 0;
+        if (type == kScatterplotType) {
+            error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else if (IsPieType(type)) {
+            error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else {
+            error = DrawCategoryChart(*context, source, textScale);
+        }
+        if (error != 0) {
+            std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
+                         command.c_str(), error, render::ChartErrorMessageId(error));
+            status = 1;
+        } else if (context->header->noticeCode != 0) {
+            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d)\n", command.c_str(),
+                         context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
+        }
+    }
+    CloseChartSource(source);
+    if (status == 0 && !after(context)) status = 1;
+    FreeChart(context);
+    render::SetWindowHooks(found);
+    return status;
+}
+
 }  // namespace
 
 void ReleaseChartArrays(render::ChartContextRec& c) {
@@ -223,15 +284,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     HostDataSession session;
     ChartSource source;
     if (!OpenChartSource(r.file, r.dataSet, command, &source)) return RenderOutcome::Failed;
-    const int32_t type = source.chartType;
-    if (!IsCategoryType(type) || !SetUpAvailable(type)) {
-        if (!quiet)
-            std::fprintf(stderr,
-                         "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                         "only the category charts can\n",
-                         command.c_str(),
-                         source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
-                         ChartTypeName(type).c_str(), type);
+    if (!Drawable(source, r, command, quiet)) {
         CloseChartSource(source);
         return RenderOutcome::NotDrawable;
     }
@@ -245,41 +298,37 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                      gfx::LastError().c_str());
         return RenderOutcome::Failed;
     }
-    g_driverPath = output.path();
-    g_aspectRatio = static_cast<float>(r.width) / static_cast<float>(r.height);
-    render::WindowHooks hooks;
-    hooks.getDriverPath = DriverPath;
-    hooks.getChartAspectRatio = AspectRatio;
-    render::SetWindowHooks(hooks);
-    render::ChartContextRec* context = render::ChartContextAlloc(0);
-    int status = 0;
-    if (!context) {
-        std::fprintf(stderr, "chartengine %s: no memory for the chart\n", command.c_str());
-        status = 1;
-    } else {
-        const int32_t error = DrawCategoryChart(
-            *context, source, render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio()));
-        if (error != 0) {
-            std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
-                         command.c_str(), error, render::ChartErrorMessageId(error));
-            status = 1;
-        } else if (context->header->noticeCode != 0) {
-            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d)\n", command.c_str(),
-                         context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
-        }
-    }
-    CloseChartSource(source);
-    if (status == 0 && saving) status = SaveChart(r.saveTo, *context, command);
-    if (status == 0 && !saving && r.afterDraw && !r.afterDraw(context)) status = 1;
-    if (status == 0 && !saving && r.writePicture && !output.Write()) {
+    const int status = DrawSourceUnder(r, command, source, output.path(), [&](render::ChartContextRec*& context) {
+        if (saving) return SaveChart(r.saveTo, *context, command) == 0;
+        if (r.afterDraw && !r.afterDraw(context)) return false;
+        if (!r.writePicture || output.Write()) return true;
         std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
                      gfx::LastError().c_str());
-        status = 1;
-    }
-    FreeChart(context);
-    render::SetWindowHooks({});
+        return false;
+    });
     gfx::ResetSystem();
     return status == 0 ? RenderOutcome::Written : RenderOutcome::Failed;
+}
+
+bool DataSetDrawable(const RenderRequest& r, const std::string& command) {
+    HostDataSession session;
+    ChartSource source;
+    if (!OpenChartSource(r.file, r.dataSet, command, &source)) return false;
+    const bool drawable = Drawable(source, r, command, false);
+    CloseChartSource(source);
+    return drawable;
+}
+
+int32_t DrawDataSetUnder(const RenderRequest& r, const std::string& command, const std::string& driverPath) {
+    HostDataSession session;
+    ChartSource source;
+    if (!OpenChartSource(r.file, r.dataSet, command, &source)) return 1;
+    if (!Drawable(source, r, command, false)) {
+        CloseChartSource(source);
+        return 1;
+    }
+    if (gfx::SegmentExists(driverPath + "/chart")) gfx::DeleteSegment(driverPath + "/chart");
+    return DrawSourceUnder(r, command, source, driverPath, [](render::ChartContextRec*&) { return true; });
 }
 
 }  // namespace app

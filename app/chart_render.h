@@ -53,6 +53,12 @@ enum class RenderOutcome { Written, NotDrawable, Failed };
 // wrong to stderr (prefixed with the command's name); a data set whose chart type cannot be drawn
 // is NotDrawable, said on stderr unless `quiet`.
 RenderOutcome RenderDataSetTo(const RenderRequest& request, const std::string& command, bool quiet);
+// Loads the data set to see that its chart can be drawn; false after printing why.
+bool DataSetDrawable(const RenderRequest& request, const std::string& command);
+// Draws the data set's chart under a driver segment that is already bound (a window's) at the
+// request's size, replacing the chart drawn there before; answers 0 when drawn, else 1 after
+// printing why.
+int32_t DrawDataSetUnder(const RenderRequest& request, const std::string& command, const std::string& driverPath);
 // The same as an exit status: 0 written, 1 otherwise.
 int RenderDataSet(const RenderRequest& request, const std::string& command);
 

@@ -13,45 +13,16 @@
 #include "render/chart_context.h"
 #include "scene/busy_guard.h"
 #include "scene/chart.h"
-#include "scene/element_names.h"
-#include "scene/leaf_element.h"
-#include "scene/text_element.h"
-#include "scene/title_block.h"
+#include "stand_in_chart.h"
 #include "util/file_io.h"
 
 namespace {
-
-// The stand-in host's chart: the base chart with its four common parts on the drawn records.
-// Its records hold what the category passes gave them.
-class PickChart : public scene::Chart {
-public:
-    PickChart(render::ChartContextRec* context, int16_t type)
-        : Chart(type, app::kRenderWindowId, context, "pick") {}
-    ~PickChart() override {
-        if (render::ChartContextRec* c = GetContext()) app::ReleaseChartArrays(*c);
-    }
-};
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: chartengine pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]\n"
                  "       (picks the chart element at pixel X, Y of data set N's chart; C is a colour 0..15)\n");
     return 2;
-}
-
-// The part of the chart an element is, in words.
-std::string PartName(scene::Chart& chart, scene::ChartElement* e) {
-    static const char* const kTitleLines[3] = {"title 1", "title 2", "subtitle"};
-    static const char* const kFootnoteLines[2] = {"footnote 1", "footnote 2"};
-    if (scene::TitleBlock* t = chart.GetTitleBlock())
-        for (int i = 0; i < 3; ++i)
-            if (t->Line(i) == e) return kTitleLines[i];
-    if (scene::FootnoteBlock* f = chart.GetFootnoteBlock())
-        for (int i = 0; i < 2; ++i)
-            if (f->Line(i) == e) return kFootnoteLines[i];
-    if (e == chart.GetInnerFrame()) return "inner frame";
-    if (e == chart.GetOuterFrame()) return "outer frame";
-    return "part";
 }
 
 void PrintStyle(const scene::StyleRec& s) {
@@ -70,7 +41,7 @@ struct PickRequest {
 
 // Picks on the drawn chart, recolours and highlights; false when the chart could not be made.
 bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p) {
-    PickChart* chart = new PickChart(context, type);
+    app::StandInChart* chart = new app::StandInChart(context, type);
     if (!chart) {
         std::fprintf(stderr, "chartengine pick: no memory for the chart\n");
         return false;
@@ -89,7 +60,7 @@ bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p
         chart->SetColor(static_cast<int16_t>(p.colour));
     }
     chart->SetSelected(1);
-    std::printf("%d: %s %s\n", p.answer, scene::ElementClassName(*picked), PartName(*chart, picked).c_str());
+    std::printf("%d: %s\n", p.answer, app::DescribePart(*chart, picked).c_str());
     scene::StyleRec style;
     picked->GetStyle(style);
     PrintStyle(style);

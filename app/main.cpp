@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
 #include "charts/category/pass_driver.h"
+#include "charts/threed/plot3d_axis_draw.h"
 #include "files/chart_template_save.h"
 #include "model/matrix_handles.h"
 #include "scene/chart_window_hooks.h"
@@ -42,7 +45,7 @@ namespace {
 
 void PrintHelp() {
     std::printf(
-        "usage: chartengine [--settings DIR] [--workdir DIR] [COMMAND [ARGS...]]\n"
+        "usage: chartengine [--settings DIR] [--workdir DIR] [--answer ID=N] [COMMAND [ARGS...]]\n"
         "\n"
         "The stand-in host of the chart engine.\n"
         "\n"
@@ -50,7 +53,8 @@ void PrintHelp() {
         "  --help            show this text\n"
         "  --version         show the version\n"
         "  --settings DIR    settings folder (default $CHARTENGINE_HOME or ~/.config/chartengine)\n"
-        "  --workdir DIR     folder for temporary files (default: a private temporary folder)\n");
+        "  --workdir DIR     folder for temporary files (default: a private temporary folder)\n"
+        "  --answer ID=N     answer N to the message box or question ID (may be given again)\n");
     if (app::Commands().empty()) return;
     std::printf("\ncommands:\n");
     for (const app::Command& c : app::Commands())
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
+    charts::threed::InstallThreedHooks();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
     // A chart saves itself (and its template) as a chart file.
@@ -91,6 +96,16 @@ int main(int argc, char** argv) {
             (a[2] == 's' ? options.settingsDir : options.workDir) = argv[++i];
             continue;
         }
+        if (std::strcmp(a, "--answer") == 0 && i + 1 < argc) {
+            int32_t id = 0;
+            int16_t answer = 0;
+            if (!hostsvc::ParseAnswer(argv[++i], &id, &answer)) {
+                std::fprintf(stderr, "chartengine: --answer takes ID=N, not '%s'\n", argv[i]);
+                return 2;
+            }
+            hostsvc::SetAnswer(id, answer);
+            continue;
+        }
         if (a[0] == '-' && a[1] == '-') {
             std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", a);
             return 2;
@@ -100,9 +115,12 @@ int main(int argc, char** argv) {
     hostsvc::SetSettingsFolder(options.settingsDir);
     // The host application's own defaults for options its settings do not hold: charts in colour.
     hostsvc::SetHostOptionDefault(100, 131, "1");
+    // 96 pixels make an inch on every screen, as the pictures of `render` assume.
+    hostsvc::SetHostOptionDefaultByName(100, "NoAdjustSVGA", "1");
     hostsvc::SetWorkDir(options.workDir);
     // The texts of the resources folder; without it the built-in texts serve.
     toolkit::LoadResourceStrings(toolkit::DefaultResourceFolder());
+    toolkit::LoadMenuResources(toolkit::DefaultResourceFolder());
     // The engine's start-up will read these itself; until then the host sets them from WIN.INI.
     util::NumberLocaleLoad();
     std::string name = i < argc ? argv[i++] : "demo";

@@ -199,12 +199,27 @@ struct AnnotationsRec {
     int32_t boxKey[kAnnotationCount];       // box segment of each annotation
 };
 
-// A per-chart record of the scatter families (the scatterplot matrix keeps its panel here).
+// The point walk of the scatter families (the scatterplot matrix sets its panel's pair here).
 struct ChartExtraRec {
-    int32_t panelXVar;
-    int32_t panelYVar;
-    int32_t controlSwitch;
-    int32_t controlVar;
+    int32_t chained;              // 1: the walk runs over all groups in turn
+    int32_t splitByGroups;        // 1 in split mode
+    int32_t hasNames;             // 1 with a case-name variable
+    int32_t caseCount;
+    int32_t variableCount;
+    int32_t categoryCount;
+    int32_t pairCount;
+    int32_t xVariable;            // -2 unset
+    int32_t yVariable;
+    int32_t zVariable;            // the 3-D scatterplot's
+    int32_t zSpare;
+    int32_t controlVariable;
+    int32_t currentGroup;         // subgroup key or pair number; -1 the whole population
+    int32_t nameVariableId;
+    int32_t groupsWalked;         // pairs walked in a chained walk
+    int32_t abortDraw;            // 2 after a failed data access: every drawing loop stops
+    int32_t xScaleType;           // 1 linear, 2 logarithmic, while drawing
+    int32_t yScaleType;
+    int32_t zScaleType;
 };
 
 }  // namespace render

@@ -230,6 +230,20 @@ void AnnotationItemsCreate(AnnotationsRec& a, int32_t* status) {
     }
 }
 
+void AnnotationBlocksEnsure(AnnotationsRec& a, int32_t* status) {
+    if (!a.items || !a.textStyles) AnnotationItemsCreate(a, status);
+    if (a.frameStyles || *status != 0) return;
+    a.frameStyles = static_cast<StyleItemRec*>(util::MemAlloc(sizeof(StyleItemRec) * kAnnotationCount));
+    if (!a.frameStyles) {
+        *status = 4;
+        return;
+    }
+    for (int i = 0; i < kAnnotationCount; ++i) {
+        a.frameStyles[i] = kDefaultFrameStyle;
+        a.frameStyle[i] = &a.frameStyles[i];
+    }
+}
+
 void AnnotationsPrepareTexts(AnnotationsRec& a, double systemMissing, int32_t* status) {
     for (int i = 0; i < kAnnotationCount; ++i) {
         util::MemFree(a.text[i]);
@@ -373,6 +387,13 @@ void AnnotationMeasureBox(const char* text, const int32_t* length, const float* 
     gfx::OpenSegment("temp");
     TextApplyStyle(style, options);
     TextExtentTight(text, *length, &w, &d, &h, l);
+    // The text is drawn inside the box's sub-window: the box holds the whole text, or the
+    // window would cut its first or last letter and its descenders off.
+    float fullWidth = 0, fullHeight = 0;
+    int32_t fullDescent = 0;
+    TextExtent(text, *length, &fullWidth, &fullDescent, &fullHeight, l);
+    w = std::max(w, fullWidth);
+    h = std::max(h, fullHeight);
     const double m = (h - d) * marginFactor;
     const double x = *anchorX, y = *anchorY;
     const LabelBox box = LabelBoxAround(alignment, x, y, w, h, d, m);

@@ -25,6 +25,11 @@ void AnnotationsPrepareTexts(AnnotationsRec& annotations, double systemMissing, 
 // array only has its text and frame states set to 1.
 void AnnotationItemsCreate(AnnotationsRec& annotations, int32_t* status);
 
+// Creates what the annotation elements bind to when it is missing: the item array and the text
+// styles (as AnnotationItemsCreate) and the frame styles with their defaults (status 4 when they
+// cannot be allocated). What exists is left as it is.
+void AnnotationBlocksEnsure(AnnotationsRec& annotations, int32_t* status);
+
 // Draw pass: draws every annotation whose text state is 1 into nameless segments of the open
 // segment and sets its state to 2, drawn or not. Nothing without the annotations, layout or
 // options record.

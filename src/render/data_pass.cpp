@@ -152,29 +152,31 @@ void ApplyToPopulation(PopulationRec& p, int16_t type, int16_t value) {
     }
 }
 
-// One attribute record on a scatter subgroup.
+// One attribute record on a scatter subgroup: the colour goes to its line and its markers, the
+// line pattern and weight to its line.
 void ApplyToSubgroup(ScatterSubgroupRec& s, int16_t type, int16_t value) {
     switch (type) {
     case 1:
-        if (s.style) s.style->color = value;
+        if (s.lineStyle) s.lineStyle->color = value;
+        if (s.markerStyle) s.markerStyle->color = value;
         break;
     case 2:
-        s.markerType = value;
+        s.markerSymbol = value;
         break;
     case 3:
         s.markerSize = value;
         break;
     case 4:
-        if (s.style) s.style->linePattern = value;
+        if (s.lineStyle) s.lineStyle->linePattern = value;
         break;
     case 5:
-        if (s.style) s.style->weight = value;
+        if (s.lineStyle) s.lineStyle->weight = value;
         break;
     case 6:
         s.interpolation = value;
         break;
     case 13:
-        s.markersOn = value == 0 ? 1 : 0;
+        s.markersShown = value == 0 ? 1 : 0;
         break;
     default:
         break;
@@ -315,31 +317,31 @@ void CategorySettings(ChartContextRec& c, int32_t t) {
 // Step 9 for the scatterplot, before its own items.
 void ScatterSettings(ScatterTypeBlockRec& s) {
     if (model::DtGetRegressionLine() != 0) {
-        s.fitLineState = kStateToDraw;
-        s.fitLineShown = 1;
-        s.fitSwitch8 = 1;
-        s.fitSwitch12 = 1;
-        s.fitSwitch16 = 0;
+        s.fitsState = kStateToDraw;
+        s.fitLineOn = 1;
+        s.optionsState = 1;
+        s.fitWhole = 1;
+        s.fitGroups = 0;
         if (s.fitOptions) {
-            s.fitOptions->smootherKind = 0;
-            s.fitOptions->lowessOption = 1;
-            s.fitOptions->polyDegree = 1;
+            s.fitOptions->smoother = 0;
+            s.fitOptions->polyFit = 1;
+            s.fitOptions->degree = 1;
         }
     }
     if (model::DtGetSunflowerMean() != 0) {
-        s.sunflowerState40 = 1;
-        s.sunflower48 = 1;
-        s.sunflower52 = 2;
-        s.sunflower68 = 0;
+        s.pointsState = 1;
+        s.sunflowerMode = 1;
+        s.petalPlacement = 2;
+        s.petalMode = 0;  // automatic petals
     }
-    for (int32_t i = 0; s.subgroups && i < s.subgroupCount; ++i) {
-        ScatterSubgroupRec& g = s.subgroups[i];
+    for (int32_t i = 0; s.groups && i < s.recordCount; ++i) {
+        ScatterSubgroupRec& g = s.groups[i];
         int16_t v = 0;
         if (model::DtGetSeriesDisplayType(i, &v) == kDone) {
             if (v == 24) g.interpolation = 6;
             if (v == 27) g.interpolation = 12;
         }
-        if (model::DtGetSeriesMarkersOn(i, &v) == kDone) g.markersOn = v;
+        if (model::DtGetSeriesMarkersOn(i, &v) == kDone) g.markersShown = v;
         if (model::DtGetSeriesMarkerSize(i, &v) == kDone) g.markerSize = v;
     }
 }
@@ -374,11 +376,11 @@ void LegendEntrySetText(char** line1, char** line2, char* text) {
 }
 
 void ScatterDataPassItems(ScatterTypeBlockRec& block, LegendRec& legend, ScaleAxisRec& scaleAxis) {
-    if (block.subgroupsFromControl != 0) return;
-    for (int32_t k = 0; k < block.subgroupCount; ++k) {
+    if (block.groupsSplit != 0) return;
+    for (int32_t k = 0; k < block.recordCount; ++k) {
         int32_t id = -1;
         char* text = model::DtNextOverlayLegend(&id);
-        LegendEntryRec* entry = id < block.subgroupCount ? EntryAt(legend, id) : nullptr;
+        LegendEntryRec* entry = id < block.recordCount ? EntryAt(legend, id) : nullptr;
         if (entry) {
             LegendEntrySetText(&entry->line1, &entry->line2, text);
         } else {
@@ -388,7 +390,7 @@ void ScatterDataPassItems(ScatterTypeBlockRec& block, LegendRec& legend, ScaleAx
     int32_t id1 = 0, id2 = 0;
     int16_t type = 0, value = 0, cycle = 0;
     while (model::DtNextAttrRecord(&id1, &id2, &type, &value, &cycle) == kDone) {
-        if (block.subgroups && id1 >= 0 && id1 < block.subgroupCount) ApplyToSubgroup(block.subgroups[id1], type, value);
+        if (block.groups && id1 >= 0 && id1 < block.recordCount) ApplyToSubgroup(block.groups[id1], type, value);
     }
     ReplaceByItem(model::kDtXAxisTitle, &scaleAxis.ttltext, &scaleAxis.ttllen);
     ReplaceByItem(model::kDtLegendTitle, &legend.titleText, &legend.titleLength);

@@ -1,7 +1,9 @@
 // Plot segment assembly and drawing order.
 #include "render/plot_assembly.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,8 @@ void ForEachPopulation(const ChartTypeBlockRec* block, F f) {
 
 template <typename F>
 void ForEachSubgroup(const ChartTypeBlockRec* block, F f) {
-    if (!block || !block->scatter.subgroups) return;
-    for (int32_t i = 0; i < block->scatter.subgroupCount; ++i) f(block->scatter.subgroups[i]);
+    if (!block || !block->scatter.groups) return;
+    for (int32_t i = 0; i < block->scatter.recordCount; ++i) f(block->scatter.groups[i]);
 }
 
 struct Rect {
@@ -140,8 +142,8 @@ void AssembleLegend(const ChartContextRec& c, int32_t t, const Rect& legendRect)
     } else if (t == 14 || t == 27) {
         if (block) Move(block->scatter.legendKey);
         ForEachSubgroup(block, [](const ScatterSubgroupRec& s) {
-            Move(s.legendMarkKey[0]);
-            Move(s.legendMarkKey[1]);
+            Move(s.legendLineKey);
+            Move(s.legendMarkerKey);
         });
     }
 }
@@ -285,19 +287,21 @@ void AssemblePie(const ChartContextRec& c) {
     const ChartTypeBlockRec* block = c.typeBlock;
     if (!block) return;
     const PieTypeBlockRec& pie = block->pie;
-    for (int32_t key : pie.partKey) Move(key);
+    for (int32_t key : {pie.label_a_key, pie.label_c_key, pie.leader_key, pie.label_box_key, pie.label_frame_key})
+        Move(key);
     Layer("PIESECTORS", [&] {
-        if (!pie.sliceKeys) return;
-        for (int32_t i = 0; i <= pie.sliceCount; ++i) Move(pie.sliceKeys[i]);
+        if (!pie.slice_keys) return;
+        const int32_t n = std::max(pie.slice_key_capacity, pie.slice_count + 1);
+        for (int32_t i = 0; i < n; ++i) Move(pie.slice_keys[i]);
     });
     // The leader lines, the label boxes and the two label groups, in this order.
-    for (int k = 1; k < 5; ++k) Front(pie.partKey[k]);
+    for (int32_t key : {pie.leader_key, pie.label_box_key, pie.label_c_key, pie.label_a_key}) Front(key);
 }
 
 void AssembleScatter(const ChartContextRec& c) {
     const ChartTypeBlockRec* block = c.typeBlock;
     if (block) {
-        Move(block->scatter.bodyKey);
+        Move(block->scatter.labelsKey);
         SegOrderSubgroupLayers(block->scatter);
     }
     Layer("OA1REFLINES", [&] {
@@ -308,7 +312,7 @@ void AssembleScatter(const ChartContextRec& c) {
     });
     Front(AxisLine(c.scaleAxis));
     Front(AxisLine(c.horizAxis));
-    if (block) Front(block->scatter.bodyKey);
+    if (block) Front(block->scatter.labelsKey);
 }
 
 // The eight parts of a 3-D value axis.
@@ -341,10 +345,10 @@ void AssembleScatter3d(const ChartContextRec& c) {
     if (c.axes3d) {
         for (int k = 0; k < 3; ++k) Move3dScaleAxis(c.axes3d[k]);
     }
-    if (c.typeBlock) Move(c.typeBlock->scatter.bodyKey);
+    if (c.typeBlock) Move(c.typeBlock->scatter.labelsKey);
     ForEachSubgroup(c.typeBlock, [](const ScatterSubgroupRec& s) {
-        Move(s.partKey[kSubgroupPoints]);
-        Move(s.partKey[kSubgroupSpikes]);
+        Move(s.markersKey);
+        Move(s.spikesKey);
     });
     gfx::SetHandedness("right");
 }
@@ -450,11 +454,16 @@ void SegFindMarkers(const PlotLayoutRec& l, const int32_t* keyCell) {
 }
 
 void SegOrderSubgroupLayers(const ScatterTypeBlockRec& block) {
-    for (int k = 0; k < kSubgroupPartCount; ++k) {
+    // The part of each layer, BTF0 to BTF6.
+    static constexpr int32_t ScatterSubgroupRec::*kLayerKeys[] = {
+        &ScatterSubgroupRec::lineKey, &ScatterSubgroupRec::spikesKey, &ScatterSubgroupRec::markersKey,
+        &ScatterSubgroupRec::meanKey, &ScatterSubgroupRec::extraKey,  &ScatterSubgroupRec::fitKey,
+        &ScatterSubgroupRec::bandsKey};
+    for (size_t k = 0; k < std::size(kLayerKeys); ++k) {
         const std::string name = "BTF" + std::to_string(k);
         Layer(name.c_str(), [&] {
-            if (!block.subgroups) return;
-            for (int32_t j = 0; j < block.subgroupCount; ++j) Move(block.subgroups[j].partKey[k]);
+            if (!block.groups) return;
+            for (int32_t j = 0; j < block.recordCount; ++j) Move(block.groups[j].*kLayerKeys[k]);
         });
     }
 }

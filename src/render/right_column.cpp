@@ -111,7 +111,7 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
                                                   ResText(kStringStatisticsSecond) + " +8.8E+88"};
         r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);
     }
-    if ((type == 14 || type == 22 || type == 27) && c.typeBlock && c.typeBlock->scatter.fitTextFlag) {
+    if ((type == 14 || type == 22 || type == 27) && c.typeBlock && c.typeBlock->scatter.showRSquare) {
         const std::vector<std::string> sample = {ResText(kStringFitText) + "8888.88"};
         r = std::max(r, WidestInScratch(sample, lg.entryStyle, c) + 725.0);
     }

@@ -352,7 +352,9 @@ void AxisTitleSetWindow(const float* boxX, const float* boxY, const PlotLayoutRe
         left = layout.plotX0;
         right = layout.plotX1;
     }
-    const float top = boxY[1];
+    // The measured box leaves out the ascenders and brackets above the capitals: the window takes
+    // them in.
+    const float top = boxY[1] + 0.25f * (boxY[1] - boxY[0]);
     const float bottom = boxY[0] - 0.45f * (boxY[1] - boxY[0]);
     if (!(bottom < top)) return;
     gfx::SetWindowFrame("off");

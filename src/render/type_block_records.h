@@ -133,11 +133,143 @@ struct CategoryTypeBlockRec {
     char byteField21[21];         // the block's 21-byte field, carried by chart files byte for byte
 };
 
-// The pie family's type block.
+// The label positions and fitted text sizes that the pie's label layouts hand to its drawing.
+struct PieLabelLayoutRec {
+    int32_t layout_word;          // not used by the layouts
+    float* inner_x;               // layout 5: positions of the inner labels (group C), one per drawn slice
+    float* inner_y;
+    float* outer_x;               // layout 5: positions of the outer labels (group A)
+    float* outer_y;
+    int32_t fitted_size_a;        // text sizes the column layout left; -1 until it ran
+    int32_t fitted_size_b;
+    int32_t fitted_size_c;
+    int32_t position_count;       // entries of the four position arrays
+};
+
+// The visible slices of a pie and their drawing order.
+struct PieDrawListRec {
+    int32_t visible_count;        // entries of the visible list
+    int32_t* visible_slices;      // slice index of each visible entry (slice_count: the combined slice)
+    int32_t order_mode;           // 1: the drawing order is the visible order
+    int32_t draw_list_state;      // 1 after the compute and recompute passes
+    int32_t draw_count;           // drawn slices (= visible_count)
+    int32_t* draw_order;          // visible entry drawn at each drawing position
+};
+
+// The exclusion and grouping of a pie's slices; each list is a count and an array of slice indices.
+struct PieGroupingRec {
+    int32_t slice_order;          // 1: slices taken in data order
+    int32_t kept_count;
+    int32_t* kept_list;           // slices shown on their own, in data order
+    int32_t grouped_count;
+    int32_t* grouped_list;        // slices that the grouping combined
+    int32_t grouping_state;       // 3: the recompute pass rebuilds exclusions and grouping
+    int32_t excluded_count;
+    int32_t* excluded_list;       // slices never shown
+    int32_t missing_count;
+    int32_t* missing_list;        // slices whose value is missing
+    int32_t zero_count;
+    int32_t* zero_list;           // slices whose value is 0
+    int32_t negative_only;        // 1: the shown cases hold only negative values
+    int32_t sign_mode;            // 1 the positive slices are shown, 2 the negative ones
+    int32_t other_count;
+    int32_t* other_list;          // members of the combined slice; 0 entries: not in use
+};
+
+// The geometry of the last computation: the centre and, per drawing position, the label angle
+// (whole degrees clockwise from 12 o'clock), the arc ends and the label position.
+struct PieGeometryRec {
+    float centre_x;
+    float centre_y;
+    int32_t geometry_count;       // entries of the arrays below
+    int32_t* label_angles;
+    float* arc_start_x;
+    float* arc_start_y;
+    float* arc_end_x;
+    float* arc_end_y;
+    int32_t label_count;          // entries of label_x and label_y
+    float* label_x;
+    float* label_y;
+};
+
+// The pie family's type block. Slices are numbered in case order; index slice_count names the
+// combined slice, so arrays per slice index have slice_count + 1 entries; arrays per visible
+// entry have share_count entries. Every array is the record's own (engine pool); null: none.
 struct PieTypeBlockRec {
-    int32_t partKey[5];
-    int32_t sliceCount;
-    int32_t* sliceKeys;           // sliceCount + 1 keys
+    int32_t pie_state;
+    int32_t explode_count;        // entries of explode_flags
+    int32_t* explode_flags;       // 1 = the slice of that index is exploded
+    double explode_offset;        // outward move of an exploded slice, fraction of the radius
+    double label_shrink;          // fraction by which label fitting shrinks the radius
+    int32_t start_state;
+    int32_t start_hour;           // clock position 1..12 at which the first slice begins
+    int32_t layout_state;
+    int32_t label_layout;         // 1 columns, 2 inside, 3 outside, 4 inside when it fits, 5 split
+    int32_t slice_count;
+    int32_t style_count;          // entries of slice_styles
+    float* slice_values;          // one per slice; 0 where missing
+    int32_t share_count;          // entries of visible_values, slice_shares and value_texts
+    float* visible_values;
+    float* slice_shares;          // 0..1 of the visible total
+    int32_t slices_state;
+    StyleItemRec* slice_styles;   // fill style per slice index
+    int32_t name_count;           // 20-character slots of slice_names
+    char* slice_names;            // label group A; the last slot names the combined slice
+    int32_t labels_state;
+    int32_t show_label_a;
+    int32_t label_a_key;
+    int32_t label_a_state;
+    TextStyleRec label_a_style;
+    int32_t label_a_min_size;
+    int32_t label_b_count;
+    char* label_b_texts;          // label group B: blank slots, never shown
+    int32_t names_state;
+    int32_t show_label_b;
+    int32_t label_b_key;
+    int32_t label_b_state;
+    TextStyleRec label_b_style;
+    int32_t label_b_min_size;
+    int32_t data_state;           // 3: the recompute pass reads the slices again
+    int32_t labels_shown;         // label group C (value and percent texts) shown
+    char* value_texts;            // one 20-character slot per visible entry
+    int32_t label_c_key;
+    int32_t label_c_state;
+    TextStyleRec label_c_style;
+    int32_t label_kind_state;
+    int32_t label_kind;           // 1 value, 2 percent, 3 both, 4 none
+    int32_t leader_state;
+    int32_t show_leaders;
+    int32_t leader_key;
+    int32_t leader_element_state;
+    StyleItemRec leader_style;
+    int32_t label_box_state;
+    int32_t show_label_boxes;
+    int32_t label_box_key;
+    StyleItemRec label_box_style;
+    int32_t geometry_state;
+    int32_t slice_key_count;      // entries of slice_keys that hold keys
+    int32_t* slice_keys;          // segment key per slice index
+    int32_t mixed_signs;          // 1: both signs among the shown cases; nothing is drawn
+    int32_t format_state;
+    int32_t label_decimals;
+    int32_t number_format;        // 1 plain, 2 with thousands separators
+    double radius;                // pie radius in layout units
+    int32_t usable_count;
+    int32_t kept_count;
+    int32_t group_state;
+    double group_threshold;       // share below which a slice joins the combined slice
+    int32_t label_c_min_size;
+    int32_t label_frame_state;
+    int32_t show_label_frame;
+    int32_t label_frame_key;
+    StyleItemRec label_frame_style;
+    int32_t show_arrows;
+    PieLabelLayoutRec label_layout_rec;
+    PieDrawListRec draw_list;
+    PieGroupingRec grouping;
+    PieGeometryRec geometry;
+    int32_t group_small;          // combine the slices below group_threshold
+    int32_t slice_key_capacity;   // entries slice_keys was allocated with
 };
 
 // The histogram family's type block.
@@ -190,42 +322,115 @@ struct HistTypeBlockRec {
     int32_t legendKey;            // the legend part moved into the legend column
 };
 
-// The drawn parts of one scatter subgroup, in the order of the layers "BTF0" to "BTF6".
-enum ScatterSubgroupPart { kSubgroupLine, kSubgroupSpikes, kSubgroupPoints, kSubgroupMeanLine,
-                           kSubgroupExtraLine, kSubgroupFitLine, kSubgroupBands, kSubgroupPartCount };
-
-// One subgroup of a scatterplot.
+// One subgroup record of a scatterplot: record 0 is the whole population, records 1 to n the
+// groups (control categories or variable pairs). The style pointers point into the type block's
+// own style arrays and own nothing; keys are segment keys (0 = none).
 struct ScatterSubgroupRec {
-    int32_t interpolation;        // interpolation type of the subgroup's line
-    int32_t markersOn;
-    int32_t markerType;
-    int32_t markerSize;
-    StyleItemRec* style;
-    int32_t partKey[kSubgroupPartCount];
-    int32_t legendMarkKey[2];
+    int32_t lineState;            // part state of the interpolation line
+    int32_t lineKey;              // interpolation line (layer "BTF0")
+    StyleItemRec* lineStyle;
+    int32_t interpolation;        // 8 no line; 2 the interpolating curve; 3, 4 curves; 6 straight; 7, 9..13 steps
+    int32_t stepMode;             // 1, 2 or 3, written by the line drawer for the step forms
+    int32_t stepRisers;           // 1: the step forms draw their risers
+    int32_t markerState;          // 3 on record 0: re-cycle the marker styles
+    StyleItemRec* markerStyle;    // its colour colours the markers
+    int32_t markersShown;
+    int32_t markerSymbol;         // 0..27
+    int32_t markerSize;           // size code (100, 150, 200; others the smallest)
+    int32_t markersKey;           // markers or sunflowers (layer "BTF2")
+    int32_t fitState;             // 3 on record 0: re-cycle the line styles
+    StyleItemRec* fitStyle;       // fit line, bands and smoother
+    int32_t bandsKey;             // confidence bands (layer "BTF6")
+    int32_t fitKey;               // fit line or smoother (layer "BTF5")
+    StyleItemRec* meanStyle;      // mean line and spikes
+    int32_t meanKey;              // mean line (layer "BTF3")
+    int32_t meanShown;
+    int32_t spikesShown;
+    int32_t spikesKey;            // spikes to the mean line (layer "BTF1")
+    int32_t legendLineKey;        // line sample in the legend
+    StyleItemRec* legendLineStyle;
+    int32_t legendMarkerKey;      // marker sample in the legend
+    StyleItemRec* legendMarkerStyle;
+    double extraValue;            // carried with the record
+    StyleItemRec* extraStyle;     // the fourth pointer into the line styles
+    int32_t extraKey;             // a further line part (layer "BTF4"); nothing 2-D draws it
 };
 
-// Fit options of a scatterplot.
+// The fit options of a scatterplot: ten longs.
 struct ScatterFitOptionsRec {
-    int32_t smootherKind;         // 0 none
+    int32_t smoother;             // 0 polynomial fit, 1 LOWESS, 5 smoothing spline
+    int32_t curveParam;           // points inserted per segment by the interpolating curve
+    int32_t lowessPercent;        // tenths of a percent of the points
     int32_t lowessIterations;
-    int32_t lowessOption;         // the option that follows the iterations
-    int32_t polyDegree;
+    int32_t polyFit;              // 1 polynomial least squares
+    int32_t throughOrigin;        // 1: no constant term
+    int32_t degree;               // 1, 2 or 3 (5 with the smoothing spline)
+    int32_t bandKind;             // 1 mean, 2 prediction: the band of the current fit call
+    int32_t ciPercent;            // tenths of a percent
+    int32_t bandsShown;           // 0 none, 1 mean, 2 prediction, 3 both
 };
 
-// The scatter family's type block.
+// The result of one polynomial fit: twelve doubles.
+struct ScatterFitResultRec {
+    double degree;
+    double coef[4];               // c0 + c1 x + c2 x^2 + c3 x^3
+    double stdErr[4];
+    double residualStdErr;
+    double rSquare;
+    double significance;
+};
+
+// The scatter family's type block. Part states: 3 recompute, 1 to draw, 2 drawn.
 struct ScatterTypeBlockRec {
-    int32_t subgroupCount;
-    int32_t fitSwitch8, fitSwitch12, fitSwitch16;        // regression line: 1, 1, 0
-    int32_t sunflowerState40, sunflower48, sunflower52, sunflower68;  // sunflower mean: 1, 1, 2, 0
-    int32_t subgroupsFromControl; // subgroups are the control variable's categories
-    int32_t fitTextFlag;          // the right column reserves room for the fit text
-    int32_t fitLineState;
-    int32_t fitLineShown;
-    int32_t bodyKey;
-    int32_t legendKey;
-    ScatterSubgroupRec* subgroups;
+    int32_t groupCount;           // control categories (split mode) or variable pairs (pair mode)
+    int32_t recordCount;          // groupCount + 1 subgroup records
+    int32_t optionsState;
+    int32_t fitWhole;             // fit for the whole population; in pair mode for every pair (FITPOP)
+    int32_t fitGroups;            // fit for every subgroup (FITSUBPOP)
+    int32_t groupsMerged;         // 1: the subgroups are drawn as one population
+    int32_t meanWhole;            // mean line of Y for the whole population or every pair (YMEANPOP)
+    int32_t meanGroups;           // mean line for every subgroup (YMEANSUBPOP)
+    int32_t groupsState;
+    int32_t curveResolution;      // computed curves sample 20 x this many points
+    int32_t pointsState;
+    StyleItemRec* markerStyles;   // recordCount styles
+    int32_t sunflowerMode;        // 0 markers, 1 fine grid (15 x 15), 2 coarse grid (8 x 8)
+    int32_t petalPlacement;       // 1 at the cell's centre, 2 at the weighted mean of its points
+    int32_t petalsScaled;         // 1 when automatic petals found a cell above petalThreshold
+    int32_t petalThreshold;
+    int32_t petalMode;            // 0 automatic petals; otherwise pointsPerPetal as set
+    float pointsPerPetal;
+    int32_t caseCount;
+    int32_t categoryCount;
+    int32_t variableCount;
+    int32_t sunflowerGrid;        // grid size; 0 takes it from sunflowerMode
+    double xDataMax, yDataMax, xDataMin, yDataMin;
+    int32_t groupsSplit;          // 1 split mode, 0 pair mode
+    int32_t legendState;
+    int32_t annotationTextState;
+    TextStyleRec annotationTextStyle;
+    int32_t legendKey;            // the scatter legend's segment
+    ScatterFitResultRec* fitResults;  // recordCount results
+    int32_t* fitKinds;            // recordCount fit kinds
+    int32_t showRSquare;          // R squared in the legend (RSQUARE); the right column makes room for it
+    int32_t labelsState;
+    int32_t labelTextState;
+    TextStyleRec labelTextStyle;
+    int32_t labelsKey;            // the point labels' segment, brought to the front of the plot
+    int32_t nameVariable;
+    int32_t showLabels;
+    int32_t fitsState;
+    StyleItemRec* lineStyles;     // recordCount styles
     ScatterFitOptionsRec* fitOptions;
+    int32_t bandsOn;
+    int32_t fitLineOn;
+    int32_t linesState;
+    int32_t auxState;
+    int32_t meanState;
+    int32_t showSpikes;           // SPIKE
+    ScatterSubgroupRec* groups;   // recordCount records
+    int32_t weightState;
+    int32_t weightMode;           // 0, 1 every case weighs 1; 2, 3, 4 the cases are weighted
 };
 
 // The 3-D bar family's type block.

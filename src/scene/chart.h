@@ -133,6 +133,9 @@ public:
     // the new one is not highlighted here.
     int16_t SelectAt(int32_t x, int32_t y);
     ChartElement* GetSelected() const { return selected_; }
+    // Makes the element the selection without highlighting it (the host's and the tests' way to
+    // select a part it already knows); null selects nothing.
+    void Select(ChartElement* element) { selected_ = element; }
     int16_t IsSelectedElement(const ChartElement* element) const { return element == selected_ ? 1 : 0; }
     int32_t GetSegment() const { return window_; }
     void SetSegment(int32_t window) { window_ = window; }

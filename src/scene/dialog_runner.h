@@ -9,12 +9,22 @@
 #include <map>
 #include <vector>
 
+#include "model/attr_records.h"
 #include "scene/chart_exchange_records.h"
+#include "scene/data_source.h"
+#include "scene/dialog_records.h"
 
 namespace scene {
 
 inline constexpr int32_t kTitlesDialog = 7112;
 inline constexpr int32_t kFootnotesDialog = 7118;
+inline constexpr int32_t kLegendDialog = 7117;       // a legend with items
+inline constexpr int32_t kLegendDialogEmpty = 7190;  // a legend without items
+inline constexpr int32_t kAnnotationsDialog = 7162;
+inline constexpr int32_t kScaleAxisDialog = 7115;
+inline constexpr int32_t kCategoryAxisDialog = 7130;
+inline constexpr int32_t kRefLineDialog = 7163;
+inline constexpr int32_t kCategoryRefLineDialog = 7164;
 // "The dialog could not be opened."
 inline constexpr int32_t kDialogFailedMessage = 7131;
 
@@ -38,6 +48,86 @@ struct FootnotesDialogRequest : DialogRequest {
     FootnotesDialogRequest(int32_t parent, const FootnotesDlgRec& initial)
         : DialogRequest(kFootnotesDialog, parent), footnotes(initial) {}
     FootnotesDlgRec footnotes;
+};
+
+// The legend dialog: the shown flag, the title and its justification choice, and one name pair
+// per legend item (the request's own copies). 7190 without items, 7117 with them.
+struct LegendDialogRequest : DialogRequest {
+    inline static constexpr size_t kTitleField = 81;
+    // Copies the names (a pair that cannot be copied is left out) and the title, cut to 80.
+    LegendDialogRequest(int32_t parent, int16_t shownFlag, model::LegendNameList& initialNames,
+                        const char* initialTitle, int16_t justifyChoice);
+    ~LegendDialogRequest() override;
+    int16_t shown;
+    model::LegendNameList names;
+    char title[kTitleField] = {};
+    int16_t justify;
+};
+
+// The annotations dialog: the items (own copies), the annotation to preselect, the categories
+// the chart shows (kind 0) then the others (kind 3), and the scale axis range.
+struct AnnotationsDialogRequest : DialogRequest {
+    AnnotationsDialogRequest(int32_t parent, AnnotationDlgItemList& initialItems, int16_t selected, float minimum,
+                             float maximum);
+    ~AnnotationsDialogRequest() override;
+    AnnotationDlgItemList items;
+    int16_t selectedIndex;
+    DataItemList categories;
+    float scaleMin;
+    float scaleMax;
+};
+
+// The scale axis dialog, with the derived-scale page when the axis has a derived scale.
+struct ScaleAxisDialogRequest : DialogRequest {
+    ScaleAxisDialogRequest(int32_t parent, const ScaleAxisDialogRec& initial, const DerivedScaleRec* page)
+        : DialogRequest(kScaleAxisDialog, parent), scale(initial), hasDerived(page != nullptr) {
+        if (page) derived = *page;
+    }
+    ScaleAxisDialogRec scale;
+    bool hasDerived;
+    DerivedScaleRec derived;
+};
+
+// The reference-line dialog of a scale axis: the saved lines (own copies), the line to
+// preselect, the range new values are checked against, and the title flag (1: interval axis).
+struct RefLineDialogRequest : DialogRequest {
+    RefLineDialogRequest(int32_t parent, RefLineStateList& saved, int16_t selected, float minimum, float maximum,
+                         int16_t titleFlag);
+    ~RefLineDialogRequest() override;
+    RefLineStateList lines;
+    int16_t selectedPosition;
+    float axisMin;
+    float axisMax;
+    int16_t titleFlag;
+};
+
+// The reference-line dialog of a category axis: the lines and the categories to choose from.
+struct CategoryRefLineDialogRequest : DialogRequest {
+    CategoryRefLineDialogRequest(int32_t parent, RefLineStateList& saved, int16_t selected);
+    ~CategoryRefLineDialogRequest() override;
+    RefLineStateList lines;
+    int16_t selectedPosition;
+    DataItemList categories;
+};
+
+// The category axis dialog (7130), plain or extended (the 3-D category axes): the label texts
+// (own copies, each at most 20 characters), the axis settings as dialog values; after OK the
+// edited values are in the request.
+struct CategoryAxisDialogRequest : DialogRequest {
+    CategoryAxisDialogRequest(int32_t parent, util::StringList& initialLabels, bool extendedForm);
+    ~CategoryAxisDialogRequest() override;
+    bool extended;
+    util::StringList labels;
+    int16_t mainFlag = 0;
+    char title[kAxisTitleField] = {};
+    int16_t titleJustify = 0;
+    int32_t labelInterval = 0;
+    int16_t flags = 0;  // ticks 1, grid 2, labels 16
+    int16_t labelOrientation = 0;
+    int16_t is3d = 0;
+    int16_t notTurned = 0;
+    int16_t labelModeOn = 0;
+    int16_t axisNumber = 0;  // extended form only
 };
 
 class DialogRunner {

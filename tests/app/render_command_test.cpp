@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
+#include "support/picture_compare.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -16,16 +18,6 @@
 
 namespace {
 
-// The pixels of two pictures of one size that differ by more than a little in any channel.
-int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
-    int64_t n = 0;
-    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-        bool differs = false;
-        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
-        n += differs;
-    }
-    return n;
-}
 
 class RenderCommand : public ::testing::Test {
 protected:
@@ -53,7 +45,7 @@ protected:
         std::string error;
         const bool have = gfx::ReadPngFile(golden, expected, &error);
         const bool same = have && expected.width == actual.width && expected.height == actual.height &&
-                          CountDifferent(actual, expected) <= actual.width * actual.height / 200;
+                          support::CountDifferentPixels(actual, expected) <= actual.width * actual.height / 200;
         if (!same) {
             std::filesystem::copy_file(here_.File(out), std::string(CE_BINARY_DIR) + "/" + name + ".actual.png",
                                        std::filesystem::copy_options::overwrite_existing);
@@ -64,14 +56,18 @@ protected:
 };
 
 // The charts of the sample that the reference pictures show: bars, stacked bars, a line with
-// markers, a boxplot, areas, paired lines with their band, range bars and two I-beam charts.
+// markers, a boxplot, areas, paired lines with their band, range bars, two I-beam charts, and the
+// scatterplots: two subgroups with their legend, three subgroups with a regression line of the
+// whole population, and sunflowers.
 TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
     struct Case {
         int dataSet;
         const char* name;
     } cases[] = {{1, "category_bars"},          {10, "category_stacked_bars"}, {11, "category_line_markers"},
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
-                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"}};
+                 {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
+                 {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"},
+                 {15, "pie_budget"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -145,6 +141,38 @@ TEST_F(RenderCommand, DenseChartsMatchTheirReferencePictures) {
     }
 }
 
+// Scatterplots of data sets that hold nothing to plot: a picture or a clear error, never a crash.
+TEST_F(RenderCommand, ScatterplotsOfEmptyData) {
+    namespace rec = support::rec;
+    auto points = [](std::vector<support::Record> more) {
+        std::vector<support::Record> r = {rec::DataSetTitle("Empty"), rec::ChartKind(4), rec::XScaleSetting(1),
+                                          rec::SystemMissing(-99), rec::SeriesCount(2)};
+        r.insert(r.end(), more.begin(), more.end());
+        r.push_back(rec::EndOfDataSet());
+        return r;
+    };
+    support::HostDataFile file;
+    file.AddDataSet({1, points({})});                                                       // no cases
+    file.AddDataSet({2, points({rec::Point(1, -99, -99), rec::Point(1, -99, 3)})});          // all missing
+    file.AddDataSet({3, points({rec::ItemType(3), rec::ItemType(18), rec::Point(1, 2, 2)})});  // one case
+    file.AddDataSet({4, points({rec::ItemType(1), rec::ItemType(3), rec::Point(1, 2, 2), rec::Point(1, 2, 3)})});
+    support::WriteBytes(here_.File("empty.hdf"), file.Build());
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string out = "empty" + std::to_string(n) + ".png";
+        support::AppRun r = Run("render empty.hdf " + std::to_string(n) + " -o " + out);
+        if (r.status == 0) {
+            EXPECT_TRUE(std::filesystem::exists(here_.File(out)));
+        } else {
+            EXPECT_NE(r.out.find("could not be"), std::string::npos) << r.out;
+        }
+        // A regression line through one distinct point is a fit status, told as a note.
+        if (n == 3 || n == 4) {
+            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152)"), std::string::npos) << r.out;
+        }
+    }
+}
+
 TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
     support::AppRun png = Run("render sample.hdf 1 -o small.png --size 400x300");
     ASSERT_EQ(png.status, 0) << png.out;
@@ -161,15 +189,15 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 }
 
 TEST_F(RenderCommand, RefusalsAndUsage) {
-    support::AppRun scatter = Run("render sample.hdf 3 -o x.png");
-    EXPECT_EQ(scatter.status, 1);
-    EXPECT_NE(scatter.out.find("data set 3 is a scatterplot chart (chart type 14), which cannot be drawn yet"),
+    support::AppRun histogram = Run("render sample.hdf 4 -o x.png");
+    EXPECT_EQ(histogram.status, 1);
+    EXPECT_NE(histogram.out.find("data set 4 is a histogram chart (chart type 11), which cannot be drawn yet"),
               std::string::npos)
-        << scatter.out;
+        << histogram.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 12)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 15)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -177,15 +205,56 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
 }
 
-TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsOfTheSample) {
+TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsAndScatterplotsOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
     }
-    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-3.png")));  // the scatterplot is not drawn yet
+    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-4.png")));  // the histogram is not drawn yet
+}
+
+// A pie data set of one series over the cases.
+support::Bytes PieFile(const std::vector<double>& values) {
+    namespace rec = support::rec;
+    const int32_t n = static_cast<int32_t>(values.size());
+    support::DataSet d{1, {rec::DataSetTitle("Pie"), rec::ChartKind(1), rec::SeriesCount(1), rec::RowCount(n),
+                           rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
+                           rec::ColumnLabel(1, "Value")}};
+    for (int32_t i = 0; i < n; ++i) {
+        d.records.push_back(rec::RowLabel(i + 1, "case " + std::to_string(i + 1)));
+        d.records.push_back(rec::Cell(i + 1, 1, values[i]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    support::HostDataFile file;
+    file.AddDataSet(d);
+    return file.Build();
+}
+
+TEST_F(RenderCommand, APieDrawnTwiceGivesTheSameBytes) {
+    ASSERT_EQ(Run("render sample.hdf 13 -o first.png").status, 0);
+    ASSERT_EQ(Run("render sample.hdf 13 -o second.png").status, 0);
+    EXPECT_EQ(here_.Read("first.png"), here_.Read("second.png"));
+}
+
+TEST_F(RenderCommand, PiesThatCannotBeDrawnFailAndWriteNoPicture) {
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        const char* message;
+    } cases[] = {{"both signs", {4, -1, 3}, "chart error 4000 (message 7181)"},
+                 {"all zeros", {0, 0, 0}, "chart error 4001 (message 7182)"},
+                 {"3249 cases", std::vector<double>(3249, 1.0), "chart error 9 (message 7144)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::WriteBytes(here_.File("pie.hdf"), PieFile(c.values));
+        support::AppRun r = Run("render pie.hdf -o refused.png");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_FALSE(std::filesystem::exists(here_.File("refused.png")));
+    }
 }
 
 }  // namespace
@@ -200,6 +269,22 @@ TEST_F(RenderCommand, PickFindsTheTitleRecoloursAndHighlightsIt) {
     EXPECT_NE(recoloured.out.find("style: color 5,"), std::string::npos) << recoloured.out;
     ExpectReferencePicture("pick_title");
     EXPECT_TRUE(std::filesystem::is_empty(here_.File("work")));
+}
+
+TEST_F(RenderCommand, PickLandsOnTheAxesAndTheLegend) {
+    struct Case {
+        const char* at;
+        const char* answer;
+    } cases[] = {{"396 495", "1: CategoryAxis labels\n"},
+                 {"170 527", "1: CategoryAxis title\n"},
+                 {"80 300", "1: ScaleAxis labels\n"},
+                 {"930 320", "1: Legend title\n"},
+                 {"930 410", "1: Legend items\n"}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("pick sample.hdf 1 ") + c.at);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.at << ": " << r.out;
+    }
 }
 
 TEST_F(RenderCommand, PickMissesAndRefusals) {

@@ -50,8 +50,8 @@ TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
     f.layout.plotX0 = 2200;
     f.axes3d[1].sinc = 5;
     f.categoryAxis9.labcount = 6;
-    f.extra.panelYVar = 2;
-    f.typeBlock.pie.sliceCount = 4;
+    f.extra.yVariable = 2;
+    f.typeBlock.pie.slice_count = 4;
     f.context.dataMatrix = 77;
     ContextFixture before = f;
 
@@ -74,7 +74,7 @@ TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
     EXPECT_EQ(std::memcmp(&f.header, &before.header, sizeof f.header), 0);
     EXPECT_EQ(std::memcmp(&f.layout, &before.layout, sizeof f.layout), 0);
     EXPECT_EQ(f.categoryAxis9.labcount, 6);
-    EXPECT_EQ(f.extra.panelYVar, 2);
+    EXPECT_EQ(f.extra.yVariable, 2);
     EXPECT_EQ(current.dataMatrix, 77);
 }
 

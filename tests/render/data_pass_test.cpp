@@ -291,10 +291,10 @@ TEST_F(DataPass, ScatterLegendFromTheOverlayRecords) {
     std::strcpy(entries[0].line1, "old");
     ScatterSubgroupRec groups[2]{};
     StyleItemRec styles[2]{};
-    groups[0].style = &styles[0];
-    groups[1].style = &styles[1];
-    f.typeBlock.scatter.subgroupCount = 2;
-    f.typeBlock.scatter.subgroups = groups;
+    groups[0].lineStyle = &styles[0];
+    groups[1].lineStyle = &styles[1];
+    f.typeBlock.scatter.recordCount = 2;
+    f.typeBlock.scatter.groups = groups;
     Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(2), rec::ColumnTitle("Group"),
           rec::OverlayLegend(2, "A rather long overlay legend"), rec::OverlayLegend(1, "Fit"),
           rec::AttrRecord(2, 1, 9, 1, 1), rec::AttrRecord(2, 13, 0, 0, 1), rec::AttrRecord(1, 4, 2, 0, 1),
@@ -309,8 +309,34 @@ TEST_F(DataPass, ScatterLegendFromTheOverlayRecords) {
               "4: (null) (null)\n"
               "5: (null) (null)\n");
     EXPECT_EQ(styles[1].color, 9);  // cycle 1 is not tested for the scatterplot
-    EXPECT_EQ(groups[1].markersOn, 1);
+    EXPECT_EQ(groups[1].markersShown, 1);
     EXPECT_EQ(styles[0].linePattern, 2);
+}
+
+TEST_F(DataPass, ScatterRegressionLineAndSunflowerMean) {
+    f.typeBlock = ChartTypeBlockRec{};
+    ScatterFitOptionsRec fit{};
+    fit.smoother = 5;
+    fit.degree = 3;
+    f.typeBlock.scatter.fitOptions = &fit;
+    f.typeBlock.scatter.fitGroups = 1;
+    f.typeBlock.scatter.petalMode = 10;
+    Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(2), rec::ItemType(3), rec::ItemType(18),
+          rec::Point(1, 1, 2)},
+         14, false);
+    const ScatterTypeBlockRec& s = f.typeBlock.scatter;
+    EXPECT_EQ(s.fitsState, 1);
+    EXPECT_EQ(s.fitLineOn, 1);
+    EXPECT_EQ(s.optionsState, 1);
+    EXPECT_EQ(s.fitWhole, 1);
+    EXPECT_EQ(s.fitGroups, 0);
+    EXPECT_EQ(fit.smoother, 0);
+    EXPECT_EQ(fit.polyFit, 1);
+    EXPECT_EQ(fit.degree, 1);
+    EXPECT_EQ(s.pointsState, 1);
+    EXPECT_EQ(s.sunflowerMode, 1);
+    EXPECT_EQ(s.petalPlacement, 2);
+    EXPECT_EQ(s.petalMode, 0);  // automatic petals
 }
 
 TEST_F(DataPass, ChartWideSwitches) {

@@ -353,14 +353,14 @@ TEST_F(PlotAssembly, HorizontalChartsSwapTheTickStrips) {
 TEST_F(PlotAssembly, ScatterSubgroupsFillTheSevenLayers) {
     f.header.chartType = 14;
     ScatterSubgroupRec groups[2]{};
-    f.typeBlock.scatter.subgroupCount = 2;
-    f.typeBlock.scatter.subgroups = groups;
-    f.typeBlock.scatter.bodyKey = Part("body");
-    groups[0].partKey[kSubgroupLine] = Part("line 0");
-    groups[0].partKey[kSubgroupPoints] = Part("points 0");
-    groups[1].partKey[kSubgroupPoints] = Part("points 1");
-    groups[1].partKey[kSubgroupBands] = Part("bands 1");
-    groups[1].legendMarkKey[1] = Part("legend mark 1");
+    f.typeBlock.scatter.recordCount = 2;
+    f.typeBlock.scatter.groups = groups;
+    f.typeBlock.scatter.labelsKey = Part("body");
+    groups[0].lineKey = Part("line 0");
+    groups[0].markersKey = Part("points 0");
+    groups[1].markersKey = Part("points 1");
+    groups[1].bandsKey = Part("bands 1");
+    groups[1].legendMarkerKey = Part("legend mark 1");
     f.typeBlock.scatter.legendKey = Part("scatter legend");
     f.legend.shown = 1;
     AddRefLine(&f.horizAxis.refhead, &f.horizAxis.refcount, scaleRef, "y ref");
@@ -400,11 +400,11 @@ TEST_F(PlotAssembly, Scatter3dFollowsTheIniSettings) {
     f.header.chartType = 27;
     f.layout.plotFracX0 = 0.1f, f.layout.plotFracX1 = 0.7f, f.layout.plotFracY0 = 0.2f, f.layout.plotFracY1 = 0.9f;
     ScatterSubgroupRec group{};
-    group.partKey[kSubgroupPoints] = Part("points");
-    group.partKey[kSubgroupSpikes] = Part("spikes");
-    f.typeBlock.scatter.subgroupCount = 1;
-    f.typeBlock.scatter.subgroups = &group;
-    f.typeBlock.scatter.bodyKey = Part("body");
+    group.markersKey = Part("points");
+    group.spikesKey = Part("spikes");
+    f.typeBlock.scatter.recordCount = 1;
+    f.typeBlock.scatter.groups = &group;
+    f.typeBlock.scatter.labelsKey = Part("body");
     f.axes3d[0].ttlsid = Part("x title");
     f.axes3d[2].mingridsid = Part("z minor grid");
     gfx::CreateSegment("/chart/scat3d");  // an old one at the chart level goes
@@ -443,14 +443,19 @@ TEST_F(PlotAssembly, Bars3dGoIntoBlock3d) {
 
 TEST_F(PlotAssembly, PieSlicesInTheirLayer) {
     f.header.chartType = 12;
-    const char* names[] = {"group b", "leaders", "boxes", "group c", "group a"};
-    for (int k = 0; k < 5; ++k) f.typeBlock.pie.partKey[k] = Part(names[k]);
+    render::PieTypeBlockRec& pie = f.typeBlock.pie;
+    pie.label_a_key = Part("group a");
+    pie.label_c_key = Part("group c");
+    pie.leader_key = Part("leaders");
+    pie.label_box_key = Part("boxes");
+    pie.label_frame_key = Part("frame");
     int32_t slices[3] = {Part("slice 0"), Part("slice 1"), Part("combined")};
-    f.typeBlock.pie.sliceCount = 2;
-    f.typeBlock.pie.sliceKeys = slices;
+    pie.slice_count = 2;
+    pie.slice_keys = slices;
+    pie.slice_key_capacity = 3;
     Assemble();
     EXPECT_EQ(Outline("/chart/Plot"),
-              "[group b]\nPIESECTORS\n  [slice 0]\n  [slice 1]\n  [combined]\n[leaders]\n[boxes]\n[group c]\n"
+              "[frame]\nPIESECTORS\n  [slice 0]\n  [slice 1]\n  [combined]\n[leaders]\n[boxes]\n[group c]\n"
               "[group a]\n");
     ExpectWindow("/chart/Plot", 1750, 12250, 1250, 9000);  // widened by 250 but at the top
 }

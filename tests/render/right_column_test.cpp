@@ -44,7 +44,7 @@ TEST_F(RightColumn, LegendOffGivesNoColumn) {
     f.typeBlock.hist.showStats = 1;
     EXPECT_EQ(LayoutRightColumnWidth(f.context), 0);
     f.header.chartType = 14;
-    f.typeBlock.scatter.fitTextFlag = 1;
+    f.typeBlock.scatter.showRSquare = 1;
     EXPECT_EQ(LayoutRightColumnWidth(f.context), 0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(RightColumn, TitleEntriesAndSamples) {
 
     f.header.chartType = 14;
     f.typeBlock = ChartTypeBlockRec{};
-    f.typeBlock.scatter.fitTextFlag = 1;
+    f.typeBlock.scatter.showRSquare = 1;
     EXPECT_FLOAT_EQ(LayoutRightColumnWidth(f.context), Width(toolkit::ResStringText(7193) + "8888.88", 8) + 725);
 }
 

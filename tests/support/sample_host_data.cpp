@@ -225,6 +225,69 @@ DataSet ScoresByClass() {
     return d;
 }
 
+// A small pseudo-random stream (the same numbers on every platform).
+class SampleNoise {
+public:
+    double Next() {
+        state_ = state_ * 1103515245u + 12345u;
+        return ((state_ >> 8) & 0xffff) / 65535.0 - 0.5;
+    }
+
+private:
+    uint32_t state_ = 20240611u;
+};
+
+// Split mode with three subgroups and a regression line: fuel use by engine size and body type.
+DataSet FuelUse() {
+    DataSet d{13, {rec::DataSetTitle(SampleDataSetTitles()[12]), rec::ChartKind(4), rec::XScaleSetting(1),
+                   rec::SystemMissing(-99), rec::SeriesCount(3), rec::ItemType(1), rec::ItemType(3),
+                   rec::Title1("Fuel use by engine size"), rec::RowTitle("Engine size (litres)"),
+                   rec::YAxisTitle("Fuel use (l/100 km)"), rec::ControlLabel("Body"), rec::ColumnLabel(1, "Saloon"),
+                   rec::ColumnLabel(2, "Estate"), rec::ColumnLabel(3, "Van")}};
+    SampleNoise noise;
+    const double base[3] = {3.2, 3.9, 4.8};
+    for (int32_t body = 0; body < 3; ++body)
+        for (int32_t i = 0; i < 12; ++i) {
+            const double size = std::round((1.0 + 0.2 * i + 0.3 * body + 0.3 * noise.Next()) * 10) / 10;
+            const double use = std::round((base[body] + 2.1 * size + 1.2 * noise.Next()) * 10) / 10;
+            d.records.push_back(rec::Point(body + 1, size, use));
+        }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// Sunflowers: many cases on a coarse grid of values.
+DataSet ShoeSizes() {
+    DataSet d{14, {rec::DataSetTitle(SampleDataSetTitles()[13]), rec::ChartKind(4), rec::XScaleSetting(1),
+                   rec::SystemMissing(-99), rec::SeriesCount(2), rec::ItemType(18),
+                   rec::Title1("Shoe size and height"), rec::RowTitle("Height (cm)"),
+                   rec::YAxisTitle("Shoe size (EU)")}};
+    SampleNoise noise;
+    for (int32_t i = 0; i < 400; ++i) {
+        const double height = std::round(172 + 40 * (noise.Next() + noise.Next() + noise.Next()) / 1.5);
+        const double shoe = std::round(42 + (height - 172) * 0.18 + 3 * noise.Next());
+        d.records.push_back(rec::Point(1, height, shoe));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// A pie of one series: the shares of a household's spending.
+DataSet HouseholdBudget() {
+    const char* items[] = {"Housing", "Food", "Transport", "Health", "Leisure", "Savings", "Clothing", "Gifts"};
+    const double percent[] = {35, 20, 14, 9, 8, 7, 4, 3};
+    DataSet d{15, {rec::DataSetTitle(SampleDataSetTitles()[14]), rec::ChartKind(1), rec::SeriesCount(1),
+                   rec::RowCount(8), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Household budget"),
+                   rec::Title2("share of monthly spending"), rec::Foot1("Sample data"), rec::RowTitle("Item"),
+                   rec::ColumnTitle("Percent"), rec::ColumnLabel(1, "Percent"), rec::SeriesDescriptor(1, 1)}};
+    for (int32_t i = 0; i < 8; ++i) {
+        d.records.push_back(rec::RowLabel(i + 1, items[i]));
+        d.records.push_back(rec::Cell(i + 1, 1, percent[i]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -233,14 +296,16 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Energy use by source", "Exports and imports",
                                                     "Daily temperature range", "Scores by subject",
                                                     "Share price", "Quarterly sales, stacked",
-                                                    "Monthly rainfall", "Test scores by class"};
+                                                    "Monthly rainfall", "Test scores by class",
+                                                    "Fuel use by engine size", "Shoe size and height",
+                                                    "Household budget"};
     return titles;
 }
 
 std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
             ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
-            MonthlyRainfall(),   ScoresByClass()};
+            MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes(),  HouseholdBudget()};
 }
 
 Bytes SampleHostDataFile() {

@@ -11,7 +11,7 @@ namespace support {
 // The titles of the sample's data sets, in file order.
 const std::vector<std::string>& SampleDataSetTitles();
 // The data sets: bars and lines over a table, a scatterplot and a histogram over points, areas,
-// and grouped tables of paired lines, range bars and I-beams.
+// grouped tables of paired lines, range bars and I-beams, and a pie (data set 13).
 std::vector<DataSet> SampleDataSets();
 // The whole file: the data sets one after another, closed by the trailer.
 Bytes SampleHostDataFile();

@@ -707,6 +707,27 @@ void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, do
         return 0;
     });
 }
+bool ShowNetCameraField(double* width, double* height) {
+    return WithNetState([&](const EffectiveState& s) {
+        const CameraSpec c = SpecOf(s.camera);
+        double w = c.width, h = c.height;
+        const double ww = s.window.right - s.window.left, wh = s.window.bottom - s.window.top;
+        *width = 0;
+        *height = 0;
+        if (ww <= 0 || wh <= 0) return false;
+        if (c.projection != "stretched" && h > 0) {
+            const double aspect = ww / wh;
+            if (w / h < aspect) {
+                w = h * aspect;
+            } else {
+                h = w / aspect;
+            }
+        }
+        *width = w;
+        *height = h;
+        return true;
+    });
+}
 void UnsetCamera() { UnsetKind(AttributeKind::Camera); }
 void SetHandedness(std::string_view handedness) {
     OnOpen([&](Segment& s) {

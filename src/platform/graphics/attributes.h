@@ -150,6 +150,9 @@ bool ShowCamera(CameraSpec* camera);  // set here (a volume camera answered in p
 CameraSpec ShowNetCamera();
 // The camera in effect as projection and x and y limits of its field.
 void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, double* ymin, double* ymax);
+// The field of the camera in effect as the window shows it: a field that is not "stretched" is
+// widened to the window's aspect, as drawing does. False (0, 0) when the window has no extent.
+bool ShowNetCameraField(double* width, double* height);
 void UnsetCamera();
 // "left" (the default: the viewer of the default camera looks along +z) or "right".
 void SetHandedness(std::string_view handedness);

@@ -10,7 +10,7 @@
 
 namespace gfx::detail {
 
-enum class DriverKind { Image, Metafile, Printer };
+enum class DriverKind { Image, Metafile, Printer, Window };
 
 // A multi-page PDF that printer drivers draw into, page by page.
 struct PrinterOutput {
@@ -30,6 +30,7 @@ struct DriverBinding {
     double width = 0, height = 0;  // device units: pixels, or points for SVG and PDF
     double dpi = 96;
     int32_t printer = 0;   // printer output id
+    int32_t window = 0;    // toolkit window of a window driver
     bool banded = false;   // printer: banded output begun on this page
     bool hasBand = false;
     double bandLeft = -1, bandRight = 1, bandBottom = -1, bandTop = 1;

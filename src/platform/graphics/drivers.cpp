@@ -7,6 +7,7 @@
 #include "platform/graphics/segment_store.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
+#include "platform/graphics/window_driver_internal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,6 +91,7 @@ bool RenderDriver(DriverBinding& d) {
             RenderScene(scene, surface->canvas(), nullptr);
             return surface->Finish();
         }
+        case DriverKind::Window: return RenderWindowDriver(*s, d);
         case DriverKind::Printer: {
             PrinterOutput* out = PrinterOf(d.printer);
             if (out == nullptr || out->failed) return false;
@@ -309,6 +311,7 @@ void SetPrinterBand(std::string_view path, double left, double right, double bot
 bool UpdateDisplay() {
     bool ok = true;
     Guarded([&] {
+        SyncWindowBindings();
         PruneBindings();
         for (auto& d : Sys().drivers) {
             if (!RenderDriver(*d)) {
@@ -355,11 +358,12 @@ void ResetSystem() {
     }
     s.printers.clear();
     s.drivers.clear();
-    s.openStack.clear();
-    s.keys.clear();
+    // Fresh containers: no block of the old hooks stays behind (their pool may go next).
+    GVector<Segment*>().swap(s.openStack);
+    KeyMap().swap(s.keys);
     s.root.reset();
     s.aliases.clear();
-    s.systemOptions.clear();
+    OptionList().swap(s.systemOptions);
     ClearSearchState();
     ClearSelectionState();
     EnsureRoot();

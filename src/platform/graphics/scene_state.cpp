@@ -208,8 +208,9 @@ DeviceInfo DeviceOf(const Segment* segment) {
             DeviceInfo info;
             info.width = d->width;
             info.height = d->height;
-            info.dpi = d->kind == DriverKind::Image ? d->dpi : 72;
-            info.image = d->kind == DriverKind::Image;
+            const bool pixels = d->kind == DriverKind::Image || d->kind == DriverKind::Window;
+            info.dpi = pixels ? d->dpi : 72;
+            info.image = pixels;
             return info;
         }
     }

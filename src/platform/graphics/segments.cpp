@@ -297,6 +297,18 @@ void RenameSegment(std::string_view oldPath, std::string_view newPath) {
     MoveSegment(oldPath, newPath);
 }
 
+void RenameSegmentInPlace(Key key, std::string_view name) {
+    const std::string path = FullPathOf(key);
+    const Key owner = OwnerOf(key);
+    const std::string ownerPath = owner == kNoKey || owner == -1 ? std::string() : FullPathOf(owner);
+    std::string n = Trim(name);
+    if (path.empty() || ownerPath.empty() || n.empty() || n.find('/') != std::string::npos || n == "*") {
+        Fail("a rename in place needs a segment key below the root and a plain name");
+        return;
+    }
+    MoveSegment(path, ownerPath == "/" ? "/" + n : ownerPath + "/" + n);
+}
+
 Key CopySegment(std::string_view source, std::string_view destination) {
     Key result = kNoKey;
     Guarded([&] {

@@ -46,6 +46,10 @@ void DeleteSegment(std::string_view path);
 void MoveSegment(std::string_view source, std::string_view destination);
 // MoveSegment to a full new path.
 void RenameSegment(std::string_view oldPath, std::string_view newPath);
+// Renames the segment of `key` under its own owner (keys kept): "markers" below "a/b" becomes
+// "a/b/<name>". Refused (an error) for an unknown key, the root, a name with "/" or a name that
+// is taken there.
+void RenameSegmentInPlace(Key key, std::string_view name);
 // Copies the tree of `source` (new keys throughout) to `destination` in the
 // forms of MoveSegment; answers the key of the copy, 0 when refused.
 Key CopySegment(std::string_view source, std::string_view destination);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/hostsvc/host_services.h"
+
 namespace hostsvc {
 
 namespace {
@@ -18,7 +20,12 @@ int16_t StderrMessageHandler::Show(const Message& message) {
     std::fprintf(stderr, "message %d", static_cast<int>(message.id));
     if (!message.caption.empty()) std::fprintf(stderr, " [%s]", message.caption.c_str());
     std::fprintf(stderr, ": %s\n", message.text.c_str());
-    return kAnswerOk;
+    int16_t answer = kAnswerOk;
+    if (FindAnswer(message.id, &answer) || message.kind != MessageKind::Question) return answer;
+    NoteUnanswered(message.id);
+    std::fprintf(stderr, "  (answered %d, the default; --answer %d=N gives another)\n", answer,
+                 static_cast<int>(message.id));
+    return answer;
 }
 
 int16_t RecordingMessageHandler::Show(const Message& message) {

@@ -10,6 +10,7 @@ namespace hostsvc {
 enum class MessageKind : int16_t {
     Note,         // a plain note with an OK button (the toolkit's note, the heap's report)
     MessageBox,   // a message box of the host, named by its message id
+    Question,     // a question of the host by its message id: the answer is the user's choice
 };
 
 struct Message {
@@ -29,7 +30,8 @@ public:
     virtual int16_t Show(const Message& message) = 0;
 };
 
-// Prints every message to stderr and answers OK: the stand-in host's handler and the default.
+// Prints every message to stderr and answers the --answer of its id (SetAnswer), else OK (for a
+// question, saying so): the stand-in host's handler and the default.
 class StderrMessageHandler : public MessageHandler {
 public:
     int16_t Show(const Message& message) override;

@@ -28,6 +28,30 @@ std::optional<std::string> HostDefault(int16_t section, int16_t key) {
     return it->second;
 }
 
+std::map<std::pair<int16_t, std::string>, std::string>& NamedDefaults() {
+    static std::map<std::pair<int16_t, std::string>, std::string> defaults;
+    return defaults;
+}
+
+std::optional<std::string> ReadNamed(int16_t section, const std::string& name) {
+    IniFile ini;
+    std::optional<std::string> text;
+    if (ini.Load(SettingsPath(kApplicationIni))) text = ini.Get(SectionName(section), name);
+    if (text) return text;
+    auto it = NamedDefaults().find({section, name});
+    if (it == NamedDefaults().end()) return std::nullopt;
+    return it->second;
+}
+
+int16_t ToInt(const std::optional<std::string>& text, int16_t defaultValue) {
+    if (!text || text->empty()) return defaultValue;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text->c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < INT16_MIN || value > INT16_MAX) return defaultValue;
+    return static_cast<int16_t>(value);
+}
+
 std::optional<std::string> Read(int16_t section, int16_t key) {
     IniFile ini;
     if (!ini.Load(SettingsPath(kApplicationIni))) return HostDefault(section, key);
@@ -50,13 +74,20 @@ bool Write(int16_t section, int16_t key, const char* text) {
 }  // namespace
 
 int16_t OptionGetInt(int16_t section, int16_t key, int16_t defaultValue) {
-    std::optional<std::string> text = Read(section, key);
-    if (!text || text->empty()) return defaultValue;
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text->c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < INT16_MIN || value > INT16_MAX) return defaultValue;
-    return static_cast<int16_t>(value);
+    return ToInt(Read(section, key), defaultValue);
+}
+
+int16_t OptionGetIntByName(int16_t section, const char* name, int16_t defaultValue) {
+    return name ? ToInt(ReadNamed(section, name), defaultValue) : defaultValue;
+}
+
+void SetHostOptionDefaultByName(int16_t section, const char* name, const char* text) {
+    if (!name) return;
+    if (!text) {
+        NamedDefaults().erase({section, name});
+        return;
+    }
+    NamedDefaults()[{section, name}] = text;
 }
 
 int16_t OptionGetText(int16_t section, int16_t key, char* buffer, int16_t size, const char* defaultText) {
@@ -83,6 +114,9 @@ void SetHostOptionDefault(int16_t section, int16_t key, const char* text) {
     HostDefaults()[{section, key}] = text;
 }
 
-void ClearHostOptionDefaults() { HostDefaults().clear(); }
+void ClearHostOptionDefaults() {
+    HostDefaults().clear();
+    NamedDefaults().clear();
+}
 
 }  // namespace hostsvc

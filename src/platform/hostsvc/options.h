@@ -15,6 +15,9 @@ int16_t OptionGetInt(int16_t section, int16_t key, int16_t defaultValue);
 // size below 1 copies nothing and answers 0.
 int16_t OptionGetText(int16_t section, int16_t key, char* buffer, int16_t size, const char* defaultText);
 
+// The integer option of the section by its key name ("NoAdjustSVGA"), or the default as above.
+int16_t OptionGetIntByName(int16_t section, const char* name, int16_t defaultValue);
+
 // Store an option; false when the INI could not be written. A null text removes the option.
 bool OptionSetInt(int16_t section, int16_t key, int16_t value);
 bool OptionSetText(int16_t section, int16_t key, const char* text);
@@ -24,5 +27,6 @@ bool OptionSetText(int16_t section, int16_t key, const char* text);
 // null text removes one.
 void SetHostOptionDefault(int16_t section, int16_t key, const char* text);
 void ClearHostOptionDefaults();
+void SetHostOptionDefaultByName(int16_t section, const char* name, const char* text);
 
 }  // namespace hostsvc

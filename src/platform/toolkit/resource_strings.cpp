@@ -20,13 +20,21 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {7100, "The chart engine is not ready: its graphics could not be started."},
+    {7130, "No chart window or waiting chart has the tag %s."},
     {7131, "The dialog could not be opened."},
+    {7132, "Too few system resources are free to open another chart window."},
+    {7161, "The output item %s cannot be shown."},
     {7177, "The chart file could not be written; the earlier file is kept."},
     {7178, "The chart file could not be created."},
+    {7180, "Too few system resources are free to open a palette."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
     {7192, "Values"},
     {7193, "R squared = "},
+    {7194, "thru origin"},
+    {7209, "Other"},
+    {7218, "Too few system resources are free to print."},
 };
 
 std::map<int32_t, std::string>& Loaded() {

@@ -12,6 +12,7 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
+#include "support/dump_lines.h"
 
 namespace charts::category::testing {
 
@@ -47,32 +48,10 @@ protected:
     }
     // The geometry lines of a dump that start with the kind ("polyline", "polygon", "marker", "line").
     static std::vector<std::string> Geometry(const std::string& dump, const std::string& kind) {
-        std::vector<std::string> out;
-        size_t at = 0;
-        while (at < dump.size()) {
-            size_t end = dump.find('\n', at);
-            if (end == std::string::npos) end = dump.size();
-            std::string line = dump.substr(at, end - at);
-            size_t first = line.find_first_not_of(' ');
-            if (first != std::string::npos && line.compare(first, kind.size() + 2, kind + " (") == 0)
-                out.push_back(line.substr(first));
-            at = end + 1;
-        }
-        return out;
+        return support::GeometryLines(dump, kind);
     }
     // The points of one geometry line as {x, y, z} triples.
-    static std::vector<std::vector<double>> Points(const std::string& line) {
-        std::vector<std::vector<double>> out;
-        size_t at = 0;
-        while ((at = line.find('(', at)) != std::string::npos) {
-            size_t end = line.find(')', at);
-            std::vector<double> p(3);
-            std::sscanf(line.c_str() + at + 1, "%lf %lf %lf", &p[0], &p[1], &p[2]);
-            out.push_back(p);
-            at = end;
-        }
-        return out;
-    }
+    static std::vector<std::vector<double>> Points(const std::string& line) { return support::PointsOf(line); }
     // The geometry of a segment without what its hidden selection handles hold.
     static std::string WithoutHandles(const std::string& dump) {
         std::string out;

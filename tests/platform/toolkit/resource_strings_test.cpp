@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/scratch_folder.h"
 
@@ -15,16 +18,22 @@ protected:
     void TearDown() override { ResetResourceStrings(); }
 };
 
+// Every text of the shipped file is built in with the same words, so the program speaks alike
+// with and without its resources folder.
 TEST_F(ResourceStrings, TheShippedFileHoldsTheBuiltInTexts) {
-    const int ids[] = {7131, 7177, 7178, 7189, 7190, 7192, 7193};
-    constexpr int kCount = sizeof ids / sizeof ids[0];
-    std::string builtIn[kCount];
-    for (int i = 0; i < kCount; ++i) {
-        builtIn[i] = ResStringText(ids[i]);
-        EXPECT_FALSE(builtIn[i].empty()) << ids[i];
+    std::ifstream file(std::string(CE_SOURCE_DIR) + "/resources/strings.txt");
+    ASSERT_TRUE(file.good());
+    std::vector<std::pair<int, std::string>> shipped;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t blank = line.find(' ');
+        ASSERT_NE(blank, std::string::npos) << line;
+        shipped.emplace_back(std::stoi(line.substr(0, blank)), line.substr(blank + 1));
     }
-    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), kCount);
-    for (int i = 0; i < kCount; ++i) EXPECT_EQ(ResStringText(ids[i]), builtIn[i]) << ids[i];
+    ASSERT_FALSE(shipped.empty());
+    for (const auto& [id, text] : shipped) EXPECT_EQ(ResStringText(id), text) << id;  // built in
+    ASSERT_EQ(LoadResourceStrings(std::string(CE_SOURCE_DIR) + "/resources"), static_cast<int32_t>(shipped.size()));
+    for (const auto& [id, text] : shipped) EXPECT_EQ(ResStringText(id), text) << id;
 }
 
 TEST_F(ResourceStrings, BufferIsBoundedAndAlwaysTerminated) {

@@ -1,0 +1,22 @@
+// The scatterplot (chart type 14) drawn straight into a chart window's picture: the scatter
+// engine's passes over a fresh chart context.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/chart_context.h"
+#include "render/window_hooks.h"
+
+namespace app {
+
+inline constexpr int32_t kScatterplotType = 14;
+
+// Builds the scatterplot of the current data set and draws it into the chart segment of the
+// window's driver: compute (with the template's settings), prepare, draw and the plot assembly.
+// The type block's arrays are released again; answers the chart's error code (its notice code
+// keeps a fit status).
+int32_t DrawScatterChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
+                         float aspectRatio, float textScale);
+
+}  // namespace app

@@ -1,0 +1,197 @@
+// The camera, rotation and rotating state of the 3-D view.
+#include "charts/threed/plot3d_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "charts/threed/plot3d_box.h"
+#include "charts/threed/plot3d_walls.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/win/profile.h"
+#include "render/plot_assembly.h"
+
+namespace charts::threed {
+
+namespace {
+
+using render::ChartContextRec;
+using render::ScaleAxisRec;
+
+constexpr double kCameraDistance = 2.5;
+constexpr size_t kUserOptionsRead = 40;
+constexpr std::string_view kSymbolOption = "omrksymbol=";
+constexpr const char* kHighlightBox = "../HighlightBox";
+constexpr const char* kZSortOnly = "hsr algorithm=Z-sort only";
+
+struct Axes {
+    ScaleAxisRec* x = nullptr;
+    ScaleAxisRec* y = nullptr;
+    ScaleAxisRec* z = nullptr;
+};
+Axes AxesOf(const ChartContextRec& c) {
+    if (!c.axes3d) return {};
+    return {&c.axes3d[0], &c.axes3d[1], &c.axes3d[2]};
+}
+
+int32_t AxisUpdateFlag(const ChartContextRec& c) { return c.options ? c.options->axisUpdateFlag : 0; }
+
+// The modelling matrix V on the open segment.
+void SetViewMatrix(const render::PlotLayoutRec& l, const float* rotation) {
+    const Box3d b = BoxOf(l);
+    gfx::SetModellingMatrix(gfx::TranslationMatrix(-b.cx(), -b.cy(), -b.cz()));
+    gfx::AppendModellingMatrix(RotationOf(rotation));
+    gfx::AppendModellingMatrix(gfx::TranslationMatrix(b.cx(), b.cy(), b.cz()));
+}
+
+void FlushHighlightBox() {
+    if (gfx::SegmentExists(kHighlightBox)) gfx::FlushContents(kHighlightBox, "geometry");
+}
+
+void TextLinesVisibility(const ChartContextRec& c, std::string_view options) {
+    if (!c.textBlock) return;
+    for (const render::TextLineRec& line : c.textBlock->line) {
+        if (line.key == 0 || gfx::FullPathOf(line.key).empty()) continue;
+        gfx::SetVisibilityOf(gfx::FullPathOf(line.key), options);
+    }
+}
+
+// Each point group's marker segment in order; the walk stops at the first group whose
+// segment holds no stored symbol.
+template <typename F>
+void ForEachMarkerGroup(const ChartContextRec& c, F f) {
+    if (!c.typeBlock || !c.typeBlock->scatter.groups) return;
+    const render::ScatterTypeBlockRec& block = c.typeBlock->scatter;
+    for (int32_t i = 0; i < block.recordCount; ++i) {
+        const int32_t key = block.groups[i].markersKey;
+        if (key == 0 || gfx::FullPathOf(key).empty()) continue;
+        gfx::SegmentScope open(key);
+        std::string symbol;
+        if (!Plot3dStoredMarkerSymbol(gfx::ShowUserOptions(), &symbol)) return;
+        f(symbol);
+    }
+}
+
+void HideForRotation(const ChartContextRec& c) {
+    const Axes a = AxesOf(c);
+    Plot3dViewHideAxisParts(a.x, a.y, a.z);
+    if (AxisUpdateFlag(c) != 0) Plot3dViewShowSpinParts(a.x, a.y, a.z);
+}
+
+}  // namespace
+
+void Plot3dViewSetCamera(const ChartContextRec& c) {
+    if (!c.layout) return;
+    const Box3d b = BoxOf(*c.layout);
+    const double r = std::sqrt((b.x1 - b.cx()) * (b.x1 - b.cx()) + (b.y1 - b.cy()) * (b.y1 - b.cy()) +
+                               (b.z0 - b.cz()) * (b.z0 - b.cz()));
+    gfx::CameraSpec camera;
+    camera.position = {b.cx(), b.cy(), kCameraDistance * (b.x1 - b.x0)};
+    camera.target = b.centre();
+    camera.up = {0, 1, 0};
+    camera.width = 2 * r;
+    camera.height = 2 * r;
+    camera.projection = "orthographic";
+    gfx::SetWindowFrame("off");
+    gfx::SetCamera(camera);
+}
+
+void Plot3dViewSetRotation(const ChartContextRec& c, const float* rotation) {
+    if (!c.layout) return;
+    SetViewMatrix(*c.layout, rotation);
+    Plot3dViewSetCamera(c);
+}
+
+void Plot3dViewUpdate(const ChartContextRec& c, const float* rotation, int32_t rotating) {
+    if (!c.layout) return;
+    const Axes a = AxesOf(c);
+    Plot3dViewChooseWalls(*c.layout, a.x, a.y, a.z, rotation);
+    if (rotating != 0 || (a.x && a.x->qaxline2 == 0)) Plot3dViewHideAxisParts(a.x, a.y, a.z);
+    if (AxisUpdateFlag(c) != 0) {
+        if (rotating != 0) {
+            Plot3dViewShowSpinParts(a.x, a.y, a.z);
+        } else {
+            Plot3dViewShowSpinAxes(a.x, a.y, a.z);
+        }
+    }
+    Plot3dViewSetRotation(c, rotation);
+    {
+        gfx::SegmentScope box(kHighlightBox);
+        Plot3dViewSetCamera(c);
+        gfx::SetHandedness("right");
+    }
+    FlushHighlightBox();
+}
+
+void Plot3dViewRotate(const ChartContextRec& c, const float* rotation, int32_t rotating) {
+    if (!c.layout) return;
+    if (rotating == 0) {
+        Plot3dViewUpdate(c, rotation, 0);
+        return;
+    }
+    HideForRotation(c);
+    SetViewMatrix(*c.layout, rotation);
+    FlushHighlightBox();
+}
+
+void Plot3dViewBeginRotation(const ChartContextRec& c, const float*, int32_t) {
+    if (!c.layout) return;
+    Plot3dViewHideTexts(c);
+    HideForRotation(c);
+    ForEachMarkerGroup(c, [](const std::string& symbol) {
+        const std::string hollow = Plot3dHollowSymbol(symbol);
+        if (hollow != symbol) gfx::SetMarkerSymbol(hollow);
+    });
+}
+
+void Plot3dViewEndRotation(const ChartContextRec& c, const float* rotation) {
+    if (!c.layout) return;
+    Plot3dViewShowTexts(c);
+    const Axes a = AxesOf(c);
+    Plot3dViewChooseWalls(*c.layout, a.x, a.y, a.z, rotation);
+    if (a.x && a.x->qaxline2 == 0) Plot3dViewHideAxisParts(a.x, a.y, a.z);
+    if (AxisUpdateFlag(c) != 0) Plot3dViewShowSpinAxes(a.x, a.y, a.z);
+    ForEachMarkerGroup(c, [](const std::string& symbol) { gfx::SetMarkerSymbol(symbol); });
+}
+
+void Plot3dViewEnterRotatingState() {
+    gfx::SetVisibility("text=off");
+    gfx::SetRenderingOptions(kZSortOnly);
+}
+
+void Plot3dViewLeaveRotatingState() {
+    gfx::SetVisibility("text=on");
+    const int32_t slow = win::GetPrivateProfileInt(render::kApplicationSection, render::kSlowZBufferKey, 0,
+                                                   hostsvc::kApplicationIni);
+    gfx::SetRenderingOptions(slow != 0 ? "hsr algorithm=hardware z-buffer" : kZSortOnly);
+}
+
+void Plot3dViewHideTexts(const ChartContextRec& c) { TextLinesVisibility(c, "text=off"); }
+void Plot3dViewShowTexts(const ChartContextRec& c) { TextLinesVisibility(c, "text=on"); }
+
+bool Plot3dStoredMarkerSymbol(std::string_view options, std::string* symbol) {
+    options = options.substr(0, kUserOptionsRead);
+    if (options.substr(0, kSymbolOption.size()) != kSymbolOption) return false;
+    std::string_view value = options.substr(kSymbolOption.size());
+    if (value.empty()) return false;
+    const char quote = value.front();
+    if (quote == '`' || quote == '\'' || quote == '"') {
+        const size_t end = value.find(quote, 1);
+        if (end == std::string_view::npos) return false;
+        value = value.substr(1, end - 1);
+    } else {
+        value = value.substr(0, value.find(','));
+    }
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    if (value.empty()) return false;
+    *symbol = std::string(value);
+    return true;
+}
+
+std::string Plot3dHollowSymbol(std::string_view symbol) {
+    if (symbol.size() != 3 || symbol[1] != '*') return std::string(symbol);
+    return std::string{symbol[0], symbol[2]};
+}
+
+}  // namespace charts::threed

@@ -1,0 +1,157 @@
+// Window drivers: binding from driver options, drawing into a window's picture buffer.
+#include "platform/graphics/window_driver.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/driver_state.h"
+#include "platform/graphics/option_string.h"
+#include "platform/graphics/png_canvas.h"
+#include "platform/graphics/png_writer.h"
+#include "platform/graphics/scene_render.h"
+#include "platform/graphics/segment_store.h"
+#include "platform/graphics/window_driver_internal.h"
+#include "platform/toolkit/window_model.h"
+
+namespace gfx {
+
+using namespace detail;
+
+namespace {
+
+constexpr double kWindowDpi = 96;
+constexpr double kWindowFontSize = 8 * kWindowDpi / 72;
+
+int32_t WindowIdOf(const OptionList& options) {
+    const StoredOption* o = FindOption(options, "use window id");
+    if (!o || !o->hasValue) return 0;
+    const std::string v = ToS(o->value);
+    char* end = nullptr;
+    const long id = std::strtol(v.c_str(), &end, 10);
+    return end != v.c_str() && *end == '\0' && id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;
+}
+
+DriverBinding* BindingOfSegment(Key key) {
+    for (auto& d : Sys().drivers)
+        if (d->segment == key) return d.get();
+    return nullptr;
+}
+
+void SyncSegment(const Segment& s) {
+    const int32_t window = WindowIdOf(s.attrs.driver);
+    DriverBinding* d = BindingOfSegment(s.key);
+    if (window == 0 || !toolkit::WindowExists(window)) {
+        if (d && d->kind == DriverKind::Window) d->segment = kNoKey;  // pruned below
+        return;
+    }
+    if (d && d->kind != DriverKind::Window) return;  // a file driver bound by path keeps its binding
+    if (!d) {
+        Sys().drivers.push_back(std::make_unique<DriverBinding>());
+        d = Sys().drivers.back().get();
+        d->segment = s.key;
+        d->kind = DriverKind::Window;
+    }
+    const toolkit::WinRect r = toolkit::GetClientRect(window);
+    d->window = window;
+    d->width = std::max(1, r.Width());
+    d->height = std::max(1, r.Height());
+    d->dpi = kWindowDpi;
+}
+
+void SyncTree(const Segment& s) {
+    SyncSegment(s);
+    for (const SubItem& item : s.subitems)
+        if (item.child) SyncTree(*item.child);
+}
+
+int32_t MeasureWidth(const std::string& text) {
+    FontSpec font;
+    font.size = kWindowFontSize;
+    return static_cast<int32_t>(std::lround(MeasureTextExtent(text, font).width));
+}
+
+void MeasureMetrics(int32_t* ascent, int32_t* descent, int32_t* leading) {
+    FontSpec font;
+    font.size = kWindowFontSize;
+    const TextExtent e = MeasureTextExtent("Xg", font);
+    *ascent = static_cast<int32_t>(std::lround(e.ascent));
+    *descent = static_cast<int32_t>(std::lround(e.descent));
+    *leading = 1;
+}
+
+}  // namespace
+
+namespace detail {
+
+void SyncWindowBindings() {
+    EnsureRoot();
+    const Segment* driver = LookUpPath("/driver");
+    if (driver) SyncTree(*driver);
+}
+
+bool RenderWindowDriver(const Segment& s, DriverBinding& d) {
+    toolkit::WindowState* w = toolkit::FindWindow(d.window);
+    if (!w) return true;
+    const int width = static_cast<int>(d.width), height = static_cast<int>(d.height);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return false;
+    }
+    {
+        PngCanvas canvas(image, d.dpi);
+        cairo_t* cr = canvas.context();
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        Scene scene(s, DeviceOf(&s));
+        RenderScene(scene, canvas, nullptr);
+    }
+    cairo_surface_flush(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    toolkit::PictureBuffer& p = w->picture;
+    p.width = width;
+    p.height = height;
+    p.stride = stride;
+    p.pixels.assign(data, data + static_cast<size_t>(stride) * height);
+    ++p.updates;
+    cairo_surface_destroy(image);
+    toolkit::NotifyModel(d.window, toolkit::ModelChange::Picture);
+    return true;
+}
+
+}  // namespace detail
+
+int32_t WindowIdOfDriverOptions(const std::string& options) {
+    std::vector<OptionItem> items;
+    std::string error;
+    if (!ParseOptions(options, &items, &error)) return 0;
+    OptionList list;
+    MergeOptions(&list, items);
+    return WindowIdOf(list);
+}
+
+void SyncWindowDrivers() {
+    Guarded([] { SyncWindowBindings(); });
+}
+
+bool WriteWindowPicture(int32_t window, const std::string& pngFile) {
+    const toolkit::WindowState* w = toolkit::FindWindow(window);
+    if (!w || w->picture.updates == 0 || w->picture.pixels.empty()) return false;
+    std::FILE* f = std::fopen(pngFile.c_str(), "wb");
+    if (!f) return false;
+    const toolkit::PictureBuffer& p = w->picture;
+    bool ok = WritePngRgb24(f, p.pixels.data(), p.stride, p.width, p.height, kWindowDpi);
+    return std::fclose(f) == 0 && ok;
+}
+
+void InstallToolkitFontMeasure() { toolkit::SetFontMeasureHooks({&MeasureWidth, &MeasureMetrics}); }
+
+}  // namespace gfx

@@ -1,0 +1,338 @@
+// The GTK 3 presenter of the window model.
+#include "platform/toolkit/gtk/gtk_presenter.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/hostsvc/host_services.h"
+#include "platform/hostsvc/messages.h"
+#include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_message_handler.h"
+
+namespace toolkit::gtk {
+
+namespace {
+
+// The widgets that show one window of the model.
+struct Shown {
+    GtkWidget* window = nullptr;   // the GtkWindow of an MDI child
+    GtkWidget* fixed = nullptr;    // the layout its child windows sit in
+    GtkWidget* menuBar = nullptr;
+    GtkWidget* box = nullptr;
+    GtkWidget* area = nullptr;     // the drawing area of a child window
+    int paints = 0;
+};
+
+std::map<WindowId, Shown> shown;
+bool running = false;
+bool busyShown = false;
+
+gpointer IdPointer(WindowId id) { return GINT_TO_POINTER(id); }
+WindowId IdOf(gpointer p) { return GPOINTER_TO_INT(p); }
+
+Shown* ShownOf(WindowId id) {
+    auto it = shown.find(id);
+    return it == shown.end() ? nullptr : &it->second;
+}
+
+// The MDI child a window lies in, and the window's offset inside that child's client area.
+WindowId DocumentOf(WindowId id, int* x, int* y) {
+    *x = *y = 0;
+    const WindowState* w = FindWindow(id);
+    while (w && w->type == WindowType::Child) {
+        *x += w->rect.left;
+        *y += w->rect.top;
+        w = FindWindow(w->parent);
+    }
+    return w && w->type == WindowType::Document ? w->id : 0;
+}
+
+void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
+    Event e;
+    e.type = type;
+    e.data[0] = button;
+    e.data[1] = static_cast<int32_t>(x);
+    e.data[2] = static_cast<int32_t>(y);
+    QueueEvent(id, e);
+}
+
+gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data) {
+    const WindowId id = IdOf(data);
+    const WindowState* w = FindWindow(id);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    if (w && w->picture.updates > 0 && !w->picture.pixels.empty()) {
+        const PictureBuffer& p = w->picture;
+        cairo_surface_t* image = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(p.pixels.data()), CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(image);
+    }
+    if (Shown* s = ShownOf(id)) ++s->paints;
+    (void)widget;
+    return TRUE;
+}
+
+gboolean OnButton(GtkWidget*, GdkEventButton* e, gpointer data) {
+    const int16_t type = e->type == GDK_BUTTON_RELEASE  ? E_MOUSE_UP
+                         : e->type == GDK_2BUTTON_PRESS ? E_MOUSE_DBL
+                                                        : E_MOUSE_DOWN;
+    QueueMouse(IdOf(data), type, static_cast<int>(e->button) - 1, e->x, e->y);
+    return TRUE;
+}
+
+gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
+    QueueMouse(IdOf(data), E_MOUSE_MOVE, 0, e->x, e->y);
+    return TRUE;
+}
+
+// The close box: the window's answer to the query decides; then the close and the window's end.
+gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
+    const WindowId id = IdOf(data);
+    Event e;
+    e.type = E_CLOSE;
+    e.data[0] = 1;
+    if (DeliverEvent(id, e) != 0 && WindowExists(id)) {
+        e.data[0] = 0;
+        DeliverEvent(id, e);
+        DestroyWindow(id);
+    }
+    return TRUE;  // the widgets go when the model says so
+}
+
+void OnFixedSize(GtkWidget*, GdkRectangle* a, gpointer data) {
+    const WindowId id = IdOf(data);
+    const WinRect r = GetWindowRect(id);
+    if (!WindowExists(id) || (r.Width() == a->width && r.Height() == a->height)) return;
+    MoveWindow(id, {r.left, r.top, r.left + a->width, r.top + a->height});
+}
+
+gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
+    const WindowId id = IdOf(data);
+    if (WindowExists(id) && ActiveWindow() != id) BringToFront(id);
+    return FALSE;
+}
+
+void OnMenuItem(GtkMenuItem*, gpointer data) {
+    const int64_t packed = reinterpret_cast<intptr_t>(data);
+    Event e;
+    e.type = E_COMMAND;
+    e.data[0] = static_cast<int32_t>(packed & 0xFFFF);
+    QueueEvent(static_cast<WindowId>(packed >> 16), e);
+}
+
+void FillMenuBar(WindowId id, Shown& s) {
+    GList* old = gtk_container_get_children(GTK_CONTAINER(s.menuBar));
+    for (GList* l = old; l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
+    g_list_free(old);
+    const WindowState* w = FindWindow(id);
+    if (!w) return;
+    for (const MenuItem& popup : w->menu.popups) {
+        GtkWidget* top = gtk_menu_item_new_with_label(popup.text.c_str());
+        GtkWidget* menu = gtk_menu_new();
+        for (const MenuItem& item : popup.items) {
+            GtkWidget* entry = item.IsSeparator() ? gtk_separator_menu_item_new()
+                               : item.checked     ? gtk_check_menu_item_new_with_label(item.text.c_str())
+                                                  : gtk_menu_item_new_with_label(item.text.c_str());
+            if (item.checked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), TRUE);
+            gtk_widget_set_sensitive(entry, item.enabled);
+            if (!item.IsSeparator()) {
+                const intptr_t packed = (static_cast<intptr_t>(id) << 16) | (item.id & 0xFFFF);
+                g_signal_connect(entry, "activate", G_CALLBACK(OnMenuItem), reinterpret_cast<gpointer>(packed));
+            }
+            gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+        }
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), menu);
+        gtk_menu_shell_append(GTK_MENU_SHELL(s.menuBar), top);
+    }
+    gtk_widget_set_visible(s.menuBar, !w->menu.popups.empty());
+    gtk_widget_show_all(s.menuBar);
+}
+
+void ShowDocument(const WindowState& w) {
+    Shown s;
+    s.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(s.window), w.title.c_str());
+    s.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    s.menuBar = gtk_menu_bar_new();
+    // A layout, unlike a fixed container, asks for no room for its children: the window can
+    // be made smaller than the picture it shows.
+    s.fixed = gtk_layout_new(nullptr, nullptr);
+    gtk_box_pack_start(GTK_BOX(s.box), s.menuBar, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(s.box), s.fixed, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(s.window), s.box);
+    g_signal_connect(s.window, "delete-event", G_CALLBACK(OnDelete), IdPointer(w.id));
+    g_signal_connect(s.window, "focus-in-event", G_CALLBACK(OnFocusIn), IdPointer(w.id));
+    g_signal_connect(s.fixed, "size-allocate", G_CALLBACK(OnFixedSize), IdPointer(w.id));
+    auto& slot = shown[w.id] = s;
+    FillMenuBar(w.id, slot);
+    int menuHeight = 0, natural = 0;
+    if (!w.menu.popups.empty()) gtk_widget_get_preferred_height(slot.menuBar, &menuHeight, &natural);
+    gtk_window_set_default_size(GTK_WINDOW(s.window), w.rect.Width(), w.rect.Height() + natural);
+    gtk_widget_show(s.box);
+    gtk_widget_show(s.fixed);
+    if (w.visible) gtk_widget_show(s.window);
+}
+
+void ShowChild(const WindowState& w) {
+    int x = 0, y = 0;
+    const WindowId document = DocumentOf(w.id, &x, &y);
+    Shown* d = ShownOf(document);
+    if (!d) return;
+    Shown s;
+    s.area = gtk_drawing_area_new();
+    gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
+    gtk_widget_add_events(s.area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
+    g_signal_connect(s.area, "draw", G_CALLBACK(OnDraw), IdPointer(w.id));
+    g_signal_connect(s.area, "button-press-event", G_CALLBACK(OnButton), IdPointer(w.id));
+    g_signal_connect(s.area, "button-release-event", G_CALLBACK(OnButton), IdPointer(w.id));
+    g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(OnMotion), IdPointer(w.id));
+    gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
+    if (w.visible) gtk_widget_show(s.area);
+    shown[w.id] = s;
+}
+
+void Forget(WindowId id) {
+    Shown* s = ShownOf(id);
+    if (!s) return;
+    if (s->window) gtk_widget_destroy(s->window);
+    if (s->area && !s->window) {
+        // A child's area goes with its document's window when that is gone already.
+        int x, y;
+        if (ShownOf(DocumentOf(id, &x, &y))) gtk_widget_destroy(s->area);
+    }
+    shown.erase(id);
+}
+
+void Moved(const WindowState& w, Shown& s) {
+    if (s.area) {
+        int x = 0, y = 0;
+        const WindowId document = DocumentOf(w.id, &x, &y);
+        if (Shown* d = ShownOf(document)) gtk_layout_move(GTK_LAYOUT(d->fixed), s.area, x, y);
+        gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
+        return;
+    }
+    GtkAllocation a;
+    gtk_widget_get_allocation(s.fixed, &a);
+    if (a.width != w.rect.Width() || a.height != w.rect.Height()) {
+        int width = 0, height = 0;
+        gtk_window_get_size(GTK_WINDOW(s.window), &width, &height);
+        gtk_window_resize(GTK_WINDOW(s.window), w.rect.Width(), height - a.height + w.rect.Height());
+    }
+}
+
+void Observe(WindowId id, ModelChange change) {
+    if (!running) return;
+    const WindowState* w = FindWindow(id);
+    if (change == ModelChange::Created && w) {
+        if (w->type == WindowType::Document) ShowDocument(*w);
+        if (w->type == WindowType::Child) ShowChild(*w);
+        return;
+    }
+    if (change == ModelChange::Destroyed) {
+        Forget(id);
+        return;
+    }
+    Shown* s = ShownOf(id);
+    if (!s || !w) return;
+    switch (change) {
+        case ModelChange::Moved: Moved(*w, *s); return;
+        case ModelChange::Title:
+            if (s->window) gtk_window_set_title(GTK_WINDOW(s->window), w->title.c_str());
+            return;
+        case ModelChange::Visibility: {
+            GtkWidget* widget = s->window ? s->window : s->area;
+            gtk_widget_set_visible(widget, w->visible);
+            if (s->window && w->iconic) gtk_window_iconify(GTK_WINDOW(s->window));
+            if (s->window && !w->iconic) gtk_window_deiconify(GTK_WINDOW(s->window));
+            return;
+        }
+        case ModelChange::Menu:
+            if (s->menuBar) FillMenuBar(id, *s);
+            return;
+        case ModelChange::Picture:
+            if (s->area) gtk_widget_queue_draw(s->area);
+            return;
+        case ModelChange::Front:
+            if (s->window) gtk_window_present(GTK_WINDOW(s->window));
+            return;
+        case ModelChange::Created:
+        case ModelChange::Destroyed:
+        case ModelChange::Busy: return;
+    }
+}
+
+// The wait cursor over every window while the host is busy.
+void ShowBusy() {
+    const bool busy = hostsvc::BusyDepth() > 0;
+    if (busy == busyShown) return;
+    busyShown = busy;
+    GdkDisplay* display = gdk_display_get_default();
+    GdkCursor* cursor = busy ? gdk_cursor_new_from_name(display, "wait") : nullptr;
+    for (auto& [id, s] : shown)
+        if (s.window && gtk_widget_get_window(s.window)) gdk_window_set_cursor(gtk_widget_get_window(s.window), cursor);
+    if (cursor) g_object_unref(cursor);
+}
+
+}  // namespace
+
+bool PresenterStart() {
+    if (running) return true;
+    if (!gtk_init_check(nullptr, nullptr)) return false;
+    running = true;
+    SetModelObserver(&Observe);
+    InstallGtkMessageHandler();
+    for (WindowId id : AllWindows()) Observe(id, ModelChange::Created);
+    return true;
+}
+
+bool PresenterRunning() { return running; }
+
+void PresenterIterate(bool block) {
+    if (!running) return;
+    ShowBusy();
+    gtk_main_iteration_do(block ? TRUE : FALSE);
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+int PresenterPaints(WindowId window) {
+    const Shown* s = ShownOf(window);
+    return s ? s->paints : 0;
+}
+
+bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
+    const Shown* s = ShownOf(window);
+    if (!s || !s->area || !gtk_widget_get_realized(s->area)) return false;
+    GtkAllocation a;
+    gtk_widget_get_allocation(s->area, &a);
+    GdkWindow* gdk = gtk_widget_get_window(s->area);
+    // A widget with a window of its own is at (0, 0) of it; one without is at its allocation.
+    const bool own = gtk_widget_get_has_window(s->area);
+    GdkPixbuf* pixels = gdk ? gdk_pixbuf_get_from_window(gdk, own ? 0 : a.x, own ? 0 : a.y, a.width, a.height) : nullptr;
+    if (!pixels) return false;
+    GError* error = nullptr;
+    const bool ok = gdk_pixbuf_save(pixels, pngFile.c_str(), "png", &error, nullptr);
+    if (error) {
+        std::fprintf(stderr, "chartengine: %s\n", error->message);
+        g_error_free(error);
+    }
+    g_object_unref(pixels);
+    return ok;
+}
+
+void PresenterStop() {
+    if (!running) return;
+    SetModelObserver(nullptr);
+    RemoveGtkMessageHandler();
+    for (auto& [id, s] : shown)
+        if (s.window) gtk_widget_destroy(s.window);
+    shown.clear();
+    running = false;
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+}  // namespace toolkit::gtk

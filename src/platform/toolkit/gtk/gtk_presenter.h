@@ -1,0 +1,28 @@
+// The GTK 3 presenter: shows the window model on a real screen. Each MDI child is a GtkWindow
+// with the model's menu bar; its child windows sit in a GtkLayout at the model's rectangles and
+// paint their picture buffers. Mouse, keys, close, resize, menu choices and activation become the
+// model's events; model changes update the widgets. The model is the one truth: the presenter
+// keeps only the widgets that show it.
+#pragma once
+
+#include <string>
+
+#include "platform/toolkit/window_model.h"
+
+namespace toolkit::gtk {
+
+// Starts GTK when a display is there (gtk_init_check) and begins showing the model; false when
+// there is no display (nothing is shown then).
+bool PresenterStart();
+bool PresenterRunning();
+// Runs one iteration of GTK's main loop (waiting for an event when `block`).
+void PresenterIterate(bool block);
+// The number of times the window's drawing area painted its picture since it was made.
+int PresenterPaints(WindowId window);
+// Writes what the screen shows of the window's drawing area as a PNG, read back through GDK;
+// false when it is not on the screen or the file cannot be written.
+bool PresenterScreenshot(WindowId window, const std::string& pngFile);
+// Destroys every widget and stops showing the model.
+void PresenterStop();
+
+}  // namespace toolkit::gtk

@@ -1,0 +1,88 @@
+// Menu bars read from the resources folder, with built-in ones for a run without it.
+#include "platform/toolkit/menus.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace toolkit {
+
+namespace {
+
+std::map<int32_t, MenuBar>& Loaded() {
+    static std::map<int32_t, MenuBar> menus;
+    return menus;
+}
+
+// The menus of the chart window and the carousel when the resources folder is missing (as in
+// the menu file).
+MenuBar BuiltIn(int32_t id) {
+    MenuBar bar;
+    bar.resourceId = id;
+    if (id != 7101 && id != 7100) return bar;
+    MenuItem file;
+    file.text = "File";
+    file.items.push_back({7199, "Close", true, false, {}});
+    bar.popups.push_back(file);
+    return bar;
+}
+
+bool ParseId(const std::string& text, int32_t* id) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || v < 1 || v > 65535) return false;
+    *id = static_cast<int32_t>(v);
+    return true;
+}
+
+}  // namespace
+
+int32_t LoadMenuResources(const std::string& folder) {
+    std::ifstream in(folder + "/" + kMenuFile);
+    if (!in) return -1;
+    std::map<int32_t, MenuBar> read;
+    MenuBar* bar = nullptr;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string keyword, first;
+        words >> keyword >> first;
+        std::string rest;
+        std::getline(words, rest);
+        if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        int32_t id = 0;
+        if (keyword == "MENU" && ParseId(first, &id)) {
+            bar = &read[id];
+            bar->resourceId = id;
+        } else if (bar && keyword == "POPUP" && !first.empty()) {
+            MenuItem popup;
+            popup.text = rest.empty() ? first : first + " " + rest;
+            bar->popups.push_back(popup);
+        } else if (bar && !bar->popups.empty() && keyword == "ITEM" && ParseId(first, &id) && !rest.empty()) {
+            bar->popups.back().items.push_back({id, rest, true, false, {}});
+        } else if (bar && !bar->popups.empty() && keyword == "SEPARATOR") {
+            bar->popups.back().items.push_back(MenuItem{});
+        }
+    }
+    for (auto& [id, menu] : read) Loaded()[id] = menu;
+    return static_cast<int32_t>(read.size());
+}
+
+MenuBar MenuResource(int32_t resourceId) {
+    auto it = Loaded().find(resourceId);
+    return it != Loaded().end() ? it->second : BuiltIn(resourceId);
+}
+
+MenuItem* FindMenuItem(MenuBar& bar, int32_t id) {
+    if (id == 0) return nullptr;
+    for (MenuItem& popup : bar.popups) {
+        for (MenuItem& item : popup.items)
+            if (item.id == id) return &item;
+    }
+    return nullptr;
+}
+
+}  // namespace toolkit

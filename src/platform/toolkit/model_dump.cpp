@@ -1,0 +1,62 @@
+// The text dump of the window model.
+#include "platform/toolkit/model_dump.h"
+
+#include <sstream>
+
+#include "platform/toolkit/window_model.h"
+
+namespace toolkit {
+
+namespace {
+
+const char* TypeName(WindowType type) {
+    switch (type) {
+        case WindowType::Task: return "task";
+        case WindowType::Document: return "document";
+        case WindowType::Frame: return "frame";
+        case WindowType::Client: return "client";
+        case WindowType::Child: return "child";
+    }
+    return "?";
+}
+
+void DumpMenu(std::ostringstream& out, const MenuBar& bar) {
+    for (const MenuItem& popup : bar.popups) {
+        out << "  menu " << popup.text << ":";
+        for (const MenuItem& item : popup.items) {
+            if (item.IsSeparator()) {
+                out << " -";
+                continue;
+            }
+            out << " " << item.id << " \"" << item.text << "\"";
+            if (!item.enabled) out << " disabled";
+            if (item.checked) out << " checked";
+        }
+        out << "\n";
+    }
+}
+
+}  // namespace
+
+std::string DumpWindowModel() {
+    std::ostringstream out;
+    for (WindowId id : AllWindows()) {
+        const WindowState* w = FindWindow(id);
+        if (!w) continue;
+        out << "window " << id << " " << TypeName(w->type);
+        if (w->parent) out << " parent " << w->parent;
+        out << " (" << w->rect.left << "," << w->rect.top << ")-(" << w->rect.right << "," << w->rect.bottom << ")";
+        out << (w->visible ? " visible" : " hidden");
+        if (w->iconic) out << " iconic";
+        if (!w->enabled) out << " disabled";
+        if (ActiveWindow() == id) out << " active";
+        out << " \"" << w->title << "\"\n";
+        DumpMenu(out, w->menu);
+        if (w->picture.updates > 0)
+            out << "  picture " << w->picture.width << "x" << w->picture.height << " updates " << w->picture.updates
+                << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace toolkit

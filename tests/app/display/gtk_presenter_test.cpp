@@ -1,0 +1,89 @@
+// The GTK presenter over the window model (run through tests/support/with_xvfb): a chart window
+// shows its picture on the screen, and a size the model gives it reaches the screen and the chart.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <filesystem>
+
+#include "host/host_loop.h"
+#include "host/picture_window.h"
+#include "host/window_exports.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/png_reader.h"
+#include "platform/graphics/segments.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/window_model.h"
+#include "support/scratch_folder.h"
+#include "util/memory.h"
+
+namespace {
+
+int32_t DrawDiagonal(const std::string&, const std::string& path, int32_t, int32_t) {
+    gfx::SegmentScope open(path + "/chart");
+    gfx::InsertLine(-1, -1, 0, 1, 1, 0);
+    return 0;
+}
+
+// Runs the host loop and GTK until the view has painted a picture of that width.
+bool PumpUntilPainted(toolkit::WindowId view, int32_t width) {
+    for (int i = 0; i < 400; ++i) {
+        host::HostDrainEvents();
+        toolkit::gtk::PresenterIterate(false);
+        const toolkit::WindowState* w = toolkit::FindWindow(view);
+        if (w && w->picture.width == width && toolkit::gtk::PresenterPaints(view) > 0 && i > 20) return true;
+        g_usleep(5000);
+    }
+    return false;
+}
+
+TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
+    support::ScratchFolder here;
+    hostsvc::SetSettingsFolder(here.Path());
+    toolkit::ResetWindowModel();
+    ASSERT_TRUE(toolkit::gtk::PresenterStart());
+    host::SetPictureWindowHooks({&DrawDiagonal});
+    ASSERT_TRUE(host::HostSessionStart());
+    const toolkit::WindowId w = host::_BUILD_CHART_WINDOW("x", "Presented", 0, 0, 0, 0);
+    ASSERT_NE(w, 0);
+    host::HostDrainEvents();
+    const toolkit::WindowId view = toolkit::FindWindow(w)->children.at(0);
+    ASSERT_TRUE(PumpUntilPainted(view, 992));
+    toolkit::MoveWindow(w, {4, 24, 604, 424});
+    ASSERT_TRUE(PumpUntilPainted(view, 600));
+    EXPECT_EQ(toolkit::GetWindowRect(view), (toolkit::WinRect{0, 0, 600, 400}));
+    const std::string shot = here.File("small.png");
+    ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, shot));
+    gfx::RgbImage image;
+    ASSERT_TRUE(gfx::ReadPngFile(shot, image));
+    std::filesystem::copy_file(shot, std::string(CE_BINARY_DIR) + "/presenter_small.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(image.width, 600);
+    EXPECT_EQ(image.height, 400);
+    // The diagonal runs from the bottom left to the top right: dark there, white in the corners.
+    auto dark = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.rgb[3 * ((y + dy) * image.width + x + dx)] < 160) return true;
+        return false;
+    };
+    EXPECT_TRUE(dark(300, 200));
+    EXPECT_FALSE(dark(20, 20));
+    // The menu's Close: the window goes from the model and from the screen.
+    toolkit::Event close;
+    close.type = toolkit::E_COMMAND;
+    close.data[0] = host::kCommandClose;
+    toolkit::QueueEvent(w, close);
+    host::HostDrainEvents();
+    toolkit::gtk::PresenterIterate(false);
+    EXPECT_FALSE(toolkit::WindowExists(w));
+    EXPECT_EQ(toolkit::gtk::PresenterPaints(view), 0);
+    host::HostSessionEnd();
+    toolkit::gtk::PresenterStop();
+    host::SetPictureWindowHooks({});
+    util::MemResetForTesting();
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// `chartengine view` on a real X server (run through tests/support/with_xvfb): a GTK window
+// opens, its drawing area shows what the headless picture shows, and the program exits 0.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/graphics/png_reader.h"
+#include "support/app_run.h"
+#include "support/host_data_writer.h"
+#include "support/sample_host_data.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
+    int64_t n = 0;
+    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
+        bool differs = false;
+        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
+        n += differs;
+    }
+    return n;
+}
+
+TEST(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+    support::ScratchFolder here;
+    std::filesystem::create_directories(here.File("settings"));
+    support::WriteBytes(here.File("sample.hdf"), support::SampleHostDataFile());
+    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
+    const std::string cd = "cd '" + here.Path() + "' && ";
+    support::AppRun onScreen = support::RunApp(program, "view sample.hdf 1 --screenshot window.png", cd);
+    ASSERT_EQ(onScreen.status, 0) << onScreen.out;
+    support::AppRun headless = support::RunApp(program, "view sample.hdf 1 --screenshot picture.png", cd + "env -u DISPLAY ");
+    ASSERT_EQ(headless.status, 0) << headless.out;
+    gfx::RgbImage window, picture;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("picture.png"), picture));
+    std::filesystem::copy_file(here.File("window.png"), std::string(CE_BINARY_DIR) + "/view_window.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(window.width, picture.width);
+    EXPECT_EQ(window.height, picture.height);
+    EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
+}
+
+}  // namespace

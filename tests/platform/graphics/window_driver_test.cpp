@@ -1,0 +1,60 @@
+// Window drivers: a driver segment naming a toolkit window draws into its picture buffer at the
+// window's client size; one naming no window draws nothing.
+#include <gtest/gtest.h>
+
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/drivers.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/segments.h"
+#include "platform/graphics/window_driver.h"
+#include "platform/toolkit/window_model.h"
+
+namespace {
+
+class WindowDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gfx::ResetSystem();
+        toolkit::ResetWindowModel();
+    }
+    void TearDown() override {
+        gfx::ResetSystem();
+        toolkit::ResetWindowModel();
+    }
+};
+
+TEST_F(WindowDriver, DrawsIntoTheNamedWindowAtItsClientSize) {
+    toolkit::WindowInit init;
+    init.rect = {0, 0, 40, 30};
+    const toolkit::WindowId w = toolkit::CreateWindow(init);
+    gfx::SetDriverOptionsOf("/driver/msw/a", "use window ID = " + std::to_string(w) + ", disable input");
+    {
+        gfx::SegmentScope open("/driver/msw/a");
+        gfx::SetColor("lines=black");
+        gfx::InsertLine(-1, 0, 0, 1, 0, 0);
+    }
+    ASSERT_TRUE(gfx::UpdateDisplay());
+    const toolkit::PictureBuffer& p = toolkit::FindWindow(w)->picture;
+    EXPECT_EQ(p.width, 40);
+    EXPECT_EQ(p.height, 30);
+    EXPECT_EQ(p.updates, 1);
+    // White everywhere but the horizontal line through the middle.
+    auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(&p.pixels[y * p.stride + 4 * x]) & 0xFFFFFF; };
+    EXPECT_EQ(pixel(20, 2), 0xFFFFFFu);
+    EXPECT_NE(pixel(20, 15) & 0xFFFFFF, 0xFFFFFFu);
+    toolkit::MoveWindow(w, {0, 0, 60, 20});
+    ASSERT_TRUE(gfx::UpdateDisplay());
+    EXPECT_EQ(toolkit::FindWindow(w)->picture.width, 60);
+    EXPECT_EQ(toolkit::FindWindow(w)->picture.updates, 2);
+}
+
+TEST_F(WindowDriver, OptionsNamingNoWindowDrawNothing) {
+    EXPECT_EQ(gfx::WindowIdOfDriverOptions("use window ID = 12, disable input"), 12);
+    EXPECT_EQ(gfx::WindowIdOfDriverOptions("use window ID 2 = 12"), 0);
+    EXPECT_EQ(gfx::WindowIdOfDriverOptions("use window ID = x"), 0);
+    gfx::SetDriverOptionsOf("/driver/msw/b", "use window ID = 999");
+    EXPECT_TRUE(gfx::UpdateDisplay());
+    EXPECT_FALSE(gfx::WriteWindowPicture(999, ::testing::TempDir() + "/none.png"));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The window model: creation, moves and the dump, the event queue, the manager's MDI children and
+// their menus.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/mdi_manager.h"
+#include "platform/toolkit/memory.h"
+#include "platform/toolkit/model_dump.h"
+#include "platform/toolkit/window_model.h"
+
+namespace {
+
+using namespace toolkit;
+
+std::vector<std::pair<WindowId, Event>> delivered;
+std::vector<RequestRec> requests;
+
+int32_t Record(WindowId w, const Event& e, const RequestRec* r) {
+    delivered.push_back({w, e});
+    if (r) requests.push_back(*r);
+    return 1;
+}
+
+class WindowModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetWindowModel();
+        delivered.clear();
+        requests.clear();
+    }
+    void TearDown() override { ResetWindowModel(); }
+};
+
+TEST_F(WindowModel, MdiChildrenLieInTheClientWithTheirMenuAndShowInTheDump) {
+    const WindowId client = ManagerStart();
+    ASSERT_NE(client, 0);
+    EXPECT_EQ(GetClientRect(client), (WinRect{0, 0, 1000, 700}));
+    MdiCreationRec rec;
+    rec.title = "Sales";
+    rec.documentName = "sales.cht";
+    rec.resourceId1 = 7101;
+    const WindowId w = MdiCreateChild(4, 24, 996, 696, rec, &Record);
+    ASSERT_NE(w, 0);
+    EXPECT_EQ(GetDocumentName(w), "sales.cht");
+    EXPECT_EQ(ManagerWindowList(), std::vector<WindowId>{w});
+    WindowInit child;
+    child.parent = w;
+    const WindowId view = CreateWindow(child);
+    EXPECT_EQ(GetWindowRect(view), (WinRect{0, 0, 992, 672}));  // a child without a rectangle fills its parent
+    EXPECT_EQ(DumpWindowModel(),
+              "window 1 frame (0,0)-(1008,748) visible \"chartengine\"\n"
+              "window 2 client parent 1 (0,0)-(1000,700) visible \"\"\n"
+              "window 3 document parent 2 (4,24)-(996,696) visible \"Sales\"\n"
+              "  menu File: 7199 \"Close\"\n"
+              "window 4 child parent 3 (0,0)-(992,672) visible \"\"\n");
+}
+
+TEST_F(WindowModel, AResizeQueuesOneSizeAndOneUpdateAndAMoveNeither) {
+    WindowInit init;
+    init.type = WindowType::Document;
+    init.rect = {0, 0, 100, 50};
+    init.callback = &Record;
+    const WindowId w = CreateWindow(init);
+    MoveWindow(w, {10, 10, 110, 60});
+    EXPECT_EQ(PendingEventCount(), 0u);
+    MoveWindow(w, {10, 10, 210, 90});
+    InvalidateWindow(w);
+    EXPECT_EQ(DispatchPendingEvents(), 2);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].second.type, E_SIZE);
+    EXPECT_EQ(delivered[0].second.data[0], 80);   // height first
+    EXPECT_EQ(delivered[0].second.data[1], 200);  // then width
+    EXPECT_EQ(delivered[1].second.type, E_UPDATE);
+}
+
+TEST_F(WindowModel, PostedEventsCarryTheirDataAndAZeroByteOneHasLengthZero) {
+    WindowInit init;
+    init.callback = &Record;
+    const WindowId w = CreateWindow(init);
+    const int32_t liveBefore = ObjectLiveBlocks();
+    void* block = ObjectAlloc(4);
+    std::memcpy(block, "abc", 4);
+    QueueAppEvent(w, 1016, 4, block);
+    QueueAppEvent(w, 1014, 0, ObjectAlloc(1));
+    DispatchPendingEvents();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].eventNumber, 1016);
+    EXPECT_EQ(requests[1].length, 0);
+    EXPECT_EQ(ObjectLiveBlocks(), liveBefore);  // each copy released once, after delivery
+}
+
+TEST_F(WindowModel, EventsOfADestroyedWindowAreDroppedWithTheirData) {
+    WindowInit init;
+    init.callback = &Record;
+    const WindowId w = CreateWindow(init);
+    const int32_t liveBefore = ObjectLiveBlocks();
+    QueueAppEvent(w, 1016, 8, ObjectAlloc(9));
+    DestroyWindow(w);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].second.type, E_DESTROY);
+    EXPECT_EQ(PendingEventCount(), 0u);
+    EXPECT_EQ(ObjectLiveBlocks(), liveBefore);
+}
+
+TEST_F(WindowModel, BringingToFrontMovesActivationAndSiblingOrder) {
+    ManagerStart();
+    MdiCreationRec rec;
+    const WindowId a = MdiCreateChild(0, 0, 100, 100, rec, &Record);
+    const WindowId b = MdiCreateChild(0, 0, 100, 100, rec, &Record);
+    BringToFront(a);
+    BringToFront(b);
+    BringToFront(a);
+    EXPECT_EQ(ActiveWindow(), a);
+    EXPECT_EQ(ManagerWindowList(), (std::vector<WindowId>{b, a}));
+    DispatchPendingEvents();
+    // a gained, a lost, b gained, b lost, a gained
+    ASSERT_EQ(delivered.size(), 5u);
+    EXPECT_EQ(delivered[3].first, b);
+    EXPECT_EQ(delivered[3].second.data[0], 0);
+}
+
+TEST_F(WindowModel, ToolkitValuesAndScreenMetrics) {
+    EXPECT_EQ(GetValue(V_SCREEN_WIDTH), 1024);
+    EXPECT_EQ(GetValue(V_SCREEN_HEIGHT), 768);
+    EXPECT_EQ(GetValue(V_SCREEN_DPI), 96);
+    WindowInit init;
+    const WindowId w = CreateWindow(init);
+    EXPECT_EQ(GetValue(V_NATIVE_WINDOW, w), w);
+    EXPECT_EQ(GetValue(V_NATIVE_WINDOW, w + 100), 0);
+    EXPECT_EQ(GetWindowRect(w).Width(), 500);  // the toolkit's default size
+}
+
+TEST(MenuResources, MenuFileLinesBuildBarsAndBadLinesAreSkipped) {
+    const std::string dir = ::testing::TempDir();
+    {
+        std::FILE* f = std::fopen((dir + "/menus.txt").c_str(), "w");
+        std::fputs("# c\nMENU 9001\nPOPUP Chart\nITEM 5 Redraw now\nSEPARATOR\nITEM x bad\nITEM 6\nMENU zero\n", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(LoadMenuResources(dir), 1);
+    MenuBar bar = MenuResource(9001);
+    ASSERT_EQ(bar.popups.size(), 1u);
+    ASSERT_EQ(bar.popups[0].items.size(), 2u);
+    EXPECT_EQ(bar.popups[0].items[0].text, "Redraw now");
+    EXPECT_TRUE(bar.popups[0].items[1].IsSeparator());
+    EXPECT_NE(FindMenuItem(bar, 5), nullptr);
+    EXPECT_EQ(FindMenuItem(bar, 0), nullptr);
+    EXPECT_TRUE(MenuResource(4242).popups.empty());
+    EXPECT_EQ(LoadMenuResources(dir + "/none"), -1);
+}
+
+}  // namespace
