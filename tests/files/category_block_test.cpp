@@ -150,11 +150,11 @@ TEST_F(CategoryBlock, IsReadOnlyIntoACategoryChartsBlock) {
                                           cf::Record(108).Long("popCount", 1).Long("storedCount", 1), cf::Record(114)});
     ASSERT_TRUE(cf::WriteFile(path, f.Build()));
     b->header->chartType = 12;
-    b->typeBlock->pie.sliceCount = 7;
+    b->typeBlock->pie.slice_count = 7;
     EXPECT_EQ(ReadChartFile(path, *b), 0);
-    EXPECT_EQ(b->typeBlock->pie.sliceCount, 7);
+    EXPECT_EQ(b->typeBlock->pie.slice_count, 7);
     EXPECT_EQ(files::TypeBlockChartType(), 12);
-    b->typeBlock->pie.sliceCount = 0;
+    b->typeBlock->pie.slice_count = 0;
 }
 
 }  // namespace
