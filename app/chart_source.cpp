@@ -100,6 +100,8 @@ void ReadChartFileRecords(ChartSource& source, render::ChartContextRec& c) {
     int32_t status = files::kFileOk;
     files::ChartFileReadByVersion(source.chartFile, c, &status);
     CloseChartSource(source);
+    // The chart windows draw what was read; the stand-in host says where reading stopped.
+    if (status != files::kFileOk) std::fprintf(stderr, "chart file read stopped: status %d\n", status);
     const int32_t orientation = c.header->orientation;
     uint8_t reserved[sizeof header.reserved];
     std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);

@@ -8,6 +8,12 @@ if(CE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A clang build for the libFuzzer target of tests/fuzz: every library with the fuzzer's coverage.
+if(CE_LIBFUZZER)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 

@@ -8,6 +8,7 @@
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
 #include "files/chart_level_records.h"
+#include "files/old_version_reader.h"
 #include "files/type_block_table.h"
 #include "render/component_passes.h"
 #include "util/file_io.h"
@@ -16,7 +17,7 @@ namespace files {
 
 namespace {
 
-OldVersionReadFn g_oldReader = nullptr;
+OldVersionReadFn g_oldReader = ChartFileReadOldVersion;
 
 bool HasComponent(int32_t component, int32_t type) { return render::PassTypeHasComponent(component, type) != 0; }
 
@@ -176,6 +177,7 @@ void ChartFileReadV9(FILE* file, render::ChartContextRec& c, int32_t* status) {
 void SetOldVersionReader(OldVersionReadFn fn) { g_oldReader = fn; }
 
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& c, int32_t* status) {
+    SetTypeBlockChartType(c.header ? c.header->chartType : -1);
     const int32_t version = ChartFileHeaderVersion();
     if (version == kChartFileVersion) return ChartFileReadV9(file, c, status);
     *status = kFileBadVersion;

@@ -24,9 +24,9 @@ void ChartFileCloseRead(FILE* file);
 // Reads the 12-byte section header: answers 1 when nothing could be read (status 0); a first long
 // other than 1000 sets status 2 (answer 0).
 int16_t ChartFileCheckSection(int32_t* status);
-// The records of the open file into the context by the version of its header: 9 is read here;
-// 1 to 8 by the older readers when they are installed (status 3 until then); any other
-// version reads nothing with status 3.
+// The records of the open file into the context by the version of its header: 9 is read here,
+// 1 to 8 by the reader of older files (old_version_reader.h); any other version reads nothing
+// with status 3.
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& context, int32_t* status);
 // The section header and the records of version 9. Status 1 for a file that ends before the
 // section header, 2 for a wrong one, else the first non-zero status of a record (the records
@@ -34,8 +34,8 @@ void ChartFileReadByVersion(FILE* file, render::ChartContextRec& context, int32_
 // whose context record is absent, followers on their own and unknown tags are skipped.
 void ChartFileReadV9(FILE* file, render::ChartContextRec& context, int32_t* status);
 
-// The reader of versions 1 to 8 with their fix-ups (by version), installed by the code that
-// reads them.
+// The reader of versions 1 to 8 with their fix-ups (by version); tests may put another in its
+// place, null reads nothing with status 3.
 using OldVersionReadFn = void (*)(FILE* file, int32_t version, render::ChartContextRec& context, int32_t* status);
 void SetOldVersionReader(OldVersionReadFn fn);
 

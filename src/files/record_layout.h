@@ -19,6 +19,8 @@ struct Pack {
     void Raw(size_t at, const void* b, size_t n) { p.Raw(at, b, n); }
     void Style(size_t at, const render::StyleItemRec& s) { p.Style(at, s); }
     void Attr(size_t at, const render::StyleItemRec& s, int32_t value) { p.AttrItem(at, s, value); }
+    // A descriptor without text: the style and the value of its part.
+    void StyleText(size_t at, const render::TextStyleRec& s, int32_t value) { p.Text(at, value, nullptr, 0, s); }
 };
 
 struct Unpack {
@@ -30,6 +32,10 @@ struct Unpack {
     void Raw(size_t at, void* b, size_t n) { v.Raw(at, b, n); }
     void Style(size_t at, render::StyleItemRec& s) { s = v.Style(at); }
     void Attr(size_t at, render::StyleItemRec& s, int32_t& value) { GetAttrItem(v, at, &value, &s); }
+    void StyleText(size_t at, render::TextStyleRec& s, int32_t& value) {
+        s = v.TextStyle(at + 8);
+        value = v.Long(at + 68);
+    }
 };
 
 }  // namespace files

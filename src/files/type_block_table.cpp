@@ -1,30 +1,49 @@
 // The table of chart-type block readers and writers.
 #include "files/type_block_table.h"
 
+#include "files/category_block_file.h"
 #include "files/chart_file_format.h"
 
 namespace files {
 
 namespace {
 
+// The chart types whose block is record 108.
+constexpr int32_t kCategoryTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 25, 26};
+
 constexpr int32_t kBlockTags[] = {kTagHistBlock,      kTagScatterBlock, kTagCategoryBlock, kTagMatrixBlock,
                                   kTagScatter3dBlock, kTagPieBlock,     kTagBar3dBlock};
 constexpr int kBlockCount = sizeof kBlockTags / sizeof kBlockTags[0];
-
-struct Table {
-    TypeBlockReadFn readers[kBlockCount] = {};
-    TypeBlockWriteFn writers[render::kChartTypeCount] = {};
-};
-
-Table& TheTable() {
-    static Table table;
-    return table;
-}
 
 int SlotOfTag(int32_t tag) {
     for (int i = 0; i < kBlockCount; ++i)
         if (kBlockTags[i] == tag) return i;
     return -1;
+}
+
+int32_t g_builtType = -1;
+
+void ReadCategory(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && IsCategoryBlockType(g_builtType)) ChartFileReadCategoryBlock(c.typeBlock->category, record, status);
+}
+
+void WriteCategory(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWriteCategoryBlock(c.typeBlock->category, status);
+}
+
+// The blocks whose family records are built; the others stay empty until their code fills them.
+struct Table {
+    TypeBlockReadFn readers[kBlockCount] = {};
+    TypeBlockWriteFn writers[render::kChartTypeCount] = {};
+    Table() {
+        readers[SlotOfTag(kTagCategoryBlock)] = ReadCategory;
+        for (int32_t type : kCategoryTypes) writers[type] = WriteCategory;
+    }
+};
+
+Table& TheTable() {
+    static Table table;
+    return table;
 }
 
 bool TypeInRange(int32_t type) { return type >= 0 && type < render::kChartTypeCount; }
@@ -50,5 +69,14 @@ void SetTypeBlockWriter(int32_t chartType, TypeBlockWriteFn fn) {
 }
 
 bool IsTypeBlockTag(int32_t tag) { return SlotOfTag(tag) >= 0; }
+
+void SetTypeBlockChartType(int32_t chartType) { g_builtType = chartType; }
+int32_t TypeBlockChartType() { return g_builtType; }
+
+bool IsCategoryBlockType(int32_t chartType) {
+    for (int32_t type : kCategoryTypes)
+        if (type == chartType) return true;
+    return false;
+}
 
 }  // namespace files

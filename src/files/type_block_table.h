@@ -27,4 +27,12 @@ void SetTypeBlockWriter(int32_t chartType, TypeBlockWriteFn fn);
 // Whether the tag is one of the block records.
 bool IsTypeBlockTag(int32_t tag);
 
+// The chart type the context's block was built for, kept when a read starts: a block record is
+// read only into the block of its own family, whatever chart type the file's record 100 claims
+// (the block is one union, and another family's layout would be taken for pointers).
+void SetTypeBlockChartType(int32_t chartType);
+int32_t TypeBlockChartType();
+// Whether the chart type's block is the category family's.
+bool IsCategoryBlockType(int32_t chartType);
+
 }  // namespace files

@@ -44,6 +44,7 @@ struct CategoryAxisRec {
     char* labtext;                // labcount fields of 20 characters; engine pool
     int32_t refflag;              // -1; an old single reference line of files before version 7
     StyleItemRec refstyle;
+    int32_t refcategory;          // category index of the old single reference line
     int32_t refsid;               // reference-line group segment key
     char auxtext[21];             // carried with the record and the chart file
     int32_t refstate;             // 1 = redraw all reference lines

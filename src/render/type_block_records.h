@@ -129,6 +129,8 @@ struct CategoryTypeBlockRec {
     int32_t mixedBarWord;         // the mixed chart's bar word (non-zero: bars)
     int32_t singleCategoryFlag;   // set by kind 24, cleared by kind 25
     int32_t scaleRangeMode;       // range mode of the scale axis: 2 while the percent scale holds it
+    int32_t blockOrientation;     // orientation value of the block, carried by chart files
+    char byteField21[21];         // the block's 21-byte field, carried by chart files byte for byte
 };
 
 // The label positions and fitted text sizes that the pie's label layouts hand to its drawing.

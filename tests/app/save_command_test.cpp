@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/app_run.h"
+#include "support/chart_file_fixture.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -34,9 +35,8 @@ protected:
     support::ScratchFolder here_;
 };
 
-// Every drawable chart of the sample: saved, drawn again from the file, saved again from it.
-// The look of every set but the line chart with markers (set 11, whose markers live in the
-// chart-type block) travels in the records; that one draws and keeps its data.
+// Every drawable chart of the sample: saved, drawn again from the file (the same picture: the
+// line chart with markers, set 11, keeps them through the category block), saved again from it.
 TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
     for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
         SCOPED_TRACE(n);
@@ -47,9 +47,7 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         EXPECT_NE(saved.out.find("saved a" + s + ".cht"), std::string::npos) << saved.out;
         const support::AppRun drawn = Run("render a" + s + ".cht -o b" + s + ".png");
         ASSERT_EQ(drawn.status, 0) << drawn.out;
-        if (n != 11) {
-            EXPECT_EQ(here_.Read("a" + s + ".png"), here_.Read("b" + s + ".png"));
-        }
+        EXPECT_EQ(here_.Read("a" + s + ".png"), here_.Read("b" + s + ".png"));
         ASSERT_EQ(Run("save a" + s + ".cht -o c" + s + ".cht").status, 0);
         EXPECT_EQ(here_.Read("a" + s + ".cht"), here_.Read("c" + s + ".cht"));
         std::filesystem::create_directories(here_.File("d" + s));
@@ -84,6 +82,50 @@ TEST_F(SaveCommand, TheBytesOfASavedBarChart) {
     EXPECT_GE(fonts, 1);
     const size_t next = options + 268 + 76 * static_cast<size_t>(fonts);
     EXPECT_EQ(LongAt(b, next + 4), 102);
+}
+
+// A file marked version 8 holds the same records as version 9 (its layouts are today's): it draws
+// the same and is saved as version 9 again. A record that stops the read is reported, and the
+// chart is drawn with what was read.
+TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
+    ASSERT_EQ(Run("save sample.hdf 11 -o nine.cht").status, 0);
+    ASSERT_EQ(Run("render nine.cht -o nine.png").status, 0);
+    std::string eight = here_.Read("nine.cht");
+    eight[85] = 8;
+    here_.Write("eight.cht", eight);
+    const support::AppRun drawn = Run("render eight.cht -o eight.png");
+    ASSERT_EQ(drawn.status, 0) << drawn.out;
+    EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+    EXPECT_EQ(here_.Read("eight.png"), here_.Read("nine.png"));
+    ASSERT_EQ(Run("save eight.cht -o again.cht").status, 0);
+    EXPECT_EQ(here_.Read("again.cht"), here_.Read("nine.cht"));
+
+    std::string damaged = here_.Read("nine.cht");
+    damaged += std::string("\xe9\xfd\x00\x00\x66\x00\x00\x00", 8);  // a record of 65001 bytes
+    here_.Write("damaged.cht", damaged);
+    const support::AppRun warned = Run("render damaged.cht -o damaged.png");
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_NE(warned.out.find("chart file read stopped: status 9"), std::string::npos) << warned.out;
+    EXPECT_EQ(here_.Read("damaged.png"), here_.Read("nine.png"));
+}
+
+// Every older version draws: a fixture-written file of each with a title (the format's tables,
+// not a file of an earlier release), saved again as version 9.
+TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
+    namespace cf = support::chartfile;
+    for (int32_t v = 1; v <= 8; ++v) {
+        SCOPED_TRACE(v);
+        cf::ChartFile f;
+        f.Header(0, v).Data(cf::MinimalDataBlock(4, 2)).Section();
+        f.Add(cf::Record(100, v).Long("chartType", 0)).Add(cf::Record(102, v).Text("line1", "Old file", 8));
+        const std::string name = "v" + std::to_string(v) + ".cht";
+        ASSERT_TRUE(cf::WriteFile(here_.File(name), f.Build()));
+        const support::AppRun drawn = Run("render " + name + " -o v.png");
+        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+        ASSERT_EQ(Run("save " + name + " -o nine.cht").status, 0);
+        EXPECT_EQ(LongAt(here_.Read("nine.cht"), 85), 9);
+    }
 }
 
 TEST_F(SaveCommand, RefusalsAndFailures) {

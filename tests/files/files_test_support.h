@@ -13,6 +13,9 @@
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "render/chart_context.h"
+#include "render/component_steps.h"
+#include "render/ref_line_list.h"
+#include "util/memory.h"
 #include "support/chart_file_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -20,10 +23,20 @@ namespace filetest {
 
 namespace cf = support::chartfile;
 
-// A context that frees itself.
+// A context that frees itself (the interval axis's texts and lines too, while the histogram
+// family that frees them with the context is not built in).
 struct Context {
     render::ChartContextRec* c = render::ChartContextAlloc(0);
-    ~Context() { render::ChartContextFree(c); }
+    ~Context() {
+        render::HistAxisRec* a = c->histAxis;
+        if (a && !render::GetComponentSteps().histFreeAxisItems) {
+            util::MemFree(a->titletext);
+            util::MemFree(a->labtext);
+            util::MemFree(a->axislabtext);
+            render::RefLineItemList::Free(&a->refhead, &a->refcount);
+        }
+        render::ChartContextFree(c);
+    }
     render::ChartContextRec* operator->() const { return c; }
     render::ChartContextRec& operator*() const { return *c; }
 };

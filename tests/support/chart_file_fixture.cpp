@@ -131,6 +131,46 @@ std::vector<FieldSpec> Annotations() {
     return f;
 }
 
+// Record 108 of versions 8 and 9.
+std::vector<FieldSpec> CategoryBlock9() {
+    return {{"popCount", 0, K::Long},      {"barEffect", 4, K::Long},       {"barMode", 8, K::Long},
+            {"orientation", 12, K::Long},  {"origin", 16, K::Attr},         {"originValue", 40, K::Float},
+            {"barMargin", 44, K::Long},    {"interBar", 48, K::Long},       {"interGroup", 52, K::Long},
+            {"barLabels", 56, K::Text},    {"percent", 128, K::Long},       {"long132", 132, K::Long},
+            {"body", 136, K::Attr},        {"long160", 160, K::Long},       {"long164", 164, K::Long},
+            {"labelColumn", 168, K::Text}, {"body2", 240, K::Attr},         {"long264", 264, K::Long},
+            {"long268", 268, K::Long},     {"storedCount", 272, K::Long},   {"bytes21", 276, K::Block, 21},
+            {"projLine", 297, K::Attr},    {"projectionOn", 321, K::Long},  {"projectionStart", 325, K::Long},
+            {"dropLines", 329, K::Attr},   {"long353", 353, K::Long},       {"long357", 357, K::Long},
+            {"lineOption", 361, K::Long},  {"stacked", 365, K::Long}};
+}
+
+// Record 108 of versions 1 to 3: an item in place of the second text style, the fields from
+// 240 on 48 bytes earlier, no projection switch, nothing from 353 on.
+std::vector<FieldSpec> CategoryBlock1() {
+    return {{"popCount", 0, K::Long},     {"barMode", 8, K::Long},          {"labelColumn", 168, K::Attr},
+            {"storedCount", 224, K::Long}, {"projectionStart", 273, K::Long}};
+}
+
+// Record 108 of versions 4 to 7: the fields of version 9 up to 360 (7: and the line option).
+std::vector<FieldSpec> CategoryBlock4(bool lineOption = false) {
+    std::vector<FieldSpec> f = {{"popCount", 0, K::Long},      {"barMode", 8, K::Long},
+                                {"storedCount", 272, K::Long},  {"projectionOn", 321, K::Long},
+                                {"projectionStart", 325, K::Long}};
+    if (lineOption) f.push_back({"lineOption", 361, K::Long});
+    return f;
+}
+
+// Record 114 of versions 5 to 9.
+std::vector<FieldSpec> Population9() {
+    return {{"line", 0, K::Attr},       {"interpolation", 24, K::Long}, {"param1", 28, K::Long},
+            {"mrktyp", 56, K::Long},    {"mrksize", 60, K::Long},       {"marker", 64, K::Attr},
+            {"area", 88, K::Attr},      {"dtype", 112, K::Long},        {"order", 116, K::Long},
+            {"index", 120, K::Long},    {"sclnum", 124, K::Long},       {"bar", 128, K::Attr},
+            {"orgId", 200, K::Long},    {"orgId2", 204, K::Long},       {"orgId5", 216, K::Long},
+            {"projMarker", 252, K::Attr}};
+}
+
 const std::vector<LayoutSpec>& Table() {
     static const std::vector<LayoutSpec> table = {
         {100, 1, 9, 1112, false, {{"chartType", 0, K::Long}, {"orientation", 4, K::Long}, {"state", 8, K::Long}}},
@@ -156,11 +196,11 @@ const std::vector<LayoutSpec>& Table() {
         {107, 4, 9, 268, false, {}},
         {107, 2, 3, 260, false, {}},
         {107, 1, 1, 252, false, {}, 72},
-        {108, 1, 1, 301, false, {}, 244},
-        {108, 2, 3, 301, false, {}},
-        {108, 4, 6, 361, false, {}},
-        {108, 7, 7, 365, false, {}},
-        {108, 8, 9, 369, false, {}},
+        {108, 1, 1, 301, false, CategoryBlock1(), 244},
+        {108, 2, 3, 301, false, CategoryBlock1()},
+        {108, 4, 6, 361, false, CategoryBlock4()},
+        {108, 7, 7, 365, false, CategoryBlock4(true)},
+        {108, 8, 9, 369, false, CategoryBlock9()},
         {109, 1, 2, 325, true, CategoryAxis(), 8},
         {109, 3, 9, 325, true, CategoryAxis()},
         {110, 2, 9, 92, false, {}},
@@ -171,8 +211,9 @@ const std::vector<LayoutSpec>& Table() {
         {113, 4, 9, 268, false, {}},
         {113, 2, 3, 260, false, {}},
         {113, 1, 1, 252, false, {}, 72},
-        {114, 5, 9, 276, false, {}},
-        {114, 2, 4, 260, false, {}},
+        {114, 5, 9, 276, false, Population9()},
+        {114, 2, 4, 260, false,
+         {{"mrktyp", 56, K::Long}, {"dtype", 112, K::Long}, {"order", 116, K::Long}, {"orgId", 200, K::Long}}},
         {115, 2, 9, 72, false, {}},
         {116, 3, 9, 72, true, {{"label", 0, K::Text}}},
         {117, 3, 9, 248, true, {}},

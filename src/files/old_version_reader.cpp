@@ -1,0 +1,157 @@
+// Reading chart files of versions 1 to 8.
+#include "files/old_version_reader.h"
+
+#include "files/chart_file.h"
+#include "files/chart_file_format.h"
+#include "files/chart_file_stream.h"
+#include "files/chart_level_records.h"
+#include "files/old_axis_records.h"
+#include "files/old_category_block.h"
+#include "files/type_block_table.h"
+#include "model/current_matrix.h"
+#include "model/matrix_handles.h"
+#include "render/ref_line_list.h"
+
+namespace files {
+
+namespace {
+
+bool IsCategoryLineType(int32_t type) {
+    return type == 0 || type == 1 || type == 5 || type == 6 || type == 7 || type == 26;
+}
+
+render::ScaleAxisRec* ExtraAxis(render::ChartContextRec& c, int i) { return c.axes3d ? &c.axes3d[i] : nullptr; }
+
+// A follower that must come next, read with the version's layout into the axis when it is there.
+void ReadScaleFollower(render::ScaleAxisRec* axis, int32_t version, int32_t* status) {
+    Bytes record;
+    if (!ChartFileReadFollower(kTagScaleAxis, &record, status)) return;
+    if (axis) ChartFileReadScaleAxisByVersion(*axis, record, version, status);
+}
+
+void ReadCategoryFollower(render::CategoryAxisRec* axis, int32_t version, int32_t* status) {
+    Bytes record;
+    if (!ChartFileReadFollower(kTagCategoryAxis, &record, status)) return;
+    if (axis) ChartFileReadCategoryAxisByVersion(*axis, record, version, status);
+}
+
+// The followers the frame reads itself, by version.
+void ReadFrameFollowers(int32_t tag, int32_t version, render::ChartContextRec& c, int32_t* status) {
+    if (tag == kTagScatter3dBlock) {
+        for (int i = 0; i < 3 && *status == kFileOk; ++i) ReadScaleFollower(ExtraAxis(c, i), version, status);
+    } else if (tag == kTagBar3dBlock) {
+        ReadScaleFollower(c.scaleAxis, version, status);
+        if (*status == kFileOk) ReadCategoryFollower(c.categoryAxis8, version, status);
+        if (*status == kFileOk) ReadCategoryFollower(c.categoryAxis9, version, status);
+    } else if (tag == kTagCategoryBlock && version >= 6 && c.header && IsCategoryLineType(c.header->chartType)) {
+        render::ScaleAxisRec* derived = ExtraAxis(c, 1);
+        ReadScaleFollower(derived, version, status);
+        if (*status == kFileOk && derived) derived->rangestate = render::kStateRecompute;
+    }
+}
+
+void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& record, int32_t* status) {
+    const int32_t tag = LoadLong(record.data() + 4);
+    if (!OldVersionKnowsTag(version, tag)) return;
+    switch (tag) {
+        case kTagHeader:
+            if (c.header) ChartFileReadChartHeader(*c.header, record, status);
+            return;
+        case kTagOptions:
+            if (c.options) ChartFileReadOptions(*c.options, record, status);
+            return;
+        case kTagTextBlock:
+            if (c.textBlock) ChartFileReadTextBlock(*c.textBlock, record, status);
+            return;
+        case kTagScaleAxis:
+            if (c.scaleAxis) ChartFileReadScaleAxisByVersion(*c.scaleAxis, record, version, status);
+            return;
+        case kTagScaleAxis2:
+            if (c.horizAxis) ChartFileReadScaleAxis2ByVersion(*c.horizAxis, record, version, status);
+            return;
+        case kTagIntervalAxis:
+            if (c.histAxis) ChartFileReadIntervalAxisByVersion(*c.histAxis, record, version, status);
+            return;
+        case kTagCategoryAxis:
+            if (c.categoryAxis) ChartFileReadCategoryAxisByVersion(*c.categoryAxis, record, version, status);
+            return;
+        case kTagAnnotations:
+            if (c.annotations) ChartFileReadTextItems(*c.annotations, record, status);
+            return;
+        case kTagLegend:
+            if (c.legend) ChartFileReadLegend(*c.legend, record, status);
+            return;
+        case kTagCategoryBlock:
+            if (c.typeBlock && IsCategoryBlockType(TypeBlockChartType()))
+                ChartFileReadCategoryBlockByVersion(c.typeBlock->category, record, version, status);
+            break;
+        default:
+            // The other families' blocks in their old layouts have no reader yet: skipped.
+            break;
+    }
+    if (*status == kFileOk) ReadFrameFollowers(tag, version, c, status);
+}
+
+void ReadRecords(FILE* file, int32_t version, render::ChartContextRec& c, int32_t* status) {
+    *status = kFileOk;
+    ChartFileSetReadStream(file);
+    if (ChartFileCheckSection(status) != 0) {
+        *status = kFileEnded;
+        return;
+    }
+    if (*status != kFileOk) return;
+    Bytes record;
+    while (ChartFileReadRecord(&record, status) == 0) {
+        DispatchOld(c, version, record, status);
+        if (*status != kFileOk) return;
+    }
+}
+
+template <class Axis>
+void ConvertOne(Axis* a, double position, int32_t id, int32_t* status) {
+    if (!a || a->refflag == -1 || a->refflag == 0) return;
+    int32_t added = kFileOk;
+    render::RefLineItemList::AddItem(&a->refhead, &a->refcount, a->refstyle, position, id, &added);
+    if (added != kFileOk) {
+        *status = kFileTooLong;
+        return;
+    }
+    a->refflag = -1;
+}
+
+}  // namespace
+
+bool OldVersionKnowsTag(int32_t version, int32_t tag) {
+    if (tag >= kTagHeader && tag <= kTagScatter3dBlock) return true;
+    if (tag == kTagPieBlock) return version >= 3;
+    if (tag == kTagBar3dBlock) return version >= 4;
+    return false;
+}
+
+void ChartFileReadOldVersion(FILE* file, int32_t version, render::ChartContextRec& c, int32_t* status) {
+    ReadRecords(file, version, c, status);
+    if (version <= 3) ChartFileFixProjection(c);
+    if (version <= 6) ChartFileConvertRefLines(c, status);
+}
+
+void ChartFileFixProjection(render::ChartContextRec& c) {
+    if (!c.header || !c.typeBlock || !IsCategoryLineType(c.header->chartType)) return;
+    if (!IsCategoryBlockType(TypeBlockChartType())) return;
+    if (c.dataMatrix != 0) model::DmSetCurrentMatrixHandle(c.dataMatrix);
+    const int32_t categories = model::DmCaseCountB();
+    render::CategoryTypeBlockRec& b = c.typeBlock->category;
+    if (b.projectionStart < 0 || b.projectionStart >= categories) return;
+    b.projectionOn = 1;
+    b.plotPartState7 = render::kStateRecompute;
+}
+
+void ChartFileConvertRefLines(render::ChartContextRec& c, int32_t* status) {
+    int32_t converted = kFileOk;
+    if (c.scaleAxis) ConvertOne(c.scaleAxis, c.scaleAxis->manualvalue, 0, &converted);
+    if (c.histAxis) ConvertOne(c.histAxis, c.histAxis->refvalue, 0, &converted);
+    if (c.horizAxis) ConvertOne(c.horizAxis, c.horizAxis->manualvalue, 0, &converted);
+    if (c.categoryAxis) ConvertOne(c.categoryAxis, 0.0, c.categoryAxis->refcategory, &converted);
+    if (*status == kFileOk) *status = converted;
+}
+
+}  // namespace files

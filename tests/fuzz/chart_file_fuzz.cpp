@@ -1,0 +1,97 @@
+// The fuzz entry of the chart file reader.
+#include "fuzz/chart_file_fuzz.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "charts/category/population_table.h"
+#include "files/chart_file.h"
+#include "files/chart_file_format.h"
+#include "files/data_block.h"
+#include "files/type_block_table.h"
+#include "model/current_matrix.h"
+#include "model/data_matrix.h"
+#include "render/chart_context.h"
+#include "render/component_steps.h"
+#include "render/ref_line_list.h"
+#include "util/memory.h"
+
+namespace fuzz {
+
+namespace {
+
+// Populations of the table a category chart holds when its records are read.
+constexpr int32_t kBuiltPopulations = 3;
+
+// The scratch file of this process, removed when it ends.
+const std::string& ScratchPath() {
+    static const std::string path = [] {
+        const char* dir = std::getenv("TMPDIR");
+        std::string p = std::string(dir && *dir ? dir : "/tmp") + "/chart_file_fuzz_XXXXXX";
+        const int fd = mkstemp(p.data());
+        if (fd >= 0) close(fd);
+        std::atexit([] { std::remove(ScratchPath().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
+// The interval axis's texts and lines, while the histogram family (which frees them with the
+// context) is not built in.
+void FreeIntervalAxis(render::HistAxisRec* a) {
+    if (!a || render::GetComponentSteps().histFreeAxisItems) return;
+    util::MemFree(a->titletext);
+    util::MemFree(a->labtext);
+    util::MemFree(a->axislabtext);
+    a->titletext = a->labtext = a->axislabtext = nullptr;
+    render::RefLineItemList::Free(&a->refhead, &a->refcount);
+}
+
+bool WriteScratch(const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(ScratchPath().c_str(), "wb");
+    if (!f) return false;
+    const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+int32_t ChartFileFuzzOne(const uint8_t* data, size_t size) {
+    if (!WriteScratch(data, size)) return -1;
+    int32_t type = -1, status = files::kFileOk;
+    int16_t fromFile = 0;
+    FILE* f = files::ChartFileOpenRead(ScratchPath().c_str(), &type, &fromFile, &status);
+    if (!f) return -1;
+    model::DataMatrix* before = model::DmGetCurrentMatrix();
+    if (status != files::kFileOk || type < 0 || type >= render::kChartTypeCount ||
+        files::ChartDataBlockRead(f) != model::kStatusDone) {
+        files::ChartFileCloseRead(f);
+        return -1;
+    }
+    model::DataMatrix* read = model::DmGetCurrentMatrix();
+    render::ChartContextRec* c = render::ChartContextAlloc(0);
+    if (!c) {
+        files::ChartFileCloseRead(f);
+        model::DmSetCurrentMatrix(before);
+        model::DataMatrix::Destroy(read);
+        return -1;
+    }
+    c->header->chartType = type;
+    if (files::IsCategoryBlockType(type)) {
+        int32_t error = 0;
+        charts::category::PopTableRebuild(c->typeBlock->category, kBuiltPopulations, 26, &error);
+    }
+    files::ChartFileReadByVersion(f, *c, &status);
+    files::ChartFileCloseRead(f);
+    if (files::IsCategoryBlockType(type)) charts::category::PopTableFree(&c->typeBlock->category);
+    FreeIntervalAxis(c->histAxis);
+    render::ChartContextFree(c);
+    model::DmSetCurrentMatrix(before);
+    if (read != before) model::DataMatrix::Destroy(read);
+    return status;
+}
+
+}  // namespace fuzz
