@@ -189,12 +189,6 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 }
 
 TEST_F(RenderCommand, RefusalsAndUsage) {
-    support::AppRun histogram = Run("render sample.hdf 4 -o x.png");
-    EXPECT_EQ(histogram.status, 1);
-    EXPECT_NE(histogram.out.find("data set 4 is a histogram chart (chart type 11), which cannot be drawn yet"),
-              std::string::npos)
-        << histogram.out;
-    EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("has no data set 40 (it has 15)"), std::string::npos) << missing.out;
@@ -205,15 +199,14 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
 }
 
-TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsAndScatterplotsOfTheSample) {
+TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+    for (int n = 1; n <= 15; ++n) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
     }
-    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-4.png")));  // the histogram is not drawn yet
 }
 
 // A pie data set of one series over the cases.
