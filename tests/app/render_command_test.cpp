@@ -191,7 +191,7 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 TEST_F(RenderCommand, RefusalsAndUsage) {
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 15)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 17)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -202,7 +202,7 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
 TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= 17; ++n) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;

@@ -28,7 +28,8 @@ using render::ScaleAxisRec;
 constexpr int32_t kMatrixErrorData = 10;
 constexpr int32_t kNameLength = 20;
 constexpr int32_t kPanelLabelSize = 6;
-constexpr int32_t kMostCellIntervals = 5;
+constexpr int32_t kMostCellIntervals = 4;
+constexpr int32_t kCellLabelSize = 6;
 
 // A zeroed block of count elements of T from the engine pool; null beyond 65000 bytes.
 template <class T>
@@ -63,6 +64,7 @@ void MatrixAxisSettings(render::ScaleAxisFields& a) {
     a.qminticks = 0;
     a.refstyle = {1, 0, 0, 1, 1};
     a.ttlstyle.textSize = 8;
+    a.labstyle.textSize = kCellLabelSize;
     // The axes are drawn once outside the grid, with their labels and ticks; their titles are
     // the diagonal names.
     a.qlabels = 1;
@@ -120,7 +122,7 @@ bool ReadNames(SmatrixTypeBlockRec& t, int32_t n) {
 
 ScatterTypeBlockRec& Panel(SmatrixTypeBlockRec& t, int32_t p) { return t.panels[p]->scatter; }
 
-// A cell is a small plot: a linear scale keeps at most six labels, the increment doubled (and
+// A cell is a small plot: a linear scale keeps at most five labels, the increment doubled (and
 // the maximum moved to a whole number of increments) until it does.
 void CoarsenScale(render::ScaleAxisFields& a, render::ChartHeaderRec& h) {
     if (a.scaletype == 2 || !(a.sinc > 0) || !(a.smax > a.smin)) return;

@@ -166,10 +166,15 @@ void SmatrixPropagateRedraw(ChartContextRec& c) {
     }
 }
 
-void DrawVariableName(const char* name, render::TextStyleRec& style, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+// The name in the middle of its cell, shrunk to fit the cell less the insets at both ends (the
+// style's own fitting mode would let a long name run into the next panel).
+void DrawVariableName(const char* name, const render::TextStyleRec& recorded, const PlotLayoutRec& l,
+                      const ChartOptionsRec& o) {
     const int32_t length = static_cast<int32_t>(std::strlen(name));
     if (length == 0) return;
-    float right = l.plotX1 - kNameInset, left = l.plotX0 + kNameInset;
+    render::TextStyleRec style = recorded;
+    style.fittingMode = 1;
+    const float right = l.plotX1 - kNameInset, left = l.plotX0 + kNameInset;
     render::TextFitLinesToWidth(name, 1, length, 1, style, &right, &left, 1, o, l);
     render::TextApplyStyle(style, o);
     double x = l.plotX0 + kNameInset;
