@@ -207,6 +207,22 @@ TEST_F(Smatrix, WideAndTallWindowsGiveACentredSquare) {
     }
 }
 
+TEST_F(Smatrix, ALogarithmicAxisShowsThreeLabels) {
+    std::vector<std::vector<double>> v = ThreeVariables();
+    for (double& x : v[0]) x = std::pow(10.0, x / 12);  // 6.8 .. 2.6e3
+    LoadVariables(v, {"Dose", "Height", "Pressure"});
+    Draw("smatrix_log", [](render::ChartContextRec& c) {
+        render::ScaleAxisRec& a = *c.typeBlock->smatrix.xAxes[0];
+        a.scaletype = 2;
+        a.smin = 1, a.smax = 10000;
+        a.labstate = a.labcontent = render::kStateRecompute;
+    });
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(Count(T().xAxes[0]->labsid, "text"), 3);
+    EXPECT_EQ(Count(T().xAxes[0]->ticksid, "line"), 3);
+    Finish("smatrix_log", false);
+}
+
 TEST_F(Smatrix, OneVariableIsRefused) {
     LoadVariables({{1, 2, 3}}, {"Only"});
     Draw("smatrix_one");
