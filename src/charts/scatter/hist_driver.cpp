@@ -146,11 +146,12 @@ void SetTitle(HistAxisRec& a, int32_t variable, render::ChartHeaderRec& h) {
         h.errorCode = kHistErrorNoMemory;
         return;
     }
-    const char* name = variable >= 0 ? model::DmGetVariableName(variable) : nullptr;
+    char* name = variable >= 0 ? model::DmGetVariableName(variable) : nullptr;  // a new string
     const size_t n = name ? std::min<size_t>(std::strlen(name), kTitleLimit) : 0;
     if (n) std::memcpy(a.titletext, name, n);
     a.titletext[n] = '\0';
     a.ttllen = static_cast<int32_t>(n);
+    util::MemFree(name);
 }
 
 void ResetDataDefaults(HistTypeBlockRec& b) {
