@@ -67,7 +67,8 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
                  {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
                  {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"},
-                 {15, "pie_budget"}};
+                 {15, "pie_budget"},             {4, "hist_exam_scores"},     {16, "matrix_sites"},
+                 {17, "hist_reaction_times"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
