@@ -13,6 +13,8 @@
 #include "chart_source.h"
 #include "data_sets.h"
 #include "files/chart_template_save.h"
+#include "hist_render.h"
+#include "matrix_render.h"
 #include "scatter_render.h"
 #include "pie_render.h"
 #include "model/current_matrix.h"
@@ -167,11 +169,11 @@ int SaveChart(const std::string& name, const render::ChartContextRec& c, const s
 // Whether the chart type of the source can be drawn; says why not unless `quiet`.
 bool Drawable(const ChartSource& source, const RenderRequest& r, const std::string& command, bool quiet) {
     const int32_t type = source.chartType;
-    if (type == kScatterplotType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type))) return true;
+    if (type == kScatterplotType || type == kHistogramType || type == kScatterMatrixType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type))) return true;
     if (!quiet)
         std::fprintf(stderr,
                      "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                     "only the category charts, the scatterplot and the pie can\n",
+                     "only the category charts, the scatterplot, its matrix, the histogram and the pie can\n",
                      command.c_str(),
                      source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
                      ChartTypeName(type).c_str(), type);
@@ -205,6 +207,10 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         int32_t error = 0;
         if (type == kScatterplotType) {
             error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else if (type == kScatterMatrixType) {
+            error = DrawMatrixChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else if (type == kHistogramType) {
+            error = DrawHistogramChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, &chart);
         } else {

@@ -16,9 +16,9 @@ constexpr int32_t kColourCount = 16;  // the options word: colours of the style 
 
 }  // namespace
 
-int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                         float aspectRatio, float textScale) {
-    c.header->chartType = kScatterplotType;
+void OpenChartPicture(render::ChartContextRec& c, int32_t chartType, render::WindowId window,
+                      const std::string& driverPath, float aspectRatio, float textScale) {
+    c.header->chartType = chartType;
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
     render::FontTableFindOrAddDefault(&c.options->fontTable);
     c.options->textSizeFactor = textScale;
@@ -26,6 +26,11 @@ int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, co
     render::SegSetChartCamera(window, aspectRatio);
     render::SegOpenChart(window);
     render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
+}
+
+int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
+                         float aspectRatio, float textScale) {
+    OpenChartPicture(c, kScatterplotType, window, driverPath, aspectRatio, textScale);
     c.options->optionsTag = kColourCount;
     charts::scatter::ScatterRunNewChart(c);
     render::SegFinishChart(c);

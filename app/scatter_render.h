@@ -12,6 +12,11 @@ namespace app {
 
 inline constexpr int32_t kScatterplotType = 14;
 
+// Sets a new chart of the type up to draw into the window's picture: the default colours and
+// font, the text scale, the window's camera and the open chart segment with its colour map.
+void OpenChartPicture(render::ChartContextRec& context, int32_t chartType, render::WindowId window,
+                      const std::string& driverPath, float aspectRatio, float textScale);
+
 // Builds the scatterplot of the current data set and draws it into the chart segment of the
 // window's driver: compute (with the template's settings), prepare, draw and the plot assembly.
 // The type block's arrays are released again; answers the chart's error code (its notice code

@@ -38,8 +38,10 @@ AxisTexts TextsOf(ScaleAxisFields& a) {
 AxisTexts TextsOf(CategoryAxisRec& a) {
     return {a.ttltext, a.ttllen, &a.ttlstyle, a.qlabels, a.labcount, a.labtext, &a.labstyle, a.laborient};
 }
+// The interval labels as drawn: every label-step-th one, when the prepare pass has thinned them.
 AxisTexts TextsOf(HistAxisRec& a) {
-    return {a.titletext, a.ttllen, &a.ttlstyle, a.qlabels, a.labcount, a.labtext, &a.labstyle, a.laborient};
+    char* labels = a.axislabtext ? a.axislabtext : a.labtext;
+    return {a.titletext, a.ttllen, &a.ttlstyle, a.qlabels, a.labcount, labels, &a.labstyle, a.laborient};
 }
 
 bool Ready(const ChartContextRec& c) { return c.header && c.layout && c.options; }

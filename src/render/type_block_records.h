@@ -272,6 +272,10 @@ struct PieTypeBlockRec {
     int32_t slice_key_capacity;   // entries slice_keys was allocated with
 };
 
+union ChartTypeBlockRec;
+struct ScaleAxisRec;
+struct HorizAxisRec;
+
 // The histogram family's type block.
 struct HistTypeBlockRec {
     int32_t plotState;
@@ -433,6 +437,41 @@ struct ScatterTypeBlockRec {
     int32_t weightMode;           // 0, 1 every case weighs 1; 2, 3, 4 the cases are weighted
 };
 
+// The scatterplot matrix's type block: a square grid of n x n panels, each a scatterplot type
+// block of its own (engine pool), over one x axis per column and one y axis per row.
+struct SmatrixTypeBlockRec {
+    int32_t kind;                 // 1 square matrix (rows are the columns' variables); 0 separate lists
+    int32_t redrawAll;            // 1: the next draw releases and redraws every panel
+    int32_t hSepKey;              // horizontal cell separators
+    int32_t vSepKey;              // vertical cell separators
+    int32_t spare1;
+    int32_t plotState;
+    int32_t lowerHalf;            // non-zero: only the panels on and below the diagonal
+    int32_t panelCount;           // n x n
+    int32_t panelBlockCount;      // entries of panels
+    int32_t* panelKeys;           // one segment per panel, index row x n + column
+    int32_t* diagonalRecs;        // n records of three longs {14, 0, 0}
+    int32_t nameState;
+    int32_t auxState2;
+    int32_t spare2[2];
+    ScaleAxisRec** xAxes;         // the horizontal axis of each column
+    HorizAxisRec** yAxes;         // the vertical axis of each row
+    int32_t textState;
+    int32_t legendState;
+    int32_t subgroups;            // 1: the panels are split by the control variable
+    TextStyleRec nameStyle;       // the variable names on the diagonal
+    int32_t* nameKeys;            // the name segment of each diagonal panel
+    int32_t* yNameKeys;
+    int32_t* xVars;               // the data-matrix row of each column's variable
+    int32_t* yVars;               // the variable of each row (xVars for kind 1)
+    int32_t namesShown;
+    char** xNames;                // 21-byte name buffers
+    char** yNames;                // (xNames for kind 1)
+    int32_t xCount;
+    int32_t yCount;
+    ChartTypeBlockRec** panels;   // panelBlockCount scatterplot blocks, index row x n + column
+};
+
 // The 3-D bar family's type block.
 struct Bar3dTypeBlockRec {
     int32_t faceCount;            // entries of each face list (one per series)
@@ -449,6 +488,7 @@ union ChartTypeBlockRec {
     HistTypeBlockRec hist;
     ScatterTypeBlockRec scatter;
     Bar3dTypeBlockRec bar3d;
+    SmatrixTypeBlockRec smatrix;
 };
 
 }  // namespace render

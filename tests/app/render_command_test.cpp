@@ -67,7 +67,8 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
                  {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
                  {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"},
-                 {15, "pie_budget"}};
+                 {15, "pie_budget"},             {4, "hist_exam_scores"},     {16, "matrix_sites"},
+                 {17, "hist_reaction_times"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -189,15 +190,9 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 }
 
 TEST_F(RenderCommand, RefusalsAndUsage) {
-    support::AppRun histogram = Run("render sample.hdf 4 -o x.png");
-    EXPECT_EQ(histogram.status, 1);
-    EXPECT_NE(histogram.out.find("data set 4 is a histogram chart (chart type 11), which cannot be drawn yet"),
-              std::string::npos)
-        << histogram.out;
-    EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 15)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 17)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -205,15 +200,14 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
 }
 
-TEST_F(RenderCommand, TheDemoDrawsTheCategoryChartsAndScatterplotsOfTheSample) {
+TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+    for (int n = 1; n <= 17; ++n) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;
     }
-    EXPECT_FALSE(std::filesystem::exists(here_.File("sample-4.png")));  // the histogram is not drawn yet
 }
 
 // A pie data set of one series over the cases.

@@ -134,9 +134,6 @@ TEST_F(SaveCommand, RefusalsAndFailures) {
     EXPECT_EQ(junk.status, 1);
     EXPECT_NE(junk.out.find("not a host data file or chart file: bad magic"), std::string::npos) << junk.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
-    const support::AppRun scatter = Run("save sample.hdf 4 -o s.cht");  // a histogram: not drawn yet
-    EXPECT_EQ(scatter.status, 1);
-    EXPECT_FALSE(std::filesystem::exists(here_.File("s.cht")));
     const support::AppRun folder = Run("save sample.hdf 1 -o missing/x.cht");
     EXPECT_EQ(folder.status, 1);
     EXPECT_NE(folder.out.find("The chart file could not be created."), std::string::npos) << folder.out;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/graphics/png_reader.h"
 
@@ -17,6 +19,21 @@ inline int64_t CountDifferentPixels(const gfx::RgbImage& a, const gfx::RgbImage&
         n += differs;
     }
     return n;
+}
+
+// Whether the picture drawn into `out` matches tests/golden/NAME.png (at most 1 pixel in 200
+// differing); a differing picture is kept beside the build as NAME.actual.png.
+inline bool MatchesGolden(const std::string& out, const std::string& name) {
+    gfx::RgbImage actual, expected;
+    if (!gfx::ReadPngFile(out, actual)) return false;
+    const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + name + ".png";
+    const bool same = gfx::ReadPngFile(golden, expected) && expected.width == actual.width &&
+                      expected.height == actual.height &&
+                      CountDifferentPixels(actual, expected) <= actual.width * actual.height / 200;
+    if (!same)
+        std::filesystem::copy_file(out, std::string(CE_BINARY_DIR) + "/" + name + ".actual.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    return same;
 }
 
 }  // namespace support

@@ -288,6 +288,41 @@ DataSet HouseholdBudget() {
     return d;
 }
 
+// A scatterplot matrix of four variables, the cases split by a control variable of three sites.
+DataSet SiteMeasurements() {
+    const char* variables[] = {"Age", "Height (cm)", "Weight (kg)", "Pressure"};
+    const int32_t cases = 45;
+    DataSet d{16, {rec::DataSetTitle(SampleDataSetTitles()[15]), rec::ChartKind(14), rec::XScaleSetting(1),
+                   rec::SystemMissing(-99), rec::SeriesCount(3), rec::ItemType(1), rec::GroupedLayout(1),
+                   rec::ValuesPerSeries(4), rec::RowCount(cases), rec::Title1("Measurements by site"),
+                   rec::ControlLabel("Site"), rec::ColumnLabel(1, "North"), rec::ColumnLabel(2, "Centre"),
+                   rec::ColumnLabel(3, "South")}};
+    for (int32_t k = 0; k < 4; ++k) d.records.push_back(rec::MemberLabel(1, k + 1, variables[k]));
+    SampleNoise noise;
+    for (int32_t i = 0; i < cases; ++i) {
+        const int32_t site = i % 3;
+        const double age = std::round(20 + 45 * (0.5 + 0.5 * noise.Next()));
+        const double height = std::round(160 + 4 * site + 12 * noise.Next());
+        const double weight = std::round(height - 105 + 0.15 * age + 8 * noise.Next());
+        const double pressure = std::round(100 + 0.6 * age + 0.2 * weight + 8 * noise.Next());
+        d.records.push_back(rec::Values(i + 1, site + 1, {age, height, weight, pressure}));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// A histogram of many cases with its normal curve.
+DataSet ReactionTimes() {
+    DataSet d{17, {rec::DataSetTitle(SampleDataSetTitles()[16]), rec::ChartKind(5), rec::XScaleSetting(1),
+                   rec::SystemMissing(-99), rec::Title1("Reaction times"), rec::RowTitle("Time (ms)"),
+                   rec::ItemType(8)}};
+    SampleNoise noise;
+    for (int32_t i = 0; i < 200; ++i)
+        d.records.push_back(rec::Point(1, std::round(300 + 40 * (noise.Next() + noise.Next() + noise.Next())), 0));
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -298,14 +333,16 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Share price", "Quarterly sales, stacked",
                                                     "Monthly rainfall", "Test scores by class",
                                                     "Fuel use by engine size", "Shoe size and height",
-                                                    "Household budget"};
+                                                    "Household budget",          "Measurements by site",
+                                                    "Reaction times"};
     return titles;
 }
 
 std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
             ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
-            MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes(),  HouseholdBudget()};
+            MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes(),  HouseholdBudget(),
+            SiteMeasurements(), ReactionTimes()};
 }
 
 Bytes SampleHostDataFile() {

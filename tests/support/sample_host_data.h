@@ -11,7 +11,8 @@ namespace support {
 // The titles of the sample's data sets, in file order.
 const std::vector<std::string>& SampleDataSetTitles();
 // The data sets: bars and lines over a table, a scatterplot and a histogram over points, areas,
-// grouped tables of paired lines, range bars and I-beams, and a pie (data set 13).
+// grouped tables of paired lines, range bars and I-beams, a pie (data set 15), a scatterplot
+// matrix with subgroups (16) and a histogram with its normal curve (17).
 std::vector<DataSet> SampleDataSets();
 // The whole file: the data sets one after another, closed by the trailer.
 Bytes SampleHostDataFile();

@@ -1,9 +1,11 @@
 // The smoother dispatch and the interpolating curve.
 #include "charts/scatter/scatter_smooth.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <vector>
 
+#include "charts/scatter/scatter_lowess.h"
+#include "charts/scatter/scatter_spline.h"
 #include "render/curve_interpolation.h"
 #include "util/memory.h"
 
@@ -11,14 +13,43 @@ namespace charts::scatter {
 
 namespace {
 
+constexpr int32_t kLowess = 1;
 constexpr int32_t kInterpolatingCurve = 2;
+constexpr int32_t kSmoothingSpline = 5;
+
+// Kind 5 smooths copies of x and y (engine pool), so that the caller's arrays keep their order.
+void SplineOnCopies(const float* x, const float* y, int32_t n, int32_t resolution, float** outX, float** outY,
+                    int32_t* outCount, int32_t* errorFlag, ChartHeaderRec& header) {
+    const size_t bytes = sizeof(float) * static_cast<size_t>(n > 0 ? n : 0);
+    float* cx = static_cast<float*>(util::MemAlloc(bytes));
+    float* cy = static_cast<float*>(util::MemAlloc(bytes));
+    if (!cx || !cy) {
+        *errorFlag = 1;
+        header.errorCode = kChartErrorNoMemory;
+    } else {
+        std::copy(x, x + n, cx);
+        std::copy(y, y + n, cy);
+        ScatterSmoothingSpline(cx, cy, n, resolution, outX, outY, outCount, errorFlag, header);
+    }
+    util::MemFree(cx);
+    util::MemFree(cy);
+}
 
 }  // namespace
 
-void ScatterSmoothDispatch(const float* x, const float* y, const float* /*w*/, int32_t n,
-                           ScatterFitOptionsRec* options, int32_t kind, int32_t resolution, float** outX,
-                           float** outY, int32_t* outCount, int32_t* errorFlag, ChartHeaderRec& header) {
-    if (kind != kInterpolatingCurve || !options) return;
+void ScatterSmoothDispatch(const float* x, const float* y, const float* w, int32_t n, ScatterFitOptionsRec* options,
+                           int32_t kind, int32_t resolution, float** outX, float** outY, int32_t* outCount,
+                           int32_t* errorFlag, ChartHeaderRec& header) {
+    if (!options) return;
+    if (kind == kLowess) {
+        if (ScatterLowess(x, y, w, n, *options, outX, outY, outCount, errorFlag, header) != 0) *errorFlag = -1;
+        return;
+    }
+    if (kind == kSmoothingSpline) {
+        SplineOnCopies(x, y, n, resolution, outX, outY, outCount, errorFlag, header);
+        return;
+    }
+    if (kind != kInterpolatingCurve) return;
     options->curveParam = n > 1000 ? 0 : (n > 200 ? 1 : resolution);
     ScatterParametricCurve(x, y, n, options->curveParam, outX, outY, outCount, errorFlag, header);
 }

@@ -10,10 +10,10 @@ namespace charts::scatter {
 
 using render::PlotLayoutRec;
 
-// Kind 2 sets curveParam from the resolution (1 above 200 points, 0 above 1000) and runs the
-// interpolating curve; the arrays it answers (engine pool) belong to the caller. Kinds 1 (LOWESS)
-// and 5 (smoothing spline) are not built in this engine yet and, like every other kind, do
-// nothing.
+// Kind 1 runs LOWESS (a failure sets *errorFlag to -1, its status in the notice); kind 2 sets
+// curveParam from the resolution (1 above 200 points, 0 above 1000) and runs the interpolating
+// curve; kind 5 runs the smoothing spline on copies of x and y. The arrays answered (engine pool)
+// belong to the caller; other kinds do nothing.
 void ScatterSmoothDispatch(const float* x, const float* y, const float* w, int32_t n, ScatterFitOptionsRec* options,
                            int32_t kind, int32_t resolution, float** outX, float** outY, int32_t* outCount,
                            int32_t* errorFlag, ChartHeaderRec& header);

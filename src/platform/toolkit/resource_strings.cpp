@@ -30,6 +30,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7180, "Too few system resources are free to open a palette."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
+    {7191, "N ="},
     {7192, "Values"},
     {7193, "R squared = "},
     {7194, "thru origin"},

@@ -60,16 +60,7 @@ protected:
         render::ChartContextFree(c);
         ASSERT_TRUE(gfx::UpdateDisplay());
         if (!compare) return;
-        gfx::RgbImage actual, expected;
-        ASSERT_TRUE(gfx::ReadPngFile(out, actual));
-        const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + name + ".png";
-        const bool same = gfx::ReadPngFile(golden, expected) && expected.width == actual.width &&
-                          expected.height == actual.height &&
-                          support::CountDifferentPixels(actual, expected) <= actual.width * actual.height / 200;
-        if (!same)
-            std::filesystem::copy_file(out, std::string(CE_BINARY_DIR) + "/" + name + ".actual.png",
-                                       std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(same) << golden;
+        EXPECT_TRUE(support::MatchesGolden(out, name)) << name;
     }
     int32_t notice = -1;
 };
@@ -87,6 +78,22 @@ TEST_F(ScatterPicture, RegressionLineWithBothBandsAndRSquared) {
         b.bandsOn = 1;
         b.showRSquare = 1;
         b.fitOptions->bandsShown = 3;
+    });
+    EXPECT_EQ(notice, 0);
+}
+
+TEST_F(ScatterPicture, LowessCurveThroughTheWholePopulation) {
+    support::HostDataFile file;
+    file.AddDataSet(support::SampleDataSets()[12]);  // fuel use by engine size
+    ASSERT_TRUE(file.Write(files.File("set.hdf")));
+    model::DmReleaseCurrent();
+    ASSERT_EQ(model::HdfLoadDataSet(files.File("set.hdf").c_str()), 6);
+    DrawAndCompare("scatter_lowess", [](render::ChartContextRec& c) {
+        ScatterTypeBlockRec& b = c.typeBlock->scatter;
+        b.groupsMerged = 1;
+        b.fitOptions->smoother = 1;
+        b.fitOptions->lowessPercent = 500;
+        b.fitOptions->lowessIterations = 3;
     });
     EXPECT_EQ(notice, 0);
 }

@@ -1,0 +1,21 @@
+// The histogram drawn straight into a chart window's picture.
+#include "hist_render.h"
+
+#include "charts/scatter/hist_driver.h"
+#include "charts/scatter/hist_records.h"
+#include "render/chart_segment.h"
+#include "scatter_render.h"
+
+namespace app {
+
+int32_t DrawHistogramChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
+                           float aspectRatio, float textScale) {
+    charts::scatter::HistInstallHooks();
+    OpenChartPicture(c, kHistogramType, window, driverPath, aspectRatio, textScale);
+    charts::scatter::HistRunNewChart(c);
+    render::SegFinishChart(c);
+    charts::scatter::HistFreeArrays(c.typeBlock->hist);
+    return c.header->errorCode;
+}
+
+}  // namespace app

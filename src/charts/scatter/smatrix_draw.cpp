@@ -1,0 +1,476 @@
+// The scatterplot matrix's draw pass: the common margins of the grid, the panels through the
+// scatter engine, the diagonal names, the axes outside the grid, grid lines and separators.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "charts/scatter/scatter_driver.h"
+#include "charts/scatter/scatter_legend.h"
+#include "charts/scatter/smatrix_builder.h"
+#include "platform/graphics/segments.h"
+#include "render/axis_rows.h"
+#include "render/axis_scaling.h"
+#include "render/chart_frame.h"
+#include "render/component_steps.h"
+#include "render/geometry_inserts.h"
+#include "render/plot_layout.h"
+#include "render/scale_tick_labels.h"
+#include "render/segment_parts.h"
+#include "render/style_apply.h"
+#include "render/text_primitives.h"
+
+namespace charts::scatter {
+
+namespace {
+
+using render::HorizAxisRec;
+using render::PlotLayoutRec;
+using render::ScaleAxisRec;
+
+constexpr float kLayoutMargin = 2200;
+constexpr int32_t kNameOrder = 22300;
+constexpr int32_t kSeparatorOrder = 22300;
+constexpr int32_t kGridOrder = 22650;
+constexpr int32_t kTickOrder = 24000;
+constexpr float kNameInset = 250;
+constexpr float kTickLength = 75;
+constexpr float kLabelGap = 150;
+constexpr int32_t kMostNarrowings = 4;
+constexpr int32_t kScatterplotType = 14;
+
+bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
+
+// Lays the chart out with one column's x axis and one row's y axis in the context's slots.
+void LayoutWith(ChartContextRec& c, ScaleAxisRec* x, HorizAxisRec* y, PlotLayoutRec& scratch, int32_t edges) {
+    ScaleAxisRec* keptX = c.scaleAxis;
+    HorizAxisRec* keptY = c.horizAxis;
+    PlotLayoutRec* keptLayout = c.layout;
+    c.scaleAxis = x, c.horizAxis = y, c.layout = &scratch;
+    render::LayoutChart(kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, c,
+                        edges);
+    c.scaleAxis = keptX, c.horizAxis = keptY, c.layout = keptLayout;
+    if (scratch.layoutStatus != 0) keptLayout->layoutStatus = scratch.layoutStatus;
+}
+
+// A column is settled unless its labels are shown in the automatic orientation and the layout
+// chose another than 3.
+bool LabelsUnsettled(const SmatrixTypeBlockRec& t, const std::vector<SmatrixCellRec>& columns) {
+    for (int32_t i = 0; i < t.xCount; ++i) {
+        const ScaleAxisRec& a = *t.xAxes[i];
+        if (a.qlabels == 1 && a.laborient == 4 && columns[i].orientation != 3) return true;
+    }
+    return false;
+}
+
+void ColumnCells(const PlotLayoutRec& l, int32_t n, std::vector<SmatrixCellRec>& columns) {
+    const double s = std::min((l.plotX1 - l.plotX0) / n, (l.plotY1 - l.plotY0) / n);
+    const double c = (l.plotX1 + l.plotX0) / 2 - n * s / 2;
+    for (int32_t i = 0; i < n; ++i) {
+        columns[i].low = static_cast<float>(c + i * s);
+        columns[i].high = static_cast<float>(c + (i + 1) * s);
+    }
+}
+
+// The margins that give every panel the same room and let the axis texts of every row and
+// column fit: the plot narrows to the widest row axis and rises above the tallest column axis,
+// and becomes a centred square.
+void SmatrixPanelMargins(ChartContextRec& c, std::vector<SmatrixCellRec>& columns) {
+    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
+    PlotLayoutRec& l = *c.layout;
+    render::ChartHeaderRec& h = *c.header;
+    const int32_t type = h.chartType, n = t.xCount;
+    // The layout reads the scatter block of the chart (its fit text): the first off-diagonal
+    // panel's, whose legend the chart shows.
+    render::ChartTypeBlockRec* block = c.typeBlock;
+    c.typeBlock = t.panels[1];
+    render::LayoutChart(kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, c,
+                        1);
+    PlotLayoutRec scratch{};
+    h.chartType = kScatterplotType;
+    for (int32_t j = 0; j < n; ++j) {
+        scratch = PlotLayoutRec{};
+        scratch.aspectRatio = l.aspectRatio;
+        LayoutWith(c, t.xAxes[0], t.yAxes[j], scratch, 1);
+        if (l.plotX0 <= scratch.plotX0) {
+            l.plotX0 = scratch.plotX0;
+            l.leftLabelsX = scratch.leftLabelsX;
+            l.leftTitleX = scratch.leftTitleX;
+        }
+        if (l.plotX1 >= scratch.plotX1) l.plotX1 = scratch.plotX1;
+    }
+    for (int32_t narrowings = 0;;) {
+        ColumnCells(l, n, columns);
+        for (int32_t i = 0; i < n; ++i) {
+            scratch = l;
+            scratch.plotX0 = columns[i].low;
+            scratch.plotX1 = columns[i].high;
+            LayoutWith(c, t.xAxes[i], t.yAxes[0], scratch, 0);
+            columns[i].labelY1 = scratch.bottomLabelsY;
+            columns[i].labelY2 = scratch.bottomLabelsRow2Y;
+            columns[i].orientation = static_cast<int32_t>(scratch.bottomLabelOrient);
+            if (l.plotY0 <= scratch.plotY0) {
+                l.plotY0 = scratch.plotY0;
+                l.bottomLabelsY = scratch.bottomLabelsY;
+                l.bottomLabelsRow2Y = scratch.bottomLabelsRow2Y;
+                l.bottomTitleY = scratch.bottomTitleY;
+                l.bottomLabelsHeight = scratch.bottomLabelsHeight;
+                l.bottomLabelOrient = scratch.bottomLabelOrient;
+            }
+        }
+        const double w = l.plotX1 - l.plotX0, hgt = l.plotY1 - l.plotY0, m = std::min(w, hgt);
+        if (w > hgt) {
+            ++narrowings;
+            l.plotX0 = static_cast<float>((l.plotX0 + l.plotX1) / 2 - m / 2);
+            l.plotX1 = static_cast<float>(l.plotX0 + m);
+            l.leftLabelsX += static_cast<float>((w - hgt) / 2);
+            l.leftTitleX += static_cast<float>((w - hgt) / 2);
+            if (LabelsUnsettled(t, columns) && narrowings < kMostNarrowings) continue;
+            break;
+        }
+        const float shift = static_cast<float>((hgt - w) / 2);
+        l.plotY0 = static_cast<float>((l.plotY0 + l.plotY1) / 2 - m / 2);
+        l.plotY1 = static_cast<float>(l.plotY0 + m);
+        l.bottomLabelsY += shift, l.bottomLabelsRow2Y += shift, l.bottomTitleY += shift;
+        break;
+    }
+    if (h.layoutFlag == 0) {
+        l.bottomLabelsY = l.plotY0 - 150;
+        l.bottomLabelsRow2Y = l.plotY0 - 300;
+    }
+    ColumnCells(l, n, columns);
+    for (SmatrixCellRec& cell : columns) cell.labelY1 = l.bottomLabelsY, cell.labelY2 = l.bottomLabelsRow2Y;
+    h.chartType = type;
+    c.typeBlock = block;
+}
+
+void SmatrixPropagateRedraw(ChartContextRec& c) {
+    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
+    if (ToDraw(c.legend->legendState)) t.legendState = render::kStateToDraw;
+    if (ToDraw(t.plotState) || ToDraw(t.textState) || ToDraw(t.legendState) || ToDraw(c.header->chartState))
+        t.redrawAll = 1;
+    if (t.xCount != t.yCount) t.kind = 0;
+    if (t.redrawAll != 1) return;
+    for (int32_t i = 0; i < t.xCount; ++i) {
+        for (render::ScaleAxisFields* a : {static_cast<render::ScaleAxisFields*>(t.xAxes[i]),
+                                           static_cast<render::ScaleAxisFields*>(t.yAxes[i])})
+            a->axlstate = a->labstate = a->tickstate = a->gridstate = render::kStateToDraw;
+    }
+    for (int32_t p = 0; p < t.panelBlockCount; ++p) {
+        ScatterTypeBlockRec& b = t.panels[p]->scatter;
+        for (int32_t* s : {&b.optionsState, &b.groupsState, &b.pointsState, &b.fitsState, &b.labelsState,
+                           &b.linesState, &b.auxState, &b.meanState, &b.weightState})
+            *s = render::kStateToDraw;
+        for (int32_t k = 0; b.groups && k < b.recordCount; ++k) b.groups[k].lineState = render::kStateToDraw;
+    }
+}
+
+// The name in the middle of its cell, shrunk to fit the cell less the insets at both ends (the
+// style's own fitting mode would let a long name run into the next panel).
+void DrawVariableName(const char* name, const render::TextStyleRec& recorded, const PlotLayoutRec& l,
+                      const ChartOptionsRec& o) {
+    const int32_t length = static_cast<int32_t>(std::strlen(name));
+    if (length == 0) return;
+    render::TextStyleRec style = recorded;
+    style.fittingMode = 1;
+    const float right = l.plotX1 - kNameInset, left = l.plotX0 + kNameInset;
+    render::TextFitLinesToWidth(name, 1, length, 1, style, &right, &left, 1, o, l);
+    render::TextApplyStyle(style, o);
+    double x = l.plotX0 + kNameInset;
+    int32_t code = 2;
+    if (style.justification == 1) {
+        x = (l.plotX0 + l.plotX1) / 2;
+        code = 5;
+    } else if (style.justification == 2) {
+        x = l.plotX1 - kNameInset;
+        code = 8;
+    }
+    render::TextSetAlignment(code);
+    render::TextInsertInSegment(x, (l.plotY0 + l.plotY1) / 2, 0, name, 0, kNameOrder, code);
+}
+
+// The labels an axis shows over its cell: a linear axis all but the high-edge one (all of them
+// where `all`), a logarithmic axis its three kept labelled ticks.
+std::string CellLabels(const render::ScaleAxisFields& a, size_t positions, bool all, int32_t* count) {
+    *count = 0;
+    if (!a.labtext || a.labcount <= 0) return {};
+    if (a.scaletype != 2) {
+        *count = std::min<int32_t>(static_cast<int32_t>(positions), all ? a.labcount : a.labcount - 1);
+        return std::string(a.labtext, static_cast<size_t>(std::max(*count, 0)) * render::kTickLabelWidth);
+    }
+    std::string out;
+    for (int32_t k : SmatrixKeptLogTicks(a.labcount)) {
+        out.append(a.labtext + static_cast<size_t>(k) * render::kTickLabelWidth, render::kTickLabelWidth);
+        ++*count;
+    }
+    return out;
+}
+
+// The label and tick segments of one axis, each redrawn when its state is 1.
+template <class Labels, class Tick>
+void DrawAxisParts(render::ScaleAxisFields& a, int32_t count, const ChartOptionsRec& o, Labels labels, Tick tick) {
+    if (ToDraw(a.labstate)) {
+        render::SegDeleteByKey(&a.labsid);
+        a.labstate = render::kStateDrawn;
+        if (a.qlabels == 1 && count > 0) {
+            render::SegCreateChild(&a.labsid);
+            gfx::SegmentScope open(a.labsid);
+            render::StyleApply(a.labstyle.item);
+            render::TextApplyStyle(a.labstyle, o);
+            labels();
+        }
+    }
+    if (!ToDraw(a.tickstate)) return;
+    render::SegDeleteByKey(&a.ticksid);
+    a.tickstate = render::kStateDrawn;
+    if (a.qticks != 1 || count <= 0) return;
+    render::SegCreateChild(&a.ticksid);
+    gfx::SegmentScope open(a.ticksid);
+    render::StyleApply(a.tickstyle);
+    for (int32_t k = 0; k < count; ++k) tick(k);
+}
+
+void DrawXAxis(const SmatrixTypeBlockRec& t, ScaleAxisRec& a, int32_t column, const std::vector<float>& p,
+               const SmatrixCellRec& cell, float gridBottom, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    int32_t count = 0;
+    std::string texts = CellLabels(a, p.size(), column == t.xCount - 1, &count);
+    count = std::min<int32_t>(count, static_cast<int32_t>(p.size()));
+    DrawAxisParts(a, count, o, [&] {
+        render::ScaleAxisDrawTickLabels(count, texts.c_str(), p.data(), a.labstyle, a.laborient, 1, cell.labelY1,
+                                        cell.labelY2, static_cast<float>(cell.orientation), l, kScatterMatrixType,
+                                        nullptr, o);
+    }, [&](int32_t k) { render::GeoInsertLine(p[k], gridBottom, 0, p[k], gridBottom - kTickLength, 0, kTickOrder); });
+}
+
+void DrawYAxis(HorizAxisRec& a, int32_t row, const std::vector<float>& p, float gridLeft, render::ChartHeaderRec& h,
+               const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    int32_t count = 0;
+    std::string texts = CellLabels(a, p.size(), row == 0, &count);
+    count = std::min<int32_t>(count, static_cast<int32_t>(p.size()));
+    DrawAxisParts(a, count, o, [&] {
+        render::AxisDrawLabelRow(count, texts.c_str(), p.data(), a.labstyle, 8, gridLeft - kLabelGap, h, l, o);
+    }, [&](int32_t k) { render::GeoInsertLine(gridLeft, p[k], 0, gridLeft - kTickLength, p[k], 0, kTickOrder); });
+}
+
+// Grid lines of a column through the other rows' cells (or of a row through the other columns').
+template <class Line>
+void DrawGrid(render::ScaleAxisFields& a, int32_t index, const std::vector<std::vector<float>>& positions, int32_t n,
+              Line line) {
+    if (!ToDraw(a.gridstate)) return;
+    render::SegDeleteByKey(&a.gridsid);
+    a.gridstate = render::kStateDrawn;
+    if (a.qgrid != 1) return;
+    render::SegCreateChild(&a.gridsid);
+    gfx::SegmentScope open(a.gridsid);
+    render::StyleApply(a.gridstyle);
+    for (int32_t other = 0; other < n; ++other) {
+        if (other == index) continue;
+        const std::vector<float>& p = positions[index];
+        for (size_t k = 1; k < p.size(); ++k) line(p[k], other);
+    }
+}
+
+void DrawSeparators(SmatrixTypeBlockRec& t, const std::vector<SmatrixCellRec>& columns,
+                    const std::vector<SmatrixCellRec>& rows) {
+    const int32_t n = t.xCount;
+    const float left = columns[0].low, right = columns[n - 1].high, bottom = rows[n - 1].low, top = rows[0].high;
+    ScaleAxisRec& x = *t.xAxes[0];
+    if (ToDraw(x.axlstate)) {
+        render::SegDeleteByKey(&t.hSepKey);
+        if (x.qaxline == 1) {
+            render::SegCreateChild(&t.hSepKey);
+            {
+                gfx::SegmentScope open(t.hSepKey);
+                render::StyleApply(x.axlstyle);
+                render::GeoInsertLine(left, top, 0, right, top, 0, kSeparatorOrder);
+                for (const SmatrixCellRec& r : rows) render::GeoInsertLine(left, r.low, 0, right, r.low, 0, kSeparatorOrder);
+            }
+            gfx::BringToFrontByKey(t.hSepKey);
+        }
+    }
+    HorizAxisRec& y = *t.yAxes[0];
+    if (ToDraw(y.axlstate)) {
+        render::SegDeleteByKey(&t.vSepKey);
+        if (y.qaxline == 1) {
+            render::SegCreateChild(&t.vSepKey);
+            {
+                gfx::SegmentScope open(t.vSepKey);
+                render::StyleApply(y.axlstyle);
+                for (const SmatrixCellRec& col : columns)
+                    render::GeoInsertLine(col.low, bottom, 0, col.low, top, 0, kSeparatorOrder);
+                render::GeoInsertLine(right, bottom, 0, right, top, 0, kSeparatorOrder);
+            }
+            gfx::BringToFrontByKey(t.vSepKey);
+        }
+    }
+    for (int32_t i = 0; i < n; ++i) t.xAxes[i]->axlstate = t.yAxes[i]->axlstate = render::kStateDrawn;
+}
+
+// One off-diagonal panel through the scatter engine, drawn over its cell.
+void DrawPanel(ChartContextRec& c, int32_t i, int32_t j, const SmatrixCellRec& column, const SmatrixCellRec& row) {
+    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
+    const int32_t p = j * t.xCount + i;
+    PlotLayoutRec panel = *c.layout;
+    panel.plotX0 = column.low, panel.plotX1 = column.high;
+    panel.plotY0 = row.low, panel.plotY1 = row.high;
+    render::ChartTypeBlockRec* keptBlock = c.typeBlock;
+    ScaleAxisRec* keptX = c.scaleAxis;
+    HorizAxisRec* keptY = c.horizAxis;
+    PlotLayoutRec* keptLayout = c.layout;
+    c.typeBlock = t.panels[p];
+    c.scaleAxis = t.xAxes[i], c.horizAxis = t.yAxes[j], c.layout = &panel;
+    c.extra->xVariable = t.xVars[i];
+    c.extra->yVariable = t.yVars[j];
+    ScatterDrawBody(c);
+    c.typeBlock = keptBlock, c.scaleAxis = keptX, c.horizAxis = keptY, c.layout = keptLayout;
+}
+
+void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns, std::vector<SmatrixCellRec>& rows) {
+    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
+    const PlotLayoutRec& l = *c.layout;
+    const int32_t n = t.xCount;
+    const double s = columns[0].high - columns[0].low;
+    for (int32_t j = 0; j < n; ++j) {
+        rows[j].low = static_cast<float>(l.plotY1 - (j + 1) * s);
+        rows[j].high = static_cast<float>(l.plotY1 - j * s);
+    }
+    if (t.kind != 1) return;
+    std::vector<std::vector<float>> xTicks(n), yTicks(n);
+    for (int32_t i = 0; i < n; ++i) {
+        xTicks[i] = SmatrixAxisTickPositions(*t.xAxes[i], columns[i].low, columns[i].high);
+        yTicks[i] = SmatrixAxisTickPositions(*t.yAxes[i], rows[i].low, rows[i].high);
+    }
+    const float gridBottom = rows[n - 1].low, gridLeft = columns[0].low;
+    for (int32_t j = 0; j < n && c.header->errorCode == 0; ++j) {
+        const int32_t last = t.lowerHalf != 0 ? j : n - 1;
+        for (int32_t i = 0; i <= last; ++i) {
+            const int32_t p = j * n + i;
+            render::SegDeleteByKey(&t.panelKeys[p]);
+            render::SegCreateChild(&t.panelKeys[p]);
+            {
+                gfx::SegmentScope open(t.panelKeys[p]);
+                if (i != j) {
+                    DrawPanel(c, i, j, columns[i], rows[j]);
+                } else {
+                    render::SegDeleteByKey(&t.nameKeys[i]);
+                    if (t.namesShown) {
+                        render::SegCreateChild(&t.nameKeys[i]);
+                        gfx::SegmentScope name(t.nameKeys[i]);
+                        PlotLayoutRec cell = l;
+                        cell.plotX0 = columns[i].low, cell.plotX1 = columns[i].high;
+                        cell.plotY0 = rows[j].low, cell.plotY1 = rows[j].high;
+                        DrawVariableName(t.xNames[i], t.nameStyle, cell, *c.options);
+                    }
+                }
+            }
+            if (j == n - 1) DrawXAxis(t, *t.xAxes[i], i, xTicks[i], columns[i], gridBottom, l, *c.options);
+            if (i == 0) DrawYAxis(*t.yAxes[j], j, yTicks[j], gridLeft, *c.header, l, *c.options);
+        }
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        DrawGrid(*t.xAxes[i], i, xTicks, n, [&](float x, int32_t row) {
+            render::GeoInsertLine(x, rows[row].low, 0, x, rows[row].high, 0, kGridOrder);
+        });
+        DrawGrid(*t.yAxes[i], i, yTicks, n, [&](float y, int32_t column) {
+            render::GeoInsertLine(columns[column].low, y, 0, columns[column].high, y, 0, kGridOrder);
+        });
+    }
+    DrawSeparators(t, columns, rows);
+}
+
+void DrawLegend(ChartContextRec& c) {
+    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
+    const std::string right = gfx::FullPathOf(gfx::OpenSegmentKey()) + "/Right";
+    if (!t.subgroups) {
+        if (gfx::SegmentExists(right)) gfx::DeleteSegment(right);
+        return;
+    }
+    ScatterTypeBlockRec& panel = t.panels[1]->scatter;
+    gfx::SegmentScope open("Right");
+    ScatterLegendDraw(panel, panel.fitResults, *c.layout, *c.legend, *c.options);
+}
+
+}  // namespace
+
+std::vector<float> SmatrixLogTickPositions(double minimum, double maximum, float start, float end) {
+    static constexpr float kStep[9] = {0.04576f, 0.30103f, 0.17609f, 0.12494f, 0.09691f,
+                                       0.07918f, 0.06695f, 0.05799f, 0.05115f};
+    float lo = static_cast<float>(minimum), hi = static_cast<float>(maximum);
+    int32_t m0 = 1, e0 = 0, m1 = 1, e1 = 0;
+    render::ScaleLogDecades(&lo, &hi, &m0, &e0, &m1, &e1);
+    m0 = std::clamp(m0, 1, 9), m1 = std::clamp(m1, 1, 9);
+    const int32_t steps = e0 == e1 ? m1 - m0 + 1 : 9 * std::max(0, e1 - e0 - 1) + (m1 + 10 - m0);
+    std::vector<float> out;
+    double p = -kStep[m0 - 1];
+    auto visit = [&](int32_t m) {
+        p += kStep[m - 1];
+        if (render::ScaleLogTickLabelled(m, steps)) out.push_back(static_cast<float>(p));
+    };
+    if (e0 == e1) {
+        for (int32_t m = m0; m <= m1; ++m) visit(m);
+    } else {
+        for (int32_t m = m0; m <= 9; ++m) visit(m);
+        for (int32_t e = e0 + 1; e < e1 && e - e0 < 400; ++e)
+            for (int32_t m = 1; m <= 9; ++m) visit(m);
+        for (int32_t m = 1; m <= m1; ++m) visit(m);
+    }
+    if (!(p > 0)) p = 1;
+    for (float& x : out) x = static_cast<float>(start + x * (end - start) / p);
+    return out;
+}
+
+std::vector<int32_t> SmatrixKeptLogTicks(int32_t n) {
+    if (n <= 0) return {};
+    // The first, the middle and the next-to-last labelled tick, each once and inside.
+    std::vector<int32_t> kept = {0, n / 2, n >= 2 ? n - 2 : 0};
+    for (int32_t& k : kept) k = std::min(k, n - 1);
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    return kept;
+}
+
+std::vector<float> SmatrixAxisTickPositions(const render::ScaleAxisFields& a, float low, float high) {
+    if (a.scaletype == 2) {
+        const std::vector<float> all = SmatrixLogTickPositions(a.smin, a.smax, low, high);
+        if (all.empty()) return {low};
+        std::vector<float> out;
+        for (int32_t k : SmatrixKeptLogTicks(static_cast<int32_t>(all.size()))) out.push_back(all[k]);
+        return out;
+    }
+    const int32_t n = a.labcount;
+    if (n < 2) return {low};
+    std::vector<float> out(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) out[k] = static_cast<float>(low + k * (static_cast<double>(high) - low) / (n - 1));
+    return out;
+}
+
+void SmatrixDraw(ChartContextRec& c) {
+    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
+    render::ChartHeaderRec& h = *c.header;
+    const int32_t n = t.xCount;
+    if (n < 2 || !t.panels || !t.xAxes || !t.yAxes) {
+        h.errorCode = kSmatrixErrorWork;
+        return;
+    }
+    if (t.redrawAll == 1) SmatrixReleasePanels(t);
+    std::vector<SmatrixCellRec> columns(static_cast<size_t>(n)), rows(static_cast<size_t>(n));
+    SmatrixPanelMargins(c, columns);
+    SmatrixPropagateRedraw(c);
+    SmatrixDrawPanels(c, columns, rows);
+    if (h.errorCode != 0) return;
+    PlotLayoutRec& l = *c.layout;
+    if (l.winX1 != 0) l.plotFracX0 = l.plotX0 / l.winX1, l.plotFracX1 = l.plotX1 / l.winX1;
+    const render::ComponentSteps& s = render::GetComponentSteps();
+    if (s.textBlockDraw && c.textBlock) s.textBlockDraw(*c.textBlock, h.chartType, 1, h.layoutFlag, l, *c.options);
+    if (h.errorCode != 0) return;
+    DrawLegend(c);
+    c.options->innerFrameShown = 0;
+    c.options->outerFrameState = c.options->innerFrameState = render::kStateToDraw;
+    render::LayoutDrawFrame(*c.options, l, h);
+    c.options->outerFrameState = c.options->innerFrameState = render::kStateDrawn;
+    t.nameState = t.plotState = t.textState = t.legendState = render::kStateDrawn;
+    h.chartState = h.layoutState = render::kStateDrawn;
+}
+
+}  // namespace charts::scatter

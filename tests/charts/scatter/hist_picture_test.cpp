@@ -1,0 +1,185 @@
+// Whole histograms through the engine's passes: reference pictures under tests/golden/ (a
+// normal curve with the statistics block; bar labels in boxes), the notices of the normal
+// curve and the statistics texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "charts/scatter/hist_driver.h"
+#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/hist_records.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/png_reader.h"
+#include "render/chart_fonts.h"
+#include "render/chart_segment.h"
+#include "render/style_apply.h"
+#include "support/picture_compare.h"
+#include "scatter_fixture.h"
+
+namespace charts::scatter::testing {
+namespace {
+
+constexpr int32_t kWidth = 1000, kHeight = 600;
+constexpr render::WindowId kWindow = 8;
+constexpr const char* kPictureDriver = "/driver/image/histpicture";
+
+using HistEdit = void (*)(render::ChartContextRec&);
+
+class HistPicture : public ScatterFixture {
+protected:
+    void SetUp() override {
+        ScatterFixture::SetUp();
+        gfx::CloseSegment();
+        setUpOnLoad = false;
+        render::WindowHooks hooks;
+        hooks.getDriverPath = [](render::WindowId w) { return w == kWindow ? std::string(kPictureDriver) : std::string(); };
+        hooks.getChartAspectRatio = [] { return static_cast<float>(kWidth) / kHeight; };
+        render::SetWindowHooks(hooks);
+        HistInstallHooks();
+        gfx::OpenSegment("/chart");  // closed again by the fixture
+    }
+    // A histogram data set of the values (weights when given), the normal curve on or off.
+    void LoadValues(const std::vector<double>& values, bool curve, const std::vector<double>& weights = {}) {
+        std::vector<support::Record> r = {rec::ChartKind(5), rec::XScaleSetting(1), rec::SystemMissing(-99),
+                                          rec::Title1("Reaction times"), rec::RowTitle("Time (ms)")};
+        if (curve) r.push_back(rec::ItemType(8));
+        for (double v : values) r.push_back(rec::Point(1, v, 0));
+        if (!weights.empty()) {
+            r.push_back(rec::CaseWeightLabel(1, "Count"));
+            for (size_t i = 0; i < weights.size(); ++i) r.push_back(rec::CaseWeight(static_cast<int32_t>(i + 1), weights[i]));
+        }
+        r.push_back(rec::EndOfDataSet());
+        LoadPoints(r, true);
+    }
+    // Draws the current data set as a new histogram (the edit after the compute pass), into
+    // NAME.png, compared with its reference unless the name is empty.
+    void Draw(const std::string& name, HistEdit edit = nullptr) {
+        const std::string out = files.File((name.empty() ? "hist" : name) + ".png");
+        ASSERT_TRUE(gfx::BindImageDriver(kPictureDriver, out, kWidth, kHeight));
+        render::ChartContextRec* c = render::ChartContextAlloc(0);
+        ASSERT_NE(c, nullptr);
+        c->header->chartType = kHistogramType;
+        std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c->options->colorTable);
+        render::FontTableFindOrAddDefault(&c->options->fontTable);
+        c->options->textSizeFactor = 1;
+        render::SegResetWindowView(kWindow);
+        render::SegSetChartCamera(kWindow, static_cast<float>(kWidth) / kHeight);
+        render::SegOpenChart(kWindow);
+        render::ColorMapWrite(std::string(kPictureDriver) + "/chart", c->options->colorTable);
+        g_edit = edit;
+        HistRunNewChart(*c);
+        if (edit && c->header->errorCode == 0) {
+            edit(*c);
+            c->header->passCode = render::kPassPrepare;
+            if (HistRunPhase(*c) == 0) {
+                c->header->passCode = render::kPassDraw;
+                HistRunPhase(*c);
+            }
+        }
+        error = c->header->errorCode;
+        notice = c->header->noticeCode;
+        statistics = Texts(c->typeBlock->hist.statsKey);
+        render::SegFinishChart(*c);
+        HistFreeArrays(c->typeBlock->hist);
+        render::ChartContextFree(c);
+        ASSERT_TRUE(gfx::UpdateDisplay());
+        if (name.empty()) return;
+        EXPECT_TRUE(support::MatchesGolden(out, name)) << name;
+    }
+    static std::vector<std::string> Texts(int32_t key) {
+        std::vector<std::string> out;
+        if (key == 0) return out;
+        for (int32_t k : Items(key, "text")) {
+            gfx::Point p{};
+            std::string t;
+            if (gfx::ShowText(k, &p, &t)) out.push_back(t);
+        }
+        return out;
+    }
+    static inline HistEdit g_edit = nullptr;
+    int32_t error = -1, notice = -1;
+    std::vector<std::string> statistics;
+};
+
+std::vector<double> ReactionTimes() {
+    std::vector<double> v;
+    for (int i = 0; i < 150; ++i) {
+        // A sum of three uniform-looking steps: roughly normal around 300.
+        const double a = std::fmod(i * 0.618034, 1.0), b = std::fmod(i * 0.414214, 1.0),
+                     c = std::fmod(i * 0.732051, 1.0);
+        v.push_back(std::round(300 + 60 * (a + b + c - 1.5)));
+    }
+    return v;
+}
+
+TEST_F(HistPicture, NormalCurveOverTheBarsAndTheStatistics) {
+    LoadValues(ReactionTimes(), true);
+    Draw("hist_curve_statistics");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(notice, 0);
+    ASSERT_EQ(statistics.size(), 3u);
+    EXPECT_EQ(statistics[0].rfind("N = 150.00", 0), 0u) << statistics[0];
+    EXPECT_EQ(statistics[1].rfind("Mean = ", 0), 0u) << statistics[1];
+    EXPECT_EQ(statistics[2].rfind("Std. dev. = ", 0), 0u) << statistics[2];
+}
+
+TEST_F(HistPicture, BarLabelsInBoxes) {
+    LoadValues(ReactionTimes(), false);
+    Draw("hist_bar_labels", [](render::ChartContextRec& c) {
+        render::HistTypeBlockRec& b = c.typeBlock->hist;
+        b.showBarLabels = b.showLabelBoxes = 1;
+        b.barLabelState = b.labelBoxState = render::kStateToDraw;
+    });
+    EXPECT_EQ(error, 0);
+}
+
+TEST_F(HistPicture, CurveNoticesAndAMissingDeviation) {
+    LoadValues({42}, true);  // one case: no deviation
+    Draw("");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(notice, kNoticeNoDeviation);
+    ASSERT_EQ(statistics.size(), 3u);
+    EXPECT_EQ(statistics[2], "Std. dev. = .");
+    std::vector<double> far;
+    for (int i = 0; i < 20; ++i) far.push_back(1e9 + 100 * std::sin(i));
+    LoadValues(far, true);  // sd against the mean below 1e-6
+    Draw("");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(notice, kNoticeNarrowCurve);
+    std::vector<double> centred;
+    for (int i = -10; i <= 10; ++i) centred.push_back(i * 0.3);
+    LoadValues(centred, true);  // a mean of exactly 0 draws the curve
+    Draw("");
+    EXPECT_EQ(notice, 0);
+}
+
+TEST_F(HistPicture, BadInputGivesAnError) {
+    LoadValues({-99, -99, -99}, true);  // every value missing
+    Draw("");
+    EXPECT_EQ(error, kHistErrorData);
+    LoadValues({1, 2, 3, 4}, false);
+    Draw("", [](render::ChartContextRec& c) {  // a stored fixed count of 0
+        c.histAxis->intervalmode = kIntervalsFixedCount;
+        c.typeBlock->hist.intervalCount = 0;
+        c.typeBlock->hist.plotState = render::kStateRecompute;
+    });
+    EXPECT_EQ(error, kHistErrorData);
+    Draw("", [](render::ChartContextRec& c) {  // a fixed width of 0
+        c.histAxis->intervalmode = kIntervalsFixedWidth;
+        c.typeBlock->hist.intervalWidth = 0;
+        c.typeBlock->hist.plotState = render::kStateRecompute;
+    });
+    EXPECT_EQ(error, kHistErrorData);
+    Draw("", [](render::ChartContextRec& c) {  // stored intervals without bounds
+        c.histAxis->intervalmode = kIntervalsStored;
+        HistFreeArrays(c.typeBlock->hist);
+        c.typeBlock->hist.boundsCapacity = 0;
+        c.typeBlock->hist.plotState = render::kStateRecompute;
+    });
+    EXPECT_EQ(error, kHistErrorData);
+}
+
+}  // namespace
+}  // namespace charts::scatter::testing
