@@ -262,7 +262,8 @@ void Observe(WindowId id, ModelChange change) {
             return;
         case ModelChange::Created:
         case ModelChange::Destroyed:
-        case ModelChange::Busy: return;
+        case ModelChange::Busy:
+        case ModelChange::Control: return;
     }
 }
 
