@@ -16,6 +16,7 @@
 #include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
 #include "charts/category/pass_driver.h"
+#include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
 #include "model/matrix_handles.h"
 #include "scene/chart_window_hooks.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
+    // The scene's dialog requests run the engine's dialogs.
+    dialogs::InstallDialogRunner();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
     // A chart saves itself (and its template) as a chart file.

@@ -54,7 +54,9 @@ TEST_F(Spacing, TheTestsRunInOrderAndSelectTheirField) {
         hostsvc::ClearTrace();
         EXPECT_EQ(RunSpacing(c.script), c.result) << c.script;
         EXPECT_EQ(MessageIds(), c.messages) << c.script;
-        if (c.selected) EXPECT_EQ(Selected(), std::vector<std::string>{c.selected}) << c.script;
+        if (c.selected) {
+            EXPECT_EQ(Selected(), std::vector<std::string>{c.selected}) << c.script;
+        }
     }
     EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }

@@ -17,6 +17,7 @@ namespace {
 
 std::string lastError;
 ModalStepFn screenStep = nullptr;
+ScriptActionHook actionHook = nullptr;
 
 ControlState* ControlOfKind(WindowId control, std::initializer_list<ControlKind> kinds) {
     ControlState* c = ControlOf(control);
@@ -58,6 +59,8 @@ void RunModal(WindowId dialog, int32_t resourceId) {
     while (WindowExists(dialog)) {
         if (DispatchNextEvent()) continue;
         if (scripted) {
+            if (actionHook) actionHook(dialog, actions.size() - next);
+            if (!WindowExists(dialog)) break;
             if (next < actions.size()) {
                 const std::string failure = DoUserAction(dialog, actions[next++]);
                 if (failure.empty()) continue;
@@ -346,5 +349,6 @@ void ArrowSetValue(WindowId control, int16_t value) {
 void Beep() { hostsvc::Trace("beep"); }
 
 void SetScreenModalStep(ModalStepFn step) { screenStep = step; }
+void SetScriptActionHook(ScriptActionHook hook) { actionHook = hook; }
 
 }  // namespace toolkit

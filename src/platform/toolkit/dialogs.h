@@ -9,6 +9,7 @@
 // notifies: the dialog sets the check.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -86,5 +87,9 @@ void Beep();
 // is closed at once and its id noted as unanswered.
 using ModalStepFn = bool (*)(WindowId dialog);
 void SetScreenModalStep(ModalStepFn step);
+// Called before each action of a scripted run with the number of actions left (0 once the run
+// has ended with the dialog still open): the stand-in host shows and photographs the dialog there.
+using ScriptActionHook = void (*)(WindowId dialog, size_t remaining);
+void SetScriptActionHook(ScriptActionHook hook);
 
 }  // namespace toolkit
