@@ -27,16 +27,6 @@ Dialog* DialogOf(toolkit::WindowId window) {
     return LiveDialogs().count(dialog) ? dialog : nullptr;
 }
 
-// 14 bytes of control information with words 3 and 4 set.
-toolkit::EventMessage ControlMessage(int16_t id, int16_t word3, int16_t word4) {
-    uint8_t info[14] = {};
-    info[6] = static_cast<uint8_t>(word3 & 0xFF);
-    info[7] = static_cast<uint8_t>((word3 >> 8) & 0xFF);
-    info[8] = static_cast<uint8_t>(word4 & 0xFF);
-    info[9] = static_cast<uint8_t>((word4 >> 8) & 0xFF);
-    return toolkit::EventMessage(id, info, sizeof info);
-}
-
 }  // namespace
 
 Dialog::Dialog(int16_t resourceId, int16_t modal, toolkit::WindowBase* parent) {
@@ -195,8 +185,9 @@ void Dialog::Dispatch(toolkit::WindowId window, const toolkit::Event& event, con
             } else if (id == kIdHelp || id == kIdHelpOther) {
                 OnHelp();
             } else {
+                // 14 bytes of control information with words 3 and 4 of the notification.
                 toolkit::EventMessage message =
-                    ControlMessage(id, static_cast<int16_t>(event.data[1]), static_cast<int16_t>(event.data[2]));
+                    toolkit::EventMessage::Edit(id, static_cast<int16_t>(event.data[1]), static_cast<int16_t>(event.data[2]));
                 OnControl(message);
             }
             break;

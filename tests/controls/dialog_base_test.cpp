@@ -115,6 +115,23 @@ TEST_F(DialogBase, TheCloseBoxIsIgnoredWhileASubDialogIsUpAndWorksAfter) {
     EXPECT_TRUE(toolkit::ScriptFailures().empty()) << toolkit::ScriptFailures().front();
 }
 
+TEST_F(DialogBase, AWindowParentKnowsADialogIsUpWhileItRuns) {
+    std::unique_ptr<toolkit::WindowBase> top(new toolkit::WindowBase(nullptr, nullptr));
+    ASSERT_NE(top->GetXvtWindow(), 0);
+    struct OnWindow : controls::Dialog {
+        explicit OnWindow(toolkit::WindowBase* parent) : Dialog(7000, 1, parent), parent_(parent) {}
+        void OnCreate() override { openWhileUp = parent_->Record()->dialogOpen; }
+        toolkit::WindowBase* parent_;
+        int16_t openWhileUp = -1;
+    };
+    Script(7000, "click 1\n");
+    OnWindow d(top.get());
+    d.Run();
+    EXPECT_EQ(d.openWhileUp, 1);
+    EXPECT_EQ(top->Record()->dialogOpen, 0);
+    EXPECT_EQ(d.Result(), 1);
+}
+
 TEST_F(DialogBase, AnUnknownTemplateShowsMessage7131WithTheIdAndPairsTheBusyState) {
     Probe p(7999);
     EXPECT_EQ(p.Run(), 0);
