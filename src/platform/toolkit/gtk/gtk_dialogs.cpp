@@ -151,6 +151,7 @@ GtkWidget* MakeWidget(const WindowState& w, ShownControl* shown) {
             break;
         case ControlKind::Edit:
             widget = gtk_entry_new();
+            gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);  // as wide as the template says
             g_signal_connect(widget, "changed", G_CALLBACK(OnEntryChanged), id);
             break;
         case ControlKind::Text:
@@ -174,6 +175,7 @@ GtkWidget* MakeWidget(const WindowState& w, ShownControl* shown) {
         case ControlKind::EditCombo:
             widget = gtk_combo_box_text_new_with_entry();
             shown->inner = gtk_bin_get_child(GTK_BIN(widget));
+            gtk_entry_set_width_chars(GTK_ENTRY(shown->inner), 1);
             g_signal_connect(widget, "changed", G_CALLBACK(OnComboChanged), id);
             g_signal_connect(shown->inner, "changed", G_CALLBACK(OnEntryChanged), id);
             break;
