@@ -14,6 +14,7 @@
 
 #include "command.h"
 #include "dialogs/dialog_samples.h"
+#include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/help_trace.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
@@ -157,6 +158,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine dialog: --screenshot needs a display\n");
         return 1;
     }
+    // Texts are measured with the graphics layer's font, as in the engine's windows.
+    gfx::InstallToolkitFontMeasure();
     PrintingHandler printer;
     hostsvc::ScopedMessageHandler scope(printer);
     hostsvc::SetTraceSink(&PrintTrace);
