@@ -2,7 +2,7 @@
 // the dialog of that resource id with sample opening values, runs it under a script (headless,
 // unless --screenshot asks for the dialog on a screen) or, with a display and no script, for a
 // person, and prints what the user saw and heard (host messages, questions, help, beeps,
-// selected fields), the result and the values read back after result 1.
+// selected fields, events sent to the chart window), the result and the values read back after result 1.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command.h"
+#include "controls/active_window_events.h"
 #include "dialogs/dialog_samples.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/help_trace.h"
@@ -41,6 +42,8 @@ public:
 };
 
 void PrintTrace(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+void PrintEvent(toolkit::EventMessage& message) { std::printf("%s\n", controls::DescribeEvent(message).c_str()); }
 
 struct Shot {
     std::string file;
@@ -163,6 +166,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     PrintingHandler printer;
     hostsvc::ScopedMessageHandler scope(printer);
     hostsvc::SetTraceSink(&PrintTrace);
+    controls::SetActiveWindowEventReceiver(&PrintEvent);
     Shot theShot{screenshot};
     shot = screenshot.empty() ? nullptr : &theShot;
     toolkit::SetScriptActionHook(shot ? &BeforeAction : nullptr);
@@ -170,6 +174,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     toolkit::SetScriptActionHook(nullptr);
     shot = nullptr;
     hostsvc::SetTraceSink(nullptr);
+    controls::SetActiveWindowEventReceiver(nullptr);
     toolkit::gtk::PresenterStop();
     if (!run.made) return 1;
     std::printf("result %d\n", run.result);

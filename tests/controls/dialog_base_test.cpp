@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "controls/active_window_events.h"
 #include "controls/dialog.h"
 #include "controls/dialog_fixture.h"
 #include "platform/toolkit/dialogs.h"
@@ -223,6 +224,23 @@ TEST(DialogTemplates, ABadFileIsReportedWithNameAndLine) {
     EXPECT_EQ(t.items.size(), 9u);
     EXPECT_EQ(t.Find(10)->kind, toolkit::ControlKind::Edit);
     EXPECT_TRUE(t.Find(10)->group);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ActiveWindowEvents, AnEventReachesTheReceiverAndIsDescribedByItsBytes) {
+    static std::string seen;
+    controls::SetActiveWindowEventReceiver([](toolkit::EventMessage& m) { seen = controls::DescribeEvent(m); });
+    const uint8_t data[] = {3, 0};
+    toolkit::EventMessage m(1001, data, sizeof data);
+    controls::SendEventToActive(m);
+    EXPECT_EQ(seen, "event 1001 03 00");
+    controls::SetActiveWindowEventReceiver(nullptr);
+    seen.clear();
+    controls::SendEventToActive(m);
+    EXPECT_EQ(seen, "");
 }
 
 }  // namespace
