@@ -25,6 +25,27 @@ constexpr int16_t kOrientValues1[] = {0, 5, 6};
 
 constexpr int32_t kEditTextMax = 255;
 
+struct Choices {
+    const int16_t* strings;
+    const int16_t* values;
+    int count;
+};
+
+Choices OrientChoices(int16_t variant) {
+    return variant ? Choices{kOrientStrings1, kOrientValues1, 3} : Choices{kOrientStrings0, kOrientValues0, 5};
+}
+
+// The stored value of the selected item; the first value while none is selected.
+int16_t ValueAt(const int16_t* values, int count, int16_t selected) {
+    return selected >= 0 && selected < count ? values[selected] : values[0];
+}
+
+// The first item of the value, item 0 when none has it.
+int16_t IndexOf(const int16_t* values, int count, int16_t value) {
+    const int16_t* found = std::find(values, values + count, value);
+    return found == values + count ? 0 : static_cast<int16_t>(found - values);
+}
+
 }  // namespace
 
 ComboControl::ComboControl(Dialog* dialog, int16_t id) {
@@ -107,15 +128,9 @@ void FixedChoiceCombo::Fill(const int16_t* strings, int count, int16_t initial) 
     SelectValue(initial);
 }
 
-int16_t FixedChoiceCombo::ValueOf(const int16_t* values, int count) const {
-    const int16_t selected = Selection();
-    return selected >= 0 && selected < count ? values[selected] : values[0];
-}
+int16_t FixedChoiceCombo::ValueOf(const int16_t* values, int count) const { return ValueAt(values, count, Selection()); }
 
-void FixedChoiceCombo::SelectIn(const int16_t* values, int count, int16_t value) {
-    const int16_t* found = std::find(values, values + count, value);
-    Select(found == values + count ? 0 : static_cast<int16_t>(found - values));
-}
+void FixedChoiceCombo::SelectIn(const int16_t* values, int count, int16_t value) { Select(IndexOf(values, count, value)); }
 
 FixedChoiceCombo7010::FixedChoiceCombo7010(Dialog* dialog, int16_t id, int16_t initial) : FixedChoiceCombo(dialog, id) {
     Fill(kStrings7010, 3, initial);
@@ -138,24 +153,19 @@ void FixedChoiceCombo7082::SelectValue(int16_t value) { SelectIn(kValues7082, 2,
 LabelOrientCombo::LabelOrientCombo(Dialog* dialog, int16_t id, int16_t initial, int16_t variant)
     : ComboControl(dialog, id), variant_(variant) {
     if (!rec_) return;
-    const int16_t* strings = variant_ ? kOrientStrings1 : kOrientStrings0;
-    const int count = variant_ ? 3 : 5;
-    for (int i = 0; i < count; ++i) AddItemFromResource(strings[i]);
+    const Choices c = OrientChoices(variant_);
+    for (int i = 0; i < c.count; ++i) AddItemFromResource(c.strings[i]);
     SelectValue(initial);
 }
 
 int16_t LabelOrientCombo::Value() const {
-    const int16_t* values = variant_ ? kOrientValues1 : kOrientValues0;
-    const int count = variant_ ? 3 : 5;
-    const int16_t selected = Selection();
-    return selected >= 0 && selected < count ? values[selected] : values[0];
+    const Choices c = OrientChoices(variant_);
+    return ValueAt(c.values, c.count, Selection());
 }
 
 void LabelOrientCombo::SelectValue(int16_t value) {
-    const int16_t* values = variant_ ? kOrientValues1 : kOrientValues0;
-    const int count = variant_ ? 3 : 5;
-    const int16_t* found = std::find(values, values + count, value);
-    Select(found == values + count ? 0 : static_cast<int16_t>(found - values));
+    const Choices c = OrientChoices(variant_);
+    Select(IndexOf(c.values, c.count, value));
 }
 
 EditControl::EditControl(Dialog* dialog, int16_t id, int16_t limit) : ComboControl(dialog, id) {
