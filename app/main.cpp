@@ -17,6 +17,7 @@
 #include "render/render_hooks.h"
 #include "charts/category/pass_driver.h"
 #include "charts/threed/plot3d_axis_draw.h"
+#include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
 #include "model/matrix_handles.h"
 #include "scene/chart_window_hooks.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
     charts::threed::InstallThreedHooks();
+    // The scene's dialog requests run the engine's dialogs.
+    dialogs::InstallDialogRunner();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
     // A chart saves itself (and its template) as a chart file.

@@ -11,6 +11,7 @@ using WindowId = int32_t;  // a toolkit window; 0 = none
 
 // Event types.
 enum EventType : int16_t {
+    E_CREATE = 0,      // a resource dialog exists (its controls too)
     E_DESTROY = 1,     // the window is gone
     E_FOCUS = 2,       // activation: data[0] 1 gained, 0 lost
     E_SIZE = 3,        // new client size: data[0] height, data[1] width
@@ -21,7 +22,9 @@ enum EventType : int16_t {
     E_MOUSE_MOVE = 8,  // data[0] 0, data[1] x, data[2] y
     E_MOUSE_DBL = 9,
     E_COMMAND = 13,    // data[0] the menu command id (7000: an application event of the host)
-    E_CONTROL = 15,    // data[0] the control id
+    E_CONTROL = 15,    // data[0] the control id; in a dialog data[1] and data[2] are words 3 and 4
+                       // of the control information
+    E_APP_EVENT = 18,  // an application event: the request's data is the message
     E_POSTED = 1136,   // an application event posted through the manager (with a request)
 };
 

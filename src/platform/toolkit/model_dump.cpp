@@ -16,6 +16,9 @@ const char* TypeName(WindowType type) {
         case WindowType::Frame: return "frame";
         case WindowType::Client: return "client";
         case WindowType::Child: return "child";
+        case WindowType::ModalDialog: return "modal dialog";
+        case WindowType::ModelessDialog: return "modeless dialog";
+        case WindowType::Control: return "control";
     }
     return "?";
 }

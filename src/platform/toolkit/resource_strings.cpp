@@ -20,7 +20,15 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {7077, "None"},
+    {7078, "To the floor"},
+    {7079, "To the centroid"},
+    {7080, "To the origin"},
     {7100, "The chart engine is not ready: its graphics could not be started."},
+    {7116, "Enter a whole percentage from 0 to 80."},
+    {7117, "The series margin and the space between series together may be at most 80%."},
+    {7118, "The category margin and the space between categories together may be at most 80%."},
+    {7119, "Enter a gap from 0 to 999%."},
     {7130, "No chart window or waiting chart has the tag %s."},
     {7131, "The dialog could not be opened."},
     {7132, "Too few system resources are free to open another chart window."},

@@ -163,7 +163,10 @@ void ShowWindow(WindowId window, bool visible) {
 }
 
 void EnableWindow(WindowId window, bool enabled) {
-    if (WindowState* w = FindWindow(window)) w->enabled = enabled;
+    WindowState* w = FindWindow(window);
+    if (!w || w->enabled == enabled) return;
+    w->enabled = enabled;
+    NotifyModel(window, ModelChange::Control);
 }
 
 void SetIconic(WindowId window, bool iconic) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/control_state.h"
 #include "platform/toolkit/events.h"
 #include "platform/toolkit/menus.h"
 
@@ -23,6 +24,9 @@ enum class WindowType : int16_t {
     Frame = 2,     // the host's MDI frame
     Client = 3,    // the frame's MDI client area
     Child = 7,     // a child window inside another window
+    ModalDialog = 8,
+    ModelessDialog = 9,
+    Control = 10,  // a control of a resource dialog
 };
 
 struct WinRect {
@@ -73,6 +77,8 @@ struct WindowState {
     EventCallback callback = nullptr;
     PictureBuffer picture;
     bool updatePending = false;
+    int32_t resourceId = 0;                  // a dialog's template
+    std::unique_ptr<ControlState> control;   // a control's state
 };
 
 // Creates a window; answers its id, or 0 when the parent does not exist. A window without a
@@ -139,7 +145,7 @@ int32_t TextWidth(WindowId window, const std::string& text);  // 0 for an empty 
 void FontMetrics(WindowId window, int32_t* ascent, int32_t* descent, int32_t* leading);
 
 // What changed in the model, for a presenter that shows it.
-enum class ModelChange { Created, Destroyed, Moved, Title, Visibility, Menu, Picture, Front, Busy };
+enum class ModelChange { Created, Destroyed, Moved, Title, Visibility, Menu, Picture, Front, Busy, Control };
 using ModelObserver = void (*)(WindowId window, ModelChange change);
 void SetModelObserver(ModelObserver observer);
 void NotifyModel(WindowId window, ModelChange change);

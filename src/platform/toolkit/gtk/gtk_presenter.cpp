@@ -9,7 +9,9 @@
 
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
+#include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
 
 namespace toolkit::gtk {
@@ -227,6 +229,7 @@ void Moved(const WindowState& w, Shown& s) {
 
 void Observe(WindowId id, ModelChange change) {
     if (!running) return;
+    if (DialogObserve(id, change)) return;
     const WindowState* w = FindWindow(id);
     if (change == ModelChange::Created && w) {
         if (w->type == WindowType::Document) ShowDocument(*w);
@@ -262,7 +265,8 @@ void Observe(WindowId id, ModelChange change) {
             return;
         case ModelChange::Created:
         case ModelChange::Destroyed:
-        case ModelChange::Busy: return;
+        case ModelChange::Busy:
+        case ModelChange::Control: return;
     }
 }
 
@@ -286,6 +290,7 @@ bool PresenterStart() {
     running = true;
     SetModelObserver(&Observe);
     InstallGtkMessageHandler();
+    SetScreenModalStep(&DialogScreenStep);
     for (WindowId id : AllWindows()) Observe(id, ModelChange::Created);
     return true;
 }
@@ -303,6 +308,8 @@ int PresenterPaints(WindowId window) {
     const Shown* s = ShownOf(window);
     return s ? s->paints : 0;
 }
+
+bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile) { return DialogScreenshot(dialog, pngFile); }
 
 bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
     const Shown* s = ShownOf(window);
@@ -328,6 +335,8 @@ void PresenterStop() {
     if (!running) return;
     SetModelObserver(nullptr);
     RemoveGtkMessageHandler();
+    SetScreenModalStep(nullptr);
+    DialogsStop();
     for (auto& [id, s] : shown)
         if (s.window) gtk_widget_destroy(s.window);
     shown.clear();

@@ -22,6 +22,9 @@ int PresenterPaints(WindowId window);
 // Writes what the screen shows of the window's drawing area as a PNG, read back through GDK;
 // false when it is not on the screen or the file cannot be written.
 bool PresenterScreenshot(WindowId window, const std::string& pngFile);
+// Writes what the screen shows of a resource dialog (its client area) as a PNG; false when it is
+// not on the screen or the file cannot be written.
+bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile);
 // Destroys every widget and stops showing the model.
 void PresenterStop();
 

@@ -1,0 +1,71 @@
+// The sample openings of the dialogs.
+#include "dialogs/dialog_samples.h"
+
+#include <array>
+
+#include "dialogs/bar3d_options_dialog.h"
+#include "dialogs/bar3d_spacing_dialog.h"
+#include "dialogs/scatter3d_options_dialog.h"
+
+namespace dialogs {
+
+namespace {
+
+SampleRun RunScatter3dOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    Scatter3dOptionsDialog d(parent, v[0], v[1], v[2], v[3], v[4], v[5]);
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result == 1)
+        run.values = {{"flags", d.Flags()}, {"cubeType", d.GetCubeRadio()}, {"spikeType", d.GetSpikeValue()}};
+    return run;
+}
+
+SampleRun RunBar3dSpacing(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    Bar3dSpacingDialog d(parent, {v[0], v[1], v[2], v[3], v[4]});
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result == 1)
+        for (int16_t i = 1; i <= 5; ++i) run.values.push_back({"value" + std::to_string(i), d.GetValue(i)});
+    return run;
+}
+
+SampleRun RunBar3dOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    Bar3dOptionsDialog d(parent, v[0]);
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result == 1) run.values = {{"value", d.GetValue()}};
+    return run;
+}
+
+}  // namespace
+
+const std::vector<DialogSample>& DialogSamples() {
+    static const std::vector<DialogSample> samples = {
+        {7126, "3-D bar options", {{"value", 1}}, &RunBar3dOptions},
+        {7166,
+         "3-D scatterplot options",
+         {{"flags", 3},
+          {"subgroupsAvailable", 1},
+          {"labelsAvailable", 1},
+          {"weightingAvailable", 0},
+          {"cubeType", 1},
+          {"spikeType", 1}},
+         &RunScatter3dOptions},
+        {7182,
+         "3-D bar spacing",
+         {{"value1", 10}, {"value2", 10}, {"value3", 10}, {"value4", 10}, {"value5", 25}},
+         &RunBar3dSpacing},
+    };
+    return samples;
+}
+
+const DialogSample* FindDialogSample(int32_t resourceId) {
+    for (const DialogSample& s : DialogSamples())
+        if (s.resourceId == resourceId) return &s;
+    return nullptr;
+}
+
+}  // namespace dialogs

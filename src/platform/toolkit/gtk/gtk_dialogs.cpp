@@ -1,0 +1,367 @@
+// Resource dialogs as GTK windows with native widgets.
+#include "platform/toolkit/gtk/gtk_dialogs.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <map>
+
+#include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/event_queue.h"
+
+namespace toolkit::gtk {
+
+namespace {
+
+struct ShownDialog {
+    GtkWidget* window = nullptr;
+    GtkWidget* fixed = nullptr;
+};
+
+struct ShownControl {
+    WindowId dialog = 0;
+    GtkWidget* widget = nullptr;  // what sits in the dialog
+    GtkWidget* inner = nullptr;   // the widget that holds the state (an entry, a list box)
+    GtkWidget* partner = nullptr; // a radio button's hidden group mate, active while it is off
+};
+
+std::map<WindowId, ShownDialog> dialogs;
+std::map<WindowId, ShownControl> controls;
+int updating = 0;  // > 0 while the model is shown in the widgets: their signals are not the user's
+
+gpointer IdPointer(WindowId id) { return GINT_TO_POINTER(id); }
+WindowId IdOf(gpointer p) { return GPOINTER_TO_INT(p); }
+
+// The engine's single-byte text (Windows-1252) and UTF-8.
+std::string ToUtf8(const std::string& text) {
+    gchar* u = g_convert(text.c_str(), static_cast<gssize>(text.size()), "UTF-8", "WINDOWS-1252", nullptr, nullptr, nullptr);
+    if (!u) return text;
+    std::string out(u);
+    g_free(u);
+    return out;
+}
+
+std::string FromUtf8(const char* text) {
+    gchar* b = g_convert_with_fallback(text, -1, "WINDOWS-1252", "UTF-8", "?", nullptr, nullptr, nullptr);
+    if (!b) return text;
+    std::string out(b);
+    g_free(b);
+    return out;
+}
+
+WindowId DialogOfControl(WindowId control) {
+    const WindowState* w = FindWindow(control);
+    return w ? w->parent : 0;
+}
+
+int16_t IdOfControl(WindowId control) {
+    const ControlState* c = ControlOf(control);
+    return c ? c->controlId : 0;
+}
+
+void Report(const std::string& failure) {
+    if (!failure.empty()) std::fprintf(stderr, "chartengine: %s\n", failure.c_str());
+}
+
+void OnClicked(GtkButton*, gpointer data) {
+    if (updating) return;
+    const WindowId c = IdOf(data);
+    Report(UserClick(DialogOfControl(c), IdOfControl(c)));
+}
+
+// A check or radio button only notifies: the widget goes back to the model's state until the
+// dialog sets it.
+void OnToggled(GtkToggleButton* button, gpointer data) {
+    if (updating) return;
+    const WindowId c = IdOf(data);
+    const ControlState* state = ControlOf(c);
+    if (!state) return;
+    ++updating;
+    if (auto s = controls.find(c); s != controls.end() && s->second.partner && state->check == 0) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(s->second.partner), TRUE);
+    } else {
+        gtk_toggle_button_set_active(button, state->check != 0);
+    }
+    --updating;
+    Report(UserClick(DialogOfControl(c), state->controlId));
+}
+
+void OnEntryChanged(GtkEditable* editable, gpointer data) {
+    if (updating) return;
+    const WindowId c = IdOf(data);
+    const std::string text = FromUtf8(gtk_entry_get_text(GTK_ENTRY(editable)));
+    if (text == GetWindowTitle(c)) return;
+    Report(UserType(DialogOfControl(c), IdOfControl(c), text));
+}
+
+void OnComboChanged(GtkComboBox* combo, gpointer data) {
+    if (updating) return;
+    const WindowId c = IdOf(data);
+    const int active = gtk_combo_box_get_active(combo);
+    if (active < 0 || active == ComboGetSel(c)) return;
+    Report(UserSelect(DialogOfControl(c), IdOfControl(c), {active}));
+}
+
+void OnListSelection(GtkListBox* list, gpointer data) {
+    if (updating) return;
+    const WindowId c = IdOf(data);
+    std::vector<int32_t> rows;
+    GList* selected = gtk_list_box_get_selected_rows(list);
+    for (GList* l = selected; l; l = l->next) rows.push_back(gtk_list_box_row_get_index(GTK_LIST_BOX_ROW(l->data)));
+    g_list_free(selected);
+    if (!rows.empty()) Report(UserSelect(DialogOfControl(c), IdOfControl(c), rows));
+}
+
+void OnRowActivated(GtkListBox*, GtkListBoxRow*, gpointer data) {
+    const WindowId c = IdOf(data);
+    Report(UserDoubleClick(DialogOfControl(c), IdOfControl(c)));
+}
+
+gboolean OnDialogDelete(GtkWidget*, GdkEvent*, gpointer data) {
+    Report(UserClose(IdOf(data)));
+    return TRUE;  // the widgets go when the model says so
+}
+
+const char* ArrowIcon(int16_t mode) {
+    static const char* icons[] = {"go-previous", "go-next", "go-up", "go-down"};
+    return icons[mode >= 0 && mode <= 3 ? mode : 0];
+}
+
+GtkWidget* MakeWidget(const WindowState& w, ShownControl* shown) {
+    const ControlState& c = *w.control;
+    const gpointer id = IdPointer(w.id);
+    GtkWidget* widget = nullptr;
+    switch (c.kind) {
+        case ControlKind::Push:
+            widget = gtk_button_new_with_label(ToUtf8(w.title).c_str());
+            g_signal_connect(widget, "clicked", G_CALLBACK(OnClicked), id);
+            break;
+        case ControlKind::Check:
+            widget = gtk_check_button_new_with_label(ToUtf8(w.title).c_str());
+            g_signal_connect(widget, "toggled", G_CALLBACK(OnToggled), id);
+            break;
+        case ControlKind::Radio:
+            // A radio group always has one active button: the hidden mate is it while this one
+            // is off, so that the model's state (checked or not, whatever the others) shows.
+            widget = gtk_radio_button_new_with_label(nullptr, ToUtf8(w.title).c_str());
+            shown->partner = gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(widget));
+            g_object_ref_sink(shown->partner);
+            g_signal_connect(widget, "toggled", G_CALLBACK(OnToggled), id);
+            break;
+        case ControlKind::Edit:
+            widget = gtk_entry_new();
+            gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);  // as wide as the template says
+            g_signal_connect(widget, "changed", G_CALLBACK(OnEntryChanged), id);
+            break;
+        case ControlKind::Text:
+            widget = gtk_label_new(ToUtf8(w.title).c_str());
+            gtk_label_set_xalign(GTK_LABEL(widget), 0);
+            break;
+        case ControlKind::List: {
+            widget = gtk_scrolled_window_new(nullptr, nullptr);
+            shown->inner = gtk_list_box_new();
+            gtk_list_box_set_selection_mode(GTK_LIST_BOX(shown->inner), GTK_SELECTION_MULTIPLE);
+            gtk_list_box_set_activate_on_single_click(GTK_LIST_BOX(shown->inner), FALSE);
+            gtk_container_add(GTK_CONTAINER(widget), shown->inner);
+            g_signal_connect(shown->inner, "selected-rows-changed", G_CALLBACK(OnListSelection), id);
+            g_signal_connect(shown->inner, "row-activated", G_CALLBACK(OnRowActivated), id);
+            break;
+        }
+        case ControlKind::Combo:
+            widget = gtk_combo_box_text_new();
+            g_signal_connect(widget, "changed", G_CALLBACK(OnComboChanged), id);
+            break;
+        case ControlKind::EditCombo:
+            widget = gtk_combo_box_text_new_with_entry();
+            shown->inner = gtk_bin_get_child(GTK_BIN(widget));
+            gtk_entry_set_width_chars(GTK_ENTRY(shown->inner), 1);
+            g_signal_connect(widget, "changed", G_CALLBACK(OnComboChanged), id);
+            g_signal_connect(shown->inner, "changed", G_CALLBACK(OnEntryChanged), id);
+            break;
+        case ControlKind::Arrow:
+            widget = gtk_button_new_from_icon_name(ArrowIcon(c.arrowMode), GTK_ICON_SIZE_BUTTON);
+            g_signal_connect(widget, "clicked", G_CALLBACK(OnClicked), id);
+            break;
+    }
+    if (!shown->inner) shown->inner = widget;
+    return widget;
+}
+
+void FillCombo(GtkWidget* widget, const ControlState& c) {
+    gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(widget));
+    for (const std::string& item : c.items) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget), ToUtf8(item).c_str());
+    gtk_combo_box_set_active(GTK_COMBO_BOX(widget), c.selection);
+}
+
+void FillList(GtkWidget* list, const ControlState& c) {
+    GList* rows = gtk_container_get_children(GTK_CONTAINER(list));
+    for (GList* l = rows; l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
+    g_list_free(rows);
+    for (size_t i = 0; i < c.items.size(); ++i) {
+        GtkWidget* label = gtk_label_new(ToUtf8(c.items[i]).c_str());
+        gtk_label_set_xalign(GTK_LABEL(label), 0);
+        gtk_list_box_insert(GTK_LIST_BOX(list), label, -1);
+        GtkListBoxRow* row = gtk_list_box_get_row_at_index(GTK_LIST_BOX(list), static_cast<int>(i));
+        if (c.selected[i]) gtk_list_box_select_row(GTK_LIST_BOX(list), row);
+    }
+    gtk_widget_show_all(list);
+}
+
+// Shows the model's state of the control in its widget.
+void ShowState(WindowId id, ShownControl& s) {
+    const WindowState* w = FindWindow(id);
+    if (!w || !w->control) return;
+    const ControlState& c = *w->control;
+    ++updating;
+    gtk_widget_set_sensitive(s.widget, w->enabled);
+    gtk_widget_set_visible(s.widget, w->visible);
+    switch (c.kind) {
+        case ControlKind::Push: gtk_button_set_label(GTK_BUTTON(s.widget), ToUtf8(w->title).c_str()); break;
+        case ControlKind::Check:
+        case ControlKind::Radio:
+            gtk_button_set_label(GTK_BUTTON(s.widget), ToUtf8(w->title).c_str());
+            if (s.partner && c.check == 0) {
+                gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(s.partner), TRUE);
+            } else {
+                gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(s.widget), c.check != 0);
+            }
+            break;
+        case ControlKind::Edit:
+        case ControlKind::EditCombo:
+            if (c.kind == ControlKind::EditCombo && c.redraw) FillCombo(s.widget, c);
+            if (FromUtf8(gtk_entry_get_text(GTK_ENTRY(s.inner))) != w->title)
+                gtk_entry_set_text(GTK_ENTRY(s.inner), ToUtf8(w->title).c_str());
+            if (c.textLimit > 0) gtk_entry_set_max_length(GTK_ENTRY(s.inner), c.textLimit);
+            gtk_editable_select_region(GTK_EDITABLE(s.inner), c.selStart, c.selEnd);
+            break;
+        case ControlKind::Text: gtk_label_set_text(GTK_LABEL(s.widget), ToUtf8(w->title).c_str()); break;
+        case ControlKind::List:
+            if (c.redraw) FillList(s.inner, c);
+            break;
+        case ControlKind::Combo:
+            if (c.redraw) FillCombo(s.widget, c);
+            break;
+        case ControlKind::Arrow:
+            gtk_button_set_image(GTK_BUTTON(s.widget), gtk_image_new_from_icon_name(ArrowIcon(c.arrowMode), GTK_ICON_SIZE_BUTTON));
+            gtk_widget_set_sensitive(s.widget, w->enabled && c.arrowValue != 0);
+            break;
+    }
+    --updating;
+}
+
+void ShowDialog(const WindowState& w) {
+    ShownDialog d;
+    d.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(d.window), ToUtf8(w.title).c_str());
+    gtk_window_set_resizable(GTK_WINDOW(d.window), FALSE);
+    gtk_window_set_modal(GTK_WINDOW(d.window), w.type == WindowType::ModalDialog);
+    d.fixed = gtk_fixed_new();
+    gtk_widget_set_size_request(d.fixed, w.rect.Width(), w.rect.Height());
+    gtk_container_add(GTK_CONTAINER(d.window), d.fixed);
+    g_signal_connect(d.window, "delete-event", G_CALLBACK(OnDialogDelete), IdPointer(w.id));
+    gtk_widget_show(d.fixed);
+    dialogs[w.id] = d;
+}
+
+void ShowControl(const WindowState& w) {
+    auto d = dialogs.find(w.parent);
+    if (d == dialogs.end()) return;
+    ShownControl s;
+    s.dialog = w.parent;
+    s.widget = MakeWidget(w, &s);
+    gtk_widget_set_size_request(s.widget, w.rect.Width(), w.rect.Height());
+    gtk_fixed_put(GTK_FIXED(d->second.fixed), s.widget, w.rect.left, w.rect.top);
+    gtk_widget_show_all(s.widget);
+    auto& slot = controls[w.id] = s;
+    ShowState(w.id, slot);
+}
+
+bool IsDialog(const WindowState& w) { return w.type == WindowType::ModalDialog || w.type == WindowType::ModelessDialog; }
+
+}  // namespace
+
+bool DialogObserve(WindowId id, ModelChange change) {
+    const WindowState* w = FindWindow(id);
+    if (change == ModelChange::Destroyed) {
+        if (auto c = controls.find(id); c != controls.end()) {
+            if (dialogs.count(c->second.dialog)) gtk_widget_destroy(c->second.widget);
+            if (c->second.partner) {
+                gtk_widget_destroy(c->second.partner);
+                g_object_unref(c->second.partner);
+            }
+            controls.erase(c);
+            return true;
+        }
+        if (auto d = dialogs.find(id); d != dialogs.end()) {
+            gtk_widget_destroy(d->second.window);
+            dialogs.erase(d);
+            return true;
+        }
+        return false;
+    }
+    if (!w || (!IsDialog(*w) && w->type != WindowType::Control)) return false;
+    if (change == ModelChange::Created && IsDialog(*w)) {
+        ShowDialog(*w);
+        return true;
+    }
+    // A control shows once its state is there (it comes right after the window).
+    if (w->type == WindowType::Control && w->control && !controls.count(id)) {
+        ShowControl(*w);
+        return true;
+    }
+    if (auto c = controls.find(id); c != controls.end()) {
+        if (change == ModelChange::Front) {
+            gtk_widget_grab_focus(c->second.inner);
+        } else {
+            ShowState(id, c->second);
+        }
+        return true;
+    }
+    auto d = dialogs.find(id);
+    if (d == dialogs.end()) return true;
+    switch (change) {
+        case ModelChange::Title: gtk_window_set_title(GTK_WINDOW(d->second.window), ToUtf8(w->title).c_str()); break;
+        case ModelChange::Visibility: gtk_widget_set_visible(d->second.window, w->visible); break;
+        case ModelChange::Control: gtk_widget_set_sensitive(d->second.fixed, w->enabled); break;
+        case ModelChange::Front: gtk_window_present(GTK_WINDOW(d->second.window)); break;
+        default: break;
+    }
+    return true;
+}
+
+bool DialogScreenshot(WindowId dialog, const std::string& pngFile) {
+    auto d = dialogs.find(dialog);
+    if (d == dialogs.end() || !gtk_widget_get_realized(d->second.window)) return false;
+    GdkWindow* gdk = gtk_widget_get_window(d->second.window);
+    const int width = gdk_window_get_width(gdk), height = gdk_window_get_height(gdk);
+    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
+    if (!pixels) return false;
+    GError* error = nullptr;
+    const bool ok = gdk_pixbuf_save(pixels, pngFile.c_str(), "png", &error, nullptr);
+    if (error) {
+        std::fprintf(stderr, "chartengine: %s\n", error->message);
+        g_error_free(error);
+    }
+    g_object_unref(pixels);
+    return ok;
+}
+
+void DialogsStop() {
+    for (auto& [id, d] : dialogs) gtk_widget_destroy(d.window);
+    for (auto& [id, c] : controls)
+        if (c.partner) {
+            gtk_widget_destroy(c.partner);
+            g_object_unref(c.partner);
+        }
+    dialogs.clear();
+    controls.clear();
+}
+
+bool DialogScreenStep(WindowId dialog) {
+    if (!dialogs.count(dialog)) return false;
+    gtk_main_iteration_do(TRUE);
+    return true;
+}
+
+}  // namespace toolkit::gtk

@@ -1,0 +1,21 @@
+// Resource dialogs on the screen: each dialog a GtkWindow with one native widget per control at
+// the template's rectangles. Widget changes go into the model as the user's actions; the
+// model's control state shows in the widgets. Internal to the presenter.
+#pragma once
+
+#include <string>
+
+#include "platform/toolkit/window_model.h"
+
+namespace toolkit::gtk {
+
+// The presenter's observer hands these the changes of dialog and control windows; each answers
+// true when the window was one of theirs.
+bool DialogObserve(WindowId window, ModelChange change);
+bool DialogScreenshot(WindowId dialog, const std::string& pngFile);
+// Destroys every dialog widget.
+void DialogsStop();
+// One step of a person at a modal dialog: waits for GTK's next event.
+bool DialogScreenStep(WindowId dialog);
+
+}  // namespace toolkit::gtk

@@ -1,0 +1,38 @@
+// The requests of the plot option and spacing dialogs of the 3-D charts: the values each dialog
+// starts with and, after OK, the values it hands back (in the same fields).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "scene/dialog_runner.h"
+
+namespace scene {
+
+inline constexpr int32_t kBar3dOptionsDialog = 7126;
+inline constexpr int32_t kScatter3dOptionsDialog = 7166;
+inline constexpr int32_t kBar3dSpacingDialog = 7182;
+
+// The 3-D scatterplot options: flag bits 1 subgroups apart, 2 case labels, 128 weighted; three
+// availability switches; the cube type (1, 0 or 2) and the spike type (0 to 3).
+struct Scatter3dOptionsRequest : DialogRequest {
+    explicit Scatter3dOptionsRequest(int32_t parent) : DialogRequest(kScatter3dOptionsDialog, parent) {}
+    int16_t flags = 0;
+    int16_t subgroupsAvailable = 0, labelsAvailable = 0, weightingAvailable = 0;
+    int16_t cubeType = 0;
+    int16_t spikeType = 0;
+};
+
+// The 3-D bar spacing: five whole percentages in dialog order.
+struct Bar3dSpacingRequest : DialogRequest {
+    explicit Bar3dSpacingRequest(int32_t parent) : DialogRequest(kBar3dSpacingDialog, parent) {}
+    std::array<int16_t, 5> values{};
+};
+
+// The 3-D bar options: 1 for the value axis line on one edge, 0 on three.
+struct Bar3dOptionsRequest : DialogRequest {
+    explicit Bar3dOptionsRequest(int32_t parent) : DialogRequest(kBar3dOptionsDialog, parent) {}
+    int16_t value = 0;
+};
+
+}  // namespace scene

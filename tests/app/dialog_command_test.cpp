@@ -1,0 +1,54 @@
+// `chartengine dialog` headless: a scripted run prints what the user saw and the values read
+// back; an unknown id, a bad opening and a run without script or display are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/app_run.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+class DialogCommand : public ::testing::Test {
+protected:
+    support::AppRun Run(const std::string& args) {
+        const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings . --workdir . ";
+        return support::RunApp(program, args, "cd '" + here_.Path() + "' && env -u DISPLAY ");
+    }
+    support::ScratchFolder here_;
+};
+
+TEST_F(DialogCommand, AScriptedSpacingRunPrintsMessagesHelpBeepsAndTheValues) {
+    here_.Write("s.txt",
+                "DIALOG 7182\ntype 300 \"41\"\ntype 301 \"40\"\nclick 1\ntype 300 \"4x\"\nclick 900\n"
+                "type 300 \"40\"\nclick 1\n");
+    const support::AppRun r = Run("dialog 7182 --open value5=30 --script s.txt");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "message 7117\nselected 300\nbeep\nhelp 7182\nresult 1\nvalue1 40\nvalue2 40\nvalue3 10\nvalue4 10\n"
+              "value5 30\n");
+}
+
+TEST_F(DialogCommand, ACancelledRunPrintsNoValuesAndAFailedScriptFails) {
+    here_.Write("cancel.txt", "DIALOG 7126\nclick 2\n");
+    support::AppRun r = Run("dialog 7126 --script cancel.txt");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "result 0\n");
+    here_.Write("open.txt", "DIALOG 7126\nclick 101\n");
+    r = Run("dialog 7126 --script open.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("dialog 7126: the script ended with the dialog open"), std::string::npos) << r.out;
+}
+
+TEST_F(DialogCommand, RefusesWhatItCannotRun) {
+    EXPECT_EQ(Run("dialog 7999").status, 1);
+    EXPECT_EQ(Run("dialog 7182 --open size=3").status, 2);
+    const support::AppRun none = Run("dialog 7182");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.out.find("no display and no --script"), std::string::npos) << none.out;
+    const support::AppRun help = Run("dialog 7166 --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--open spikeType=1"), std::string::npos) << help.out;
+}
+
+}  // namespace
