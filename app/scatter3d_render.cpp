@@ -90,6 +90,8 @@ int32_t DrawScatter3dChart(render::ChartContextRec& c, render::WindowId window, 
         b.spikeMode = charts::threed::kSpikesFloor;
         b.showSpikes = 1;
         b.linesState = render::kStateToDraw;
+        // Sixty names over the points hide each other: the picture leaves the case labels off.
+        b.showLabels = 0;
         View3d view = DefaultView3d();
         KeepView(*c.options, view);
         RunPass(c, render::kPassPrepare);
