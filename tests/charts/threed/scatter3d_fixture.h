@@ -10,6 +10,7 @@
 
 #include "charts/scatter/scatter_records.h"
 #include "charts/threed/scatter3d_build.h"
+#include "charts/threed/scatter3d_cursor.h"
 #include "charts/threed/scatter3d_draw.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
@@ -79,6 +80,7 @@ protected:
         }
         int32_t next = values;
         if (!s.caseNames.empty()) {
+            model::DataMatrix::SetColumnDataType(m, next, model::kDataTypeCharacter);
             for (int32_t r = 0; r < rows; ++r)
                 model::DataMatrix::SetValue(m, s.caseNames[r].c_str(), model::kDataTypeCharacter, r, next);
             model::DataMatrix::SetNameStatus(m, 2);
@@ -124,6 +126,13 @@ protected:
         const int32_t n = gfx::ContentsSearchCount();
         gfx::EndContentsSearch();
         return n;
+    }
+
+    // After the compute pass, spikes of the mode as the plot options set them.
+    void ComputeWithSpikes(int32_t mode) {
+        Compute();
+        block().spikeMode = mode;
+        block().showSpikes = mode != 0 ? 1 : 0;
     }
 
     render::ChartContextRec* context = nullptr;
