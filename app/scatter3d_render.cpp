@@ -18,6 +18,9 @@ namespace app {
 namespace {
 
 constexpr const char* kPlotSegment = "Plot/scat3d";
+// The box stands in a smaller part of the window than a flat plot, seen edge on: its texts are
+// drawn at this share of the flat charts' size, so that the labels along its edges stay apart.
+constexpr float kBoxTextShare = 0.6f;
 
 void Store(const gfx::Matrix4& m, float* out) {
     for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(m[static_cast<size_t>(i)]);
@@ -75,7 +78,7 @@ int32_t DrawScatter3dChart(render::ChartContextRec& c, render::WindowId window, 
     c.header->chartType = kScatter3dChartType;
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
     render::FontTableFindOrAddDefault(&c.options->fontTable);
-    c.options->textSizeFactor = d.textScale;
+    c.options->textSizeFactor = d.textScale * kBoxTextShare;
     render::SegResetWindowView(window);
     render::SegSetChartCamera(window, d.aspectRatio);
     render::SegOpenChart(window);
