@@ -83,6 +83,7 @@ bool SetUpAvailable(int32_t type) {
 // Releases what the passes gave the chart's records that the context does not free itself, then
 // the context.
 void FreeChart(render::ChartContextRec* c) {
+    ReleaseScatter3dChart();
     if (!c) return;
     ReleaseChartArrays(*c);
     render::ChartContextFree(c);

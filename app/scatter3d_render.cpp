@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "charts/scatter/scatter_records.h"
-#include "charts/threed/plot3d_view.h"
+#include "charts/threed/scatter3d_chart.h"
 #include "charts/threed/scatter3d_build.h"
 #include "charts/threed/scatter3d_draw.h"
 #include "platform/graphics/matrix4.h"
@@ -17,7 +17,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kPlotSegment = "Plot/scat3d";
+charts::threed::Scatter3dChart* g_chart = nullptr;
 // The box stands in a smaller part of the window than a flat plot, seen edge on: its texts are
 // drawn at this share of the flat charts' size, so that the labels along its edges stay apart.
 constexpr float kBoxTextShare = 0.6f;
@@ -32,29 +32,9 @@ gfx::Matrix4 Load(const float* m) {
     return r;
 }
 
-void RunPass(render::ChartContextRec& c, int32_t pass) {
-    c.header->passCode = pass;
-    charts::threed::Plot3dScatterBuild(c);
-}
 
 // Runs `step` with the chart's plot segment open; nothing when the chart has none.
-template <class Step>
-void WithPlotSegment(render::WindowId window, Step step) {
-    if (render::SegOpenChart(window)) {
-        if (gfx::SegmentExists(kPlotSegment)) {
-            gfx::SegmentScope plot(kPlotSegment);
-            step();
-        }
-    }
-    render::SegCloseChart();
-}
 
-void KeepView(render::ChartOptionsRec& o, const View3d& v) {
-    o.viewAngleX = static_cast<float>(v.angle[0]);
-    o.viewAngleY = static_cast<float>(v.angle[1]);
-    o.viewAngleZ = static_cast<float>(v.angle[2]);
-    std::copy(v.matrix, v.matrix + 16, o.viewMatrix);
-}
 
 }  // namespace
 
@@ -73,61 +53,48 @@ void TurnView3d(View3d& v, int32_t axis, int32_t degrees) {
     v.angle[axis] = ((v.angle[axis] + degrees) % 360 + 360) % 360;
 }
 
-int32_t DrawScatter3dChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
+void ReleaseScatter3dChart() {
+    delete g_chart;
+    g_chart = nullptr;
+}
+
+int32_t DrawScatter3dChart(render::ChartContextRec& out, render::WindowId window, const std::string& driverPath,
                            const Scatter3dDrawing& d) {
-    c.header->chartType = kScatter3dChartType;
+    ReleaseScatter3dChart();
+    render::SegResetWindowView(window);
+    render::SegSetChartCamera(window, d.aspectRatio);
+    g_chart = scene::MakeChart<charts::threed::Scatter3dChart>(static_cast<int32_t>(window), "render");
+    if (!g_chart) return charts::threed::kScatter3dChartError;
+    charts::threed::Scatter3dChart& chart = *g_chart;
+    chart.Build();
+    render::ChartContextRec& c = *chart.GetContext();
+    if (c.header->errorCode != 0) return c.header->errorCode;
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
     render::FontTableFindOrAddDefault(&c.options->fontTable);
     c.options->textSizeFactor = d.textScale * kBoxTextShare;
-    render::SegResetWindowView(window);
-    render::SegSetChartCamera(window, d.aspectRatio);
     render::SegOpenChart(window);
     render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
-    c.options->optionsTag = 16;
-    RunPass(c, render::kPassCompute);
-    const int32_t error = c.header->errorCode;
-    c.options->frameState = render::kStateDrawn;
-    if (error == 0) {
-        // Spikes to the floor, as the plot options set them.
-        render::ScatterTypeBlockRec& b = c.typeBlock->scatter;
-        b.spikeMode = charts::threed::kSpikesFloor;
-        b.showSpikes = 1;
-        b.linesState = render::kStateToDraw;
-        // Sixty names over the points hide each other: the picture leaves the case labels off.
-        b.showLabels = 0;
-        View3d view = DefaultView3d();
-        KeepView(*c.options, view);
-        RunPass(c, render::kPassPrepare);
-        if (c.header->errorCode == 0) RunPass(c, render::kPassDraw);
-        render::SegFinishChart(c);
-        if (c.header->errorCode == 0) {
-            WithPlotSegment(window, [&] { charts::threed::Plot3dViewUpdate(c, view.matrix, 0); });
-            if (d.turn || d.rotating) {
-                const int32_t axisUpdate = c.options->axisUpdateFlag;
-                c.options->axisUpdateFlag = 1;
-                WithPlotSegment(window, [&] {
-                    charts::threed::Plot3dViewEnterRotatingState();
-                    charts::threed::Plot3dViewBeginRotation(c, view.matrix, 1);
-                });
-                for (int32_t k = 0; k < 3; ++k) {
-                    TurnView3d(view, k, d.turnBy[k]);
-                    KeepView(*c.options, view);
-                    WithPlotSegment(window, [&] { charts::threed::Plot3dViewRotate(c, view.matrix, 1); });
-                }
-                if (!d.rotating) {
-                    c.options->axisUpdateFlag = axisUpdate;
-                    WithPlotSegment(window, [&] {
-                        charts::threed::Plot3dViewLeaveRotatingState();
-                        charts::threed::Plot3dViewEndRotation(c, view.matrix);
-                    });
-                }
-            }
-        }
-    } else {
-        render::SegFinishChart(c);
+    render::SegCloseChart();
+    // Spikes to the floor, the legend keeping to the groups drawn (the plot options would add the
+    // whole population, which has no markers of its own here); sixty names over the points would
+    // hide each other, so the picture leaves the case labels off.
+    render::ScatterTypeBlockRec& b = c.typeBlock->scatter;
+    b.spikeMode = charts::threed::kSpikesFloor;
+    b.showSpikes = 1;
+    b.linesState = render::kStateToDraw;
+    chart.Plot()->ShowPointLabels(0);
+    View3d view = DefaultView3d();
+    chart.Rotate(view.angle16(), view.matrix);
+    chart.Draw();
+    out.header->noticeCode = c.header->noticeCode;
+    if (c.header->errorCode != 0 || !(d.turn || d.rotating)) return c.header->errorCode;
+    chart.BeginRotation();
+    for (int32_t k = 0; k < 3; ++k) {
+        TurnView3d(view, k, d.turnBy[k]);
+        chart.Rotate(view.angle16(), view.matrix);
     }
-    charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
-    return error != 0 ? error : c.header->errorCode;
+    if (!d.rotating) chart.EndRotation(view.angle16(), view.matrix);
+    return c.header->errorCode;
 }
 
 }  // namespace app

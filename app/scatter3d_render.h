@@ -17,6 +17,11 @@ inline constexpr int32_t kScatter3dChartType = 27;
 struct View3d {
     int32_t angle[3] = {15, 135, 0};
     float matrix[16] = {};
+    const int16_t* angle16() {
+        for (int k = 0; k < 3; ++k) angles16[k] = static_cast<int16_t>(angle[k]);
+        return angles16;
+    }
+    int16_t angles16[3] = {};
 };
 // The chart window's default view: angles 15, 135, 0 and R(0, 135, 0) x R(15, 0, 0).
 View3d DefaultView3d();
@@ -32,11 +37,14 @@ struct Scatter3dDrawing {
     bool rotating = false;  // left in the rotating state (texts off, spin parts on, hollow markers)
 };
 
-// Builds the 3-D scatterplot of the current data set with spikes to the floor, draws it into the
-// chart segment of the window's driver and sets its view; a turn goes through the begin, the
-// steps and (unless left rotating) the end of a rotation. The type block's arrays are released
-// again; answers the chart's error code (its notice code keeps a warning such as 1014 or 1015).
+// Builds the 3-D scatterplot of the current data set as its chart class does (the chart is kept
+// until ReleaseScatter3dChart or the next drawing; the given context only receives the chart's
+// notice code, such as 1014 or 1015), with spikes
+// to the floor, draws it into the chart segment of the window's driver at the chart window's
+// default view; a turn goes through the begin, the steps and (unless left rotating) the end of
+// a rotation. Answers the chart's error code.
 int32_t DrawScatter3dChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
                            const Scatter3dDrawing& drawing);
+void ReleaseScatter3dChart();
 
 }  // namespace app
