@@ -3,7 +3,9 @@
 #include "scatter3d_fixture.h"
 
 #include "charts/threed/scatter3d_chart.h"
+#include "platform/hostsvc/settings_folder.h"
 #include "scene/leaf_element.h"
+#include "support/scratch_folder.h"
 
 namespace charts::threed::testing {
 namespace {
@@ -129,6 +131,37 @@ TEST_F(ChartClass, EndRotationLeavesTheOptionsWithTheLastRotateStep) {
     chart->GetViewState(view);
     EXPECT_EQ(view.angles[0], 40);  // the chart's own copy has the end's view
     EXPECT_EQ(view.angles[2], 10);
+}
+
+// The rotating state through the chart: texts and axis parts off, the spin parts on, hidden
+// surfaces by z-sorting; the end of a rotation at the same view gives the drawing of before.
+TEST_F(ChartClass, ARotationAtTheSameViewEndsWithTheDrawingOfBefore) {
+    support::ScratchFolder settings;
+    hostsvc::SetSettingsFolder(settings.Path());
+    Make(Triples(1, 4));
+    chart->Draw();
+    const std::string plot = std::string(render::testing::kDriverPath) + "/chart/Plot/scat3d";
+    const std::string before = Dump(plot);
+    int16_t angles[3];
+    for (int k = 0; k < 3; ++k) angles[k] = static_cast<int16_t>(chart->Angles()[k]);
+    float m[16];
+    std::copy(chart->ViewMatrix(), chart->ViewMatrix() + 16, m);
+    chart->BeginRotation();
+    const std::string rotating = Dump(plot);
+    EXPECT_NE(rotating.find("hsr algorithm=Z-sort only"), std::string::npos);
+    EXPECT_NE(rotating.find("text=off"), std::string::npos);
+    EXPECT_NE(rotating, before);
+    chart->EndRotation(angles, m);
+    // The end leaves texts switched on explicitly; the rest is the drawing of before.
+    std::string after = Dump(plot);
+    const std::string textOn = "  visibility: text=on\n";
+    if (const size_t at = after.find(textOn); at != std::string::npos) after.erase(at, textOn.size());
+    EXPECT_TRUE(after == before);
+    settings.Write(hostsvc::kApplicationIni, "[VOZAVER]\nPSZSLOW=1\n");
+    chart->BeginRotation();
+    chart->EndRotation(angles, m);
+    EXPECT_NE(Dump(plot).find("hsr algorithm=hardware z-buffer"), std::string::npos);
+    hostsvc::SetSettingsFolder("");
 }
 
 TEST_F(ChartClass, CycleColorsDealsOutFifteenColoursACycle) {
