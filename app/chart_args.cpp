@@ -5,6 +5,26 @@
 
 namespace app {
 
+namespace {
+
+// "DX,DY,DZ": three whole angles in degrees, -360 to 360.
+bool ParseTurn(const std::string& text, int32_t* out) {
+    size_t start = 0;
+    for (int k = 0; k < 3; ++k) {
+        const size_t comma = k < 2 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos) return false;
+        const std::string part = text.substr(start, comma - start);
+        const bool negative = !part.empty() && part[0] == '-';
+        int32_t v = 0;
+        if (!ParseWhole(negative ? part.substr(1) : part, 0, 360, &v)) return false;
+        out[k] = negative ? -v : v;
+        start = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -13,6 +33,11 @@ bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request
             request->output = args[++i];
         } else if (a == "--size" && i + 1 < args.size()) {
             if (!ParsePictureSize(args[++i], &request->width, &request->height)) return false;
+        } else if (a == "--turn" && i + 1 < args.size()) {
+            if (!ParseTurn(args[++i], request->turnBy)) return false;
+            request->turn = true;
+        } else if (a == "--rotating") {
+            request->rotating = true;
         } else if (!a.empty() && a[0] == '-') {
             return false;
         } else {

@@ -16,6 +16,7 @@
 #include "hist_render.h"
 #include "matrix_render.h"
 #include "scatter_render.h"
+#include "scatter3d_render.h"
 #include "pie_render.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
@@ -87,6 +88,7 @@ bool SetUpAvailable(int32_t type) {
 // Releases what the passes gave the chart's records that the context does not free itself, then
 // the context.
 void FreeChart(render::ChartContextRec* c) {
+    ReleaseScatter3dChart();
     if (!c) return;
     ReleaseChartArrays(*c);
     render::ChartContextFree(c);
@@ -169,11 +171,19 @@ int SaveChart(const std::string& name, const render::ChartContextRec& c, const s
 // Whether the chart type of the source can be drawn; says why not unless `quiet`.
 bool Drawable(const ChartSource& source, const RenderRequest& r, const std::string& command, bool quiet) {
     const int32_t type = source.chartType;
-    if (type == kScatterplotType || type == kHistogramType || type == kScatterMatrixType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type))) return true;
+    if ((r.turn || r.rotating) && type != kScatter3dChartType) {
+        if (!quiet)
+            std::fprintf(stderr, "chartengine %s: --turn and --rotating need a 3-D scatterplot (chart type 27), not a %s chart\n",
+                         command.c_str(), ChartTypeName(type).c_str());
+        return false;
+    }
+    if (type == kScatterplotType || type == kHistogramType || type == kScatterMatrixType ||
+        type == kScatter3dChartType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type)))
+        return true;
     if (!quiet)
         std::fprintf(stderr,
                      "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                     "only the category charts, the scatterplot, its matrix, the histogram and the pie can\n",
+                     "only the category charts, the scatterplots, the matrix, the histogram and the pie can\n",
                      command.c_str(),
                      source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
                      ChartTypeName(type).c_str(), type);
@@ -211,6 +221,9 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
             error = DrawMatrixChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else if (type == kHistogramType) {
             error = DrawHistogramChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else if (type == kScatter3dChartType) {
+            error = DrawScatter3dChart(*context, kRenderWindow, g_driverPath,
+                                       {g_aspectRatio, textScale, r.turn, {r.turnBy[0], r.turnBy[1], r.turnBy[2]}, r.rotating});
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, &chart);
         } else {
@@ -221,8 +234,9 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
                          command.c_str(), error, render::ChartErrorMessageId(error));
             status = 1;
         } else if (context->header->noticeCode != 0) {
-            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d)\n", command.c_str(),
-                         context->header->noticeCode, render::ChartErrorMessageId(context->header->noticeCode));
+            const int32_t message = render::ChartErrorMessageId(context->header->noticeCode);
+            std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d) %s\n", command.c_str(),
+                         context->header->noticeCode, message, toolkit::ResStringText(message).c_str());
         }
     }
     CloseChartSource(source);

@@ -32,6 +32,9 @@ struct RenderRequest {
     std::function<bool(render::ChartContextRec*& context)> afterDraw;
     bool writePicture = true;  // false: draw, run afterDraw, write nothing
     std::string saveTo;       // when set: the drawn chart is saved as this chart file, no picture
+    bool turn = false;        // --turn: the 3-D view turned by these degrees about x, then y, then z
+    int32_t turnBy[3] = {0, 0, 0};
+    bool rotating = false;    // --rotating: the 3-D view drawn in its rotating state
 };
 
 // The window id that the charts of a rendering are drawn for.

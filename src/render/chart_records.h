@@ -199,24 +199,25 @@ struct AnnotationsRec {
     int32_t boxKey[kAnnotationCount];       // box segment of each annotation
 };
 
-// The point walk of the scatter families (the scatterplot matrix sets its panel's pair here).
+// The point walk of the scatter families (the scatterplot matrix sets its panel's pair here). The
+// 3-D scatterplot reads it as its data cursor under the second names.
 struct ChartExtraRec {
-    int32_t chained;              // 1: the walk runs over all groups in turn
-    int32_t splitByGroups;        // 1 in split mode
-    int32_t hasNames;             // 1 with a case-name variable
+    union { int32_t chained; int32_t allGroups; };           // 1: the walk runs over all groups in turn
+    union { int32_t splitByGroups; int32_t grouped; };       // 1 in split (control-variable) mode
+    union { int32_t hasNames; int32_t labelsAvailable; };    // 1 with a case-name variable
     int32_t caseCount;
-    int32_t variableCount;
+    union { int32_t variableCount; int32_t dimensionCount; };  // rows, columns and layers
     int32_t categoryCount;
-    int32_t pairCount;
-    int32_t xVariable;            // -2 unset
-    int32_t yVariable;
-    int32_t zVariable;            // the 3-D scatterplot's
+    union { int32_t pairCount; int32_t tripleCount; };
+    union { int32_t xVariable; int32_t xColumn; };           // -2 unset
+    union { int32_t yVariable; int32_t yColumn; };
+    union { int32_t zVariable; int32_t zColumn; };           // the 3-D scatterplot's
     int32_t zSpare;
     int32_t controlVariable;
-    int32_t currentGroup;         // subgroup key or pair number; -1 the whole population
-    int32_t nameVariableId;
-    int32_t groupsWalked;         // pairs walked in a chained walk
-    int32_t abortDraw;            // 2 after a failed data access: every drawing loop stops
+    union { int32_t currentGroup; int32_t currentCategory; };  // subgroup key or pair number; -1 all
+    union { int32_t nameVariableId; int32_t nameVariable; };
+    union { int32_t groupsWalked; int32_t tripleNumber; };   // pairs (triples) walked in a chained walk
+    union { int32_t abortDraw; int32_t abortStatus; };       // 2 after a failed data access: loops stop
     int32_t xScaleType;           // 1 linear, 2 logarithmic, while drawing
     int32_t yScaleType;
     int32_t zScaleType;

@@ -435,6 +435,12 @@ struct ScatterTypeBlockRec {
     ScatterSubgroupRec* groups;   // recordCount records
     int32_t weightState;
     int32_t weightMode;           // 0, 1 every case weighs 1; 2, 3, 4 the cases are weighted
+    // The 3-D scatterplot's own fields: the z range, the spikes and the legend switch.
+    double zDataMax, zDataMin;
+    int32_t spikeMode;            // 0 none, 1 to the floor, 2 to the origin, 3 to the centroid
+    double floorValue;
+    int32_t noLegend;
+    int32_t annotationState2;     // the state long after the annotation state
 };
 
 // The scatterplot matrix's type block: a square grid of n x n panels, each a scatterplot type

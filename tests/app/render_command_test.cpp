@@ -192,7 +192,7 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 TEST_F(RenderCommand, RefusalsAndUsage) {
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 17)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 18)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -200,10 +200,32 @@ TEST_F(RenderCommand, RefusalsAndUsage) {
     EXPECT_EQ(Run("render nothing.hdf -o x.png").status, 1);
 }
 
+// The 3-D scatterplot of the sample at the chart window's default view and turned by 20 degrees
+// about x and 60 about y; both as SVG and PDF too. --turn is refused for the other chart types.
+TEST_F(RenderCommand, TheThreeDimensionalScatterplotAndItsTurnedView) {
+    for (const char* turn : {"", " --turn 20,60,0"}) {
+        const std::string name = *turn ? "scatter3d_turned" : "scatter3d";
+        for (const char* kind : {".png", ".svg", ".pdf"}) {
+            support::AppRun r = Run("render sample.hdf 18 -o " + name + kind + turn);
+            ASSERT_EQ(r.status, 0) << r.out;
+        }
+        ExpectReferencePicture(name);
+        EXPECT_NE(here_.Read(name + ".svg").find("<svg"), std::string::npos);
+        EXPECT_EQ(here_.Read(name + ".pdf").substr(0, 5), "%PDF-");
+    }
+    support::AppRun rotating = Run("render sample.hdf 18 -o rotating.png --rotating");
+    EXPECT_EQ(rotating.status, 0) << rotating.out;
+    support::AppRun flat = Run("render sample.hdf 1 -o flat.png --turn 10,0,0");
+    EXPECT_EQ(flat.status, 1);
+    EXPECT_NE(flat.out.find("--turn and --rotating need a 3-D scatterplot"), std::string::npos) << flat.out;
+    EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0").status, 2);
+    EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0,400").status, 2);
+}
+
 TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n = 1; n <= 17; ++n) {
+    for (int n = 1; n <= 18; ++n) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;

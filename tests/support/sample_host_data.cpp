@@ -323,6 +323,31 @@ DataSet ReactionTimes() {
     return d;
 }
 
+// A 3-D scatterplot: three measurements of 60 trees of three species, each tree named.
+DataSet TreeMeasurements() {
+    const char* species[] = {"Oak", "Birch", "Pine"};
+    DataSet d{18, {rec::DataSetTitle(SampleDataSetTitles()[17]), rec::ChartKind(19), rec::XScaleSetting(1),
+                   rec::GroupedLayout(1), rec::ValuesPerSeries(3), rec::SeriesCount(3), rec::SystemMissing(-99),
+                   rec::ItemType(1), rec::ItemType(2), rec::Title1("Tree measurements"),
+                   rec::Title2("three species"), rec::ControlLabel("Species"), rec::NameLabel("Tree"),
+                   rec::MemberLabel(1, 1, "Girth (cm)"), rec::MemberLabel(1, 2, "Height (m)"),
+                   rec::MemberLabel(1, 3, "Crown (m)")}};
+    for (int32_t i = 0; i < 3; ++i) d.records.push_back(rec::ColumnLabel(i + 1, species[i]));
+    SampleNoise noise;
+    const double girth[3] = {150, 80, 110}, height[3] = {22, 17, 28}, crown[3] = {14, 6, 7};
+    for (int32_t i = 0; i < 60; ++i) {
+        const int32_t s = i % 3;
+        const double g = std::round(girth[s] + 40 * noise.Next());
+        const double h = std::round((height[s] + 0.05 * (g - girth[s]) + 3 * noise.Next()) * 10) / 10;
+        const double c = std::round((crown[s] + 0.04 * (g - girth[s]) + 2 * noise.Next()) * 10) / 10;
+        d.records.push_back(rec::Values(i + 1, s + 1, {g, h, c}));
+        d.records.push_back(rec::TextValue(i + 1, std::string(species[s]) + " " + std::to_string(i / 3 + 1)));
+    }
+    d.records.push_back(rec::Variables(1, 2, 3));
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -334,7 +359,7 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Monthly rainfall", "Test scores by class",
                                                     "Fuel use by engine size", "Shoe size and height",
                                                     "Household budget",          "Measurements by site",
-                                                    "Reaction times"};
+                                                    "Reaction times",            "Tree measurements"};
     return titles;
 }
 
@@ -342,7 +367,7 @@ std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
             ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
             MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes(),  HouseholdBudget(),
-            SiteMeasurements(), ReactionTimes()};
+            SiteMeasurements(), ReactionTimes(), TreeMeasurements()};
 }
 
 Bytes SampleHostDataFile() {

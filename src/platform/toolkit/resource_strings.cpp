@@ -33,6 +33,8 @@ constexpr BuiltInString kBuiltIn[] = {
     {7131, "The dialog could not be opened."},
     {7132, "Too few system resources are free to open another chart window."},
     {7161, "The output item %s cannot be shown."},
+    {7172, "Centroid spikes cannot be drawn: a mean lies at 0 or below on a logarithmic axis."},
+    {7173, "Spikes to the origin cannot be drawn on a logarithmic axis."},
     {7177, "The chart file could not be written; the earlier file is kept."},
     {7178, "The chart file could not be created."},
     {7180, "Too few system resources are free to open a palette."},
