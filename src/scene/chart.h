@@ -199,6 +199,7 @@ protected:
         part = nullptr;
     }
     void ForgetSelectionWithin(const ChartElement* part);
+    void SetSubtype(int16_t subtype) { subtype_ = subtype; }
     void SetFamily(int16_t family, int16_t subfamily) {
         family_ = family;
         subfamily_ = subfamily;

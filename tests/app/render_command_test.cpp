@@ -277,7 +277,7 @@ TEST_F(RenderCommand, PickLandsOnTheAxesAndTheLegend) {
         const char* answer;
     } cases[] = {{"396 495", "1: CategoryAxis labels\n"},
                  {"170 527", "1: CategoryAxis title\n"},
-                 {"80 300", "1: ScaleAxis labels\n"},
+                 {"80 300", "1: ScaleAxisKind1 labels\n"},
                  {"930 320", "1: Legend title\n"},
                  {"930 410", "1: Legend items\n"}};
     for (const Case& c : cases) {
