@@ -17,6 +17,20 @@ namespace charts::category {
 
 class CategoryPlot;
 
+// Chosen series (item kind 0 bars, 1 lines, 2 areas) and categories.
+struct SelectionLists {
+    scene::DataItemList series;
+    scene::DataItemList categories;
+};
+
+// Error codes of the data check.
+inline constexpr int32_t kMixedSignStack = 2013;    // message 7145
+inline constexpr int32_t kNegativeArea = 2014;      // message 7146
+inline constexpr int32_t kNoValidValue = 2015;      // message 7184
+// "Too many categories to swap with the series."
+inline constexpr int32_t kTooManyToTransposeMessage = 7149;
+inline constexpr int32_t kMaxTransposedCategories = 400;
+
 // Gallery subtypes of the family.
 inline constexpr int16_t kSubtypeOneBar = 0, kSubtypeBars = 1, kSubtypeStackedBars = 2, kSubtype3dBars = 3,
                          kSubtypeOneLine = 4, kSubtypeLines = 5, kSubtypeDropLines = 6, kSubtypeOneArea = 7,
@@ -70,10 +84,35 @@ public:
     // The gallery subtype of the data; sets the chart type; answers the bar series.
     int32_t UpdateGalleryItem(int16_t stackRequest, int16_t dropLines);
 
+    // ---- new data, other subtypes, conversions and transposition
+    int16_t EditVariables() override;
+    Chart* ChangeType(int16_t family, int16_t subtype) override;
+    int16_t Transpose() override;
+    void SplitSelection(SelectionLists& selected, SelectionLists& remaining);
+    // Dialog 7141; 1 when accepted (the selected lists then hold the choice).
+    int16_t AskVariables(SelectionLists& selected, SelectionLists& remaining);
+    // 0 when the selection can be drawn, else 2013, 2014 or 2015.
+    int32_t CheckSelection(scene::DataItemList& series, scene::DataItemList& categories, int16_t stacked);
+    // 1 when a selection for the subtype is ready, 0 when the user cancelled.
+    int16_t PrepareSelection(int16_t subtype, SelectionLists& out);
+    void ApplySelection(SelectionLists& selection);
+    // 1 when applied, 0 when cancelled or refused.
+    int16_t RespecifyData(int16_t subtype);
+    Chart* ChangeSubtype(int16_t subtype);
+    // Full rebuild after a change of the data selection.
+    void Rebuild();
+    // Entry points of the conversions of other classes into a category chart.
+    Chart* RespecifyForConversion(int16_t subtype);
+    Chart* ApplySubtypeKinds(int16_t subtype);
+    int16_t CheckCurrentSelection(int16_t stacked);
+    void ShowDropLines();
+
     CategoryPlot* GetPlot() const { return plot_; }
     scene::ScaleAxisKind1* GetDerivedAxis() const { return derivedAxis_; }
 
 private:
+    Chart* ConvertToPie(int16_t subtype);
+    Chart* ConvertToBar3d();
     void DestroyOwnParts();
     void ResetAndCompute(int32_t type);
     void SetSeriesKindsOfType(int32_t type);

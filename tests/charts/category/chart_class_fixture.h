@@ -12,6 +12,7 @@
 #include "platform/graphics/segments.h"
 #include "render/window_hooks.h"
 #include "scene/dialog_runner.h"
+#include "support/sample_host_data.h"
 
 namespace charts::category::testing {
 
@@ -56,6 +57,21 @@ protected:
         chart->Build();
         ASSERT_NE(chart->GetPlot(), nullptr);
     }
+    // Loads data set n of the sample host data file.
+    void LoadSample(int32_t n) {
+        const std::vector<support::DataSet> sets = support::SampleDataSets();
+        const std::string path = samples_.File("sample" + std::to_string(n) + ".hdf");
+        ASSERT_TRUE(support::HostDataFile().AddDataSet(sets[n - 1]).Write(path));
+        model::DmReleaseCurrent();
+        ASSERT_EQ(model::HdfLoadDataSet(path.c_str()), model::kHdfGood);
+    }
+    void BuildSample(int32_t n, int16_t type) {
+        LoadSample(n);
+        delete chart;
+        chart = scene::MakeChart<CategoryChart>(type, kChartWindow, "sample");
+        ASSERT_NE(chart, nullptr);
+        chart->Build();
+    }
     static TableSpec Series(int16_t code, int32_t count, int32_t categories) {
         std::vector<SeriesSpec> series;
         for (int32_t s = 0; s < count; ++s) {
@@ -71,6 +87,7 @@ protected:
 
     CategoryChart* chart = nullptr;
     scene::ScriptedDialogRunner runner;
+    support::ScratchFolder samples_;
 };
 
 constexpr int16_t kLine = 21, kArea = 22, kBar = 23;
