@@ -1,7 +1,7 @@
 // The base of every chart with one value axis and one category axis (line, area, bar and mixed
 // charts, paired lines, range bars, I-beams, boxplots): the scale axis, the category axis, the
 // annotations and the legend, the dialogs that need both axes, and the export and import of it
-// all taken over from another chart.
+// all through an attribute set with its change mask.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,12 @@ public:
     // Flag 0 only.
     int16_t GetCategoryAxisRecord(scene::CategoryAxisExchangeRec& record, int16_t flag) override;
     int16_t GetAnnotationItemsB(scene::AnnotationBExchangeList& items) override;
+    // The set's fonts, colours, common block, legend, annotations and the two axis blocks, with
+    // the change mask of the parts every category-axis chart has.
+    void ExportAttributes(model::AttrSet& set) override;
+    // The set's colours, fonts (the set's font table is emptied), common block, legend,
+    // annotations found again by their category labels, and the two axis blocks.
+    void ImportAttributes(model::AttrSet& set) override;
 
     scene::ScaleAxis* GetScaleAxis() const { return scaleAxis_; }
     scene::CategoryAxis* GetCategoryAxis() const { return categoryAxis_; }
@@ -49,6 +55,9 @@ public:
     scene::Legend* GetLegend() const { return legend_; }
 
 protected:
+    // The shared steps of export and import, without the mask.
+    void ExportParts(model::AttrSet& set);
+    void ImportParts(model::AttrSet& set);
     void DestroyParts();
     // A derived chart puts its own kind of scale axis in place of the plain one.
     void ReplaceScaleAxis(scene::ScaleAxis* axis);

@@ -71,6 +71,11 @@ public:
     int16_t HasOrientationCommand() override { return 1; }
     int16_t CanSetLineOption() override;
     void CreateParts() override;
+    void ExportAttributes(model::AttrSet& set) override;
+    // Draws in the middle: bar effect, depth, the second fill style and the series styles set
+    // after it show at the next draw.
+    void ImportAttributes(model::AttrSet& set) override;
+    void TakeOverAttributes(scene::ChartExchange& source, int16_t mode) override;
 
     // The scale dialog 7115 with the derived-scale page; which: 0 the scale axis first, 1 the
     // derived axis first.
