@@ -190,6 +190,8 @@ int16_t CategoryPlot::EditOptions() {
     request.barSeries = bars;
     request.lineSeries = lines;
     request.areaSeries = areas;
+    request.stacking = request.stackMode >= 1 ? 1 : 0;  // the answers start as the options stand
+    request.percent = request.stackMode == 2 ? 1 : 0;
     if (scene::RunDialog(request) != 1) return 1;
     const int16_t stackMode = request.percent ? 2 : request.stacking;
     if (stackMode == 1 || stackMode == 2) {
