@@ -76,6 +76,7 @@ public:
     // after it show at the next draw.
     void ImportAttributes(model::AttrSet& set) override;
     void TakeOverAttributes(scene::ChartExchange& source, int16_t mode) override;
+    int16_t GetCategoryOptionsRecord(scene::CategoryOptionsExchangeRec& record) override;
 
     // The scale dialog 7115 with the derived-scale page; which: 0 the scale axis first, 1 the
     // derived axis first.

@@ -12,6 +12,7 @@
 #include "scene/annotations.h"
 #include "scene/axis_attr_access.h"
 #include "scene/category_axis.h"
+#include "scene/category_options_record.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
 #include "util/font_table.h"
@@ -321,6 +322,42 @@ void CategoryChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mod
     const int16_t presetMode = mode == 0 ? 0 : mode == 1 ? 2 : 1;
     model::AttrTakeOver(model::AttrTakeOverTarget::Category, a, b, presetMode);
     ImportAttributes(b);
+}
+
+int16_t CategoryChart::GetCategoryOptionsRecord(scene::CategoryOptionsExchangeRec& r) {
+    CategoryPlot* plot = GetPlot();
+    const int32_t bars = CountBarSeries(), lines = CountLineSeries(), areas = CountAreaSeries();
+    if (plot) {
+        r.stacked = plot->IsStacked();
+        r.percent = plot->IsScaledToPercent() || plot->IsPercentMirror() ? 1 : 0;
+        r.barMargin = static_cast<float>(plot->GetBarMargin());
+        r.interBarSpace = static_cast<float>(plot->GetInterBarSpace());
+        r.interGroupSpace = static_cast<float>(plot->GetInterGroupSpace());
+        StyleIf(plot->GetValueLabelBox(), r.fillPartStyle);
+        StyleIf(plot->GetValueLabelText(), r.textPartStyle);
+        StyleIf(plot->GetDropLines(), r.dropLineStyle);
+        r.dropLineStyle.callerWord = plot->IsDropLineShown();
+        r.projectionOn = plot->IsProjectionOn();
+        if (r.projectionOn) {
+            char label[scene::DataItemRec::kNameField] = {};
+            GetValueLabel(plot->GetProjectionStart(), label);
+            std::strncpy(r.projectionStartName, label, sizeof r.projectionStartName - 1);
+            r.projectionStartName[sizeof r.projectionStartName - 1] = '\0';
+        }
+        StyleIf(plot->GetProjectionLine(), r.projectionLineStyle);
+        r.projectionLineStyle.callerWord = plot->IsProjectionLineShown();
+        plot->ExportSeriesStyles(r.seriesStyles);
+    }
+    r.barLabelStyle = GetBarLabelStyle();
+    r.barEffect = GetBarEffect();
+    r.barDepth = GetBarDepth();
+    r.availability[0] = bars >= 2;
+    r.availability[1] = areas >= 2 || (bars >= 2 && lines == 0);
+    r.availability[2] = bars > 0 && !(plot && plot->IsStacked());
+    r.availability[3] = bars >= 2;
+    r.availability[4] = bars >= 2;
+    r.availability[5] = lines >= 2;
+    return 1;
 }
 
 }  // namespace charts::category

@@ -6,6 +6,8 @@
 #include "chart_class_fixture.h"
 #include "model/attr_set.h"
 #include "scene/annotations.h"
+#include "scene/category_options_record.h"
+#include "scene/data_spec_saver.h"
 #include "scene/legend.h"
 #include "util/font_table.h"
 
@@ -116,6 +118,35 @@ TEST_F(Exchange, AnAnnotationFollowsItsCategoryByLabel) {
     model::AttrSet last;
     chart->ExportAttributes(last);
     EXPECT_EQ(last.annotations.Count(), 0);
+}
+
+TEST_F(Exchange, TheCategoryOptionsRecord) {
+    BuildChart(Series(kBar, 3, 4), 7);
+    Plot().SetStacked(1);
+    scene::CategoryOptionsExchangeRec r;
+    ASSERT_EQ(chart->GetCategoryOptionsRecord(r), 1);
+    EXPECT_EQ(r.stacked, 1);
+    EXPECT_EQ(r.seriesStyles.Count(), 3);
+    EXPECT_EQ(r.availability[0], 1);
+    EXPECT_EQ(r.availability[2], 0);  // stacked
+    EXPECT_EQ(r.availability[5], 0);
+    EXPECT_EQ(r.projectionStartName[0], '\0');  // the projection is off
+}
+
+TEST_F(Exchange, TheDataSelectionSaverRestoresOnlyWhenAsked) {
+    BuildChart(Series(kBar, 3, 4), 6);
+    for (int16_t restore : {0, 1}) {
+        SCOPED_TRACE(restore);
+        chart->SelectAllVariablesAsSeries(0);
+        const int32_t before = chart->CountSeries();
+        {
+            scene::DataSpecSaver saver(*chart);
+            chart->KeepFirstSeries();
+            ASSERT_EQ(chart->CountSeries(), 1);
+            saver.SetRestore(restore);
+        }
+        EXPECT_EQ(chart->CountSeries(), restore ? before : 1);
+    }
 }
 
 }  // namespace
