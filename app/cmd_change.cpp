@@ -1,9 +1,12 @@
-// `chartengine change FILE [N] STEP... [-o OUT] [--mask OUT.txt] [--cancel ID]`: builds data set N
+// `chartengine change FILE [N] STEP... [-o OUT] [--mask OUT.txt] [--vecs NAME] [--cancel ID]`: builds data set N
 // (default 1) through its chart class and runs the steps in order: F:S changes the chart type
 // (gallery family F, subtype S), T transposes, V opens the variables dialog, P and C cycle the
 // patterns and the colours. Every dialog is answered OK as it opens (cancel for --cancel ID);
-// dialogs and messages are printed.
+// dialogs and messages are printed. --vecs NAME answers the mask dump's prompt: merge k writes
+// NAME-k.frm, .to, .vec and .net.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "chart_render.h"
 #include "charts/category/category_chart.h"
 #include "command.h"
+#include "model/attr_hooks.h"
+#include "model/attr_mask_dump.h"
 #include "model/attr_set.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
@@ -23,7 +28,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: chartengine change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--cancel ID]\n"
+                 "usage: chartengine change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]\n"
                  "       (STEP: F:S change to gallery family F subtype S, T transpose, V variables,\n"
                  "        P cycle patterns, C cycle colours)\n");
     return 2;
@@ -66,6 +71,17 @@ void PrintChart(const char* what, scene::Chart& chart) {
     render::ChartContextRec* c = chart.GetContext();
     std::printf("%s type %d family %d subtype %d series %d\n", what, c ? c->header->chartType : -1, chart.GetFamily(),
                 chart.GetSubtype(), chart.CountSeries());
+}
+
+// The name the mask dump asks for at merge k: "NAME-k".
+std::string g_vecsName;
+int32_t g_vecsMerges = 0;
+
+int16_t AnswerVecsPrompt(const char* /*prompt*/, char* buffer, size_t size) {
+    const std::string name = g_vecsName + "-" + std::to_string(++g_vecsMerges);
+    if (size == 0 || name.size() >= size) return 0;
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    return 1;
 }
 
 struct ChangeRequest {
@@ -143,6 +159,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             request.output = args[++i];
         } else if (a == "--mask" && i + 1 < args.size()) {
             change.mask = args[++i];
+        } else if (a == "--vecs" && i + 1 < args.size()) {
+            g_vecsName = args[++i];
+            if (!model::AttrDumpNameIsSafe(g_vecsName.c_str())) return Usage();
         } else if (a == "--cancel" && i + 1 < args.size()) {
             if (!app::ParseWhole(args[++i], 0, 99999, &change.cancel)) return Usage();
         } else if (a.size() > 1 && a[0] == '-') {
@@ -168,6 +187,11 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         request.output = scratch;
         request.writePicture = false;
     }
+    if (!g_vecsName.empty()) {
+        // Every merge of masks writes its four masks as NAME-k.frm, .to, .vec and .net.
+        setenv(model::kDumpVecsVariable, "1", 1);
+        model::SetStringPromptHook(&AnswerVecsPrompt);
+    }
     request.afterDraw = [&change](render::ChartContextRec*& context) { return RunSteps(context, change); };
     const int status = app::RenderDataSet(request, "change");
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
@@ -176,7 +200,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"change", "change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--cancel ID]",
+    {"change", "change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]",
      "build data set N through its chart class, change its type, transpose or respecify it step by step", &Run});
 
 }  // namespace
