@@ -5,6 +5,7 @@
 #include "charts/category/category_plot.h"
 #include "charts/category/conversion_targets.h"
 #include "charts/category/pass_driver.h"
+#include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "model/current_matrix.h"
@@ -466,12 +467,59 @@ scene::Chart* CategoryChart::ConvertToBar3d() {
     return bars;
 }
 
+namespace {
+
+void CopyBits(util::BitSet& to, const util::BitSet& from) {
+    for (int32_t i = 0; i < to.Size() && i < from.Size(); ++i) to.Set(i, from.Test(i));
+}
+
+// What a transposed chart keeps of its attributes from before.
+void TransposedMask(model::AttrMask& m) {
+    using namespace model;
+    m.Group(AttrGroup::Frame).SetAll(1);
+    m.AxisGroup(0).SetAll(1);
+    m.AxisGroup(1).SetAll(1);
+    m.Group(AttrGroup::Legend).SetAll(1);
+    m.Group(AttrGroup::TextLine).SetAll(1);
+    util::BitSet& hist = m.Group(AttrGroup::Hist);
+    hist.SetAll(0);
+    for (int16_t b : std::initializer_list<int16_t>{attr_hist::BARLABELATTR, attr_hist::FRAMEATTR, attr_hist::BARLABELMODE}) hist.Set(b, 1);
+    util::BitSet& bar = m.Group(AttrGroup::Bar);
+    bar.SetAll(1);
+    for (int16_t b : {attr_bar::SHOWPROJECTION, attr_bar::PROJECTIONATTR, attr_bar::SERIESATTR}) bar.Set(b, 0);
+    m.Group(AttrGroup::OriginLine).SetAll(1);
+    util::BitSet& legend = m.Group(AttrGroup::Legend);
+    legend.SetAll(0);
+    legend.Set(attr_legend::LEGENDTITLEATTR, 1);
+    legend.Set(attr_legend::LEGENDITEMATTR, 1);
+    util::BitSet& x = m.AxisGroup(0);
+    x.SetAll(1);
+    for (int16_t b : std::initializer_list<int16_t>{attr_axis::JUST, attr_axis::JUST3D, 17}) x.Set(b, 0);
+    m.AxisTextGroup(0).SetAll(0);
+    CopyBits(m.AxisGroup(1), m.AxisGroup(0));
+    CopyBits(m.AxisTextGroup(1), m.AxisTextGroup(0));
+    CopyBits(m.AxisGroup(2), m.AxisGroup(1));
+    util::BitSet& zt = m.AxisTextGroup(2);
+    zt.SetAll(1);
+    for (int16_t b : {attr_axis_text::INCREMENTCONTENT, attr_axis_text::SCALEFACTOR, attr_axis_text::DECIMALPLACES})
+        zt.Set(b, 0);
+    util::BitSet& frame = m.Group(AttrGroup::Frame);
+    frame.SetAll(0);
+    for (int16_t b : {attr_frame::INNER, attr_frame::OUTER, attr_frame::AUTOADJUST, attr_frame::VERTICALCHART})
+        frame.Set(b, 1);
+    m.Group(AttrGroup::DerivedScale).SetAll(1);
+}
+
+}  // namespace
+
 int16_t CategoryChart::Transpose() {
     if (GetCategoryCount() > kMaxTransposedCategories) {
         render::WinShowMessage(GetChartWindow(), kTooManyToTransposeMessage);
         return 1;
     }
     if (CanTranspose() == 0) return 1;
+    model::AttrSet before;
+    ExportAttributes(before);
     ToggleTranspose();
     SelectionLists selection;
     if (PrepareSelection(GetSubtype(), selection) != 1) {
@@ -489,6 +537,12 @@ int16_t CategoryChart::Transpose() {
     SetCategorySelection(selection.categories);
     UpdatePlotOptions();
     Build();
+    model::AttrSet after;
+    ExportAttributes(after);
+    model::AttrMask mask = model::AttrMask::Clear();
+    TransposedMask(mask);
+    model::AttrSet::MergeMasked(after, before, mask);
+    ImportAttributes(after);
     if (scene::ScaleAxis* axis = GetScaleAxis()) axis->SetTitleText("");
     if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->TitleText().Set("");
     SetChanged();
