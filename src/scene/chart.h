@@ -200,6 +200,13 @@ protected:
     }
     void ForgetSelectionWithin(const ChartElement* part);
     void SetSubtype(int16_t subtype) { subtype_ = subtype; }
+    // Puts the context in place of the chart's own (same data matrix) and answers the old one,
+    // which the caller frees; the parts must be gone first.
+    render::ChartContextRec* ExchangeContext(render::ChartContextRec* context) {
+        render::ChartContextRec* old = context_;
+        context_ = context;
+        return old;
+    }
     void SetFamily(int16_t family, int16_t subfamily) {
         family_ = family;
         subfamily_ = subfamily;

@@ -16,6 +16,7 @@
 #include "scene/chart_window_hooks.h"
 #include "scene/scale_axis.h"
 #include "util/code_tables.h"
+#include "util/font_table.h"
 
 namespace charts::category {
 
@@ -101,17 +102,20 @@ void CategoryChart::SetSeriesKindsOfType(int32_t type) {
 void CategoryChart::ResetAndCompute(int32_t type) {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
-    // The records start afresh; the chart's colours and fonts stay with it.
-    const int32_t rebuild = c->header->rebuildFlag;
-    int32_t colours[16];
-    std::copy(c->options->colorTable, c->options->colorTable + 16, colours);
-    const util::FontTableHead fonts = c->options->fontTable;
-    const float textScale = c->options->textSizeFactor;
-    ChartContextClear(*c);
-    c->header->rebuildFlag = rebuild;
-    std::copy(colours, colours + 16, c->options->colorTable);
-    c->options->fontTable = fonts;
-    c->options->textSizeFactor = textScale;
+    // A fresh context for the same data matrix; the chart's colours and fonts go with it.
+    render::ChartContextRec* fresh = render::ChartContextAlloc(c->dataMatrix);
+    if (fresh) {
+        std::copy(c->options->colorTable, c->options->colorTable + 16, fresh->options->colorTable);
+        fresh->options->fontTable = c->options->fontTable;
+        c->options->fontTable = util::FontTableHead{};
+        fresh->options->textSizeFactor = c->options->textSizeFactor;
+        fresh->header->rebuildFlag = c->header->rebuildFlag;
+        render::ChartContextFree(ExchangeContext(fresh));
+        c = fresh;
+    } else {
+        c->header->errorCode = 9;  // no memory: the old records stay, the chart is not drawn
+        return;
+    }
     c->header->chartType = type;
     c->options->optionsTag = 16;
     PassCategoryCompute(*c);
@@ -151,6 +155,7 @@ void CategoryChart::Build() {
     c->header->errorCode = 0;
     c->header->noticeCode = 0;
     ResetAndCompute(type);
+    c = GetContext();
     SetPendingValueA(c->header->errorCode);
     SetPendingValueB(c->header->noticeCode);
     CreateParts();
