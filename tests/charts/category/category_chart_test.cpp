@@ -111,6 +111,22 @@ TEST_F(CategoryChartClass, PlotOptionsStackTheBarsAndShowDropLines) {
     EXPECT_EQ(chart->IsModified(), 1);
 }
 
+TEST_F(CategoryChartClass, TheSpacingDialogSetsTheThreeSpacings) {
+    BuildChart(Series(kBar, 2, 4), 6);
+    runner.Script(scene::kSpacingDialog, 1, [](scene::DialogRequest& r) {
+        auto& s = static_cast<scene::SpacingDialogRequest&>(r);
+        EXPECT_EQ(s.clustered, 1);
+        s.barMargin = 12;
+        s.interBarSpace = 3;
+        s.interGroupSpace = 40;
+    });
+    EXPECT_EQ(chart->EditSpacing(), 1);
+    EXPECT_EQ(Block().barMargin, 12);
+    EXPECT_EQ(Block().interBarSpace, 3);
+    EXPECT_EQ(Block().interGroupSpace, 40);
+    EXPECT_EQ(chart->IsModified(), 1);  // and drawn again with them
+}
+
 TEST_F(CategoryChartClass, TheWindowsQuestions) {
     BuildChart(Series(kLine, 2, 3), 0);
     EXPECT_EQ(chart->CanTranspose(), 1);

@@ -1,5 +1,7 @@
 // The category chart's data check, subtype changes, transposition and conversions through the
 // sample host data file's data sets and small tables.
+#include <cstring>
+
 #include "chart_class_fixture.h"
 #include "charts/category/conversion_targets.h"
 #include "model/attr_presets.h"
@@ -126,7 +128,11 @@ public:
     void ImportAttributes(model::AttrSet& set) override {
         imported = true;
         legendShown = set.legend.shown;
+        std::memcpy(title, set.titleLines[0], sizeof title);
+        std::memcpy(&legendTitleStyle, &set.legend.titleStyle, sizeof legendTitleStyle);
     }
+    static inline char title[model::kAttrTextLineField] = {};
+    static inline model::StyleRec legendTitleStyle;
     static inline bool imported = false;
     static inline int16_t legendShown = -1;
     static inline int16_t accept = 1;
@@ -150,6 +156,38 @@ TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
     ASSERT_NE(pie, nullptr);
     EXPECT_TRUE(FakeTarget::imported);
     delete pie;
+}
+
+// What each fake target imports is what the conversion's transfer mask lets through.
+TEST_F(TypeChange, TheConversionsCarryWhatTheirTransferMaskAllows) {
+    ConversionTargets t;
+    const auto make = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
+        return scene::MakeChart<FakeTarget>(name);
+    };
+    t.makePie = make;
+    t.makeBar3d = make;
+    t.pieRespecify = [](scene::Chart&) -> int16_t { return 1; };
+    t.bar3dCheckData = [](scene::Chart&) -> int16_t { return 1; };
+    SetConversionTargets(t);
+    struct Case {
+        int16_t family, subtype;
+        model::AttrCategoryClass target;
+    } cases[] = {{3, 0, model::AttrCategoryClass::Pie}, {0, 3, model::AttrCategoryClass::Bar3d}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        BuildSample(1, 6);
+        model::AttrSet source, expected;
+        chart->ExportAttributes(source);
+        model::AttrCategoryConvert(model::AttrCategoryClass::Category, c.target, source, expected);
+        FakeTarget::imported = false;
+        scene::Chart* converted = chart->ChangeType(c.family, c.subtype);
+        ASSERT_NE(converted, nullptr);
+        EXPECT_TRUE(FakeTarget::imported);
+        EXPECT_STREQ(FakeTarget::title, expected.titleLines[0]);
+        EXPECT_EQ(FakeTarget::legendShown, expected.legend.shown);
+        EXPECT_TRUE(FakeTarget::legendTitleStyle == expected.legend.titleStyle);
+        delete converted;
+    }
 }
 
 }  // namespace
