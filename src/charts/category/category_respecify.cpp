@@ -237,6 +237,7 @@ void CategoryChart::ApplySelection(SelectionLists& next) {
         keepOrReset();
         barOptions();
     } else if (oldCount <= 1) {
+        if (GetLegend()) GetLegend()->SetShown(1);
         if (axis) axis->SetTitleText("");
         SetOriginLine(0, 0.0f);
     } else if (newCount > 1) {
@@ -246,6 +247,7 @@ void CategoryChart::ApplySelection(SelectionLists& next) {
         barOptions();
         if (plot) plot->ShowDropLine(noted.dropLines);
         if (axis) axis->SetTitleText("");
+        if (GetLegend()) GetLegend()->SetShown(0);
         SetOriginLine(0, 0.0f);
     }
 }

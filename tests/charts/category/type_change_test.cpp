@@ -6,6 +6,7 @@
 #include "charts/category/conversion_targets.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
+#include "scene/legend.h"
 #include "scene/category_dialog_requests.h"
 
 namespace charts::category::testing {
@@ -72,6 +73,7 @@ TEST_F(TypeChange, ToOneSeriesAsksAndKeepsTheFirstAndBetweenSingleSubtypesNothin
     EXPECT_EQ(Type(), 0);
     EXPECT_EQ(chart->GetSubtype(), 4);
     EXPECT_EQ(SeriesShown(), 1);
+    EXPECT_EQ(chart->GetLegend()->IsShown(), 0);  // one series needs no legend
     EXPECT_EQ(chart->ChangeType(0, 7), chart);
     EXPECT_EQ(runner.Asked().size(), 1u);
     EXPECT_EQ(chart->GetSubtype(), 7);
