@@ -13,7 +13,8 @@
 #include "render/chart_context.h"
 #include "scene/busy_guard.h"
 #include "scene/chart.h"
-#include "stand_in_chart.h"
+#include "chart_parts.h"
+#include "charts/category/category_chart.h"
 #include "util/file_io.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct PickRequest {
 
 // Picks on the drawn chart, recolours and highlights; false when the chart could not be made.
 bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p) {
-    app::StandInChart* chart = new app::StandInChart(context, type);
+    auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "pick");
     if (!chart) {
         std::fprintf(stderr, "chartengine pick: no memory for the chart\n");
         return false;

@@ -1,7 +1,8 @@
 // Category charts from host data to a PNG picture through the direct engine path: a line chart of
 // 12 series over 1000 categories and a bar chart of 3 series over 200 categories. One iteration
-// is one chart: load, compute, prepare, draw and the picture written. And one pick on the drawn
-// line chart: the selection at a pixel of the plot and the highlight of what it found.
+// is one chart: load, compute, prepare, draw and the picture written. Then, through the category
+// chart class on the drawn line chart: a redraw, and one pick (the selection at a pixel of the
+// plot and the highlight of what it found).
 #include "chart_render.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,7 @@
 
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
-#include "scene/chart.h"
+#include "charts/category/category_chart.h"
 #include "support/host_data_writer.h"
 #include "support/table_data_set.h"
 
@@ -44,42 +45,52 @@ void DrawChart(benchmark::State& state, int32_t hostKind, int32_t series, int32_
     hostsvc::SetWorkDir("");
 }
 
-// The stand-in host's chart on the drawn records.
-class DrawnChart : public scene::Chart {
-public:
-    explicit DrawnChart(render::ChartContextRec* context) : Chart(0, app::kRenderWindowId, context, "bench") {}
-    ~DrawnChart() override {
-        if (render::ChartContextRec* c = GetContext()) app::ReleaseChartArrays(*c);
-    }
-};
-
-// One pick at the middle of the plot (where the lines are) and at the title.
-void BM_PickLineChart12x1000(benchmark::State& state) {
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "category_pick_bench";
+// The category chart class on the drawn records of a chart of 12 lines over 1000 categories;
+// `run` times what is done with it.
+template <class Run>
+void OnDrawnLineChart(benchmark::State& state, const char* name, Run run) {
+    const std::filesystem::path work = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
     app::RenderRequest request;
-    request.file = WriteChart("bench_pick", 3, 12, 1000, 3);
-    request.output = (work / "pick.png").string();
+    request.file = WriteChart(name, 3, 12, 1000, 3);
+    request.output = (work / "chart.png").string();
     request.writePicture = false;
-    const int32_t y = static_cast<int32_t>(state.range(0));
-    request.afterDraw = [&state, y](render::ChartContextRec*& context) {
-        auto* chart = new DrawnChart(context);
+    request.afterDraw = [&run](render::ChartContextRec*& context) {
+        const auto type = static_cast<int16_t>(context->header->chartType);
+        auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "bench");
         if (!chart) return false;
         context = nullptr;
         chart->CreateParts();
-        for (auto _ : state) {
-            benchmark::DoNotOptimize(chart->SelectAt(500, y));
-            chart->SetSelected(1);
-        }
+        run(*chart);
         delete chart;
         return true;
     };
     if (app::RenderDataSet(request, "bench") != 0) state.SkipWithError("the chart was not drawn");
-    state.SetLabel(y == 25 ? "the title" : "the plot");
     std::filesystem::remove(request.file);
     std::filesystem::remove_all(work);
     hostsvc::SetWorkDir("");
+}
+
+// The chart class draws its chart again: the stacking rules, the prepare and draw passes and the
+// plot options.
+void BM_RedrawLineChart12x1000(benchmark::State& state) {
+    OnDrawnLineChart(state, "category_redraw_bench", [&state](charts::category::CategoryChart& chart) {
+        for (auto _ : state) chart.Draw();
+    });
+    state.SetLabel("through the chart class");
+}
+
+// One pick at the middle of the plot (where the lines are) and at the title.
+void BM_PickLineChart12x1000(benchmark::State& state) {
+    const int32_t y = static_cast<int32_t>(state.range(0));
+    OnDrawnLineChart(state, "category_pick_bench", [&state, y](charts::category::CategoryChart& chart) {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(chart.SelectAt(500, y));
+            chart.SetSelected(1);
+        }
+    });
+    state.SetLabel(y == 25 ? "the title" : "the plot");
 }
 
 void BM_LineChart12x1000(benchmark::State& state) { DrawChart(state, 3, 12, 1000, 3); }
@@ -87,6 +98,7 @@ void BM_BarChart3x200(benchmark::State& state) { DrawChart(state, 2, 3, 200, 1);
 
 BENCHMARK(BM_LineChart12x1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarChart3x200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawLineChart12x1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickLineChart12x1000)->Arg(300)->Arg(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -200,7 +200,8 @@ protected:
     }
     void ForgetSelectionWithin(const ChartElement* part);
     // Puts a new context in place of the chart's own and answers the old one, which the caller
-    // frees; both must be over the same data matrix (the matrix use stays counted once).
+    // frees; both must be over the same data matrix (the matrix use stays counted once) and the
+    // parts must be gone first.
     render::ChartContextRec* ReplaceContext(render::ChartContextRec* context) {
         render::ChartContextRec* old = context_;
         context_ = context;

@@ -293,9 +293,11 @@ TEST_F(RenderCommand, PickLandsOnTheAxesAndTheLegend) {
         const char* answer;
     } cases[] = {{"396 495", "1: CategoryAxis labels\n"},
                  {"170 527", "1: CategoryAxis title\n"},
-                 {"80 300", "1: ScaleAxis labels\n"},
+                 {"80 300", "1: ScaleAxisKind1 labels\n"},
                  {"930 320", "1: Legend title\n"},
-                 {"930 410", "1: Legend items\n"}};
+                 {"930 410", "1: Legend items\n"},
+                 {"165 400", "1: BarSeriesElement 1 bar group\n"},
+                 {"215 440", "1: BarSeriesElement 2 bar group\n"}};
     for (const Case& c : cases) {
         support::AppRun r = Run(std::string("pick sample.hdf 1 ") + c.at);
         EXPECT_EQ(r.status, 0) << r.out;
@@ -313,4 +315,50 @@ TEST_F(RenderCommand, PickMissesAndRefusals) {
     EXPECT_EQ(Run("pick sample.hdf 1 250 25 --color 16").status, 2);
     EXPECT_EQ(Run("pick sample.hdf 1 250 25 -o x.svg").status, 2);
     EXPECT_EQ(Run("pick sample.hdf 1 250 25 --bogus").status, 2);
+}
+
+// `chartengine change`: the sample's bar chart through its chart class, step by step.
+TEST_F(RenderCommand, ChangeRunsTheStepsAndPrintsEachChart) {
+    support::AppRun r = Run("change sample.hdf 1 0:2 0:5 0:6 0:1 0:4 0:7");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(
+                  "build: type 6 family 0 subtype 1 series 3\n"
+              "0:2 same type 7 family 0 subtype 2 series 3\n"
+              "0:5 same type 0 family 0 subtype 5 series 3\n"
+              "0:6 same type 0 family 0 subtype 6 series 3\n"
+              "0:1 same type 6 family 0 subtype 1 series 3\n"
+              "dialog 7141 ok\n"
+              "0:4 same type 0 family 0 subtype 4 series 1\n"
+              "0:7 same type 1 family 0 subtype 7 series 1\n"),
+              std::string::npos)
+        << r.out;
+    support::AppRun refused = Run("change sample.hdf 2 0:2 0:8 0:1 3:0");
+    EXPECT_NE(refused.out.find(
+                  "build: type 0 family 0 subtype 5 series 2\n"
+              "message 7145\n0:2 none\n"
+              "message 7146\n0:8 none\n"
+              "0:1 same type 6 family 0 subtype 1 series 2\n"
+              "3:0 none\n"),
+              std::string::npos)
+        << refused.out;
+    support::AppRun cancelled = Run("change sample.hdf 1 0:4 --cancel 7141");
+    EXPECT_NE(cancelled.out.find("build: type 6 family 0 subtype 1 series 3\ndialog 7141 cancel\n0:4 none\n"),
+              std::string::npos)
+        << cancelled.out;
+}
+
+TEST_F(RenderCommand, ChangeDrawsTheStackedBarsAndTheDropLines) {
+    struct Case {
+        const char* step;
+        const char* name;
+    } cases[] = {{"0:2", "change_stacked"}, {"0:6", "change_drop_lines"}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf 1 ") + c.step + " -o " + c.name + ".png");
+        ASSERT_EQ(r.status, 0) << r.out;
+        ExpectReferencePicture(c.name);
+    }
+    // Without steps the chart class draws what the direct engine road draws.
+    support::AppRun same = Run("change sample.hdf 1 -o category_bars.png");
+    ASSERT_EQ(same.status, 0) << same.out;
+    ExpectReferencePicture("category_bars");
 }

@@ -21,7 +21,7 @@
 #include "scene/legend.h"
 #include "scene/ref_lines.h"
 #include "scene/scale_axis.h"
-#include "stand_in_chart.h"
+#include "charts/category/category_chart.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -30,7 +30,7 @@ namespace {
 
 
 // The scripted edits, each through its element's dialog.
-void EditThroughDialogs(app::StandInChart& chart) {
+void EditThroughDialogs(charts::category::CategoryChart& chart) {
     scene::ScriptedDialogRunner runner;
     scene::SetDialogRunner(&runner);
     runner.Script(scene::kScaleAxisDialog, 1, [](scene::DialogRequest& r) {
@@ -65,9 +65,9 @@ void EditThroughDialogs(app::StandInChart& chart) {
     runner.Script(scene::kCategoryAxisDialog, 1, [](scene::DialogRequest& r) {
         static_cast<scene::CategoryAxisDialogRequest&>(r).labelInterval = 2;
     });
-    chart.GetValueAxis()->EditAxis();
-    chart.GetValueAxis()->EditReferenceLines();
-    if (scene::RefLineList* lines = chart.GetValueAxis()->GetRefLineList(); lines && lines->Count() == 1)
+    chart.EditScaleAxes(0);
+    chart.GetScaleAxis()->EditReferenceLines();
+    if (scene::RefLineList* lines = chart.GetScaleAxis()->GetRefLineList(); lines && lines->Count() == 1)
         lines->At(0)->GetLine()->SetLineStyle(1);  // dashed
     chart.EditAnnotations();
     chart.GetLegend()->EditLegend();
@@ -90,7 +90,8 @@ TEST(SceneEditsPicture, TheEditedBarChartMatchesItsReferencePicture) {
     request.file = files.File("sample.hdf");
     request.output = files.File("scene_edits.png");
     request.afterDraw = [](render::ChartContextRec*& context) {
-        auto* chart = new app::StandInChart(context, static_cast<int16_t>(context->header->chartType));
+        auto* chart = new charts::category::CategoryChart(
+            context, static_cast<int16_t>(context->header->chartType), app::kRenderWindowId, "edits");
         if (!chart) return false;
         context = nullptr;
         chart->CreateParts();

@@ -1,10 +1,8 @@
-// The stand-in host's chart.
-#include "stand_in_chart.h"
+// The parts of a category chart by name.
+#include "chart_parts.h"
 
-#include "chart_render.h"
-#include "charts/category/pass_driver.h"
-#include "render/chart_context.h"
-#include "render/chart_segment.h"
+#include "charts/category/category_chart.h"
+#include "charts/category/category_plot.h"
 #include "scene/annotations.h"
 #include "scene/category_axis.h"
 #include "scene/element_names.h"
@@ -15,57 +13,6 @@
 #include "scene/title_block.h"
 
 namespace app {
-
-StandInChart::StandInChart(render::ChartContextRec* context, int16_t type)
-    : Chart(type, kRenderWindowId, context, "pick") {}
-
-StandInChart::~StandInChart() {
-    DestroyOwnParts();
-    if (render::ChartContextRec* c = GetContext()) ReleaseChartArrays(*c);
-}
-
-void StandInChart::DestroyOwnParts() {
-    DeletePart(valueAxis_);
-    DeletePart(categoryAxis_);
-    DeletePart(legend_);
-    DeletePart(annotations_);
-}
-
-void StandInChart::CreateParts() {
-    Chart::CreateParts();
-    DestroyOwnParts();
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    valueAxis_ = new scene::ScaleAxis(this, c->scaleAxis, 0, 0);
-    categoryAxis_ = new scene::CategoryAxis(this);
-    legend_ = new scene::Legend(this);
-    annotations_ = new scene::AnnotationList(this);
-}
-
-void StandInChart::GetChildren(scene::ElementPtrList& list) {
-    Chart::GetChildren(list);
-    list.Add(valueAxis_);
-    list.Add(categoryAxis_);
-    list.Add(legend_);
-    list.Add(annotations_);
-}
-
-void StandInChart::Draw() {
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    render::SegOpenChart(kRenderWindowId);
-    charts::category::PassCategoryPrepareDraw(*c);
-    render::SegFinishChart(*c);
-}
-
-int16_t StandInChart::EditAnnotations() {
-    if (!annotations_) return 0;
-    const float low = valueAxis_ ? valueAxis_->GetScaleMin() : 0.0f;
-    const float high = valueAxis_ ? valueAxis_->GetScaleMax() : 0.0f;
-    return annotations_->RunDialog(annotations_->IndexOf(GetSelected()), low, high);
-}
-
-int16_t StandInChart::EditLegend() { return legend_ ? legend_->EditLegend() : 0; }
 
 namespace {
 
@@ -97,9 +44,35 @@ std::string CategoryAxisPart(scene::CategoryAxis& axis, scene::ChartElement* e) 
     return e->IsWithin(axis.GetRefLineList()) ? "reference line" : "part";
 }
 
+// A series element by its part ("BarSeriesElement bar group"), or the plot's own parts.
+std::string PlotPart(charts::category::CategoryPlot& plot, scene::ChartElement* e) {
+    const Named own[] = {{plot.GetOriginLine(), "origin line"},          {plot.GetOriginFace(), "origin face"},
+                         {plot.GetDropLines(), "drop lines"},            {plot.GetProjectionLine(), "projection line"},
+                         {plot.GetValueLabelText(), "value labels"},     {plot.GetValueLabelBox(), "value label box"},
+                         {plot.GetDropShadow(), "drop shadow"}};
+    if (const char* name = Find(own, std::size(own), e)) return std::string("CategoryPlot ") + name;
+    for (int32_t i = 0; i < plot.SeriesCount(); ++i) {
+        charts::category::StyledPlotElement* series = plot.SeriesAt(i);
+        if (!e->IsWithin(series)) continue;
+        static const char* const kClasses[6] = {"LineSeriesElement",         "BarSeriesElement",
+                                                "LineSeriesElement2425",     "FilledMarkedSeriesElement",
+                                                "MarkedSeriesElement",       "AreaSeriesElement"};
+        const int16_t kind = series->GetSeriesKind();
+        const std::string name =
+            std::string(kind >= 0 && kind < 6 ? kClasses[kind] : "StyledPlotElement") + " " + std::to_string(i + 1);
+        if (auto* bars = dynamic_cast<charts::category::BarSeriesElement*>(series)) {
+            const Named parts[] = {{bars->GetBarGroup(), "bar group"}, {bars->GetSideFace(), "side face"},
+                                   {bars->GetTopFace(), "top face"}};
+            if (const char* part = Find(parts, std::size(parts), e)) return name + " " + part;
+        }
+        return name;
+    }
+    return "CategoryPlot plot";
+}
+
 }  // namespace
 
-std::string DescribePart(StandInChart& chart, scene::ChartElement* e) {
+std::string DescribePart(charts::category::CategoryChart& chart, scene::ChartElement* e) {
     static const char* const kTitleLines[3] = {"title 1", "title 2", "subtitle"};
     static const char* const kFootnoteLines[2] = {"footnote 1", "footnote 2"};
     const std::string leaf = scene::ElementClassName(*e);
@@ -111,7 +84,7 @@ std::string DescribePart(StandInChart& chart, scene::ChartElement* e) {
             if (f->Line(i) == e) return leaf + " " + kFootnoteLines[i];
     if (e == chart.GetInnerFrame()) return leaf + " inner frame";
     if (e == chart.GetOuterFrame()) return leaf + " outer frame";
-    if (scene::ScaleAxis* axis = chart.GetValueAxis(); axis && e->IsWithin(axis))
+    if (scene::ScaleAxis* axis = chart.GetScaleAxis(); axis && e->IsWithin(axis))
         return std::string(scene::ElementClassName(*axis)) + " " + AxisPart(*axis, e);
     if (scene::CategoryAxis* axis = chart.GetCategoryAxis(); axis && e->IsWithin(axis))
         return std::string("CategoryAxis ") + CategoryAxisPart(*axis, e);
@@ -121,6 +94,8 @@ std::string DescribePart(StandInChart& chart, scene::ChartElement* e) {
         scene::Annotation* a = list->At(list->IndexOf(e));
         return std::string("Annotation ") + (a && e == a->GetFrameElement() ? "frame" : "text");
     }
+    if (charts::category::CategoryPlot* plot = chart.GetPlot(); plot && e->IsWithin(plot))
+        return PlotPart(*plot, e);
     return leaf + " part";
 }
 

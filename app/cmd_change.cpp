@@ -1,0 +1,206 @@
+// `chartengine change FILE [N] STEP... [-o OUT] [--mask OUT.txt] [--vecs NAME] [--cancel ID]`: builds data set N
+// (default 1) through its chart class and runs the steps in order: F:S changes the chart type
+// (gallery family F, subtype S), T transposes, V opens the variables dialog, P and C cycle the
+// patterns and the colours. Every dialog is answered OK as it opens (cancel for --cancel ID);
+// dialogs and messages are printed. --vecs NAME answers the mask dump's prompt: merge k writes
+// NAME-k.frm, .to, .vec and .net.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "chart_render.h"
+#include "charts/category/category_chart.h"
+#include "command.h"
+#include "model/attr_hooks.h"
+#include "model/attr_mask_dump.h"
+#include "model/attr_set.h"
+#include "platform/hostsvc/workdir.h"
+#include "render/chart_context.h"
+#include "render/window_hooks.h"
+#include "scene/dialog_runner.h"
+#include "util/file_io.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: chartengine change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]\n"
+                 "       (STEP: F:S change to gallery family F subtype S, T transpose, V variables,\n"
+                 "        P cycle patterns, C cycle colours)\n");
+    return 2;
+}
+
+struct Step {
+    std::string text;
+    char op = 0;  // 'F' type change, 'T', 'V', 'P', 'C'
+    int32_t family = 0, subtype = 0;
+};
+
+bool ParseStep(const std::string& s, Step& out) {
+    out.text = s;
+    if (s == "T" || s == "V" || s == "P" || s == "C") {
+        out.op = s[0];
+        return true;
+    }
+    const size_t colon = s.find(':');
+    if (colon == std::string::npos) return false;
+    out.op = 'F';
+    return app::ParseWhole(s.substr(0, colon), 0, 99, &out.family) &&
+           app::ParseWhole(s.substr(colon + 1), 0, 99, &out.subtype);
+}
+
+// Answers every dialog OK with what it was given, or cancel for one id, and says so.
+class PrintingRunner : public scene::DialogRunner {
+public:
+    explicit PrintingRunner(int32_t cancelId) : cancel_(cancelId) {}
+    int16_t Run(scene::DialogRequest& request) override {
+        const bool ok = request.resourceId != cancel_;
+        std::printf("dialog %d %s\n", request.resourceId, ok ? "ok" : "cancel");
+        return ok ? 1 : 0;
+    }
+
+private:
+    int32_t cancel_;
+};
+
+void PrintChart(const char* what, scene::Chart& chart) {
+    render::ChartContextRec* c = chart.GetContext();
+    std::printf("%s type %d family %d subtype %d series %d\n", what, c ? c->header->chartType : -1, chart.GetFamily(),
+                chart.GetSubtype(), chart.CountSeries());
+}
+
+// The name the mask dump asks for at merge k: "NAME-k".
+std::string g_vecsName;
+int32_t g_vecsMerges = 0;
+
+int16_t AnswerVecsPrompt(const char* /*prompt*/, char* buffer, size_t size) {
+    const std::string name = g_vecsName + "-" + std::to_string(++g_vecsMerges);
+    if (size == 0 || name.size() >= size) return 0;
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    return 1;
+}
+
+struct ChangeRequest {
+    std::vector<Step> steps;
+    std::string mask;
+    int32_t cancel = -1;
+    bool ok = true;
+};
+
+// Builds the chart class on the drawn context, runs the steps, draws the final chart.
+bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
+    const int16_t type = static_cast<int16_t>(context->header->chartType);
+    if (!charts::category::IsCategoryChartType(type) && type != 2 && type != 4 && type != 8) {
+        std::fprintf(stderr, "chartengine change: chart type %d has no category chart class\n", type);
+        return false;
+    }
+    auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "change");
+    if (!chart) return false;
+    context = nullptr;  // the chart owns it now
+    const render::WindowHooks before = render::GetWindowHooks();
+    render::WindowHooks hooks = before;
+    hooks.showMessage = [](render::WindowId, int32_t id) { std::printf("message %d\n", id); };
+    render::SetWindowHooks(hooks);
+    PrintingRunner runner(r.cancel);
+    scene::SetDialogRunner(&runner);
+    // The rendering built the chart's records from the data set as the chart factory does; the
+    // chart class makes its parts on them.
+    chart->CreateParts();
+    PrintChart("build:", *chart);
+    scene::Chart* current = chart;
+    for (const Step& s : r.steps) {
+        scene::Chart* answer = current;
+        switch (s.op) {
+        case 'F':
+            answer = current->ChangeType(static_cast<int16_t>(s.family), static_cast<int16_t>(s.subtype));
+            break;
+        case 'T': current->Transpose(); break;
+        case 'V': current->EditVariables(); break;
+        case 'P': current->CyclePatterns(); break;
+        case 'C': current->CycleColors(); break;
+        default: break;
+        }
+        if (!answer) {
+            std::printf("%s none\n", s.text.c_str());
+            continue;
+        }
+        PrintChart((s.text + (answer == current ? " same" : " new")).c_str(), *answer);
+        if (answer != current) {
+            delete current;
+            current = answer;
+        }
+    }
+    current->Draw();
+    if (!r.mask.empty()) {
+        model::AttrSet set;
+        current->ExportAttributes(set);
+        if (set.mask.WriteText(r.mask.c_str()) != 0) {
+            std::fprintf(stderr, "chartengine change: cannot write %s\n", r.mask.c_str());
+            r.ok = false;
+        }
+    }
+    scene::SetDialogRunner(nullptr);
+    render::SetWindowHooks(before);
+    delete current;
+    return r.ok;
+}
+
+int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
+    app::RenderRequest request;
+    ChangeRequest change;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
+            request.output = args[++i];
+        } else if (a == "--mask" && i + 1 < args.size()) {
+            change.mask = args[++i];
+        } else if (a == "--vecs" && i + 1 < args.size()) {
+            g_vecsName = args[++i];
+            if (!model::AttrDumpNameIsSafe(g_vecsName.c_str())) return Usage();
+        } else if (a == "--cancel" && i + 1 < args.size()) {
+            if (!app::ParseWhole(args[++i], 0, 99999, &change.cancel)) return Usage();
+        } else if (a.size() > 1 && a[0] == '-') {
+            return Usage();
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.empty()) return Usage();
+    request.file = positional[0];
+    size_t first = 1;
+    if (positional.size() > 1 && app::ParseWhole(positional[1], 1, 9999, &request.dataSet)) first = 2;
+    for (size_t i = first; i < positional.size(); ++i) {
+        Step s;
+        if (!ParseStep(positional[i], s)) return Usage();
+        change.steps.push_back(s);
+    }
+    if (!request.output.empty() && app::PictureKindOf(request.output) != app::PictureKind::Png) return Usage();
+    std::string scratch;
+    if (request.output.empty()) {
+        const std::string& folder = hostsvc::WorkDir();
+        scratch = (folder.empty() ? std::string(".") : folder) + "/change-scratch.png";
+        request.output = scratch;
+        request.writePicture = false;
+    }
+    if (!g_vecsName.empty()) {
+        // Every merge of masks writes its four masks as NAME-k.frm, .to, .vec and .net.
+        setenv(model::kDumpVecsVariable, "1", 1);
+        model::SetStringPromptHook(&AnswerVecsPrompt);
+    }
+    request.afterDraw = [&change](render::ChartContextRec*& context) { return RunSteps(context, change); };
+    const int status = app::RenderDataSet(request, "change");
+    if (!scratch.empty()) util::FileDelete(scratch.c_str());
+    if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
+    return status;
+}
+
+const bool registered = app::RegisterCommand(
+    {"change", "change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]",
+     "build data set N through its chart class, change its type, transpose or respecify it step by step", &Run});
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The base of every chart with one value axis and one category axis (line, area, bar and mixed
+// charts, paired lines, range bars, I-beams, boxplots): the scale axis, the category axis, the
+// annotations and the legend, the dialogs that need both axes, and the export and import of it
+// all through an attribute set with its change mask.
+#pragma once
+
+#include <cstdint>
+
+#include "render/type_block_records.h"
+#include "scene/chart.h"
+
+namespace scene {
+class AnnotationList;
+class CategoryAxis;
+class Legend;
+class ScaleAxis;
+}
+
+namespace charts::category {
+
+class CategoryAxisChart : public scene::Chart {
+public:
+    CategoryAxisChart(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name);
+    ~CategoryAxisChart() override;
+
+    // The selection's axis dialog; otherwise dialog 7113 asks which axis (1 scale, 2 category).
+    int16_t EditAxis() override;
+    int16_t EditLegend() override;
+    // The annotations dialog over the scale axis's range.
+    int16_t EditAnnotations() override;
+    int16_t EditReferenceLines() override;
+    // The common parts, then the scale axis, the category axis, the annotations and the legend.
+    void GetChildren(scene::ElementPtrList& list) override;
+    void TakeOverAttributes(scene::ChartExchange& source, int16_t flag) override;
+    int16_t GetLineOption() override;
+    void SetLineOption(int16_t option) override;
+    void CreateParts() override;
+
+    int16_t GetLegendRecord(scene::LegendExchangeRec& record) override;
+    // Index 1 only.
+    int16_t GetScaleAxisRecord(scene::ScaleAxisExchangeRec& record, int16_t index) override;
+    // Flag 0 only.
+    int16_t GetCategoryAxisRecord(scene::CategoryAxisExchangeRec& record, int16_t flag) override;
+    int16_t GetAnnotationItemsB(scene::AnnotationBExchangeList& items) override;
+    // The set's fonts, colours, common block, legend, annotations and the two axis blocks, with
+    // the change mask of the parts every category-axis chart has.
+    void ExportAttributes(model::AttrSet& set) override;
+    // The set's colours, fonts (the set's font table is emptied), common block, legend,
+    // annotations found again by their category labels, and the two axis blocks.
+    void ImportAttributes(model::AttrSet& set) override;
+
+    scene::ScaleAxis* GetScaleAxis() const { return scaleAxis_; }
+    scene::CategoryAxis* GetCategoryAxis() const { return categoryAxis_; }
+    scene::AnnotationList* GetAnnotations() const { return annotations_; }
+    scene::Legend* GetLegend() const { return legend_; }
+
+protected:
+    // The shared steps of export and import, without the mask.
+    void ExportParts(model::AttrSet& set);
+    void ImportParts(model::AttrSet& set);
+    void DestroyParts();
+    // A derived chart puts its own kind of scale axis in place of the plain one.
+    void ReplaceScaleAxis(scene::ScaleAxis* axis);
+    // Asks which axis in dialog 7113 (mode 1 or 2); 0 on cancel.
+    int16_t AskAxis(int16_t mode);
+    render::CategoryTypeBlockRec* TypeBlock() const;
+
+private:
+    scene::ScaleAxis* scaleAxis_ = nullptr;
+    scene::CategoryAxis* categoryAxis_ = nullptr;
+    scene::AnnotationList* annotations_ = nullptr;
+    scene::Legend* legend_ = nullptr;
+};
+
+}  // namespace charts::category

@@ -1,0 +1,330 @@
+// The category chart: build, draw, plot options and the window's questions.
+#include "charts/category/category_chart.h"
+
+#include <algorithm>
+
+#include "charts/category/category_plot.h"
+#include "charts/category/pass_driver.h"
+#include "charts/category/population_table.h"
+#include "charts/category/style_preservation.h"
+#include "render/chart_context.h"
+#include "render/chart_segment.h"
+#include "render/window_hooks.h"
+#include "scene/busy_guard.h"
+#include "scene/category_axis.h"
+#include "scene/category_dialog_requests.h"
+#include "scene/chart_window_hooks.h"
+#include "scene/scale_axis.h"
+#include "util/code_tables.h"
+#include "util/font_table.h"
+
+namespace charts::category {
+
+namespace {
+
+constexpr int32_t kMixedType = 26;
+constexpr int32_t kMaxShownLabels = 20;
+// Item kinds of a series: how the mixed chart draws it.
+constexpr int16_t kItemBars = 0, kItemLine = 1, kItemArea = 2;
+
+}  // namespace
+
+int32_t ChartTypeOfSubtype(int16_t subtype) {
+    static const int32_t kTypes[10] = {6, 6, 7, -1, 0, 0, -1, 1, 1, kMixedType};
+    return subtype >= 0 && subtype <= 9 ? kTypes[subtype] : -1;
+}
+
+bool IsCategoryChartType(int32_t type) {
+    return type == 0 || type == 1 || type == 5 || type == 6 || type == 7 || type == kMixedType;
+}
+
+CategoryChart::CategoryChart(render::ChartContextRec* context, int16_t type, int32_t window, const char* name)
+    : CategoryAxisChart(context, type, window, name) {
+    SetFamily(0, 0);
+    if (context && context->header) {
+        context->header->chartType = type;
+        context->header->rebuildFlag = 1;
+    }
+}
+
+CategoryChart::~CategoryChart() {
+    DestroyOwnParts();
+    DestroyParts();
+    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
+    PopStylesDiscard();
+}
+
+int32_t CategoryChart::ChartType() const {
+    render::ChartContextRec* c = GetContext();
+    return c && c->header ? c->header->chartType : 0;
+}
+
+void CategoryChart::DestroyOwnParts() {
+    DeletePart(plot_);
+    DeletePart(derivedAxis_);
+}
+
+void CategoryChart::CreateParts() {
+    DestroyOwnParts();
+    CategoryAxisChart::CreateParts();
+    render::ChartContextRec* c = GetContext();
+    if (!c) return;
+    plot_ = new CategoryPlot(this);
+    ReplaceScaleAxis(new scene::ScaleAxisKind1(this, c->scaleAxis));
+    derivedAxis_ = new scene::ScaleAxisKind1(this, c->axes3d ? c->axes3d + 1 : nullptr);
+    UpdatePlotOptions();
+}
+
+void CategoryChart::GetChildren(scene::ElementPtrList& list) {
+    CategoryAxisChart::GetChildren(list);
+    list.Add(plot_);
+    list.Add(derivedAxis_);
+}
+
+// ---- building and drawing
+
+void CategoryChart::SetSeriesKindsOfType(int32_t type) {
+    scene::DataItemList series, rest, categories, others;
+    SplitSeries(series, rest);
+    SplitCategories(categories, others);
+    switch (type) {
+    case 0:
+    case 5: series.SetKinds(kItemLine); break;
+    case 1: series.SetKinds(kItemArea); break;
+    case 6:
+    case 7: series.SetKinds(kItemBars); break;
+    default: break;  // mixed: each series keeps its kind
+    }
+    SetSeriesSelection(series);
+    SetCategorySelection(categories);
+}
+
+void CategoryChart::ResetAndCompute(int32_t type) {
+    render::ChartContextRec* c = GetContext();
+    if (!c) return;
+    // A fresh context for the same data matrix; the chart's colours and fonts go with it.
+    render::ChartContextRec* fresh = render::ChartContextAlloc(c->dataMatrix);
+    if (fresh) {
+        std::copy(c->options->colorTable, c->options->colorTable + 16, fresh->options->colorTable);
+        fresh->options->fontTable = c->options->fontTable;
+        c->options->fontTable = util::FontTableHead{};
+        fresh->options->textSizeFactor = c->options->textSizeFactor;
+        fresh->header->rebuildFlag = c->header->rebuildFlag;
+        render::ChartContextFree(ReplaceContext(fresh));
+        c = fresh;
+    } else {
+        c->header->errorCode = 9;  // no memory: the old records stay, the chart is not drawn
+        return;
+    }
+    c->header->chartType = type;
+    c->options->optionsTag = 16;
+    PassCategoryCompute(*c);
+    c->options->frameState = 2;
+}
+
+void CategoryChart::ThinCategoryLabels() {
+    scene::CategoryAxis* axis = GetCategoryAxis();
+    if (!axis) return;
+    int32_t step = axis->LabelInterval().Get();
+    if (step <= 0) step = 1;
+    const int32_t count = GetCategoryCount();
+    if (step != 1 || count <= kMaxShownLabels) return;
+    axis->LabelInterval().Set((count + kMaxShownLabels - 1) / kMaxShownLabels);
+    axis->SetLabelMode(0);
+}
+
+void CategoryChart::Build() {
+    render::ChartContextRec* c = GetContext();
+    if (!c) return;
+    SetSelected(0);
+    // The parts point into the records about to be cleared: they go first, with the selection.
+    Select(nullptr);
+    DestroyOwnParts();
+    DestroyParts();
+    const int32_t window = GetSegment();
+    if (GetBuildMode() != 0) render::SegClearChart(window);
+    scene::WinUpdate(window);
+    const bool opened = render::SegOpenChart(window);
+    int32_t type = ChartType();
+    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
+    c->header->rebuildFlag = 1;
+    SetPendingValueA(0);
+    SetPendingValueB(0);
+    if (!IsCategoryChartType(type)) type = kMixedType;
+    SetSeriesKindsOfType(type);
+    c->header->errorCode = 0;
+    c->header->noticeCode = 0;
+    ResetAndCompute(type);
+    c = GetContext();
+    SetPendingValueA(c->header->errorCode);
+    SetPendingValueB(c->header->noticeCode);
+    CreateParts();
+    ThinCategoryLabels();
+    UpdatePlotOptions();
+    if (opened) render::SegCloseChart();
+    ApplyPendingValues();
+}
+
+void CategoryChart::Draw() {
+    render::ChartContextRec* c = GetContext();
+    if (!c || HasPendingValueA()) return;
+    EnforceStackingRules();
+    c->header->errorCode = 0;
+    c->header->noticeCode = 0;
+    if (scene::ScaleAxis* axis = GetScaleAxis()) axis->SetFlag(GetOrientation() != 0 ? 1 : 0);
+    scene::BusyGuard busy;
+    const bool opened = render::SegOpenChart(GetSegment());
+    PassCategoryPrepareDraw(*c);
+    if (opened) render::SegFinishChart(*c);
+    SetPendingValueA(c->header->errorCode);
+    SetPendingValueB(c->header->noticeCode);
+    UpdatePlotOptions();
+    ApplyPendingValues();
+}
+
+// ---- plot options
+
+void CategoryChart::EnforceStackingRules() {
+    if (!plot_) return;
+    if (CountBarSeries() == 0) plot_->SetStacked(0);
+    if (plot_->IsStacked() || CountAreaSeries() > 1)
+        if (scene::ScaleAxis* axis = GetScaleAxis()) axis->SetScaleType(util::AxisOptionToStored(0));
+    if (plot_->IsStacked()) SetOriginLine(0, 0.0f);
+}
+
+void CategoryChart::UpdatePlotOptions() {
+    const int32_t bars = CountBarSeries(), lines = CountLineSeries(), areas = CountAreaSeries();
+    if (plot_) {
+        const auto setBoth = [this](int16_t flag) {
+            plot_->SetScaleToPercent(flag);
+            plot_->SetPercentMirror(flag);
+        };
+        if (bars == 1 || areas == 1) setBoth(0);
+        if (lines > 0)
+            setBoth(0);
+        else if ((bars > 0 || areas > 0) && (plot_->IsScaledToPercent() || plot_->IsPercentMirror()))
+            setBoth(1);
+    }
+    UpdateGalleryItem(plot_ ? plot_->IsStacked() : 0, plot_ ? plot_->IsDropLineShown() : 0);
+}
+
+int32_t CategoryChart::UpdateGalleryItem(int16_t stackRequest, int16_t dropLines) {
+    const int32_t series = CountSeries(), bars = CountBarSeries(), lines = CountLineSeries(),
+                  areas = CountAreaSeries();
+    int16_t subtype = kSubtypeMixed;
+    if (lines == 0 && areas == 0)
+        subtype = series == 1 ? kSubtypeOneBar : stackRequest == 1 ? kSubtypeStackedBars : kSubtypeBars;
+    else if (lines == 0 && bars == 0)
+        subtype = series == 1 ? kSubtypeOneArea : kSubtypeAreas;
+    else if (bars == 0 && areas == 0)
+        subtype = series == 1 ? kSubtypeOneLine : dropLines ? kSubtypeDropLines : kSubtypeLines;
+    SetSubtype(subtype);
+    const int32_t type = ChartTypeOfSubtype(subtype);
+    render::ChartContextRec* c = GetContext();
+    if (type >= 0 && c && c->header) c->header->chartType = type;
+    return bars;
+}
+
+int16_t CategoryChart::EditPlotOptions() {
+    if (CountBarSeries() < 2 && CountLineSeries() == 0 && CountAreaSeries() < 2) return 1;
+    return plot_ ? plot_->EditPlotOptions() : 1;
+}
+
+// ---- axes
+
+int16_t CategoryChart::EditAxis() {
+    scene::ChartElement* selected = GetSelected();
+    scene::CategoryAxis* categoryAxis = GetCategoryAxis();
+    if (selected) {
+        if (categoryAxis && selected->IsWithin(categoryAxis)) return categoryAxis->EditAxis();
+        if (GetScaleAxis() && selected->IsWithin(GetScaleAxis())) return EditScaleAxes(0);
+        if (derivedAxis_ && selected->IsWithin(derivedAxis_)) return EditScaleAxes(1);
+    }
+    switch (AskAxis(2)) {
+    case 1: return EditScaleAxes(0);
+    case 2: return categoryAxis ? categoryAxis->EditAxis() : 1;
+    default: return 1;  // cancel, and answer 4, do nothing
+    }
+}
+
+int16_t CategoryChart::EditScaleAxes(int16_t which) {
+    scene::ScaleAxis* axis = GetScaleAxis();
+    if (!axis) return 1;
+    scene::ScaleAxisDialogRec scale;
+    axis->GetCategoryScaleRecord(scale);
+    scale.orientationChoice = GetOrientation() == 0 ? 1 : 0;
+    scale.orientationChangeable = IsOrientationFixed();
+    scale.callerFlag = which;
+    scene::DerivedScaleRec derived;
+    if (derivedAxis_) derivedAxis_->GetDerivedScaleRecord(derived);
+    scene::ScaleAxisDialogRequest request(GetChartWindow(), scale, &derived);
+    if (scene::RunDialog(request) != 1) return 1;
+    SetChanged();
+    axis->ApplyScaleDialog(request.scale);
+    SetDerivedAxisShown(request.scale.orientationChangeable);
+    if (derivedAxis_) derivedAxis_->ApplyCategoryScaleRecord(&request.derived);
+    Redraw();
+    return 1;
+}
+
+void CategoryChart::SetDerivedAxisShown(int16_t flag) {
+    render::CategoryTypeBlockRec* b = TypeBlock();
+    if (!b || flag == IsOrientationFixed()) return;
+    b->derivedAxisFlag = flag;
+    b->blockState = 3;
+}
+
+int16_t CategoryChart::IsOrientationFixed() {
+    const render::CategoryTypeBlockRec* b = TypeBlock();
+    return b ? static_cast<int16_t>(b->derivedAxisFlag) : 0;
+}
+
+// ---- forwarded to the plot
+
+int16_t CategoryChart::SetInterpolationAll(int16_t choice) { return plot_ ? plot_->SetInterpolationAll(choice) : 0; }
+int16_t CategoryChart::SetBarEffect(int16_t choice) { return plot_ ? plot_->SetBarEffect(choice) : 0; }
+int16_t CategoryChart::GetBarEffect() { return plot_ ? plot_->GetBarEffect() : -1; }
+int16_t CategoryChart::SetBarLabelStyle(int16_t style) { return plot_ ? plot_->SetBarLabelStyle(style) : 0; }
+int16_t CategoryChart::GetBarLabelStyle() { return plot_ ? plot_->GetBarLabelStyle() : -1; }
+int16_t CategoryChart::SetBarDepth(int32_t depth) { return plot_ ? plot_->SetBarDepth(depth) : 0; }
+int32_t CategoryChart::GetBarDepth() { return plot_ ? plot_->GetBarDepth() : -1; }
+int16_t CategoryChart::SetMarkersShownAll(int16_t flag) { return plot_ ? plot_->SetMarkersShownAll(flag) : 0; }
+int16_t CategoryChart::EditSpacing() { return plot_ ? plot_->EditSpacing() : 0; }
+
+void CategoryChart::CyclePatterns() {
+    if (plot_) plot_->CyclePatterns();
+}
+
+void CategoryChart::CycleColors() {
+    if (plot_) plot_->CycleColors();
+}
+
+// ---- the window's questions
+
+int16_t CategoryChart::CanTranspose() { return GetCategoryCount() >= 2 && CountSeries() >= 2 ? 1 : 0; }
+
+int16_t CategoryChart::HasLineParts() { return CountLineSeries() > 0 || CountAreaSeries() > 0 ? 1 : 0; }
+
+int16_t CategoryChart::CanSetLineOption() { return CountLineSeries() > 0 ? 1 : 0; }
+
+int16_t CategoryChart::TestChartOption() {
+    if (!plot_ || CountBarSeries() != 0 || !HasLineParts()) return 0;
+    return plot_->IsScaledToPercent() || plot_->IsPercentMirror() ? 1 : 0;
+}
+
+int16_t CategoryChart::GetOriginLine(int16_t* flag, float* value) {
+    if (flag) *flag = plot_ ? plot_->IsOriginLineShown() : 0;
+    if (value) *value = plot_ ? plot_->GetOriginValue() : 0.0f;
+    if (!plot_) return 0;
+    const int32_t bars = CountBarSeries();
+    if (bars == 0 || (plot_->IsStacked() && bars > 1)) return 0;
+    return plot_->IsScaledToPercent() || plot_->IsPercentMirror() ? 0 : 1;
+}
+
+void CategoryChart::SetOriginLine(int16_t flag, float value) {
+    if (!plot_) return;
+    plot_->ShowOriginLine(flag);
+    plot_->SetOriginValue(value);
+}
+
+}  // namespace charts::category

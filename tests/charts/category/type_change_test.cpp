@@ -1,0 +1,196 @@
+// The category chart's data check, subtype changes, transposition and conversions through the
+// sample host data file's data sets and small tables.
+#include <cstring>
+
+#include "chart_class_fixture.h"
+#include "charts/category/conversion_targets.h"
+#include "model/attr_presets.h"
+#include "model/attr_set.h"
+#include "scene/legend.h"
+#include "scene/category_dialog_requests.h"
+
+namespace charts::category::testing {
+namespace {
+
+class TypeChange : public ChartClassTest {
+protected:
+    void SetUp() override {
+        ChartClassTest::SetUp();
+        runner.Script(scene::kCategoryVariablesDialog, 1);  // OK with what the dialog was given
+    }
+    void TearDown() override {
+        SetConversionTargets({});
+        ChartClassTest::TearDown();
+    }
+    int32_t SeriesShown() { return chart->CountSeries(); }
+};
+
+TEST_F(TypeChange, SampleDataSetsBuildAsTheirTypes) {
+    struct Case {
+        int32_t dataSet;
+        int16_t type, wantType, wantSubtype;
+    } cases[] = {{1, 6, 6, 1}, {10, 7, 7, 2}, {2, 0, 0, 5}, {5, 1, 1, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataSet);
+        BuildSample(c.dataSet, c.type);
+        EXPECT_EQ(Type(), c.wantType);
+        EXPECT_EQ(chart->GetSubtype(), c.wantSubtype);
+    }
+}
+
+TEST_F(TypeChange, TheDataCheckRefusesStackedMixedSignsAndNegativeAreas) {
+    BuildSample(2, 0);  // Inland is -0.7 in July
+    EXPECT_EQ(chart->ChangeType(0, 2), nullptr);
+    EXPECT_EQ(ShownMessages(), std::vector<int32_t>{7145});
+    ShownMessages().clear();
+    EXPECT_EQ(chart->ChangeType(0, 8), nullptr);
+    EXPECT_EQ(ShownMessages(), std::vector<int32_t>{7146});
+    EXPECT_EQ(chart->ChangeType(0, 1), chart);
+    EXPECT_EQ(Type(), 6);
+    EXPECT_EQ(chart->GetSubtype(), 1);
+}
+
+TEST_F(TypeChange, AChainOfSubtypesWithoutADialog) {
+    BuildSample(1, 6);
+    const int32_t series = SeriesShown();
+    struct Step {
+        int16_t subtype, type, wantSubtype;
+    } steps[] = {{2, 7, 2}, {5, 0, 5}, {6, 0, 6}, {1, 6, 1}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.subtype);
+        EXPECT_EQ(chart->ChangeType(0, s.subtype), chart);
+        EXPECT_EQ(Type(), s.type);
+        EXPECT_EQ(chart->GetSubtype(), s.wantSubtype);
+        EXPECT_EQ(SeriesShown(), series);
+    }
+    EXPECT_TRUE(runner.Asked().empty());
+}
+
+TEST_F(TypeChange, ToOneSeriesAsksAndKeepsTheFirstAndBetweenSingleSubtypesNothingAsks) {
+    BuildSample(1, 6);
+    EXPECT_EQ(chart->ChangeType(0, 4), chart);
+    EXPECT_EQ(runner.Asked(), std::vector<int32_t>{scene::kCategoryVariablesDialog});
+    EXPECT_EQ(Type(), 0);
+    EXPECT_EQ(chart->GetSubtype(), 4);
+    EXPECT_EQ(SeriesShown(), 1);
+    EXPECT_EQ(chart->GetLegend()->IsShown(), 0);  // one series needs no legend
+    EXPECT_EQ(chart->ChangeType(0, 7), chart);
+    EXPECT_EQ(runner.Asked().size(), 1u);
+    EXPECT_EQ(chart->GetSubtype(), 7);
+    EXPECT_EQ(chart->ChangeType(0, 9), chart);
+    EXPECT_EQ(runner.Asked().size(), 2u);
+    EXPECT_EQ(chart->ChangeType(0, 9), chart);  // the mixed subtype always asks
+    EXPECT_EQ(runner.Asked().size(), 3u);
+}
+
+TEST_F(TypeChange, StackedBarsOfOneBarSeriesAreSimpleBars) {
+    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), 26);
+    EXPECT_EQ(chart->ChangeType(0, 0), chart);
+    EXPECT_EQ(chart->GetSubtype(), kSubtypeOneBar);
+    EXPECT_EQ(Plot().IsStacked(), 0);
+}
+
+TEST_F(TypeChange, TransposeSwapsSeriesAndCategories) {
+    BuildSample(1, 6);
+    EXPECT_EQ(chart->Transpose(), 1);
+    EXPECT_EQ(SeriesShown(), 4);
+}
+
+TEST_F(TypeChange, TransposeRefusesMoreThan400Categories) {
+    for (int32_t categories : {401, 400}) {
+        SCOPED_TRACE(categories);
+        BuildChart(Series(kBar, 2, categories), 6);
+        ShownMessages().clear();
+        EXPECT_EQ(chart->Transpose(), 1);
+        if (categories == 401) {
+            EXPECT_EQ(ShownMessages(), std::vector<int32_t>{7149});
+            EXPECT_EQ(SeriesShown(), 2);
+        } else {
+            EXPECT_TRUE(ShownMessages().empty());
+            EXPECT_EQ(SeriesShown(), 400);
+        }
+    }
+}
+
+TEST_F(TypeChange, WithoutATargetTheConversionsAnswerNull) {
+    BuildSample(1, 6);
+    EXPECT_EQ(chart->ChangeType(3, 0), nullptr);
+    EXPECT_EQ(chart->ChangeType(0, 3), nullptr);
+    EXPECT_EQ(chart->ChangeType(1, 0), nullptr);
+    EXPECT_EQ(chart->ChangeType(1, 2), nullptr);
+    EXPECT_EQ(chart->ChangeType(1, 3), nullptr);
+    EXPECT_EQ(chart->ChangeType(7, 0), nullptr);
+    EXPECT_EQ(Type(), 6);
+}
+
+// A chart that records what it imports.
+class FakeTarget : public scene::Chart {
+public:
+    FakeTarget(render::ChartContextRec* context, const char* name) : Chart(12, kChartWindow, context, name) {}
+    void ImportAttributes(model::AttrSet& set) override {
+        imported = true;
+        legendShown = set.legend.shown;
+        std::memcpy(title, set.titleLines[0], sizeof title);
+        std::memcpy(&legendTitleStyle, &set.legend.titleStyle, sizeof legendTitleStyle);
+    }
+    static inline char title[model::kAttrTextLineField] = {};
+    static inline model::StyleRec legendTitleStyle;
+    static inline bool imported = false;
+    static inline int16_t legendShown = -1;
+    static inline int16_t accept = 1;
+};
+
+TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
+    ConversionTargets t;
+    t.makePie = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
+        return scene::MakeChart<FakeTarget>(name);
+    };
+    t.pieRespecify = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
+    t.pieCheckData = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
+    SetConversionTargets(t);
+    BuildSample(1, 6);
+    FakeTarget::imported = false;
+    FakeTarget::accept = 0;
+    EXPECT_EQ(chart->ChangeType(3, 0), nullptr);
+    EXPECT_FALSE(FakeTarget::imported);
+    FakeTarget::accept = 1;
+    scene::Chart* pie = chart->ChangeType(3, 0);
+    ASSERT_NE(pie, nullptr);
+    EXPECT_TRUE(FakeTarget::imported);
+    delete pie;
+}
+
+// What each fake target imports is what the conversion's transfer mask lets through.
+TEST_F(TypeChange, TheConversionsCarryWhatTheirTransferMaskAllows) {
+    ConversionTargets t;
+    const auto make = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
+        return scene::MakeChart<FakeTarget>(name);
+    };
+    t.makePie = make;
+    t.makeBar3d = make;
+    t.pieRespecify = [](scene::Chart&) -> int16_t { return 1; };
+    t.bar3dCheckData = [](scene::Chart&) -> int16_t { return 1; };
+    SetConversionTargets(t);
+    struct Case {
+        int16_t family, subtype;
+        model::AttrCategoryClass target;
+    } cases[] = {{3, 0, model::AttrCategoryClass::Pie}, {0, 3, model::AttrCategoryClass::Bar3d}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        BuildSample(1, 6);
+        model::AttrSet source, expected;
+        chart->ExportAttributes(source);
+        model::AttrCategoryConvert(model::AttrCategoryClass::Category, c.target, source, expected);
+        FakeTarget::imported = false;
+        scene::Chart* converted = chart->ChangeType(c.family, c.subtype);
+        ASSERT_NE(converted, nullptr);
+        EXPECT_TRUE(FakeTarget::imported);
+        EXPECT_STREQ(FakeTarget::title, expected.titleLines[0]);
+        EXPECT_EQ(FakeTarget::legendShown, expected.legend.shown);
+        EXPECT_TRUE(FakeTarget::legendTitleStyle == expected.legend.titleStyle);
+        delete converted;
+    }
+}
+
+}  // namespace
+}  // namespace charts::category::testing
