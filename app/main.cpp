@@ -15,7 +15,9 @@
 #include "platform/toolkit/menus.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/render_hooks.h"
+#include "charts/category/conversion_targets.h"
 #include "charts/category/pass_driver.h"
+#include "charts/pie/pie_conversion_slots.h"
 #include "charts/threed/plot3d_axis_draw.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
@@ -79,6 +81,12 @@ int main(int argc, char** argv) {
     dialogs::InstallDialogRunner();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
+    // A category chart turns into a pie through the pie's own class.
+    charts::category::ConversionTargets targets = charts::category::GetConversionTargets();
+    targets.makePie = charts::pie::PieConversionTargetMake;
+    targets.pieRespecify = charts::pie::PieConversionTargetRespecify;
+    targets.pieCheckData = charts::pie::PieConversionTargetCheckData;
+    charts::category::SetConversionTargets(targets);
     // A chart saves itself (and its template) as a chart file.
     scene::SetChartTemplateSaveHook(
         [](const char* name, render::ChartContextRec& context) { return files::ChartTemplateSave(name, context); });

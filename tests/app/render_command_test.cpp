@@ -338,9 +338,13 @@ TEST_F(RenderCommand, ChangeRunsTheStepsAndPrintsEachChart) {
               "message 7145\n0:2 none\n"
               "message 7146\n0:8 none\n"
               "0:1 same type 6 family 0 subtype 1 series 2\n"
-              "3:0 none\n"),
+              "dialog 7147 ok\nmessage 7181\n3:0 none\n"),  // temperatures below 0 make no pie
               std::string::npos)
         << refused.out;
+    // The bar chart becomes a pie of its first series through the pie's own class.
+    support::AppRun pie = Run("change sample.hdf 1 3:0");
+    EXPECT_NE(pie.out.find("dialog 7147 ok\n3:0 new type 12 family 3 subtype 0 series 1\n"), std::string::npos)
+        << pie.out;
     support::AppRun cancelled = Run("change sample.hdf 1 0:4 --cancel 7141");
     EXPECT_NE(cancelled.out.find("build: type 6 family 0 subtype 1 series 3\ndialog 7141 cancel\n0:4 none\n"),
               std::string::npos)
