@@ -10,6 +10,7 @@
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
+#include "bar3d_render.h"
 #include "chart_source.h"
 #include "data_sets.h"
 #include "files/chart_template_save.h"
@@ -164,11 +165,11 @@ int SaveChart(const std::string& name, const render::ChartContextRec& c, const s
 // Whether the chart type of the source can be drawn; says why not unless `quiet`.
 bool Drawable(const ChartSource& source, const RenderRequest& r, const std::string& command, bool quiet) {
     const int32_t type = source.chartType;
-    if (type == kScatterplotType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type))) return true;
+    if (type == kScatterplotType || IsPieType(type) || IsBar3dType(type) || (IsCategoryType(type) && SetUpAvailable(type))) return true;
     if (!quiet)
         std::fprintf(stderr,
                      "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                     "only the category charts, the scatterplot and the pie can\n",
+                     "only the category charts, the scatterplot, the pie and the 3-D bars can\n",
                      command.c_str(),
                      source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
                      ChartTypeName(type).c_str(), type);
@@ -199,6 +200,8 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         int32_t error = 0;
         if (type == kScatterplotType) {
             error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+        } else if (IsBar3dType(type)) {
+            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else {
