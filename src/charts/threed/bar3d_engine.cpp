@@ -371,11 +371,14 @@ void Plot3dBarValueRange() {
         }
     }
     a.datamin = static_cast<float>(lo), a.datamax = static_cast<float>(hi);
-    // A table without a value takes the range 0 to 1 (min + 1 would still be 1e38 in float).
-    if (lo > hi) lo = 0, hi = 1;
-    if (!(hi > lo)) hi = lo + 1;
-    render::ScalePadRange(c.header->chartType, &lo, &hi);
-    render::ScaleNiceRange(lo, hi, &a.smin, &a.smax, &a.sinc, &a.labfmt1);
+    if (lo > hi) {
+        // A table without a value takes the scale 0 to 1 (min + 1 would still be 1e38 in float).
+        render::ScaleNiceRange(0, 1, &a.smin, &a.smax, &a.sinc, &a.labfmt1);
+    } else {
+        if (!(hi > lo)) hi = lo + 1;
+        render::ScalePadRange(c.header->chartType, &lo, &hi);
+        render::ScaleNiceRange(lo, hi, &a.smin, &a.smax, &a.sinc, &a.labfmt1);
+    }
     a.sminor = a.sinc;
     a.rangestate = kStateToDraw;
 }

@@ -227,8 +227,9 @@ void Plot3dBarBuildBodies(Bar3dTypeBlockRec& b, int32_t total, const float* join
             const int32_t i = ns * j + k;
             if (i >= cells) break;
             const int32_t second = 4 * (cells + i);
+            // The second set's first x marks a cell without a bar; its fourth point is the corner.
+            if (xs[second] == kBar3dNoBar) continue;
             const double x = xs[second + 3], y = ys[second + 3], z = zs[second + 3];
-            if (x == kBar3dNoBar) continue;
             const double dx = xs[4 * i + 2] - x, dy = ys[4 * i] - y, dz = zs[4 * i + 1] - z;
             Plot3dBarDrawCell(b, v, x, y, z, dx, dy, dz);
         }
@@ -291,13 +292,14 @@ void Plot3dBarMapToBox() {
 void Plot3dBarBoxEdges(ScaleAxisRec& value, render::CategoryAxisRec& series, render::CategoryAxisRec& category,
                        const render::PlotLayoutRec& layout) {
     const Box3d b = BoxOf(layout);
+    // The value axis's axis line is the 3-D axis's line with the box edges.
     if (value.qaxline2 == 0) {
-        if (value.axlsid != 0) gfx::DeleteByKey(value.axlsid);
-        value.axlsid = 0;
-        render::SegCreateChild(&value.axlsid);
+        if (value.key3d1 != 0) gfx::DeleteByKey(value.key3d1);
+        value.key3d1 = 0;
+        render::SegCreateChild(&value.key3d1);
     }
-    if (value.axlsid != 0) {
-        gfx::SegmentScope open(value.axlsid);
+    if (value.key3d1 != 0) {
+        gfx::SegmentScope open(value.key3d1);
         render::StyleApply(value.axlstyle);
         render::GeoInsertLine(b.x0, b.y0, b.z1, b.x1, b.y0, b.z1, kKeepZ);
         render::GeoInsertLine(b.x0, b.y0, b.z0, b.x1, b.y0, b.z0, kKeepZ);

@@ -42,7 +42,7 @@ void Plot3dBarDrawCuboid(render::Bar3dTypeBlockRec& block, int32_t v, double x0,
 // The modelling scale and translation of the open segment from the current layout's data
 // ranges into its box; a range of no width takes the factor 1.
 void Plot3dBarMapToBox();
-// The floor rectangle into the value axis's axis-line segment (emptied first when its second
+// The floor rectangle into the value axis's axis line (key3d1) (emptied first when its second
 // line is off) and the top edges "Front" and "Back" of both floor axes.
 void Plot3dBarBoxEdges(render::ScaleAxisRec& valueAxis, render::CategoryAxisRec& seriesAxis,
                        render::CategoryAxisRec& categoryAxis, const render::PlotLayoutRec& layout);

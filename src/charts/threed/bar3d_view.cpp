@@ -106,6 +106,8 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
     if (c.typeBlock) FacesVisibility(c.typeBlock->bar3d, rotating != 0 ? "faces=off" : "faces=on");
     if (rotating != 0) {
         Plot3dBarHideAxes(c.categoryAxis8, c.scaleAxis, c.categoryAxis9);
+        // The floor rectangle lies in the value axis line itself, beside its hidden edges: it stays.
+        if (c.scaleAxis) Show(c.scaleAxis->key3d1, "", "lines=on");
         Plot3dViewHideTexts(c);
     } else {
         Plot3dBarChooseWalls(*c.layout, c.categoryAxis8, c.scaleAxis, c.categoryAxis9, rotation);
