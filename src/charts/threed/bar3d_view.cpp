@@ -1,6 +1,7 @@
 // Faces, placements, top edges and title paths of the 3-D bars for a view.
 #include "charts/threed/bar3d_view.h"
 
+#include <cmath>
 #include <string>
 
 #include "charts/threed/plot3d_box.h"
@@ -81,6 +82,8 @@ void TitlePath(int32_t titleKey, bool centred, const Vec3& unit, const gfx::Matr
     if (path.empty()) return;
     Vec3 d = gfx::TransformVector(rotation, unit);
     if (d.y > d.x) d = gfx::TransformVector(rotation, {-unit.x, -unit.y, -unit.z});
+    // An axis that points at the viewer has no direction on the screen: the path stays.
+    if (std::abs(d.x) < 1e-9 && std::abs(d.y) < 1e-9) return;
     gfx::SegmentScope open(path);
     gfx::SetTextPath(d.x, d.y, 0);
     gfx::SetTextFont("rotation=follow path");

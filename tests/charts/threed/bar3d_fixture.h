@@ -39,8 +39,11 @@ protected:
         render::SetWindowHooks(hooks);
         InstallThreedHooks();
         Plot3dBuilderStatus() = 0;
+        gfx::ClearErrors();
     }
     void TearDown() override {
+        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::LastError();
+        gfx::ClearErrors();
         if (chart) {
             Bar3dBlockFree(Block());
             render::ChartContextFree(chart);
