@@ -33,16 +33,14 @@ void RotationOfAngles(const double* a, float* out) {
 bool IsBar3dType(int32_t type) { return type == charts::threed::kBar3dChartType; }
 
 int32_t DrawBar3dChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                       float aspectRatio, float textScale) {
+                       float aspectRatio, float textScale, const double* turn) {
+    double view[3];
+    for (int i = 0; i < 3; ++i) view[i] = kDefaultView[i] + (turn ? turn[i] : 0);
     charts::threed::InstallThreedHooks();
     render::ChartContextClear(c);
     c.header->chartType = charts::threed::kBar3dChartType;
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
     render::FontTableFindOrAddDefault(&c.options->fontTable);
-    c.options->viewAngleX = static_cast<float>(kDefaultView[0]);
-    c.options->viewAngleY = static_cast<float>(kDefaultView[1]);
-    c.options->viewAngleZ = static_cast<float>(kDefaultView[2]);
-    RotationOfAngles(kDefaultView, c.options->viewMatrix);
     render::SegResetWindowView(window);
     render::SegSetChartCamera(window, aspectRatio);
     render::SegOpenChart(window);
@@ -51,14 +49,18 @@ int32_t DrawBar3dChart(render::ChartContextRec& c, render::WindowId window, cons
     // The host's titles and axis settings of the data set.
     if (c.header->errorCode == 0) render::ChartDataPass(c);
     c.options->textSizeFactor = textScale;
+    // The compute pass gave the options their defaults: the view is set after it.
+    c.options->viewAngleX = static_cast<float>(view[0]);
+    c.options->viewAngleY = static_cast<float>(view[1]);
+    c.options->viewAngleZ = static_cast<float>(view[2]);
+    RotationOfAngles(view, c.options->viewMatrix);
     if (c.header->errorCode == 0) charts::threed::Plot3dBarDraw(c);
     render::SegFinishChart(c);
     if (c.header->errorCode == 0 && render::SegOpenChart(window)) {
         {
             gfx::SegmentScope block("Plot/Block3d");
             gfx::SetHeuristics("Hidden surfaces=on");
-            charts::threed::Plot3dBarApplyView(c, kDefaultView[0], kDefaultView[1], kDefaultView[2],
-                                               c.options->viewMatrix, 0);
+            charts::threed::Plot3dBarApplyView(c, view[0], view[1], view[2], c.options->viewMatrix, 0);
         }
         render::SegCloseChart();
     }

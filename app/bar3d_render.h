@@ -13,8 +13,9 @@ namespace app {
 // Chart type 20.
 bool IsBar3dType(int32_t type);
 // Computes and draws the chart (phases 5, 7 and 3), assembles the plot and applies the view at
-// rest; the bars' arrays are released afterwards. Answers the chart's error code.
+// rest, the default view turned by `turn` degrees; the bars' arrays are released afterwards.
+// Answers the chart's error code.
 int32_t DrawBar3dChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
-                       float aspectRatio, float textScale);
+                       float aspectRatio, float textScale, const double* turn);
 
 }  // namespace app

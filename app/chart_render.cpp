@@ -201,7 +201,7 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         if (type == kScatterplotType) {
             error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else if (IsBar3dType(type)) {
-            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, r.turn);
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else {

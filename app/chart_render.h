@@ -32,6 +32,7 @@ struct RenderRequest {
     std::function<bool(render::ChartContextRec*& context)> afterDraw;
     bool writePicture = true;  // false: draw, run afterDraw, write nothing
     std::string saveTo;       // when set: the drawn chart is saved as this chart file, no picture
+    double turn[3] = {0, 0, 0};  // degrees added to the default view of a 3-D chart (x, y, z)
 };
 
 // The window id that the charts of a rendering are drawn for.

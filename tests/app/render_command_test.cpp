@@ -67,7 +67,7 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
                  {12, "category_boxplot"},        {5, "category_areas"},         {6, "category_paired_lines"},
                  {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
                  {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"},
-                 {15, "pie_budget"}};
+                 {15, "pie_budget"},              {16, "bar3d"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -76,6 +76,18 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
         EXPECT_NE(r.out.find("wrote " + out), std::string::npos) << r.out;
         ExpectReferencePicture(c.name);
     }
+}
+
+// The 3-D bars turned a quarter about the vertical: the axes stand on other edges of the box.
+TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
+    for (const char* out : {"bar3d_turned.png", "bar3d_turned.svg", "bar3d_turned.pdf"}) {
+        support::AppRun r = Run(std::string("render sample.hdf 16 --turn 0,90,0 -o ") + out);
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    EXPECT_EQ(here_.Read("bar3d_turned.pdf").substr(0, 5), "%PDF-");
+    EXPECT_NE(here_.Read("bar3d_turned.svg").find("<svg"), std::string::npos);
+    ExpectReferencePicture("bar3d_turned");
+    EXPECT_EQ(Run("render sample.hdf 16 --turn 0,90 -o x.png").status, 2);  // usage
 }
 
 // Twelve series: the legend's twelve entries and its title are drawn smaller to fit beside the
