@@ -255,25 +255,28 @@ void Plot3dBarDrawCuboid(Bar3dTypeBlockRec& b, int32_t v, double x0, double y0, 
     auto keyOf = [v](const render::Bar3dFaceGroupRec& g) {
         return g.keys && v >= 0 && v < g.keyCount ? g.keys[v] : 0;
     };
+    auto pt = [](double a, double b, double c) {
+        return render::GeoPoint{static_cast<float>(a), static_cast<float>(b), static_cast<float>(c)};
+    };
     const int32_t fb = keyOf(b.frontBack), bt = keyOf(b.bottomTop), sd = keyOf(b.sides);
     if (fb == 0 || bt == 0 || sd == 0) return;
     {
         gfx::SegmentScope open(fb);
         for (double z : {z0, z1}) {
-            const render::GeoPoint p[4] = {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}};
+            const render::GeoPoint p[4] = {pt(x0, y0, z), pt(x0, y1, z), pt(x1, y1, z), pt(x1, y0, z)};
             render::GeoInsertPolygon(4, p, kKeepZ);
         }
     }
     {
         gfx::SegmentScope open(bt);
         for (double y : {y0, y1}) {
-            const render::GeoPoint p[4] = {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}};
+            const render::GeoPoint p[4] = {pt(x0, y, z0), pt(x0, y, z1), pt(x1, y, z1), pt(x1, y, z0)};
             render::GeoInsertPolygon(4, p, kKeepZ);
         }
     }
     gfx::SegmentScope open(sd);
     for (double x : {x0, x1}) {
-        const render::GeoPoint p[4] = {{x, y0, z0}, {x, y0, z1}, {x, y1, z1}, {x, y1, z0}};
+        const render::GeoPoint p[4] = {pt(x, y0, z0), pt(x, y0, z1), pt(x, y1, z1), pt(x, y1, z0)};
         render::GeoInsertPolygon(4, p, kKeepZ);
     }
 }
