@@ -149,7 +149,7 @@ void Bar3dChart::Compute() {
     render::ChartContextRec& c = *GetContext();
     const int32_t matrix = c.dataMatrix, rebuild = c.header->rebuildFlag;
     const int32_t keep = c.header->keepAttributes;
-    Bar3dBlockFree(c.typeBlock->bar3d);
+    Bar3dChartArraysFree(c);
     render::ChartContextClear(c);
     c.dataMatrix = matrix;
     c.header->chartType = kBar3dChartType;

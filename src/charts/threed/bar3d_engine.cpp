@@ -13,11 +13,14 @@
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/axis_scaling.h"
+#include "render/category_axis_draw.h"
+#include "render/scale_axis_draw.h"
 #include "render/chart_errors.h"
 #include "render/component_passes.h"
 #include "render/plot_layout.h"
 #include "render/style_cycles.h"
 #include "util/block_limit.h"
+#include "util/font_table.h"
 #include "util/memory.h"
 
 namespace charts::threed {
@@ -225,6 +228,14 @@ void Bar3dBlockFree(Bar3dTypeBlockRec& b) {
     }
     util::MemFree(b.barsPerCategory);
     b = Bar3dTypeBlockRec{};
+}
+
+void Bar3dChartArraysFree(ChartContextRec& c) {
+    if (c.typeBlock) Bar3dBlockFree(c.typeBlock->bar3d);
+    for (CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9})
+        if (a) render::CategoryAxisRecFree(*a);
+    if (c.scaleAxis) render::ScaleAxisRecFree(*c.scaleAxis);
+    if (c.options) util::FontTableFree(&c.options->fontTable);
 }
 
 int32_t Plot3dBarPhase(ChartContextRec& c, CategoryAxisRec& series, CategoryAxisRec& category, ScaleAxisRec& value) {

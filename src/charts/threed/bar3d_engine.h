@@ -61,5 +61,8 @@ void Plot3dBarDeleteKeyArray(int32_t count, int32_t* keys);
 render::Bar3dTypeBlockRec* Bar3dBlock();
 // Frees the styles, keys and bar array that a block owns (not the segments) and clears it.
 void Bar3dBlockFree(render::Bar3dTypeBlockRec& block);
+// Frees what the chart's block, its three axes and its font table own, before the context is
+// cleared.
+void Bar3dChartArraysFree(render::ChartContextRec& chart);
 
 }  // namespace charts::threed

@@ -74,7 +74,7 @@ protected:
         model::DmReleaseCurrent();
         ASSERT_EQ(model::HdfLoadDataSet(path.c_str()), 6);
         if (!fresh) return;
-        if (chart) Bar3dBlockFree(Block());
+        if (chart) Bar3dChartArraysFree(*chart);
         if (!chart) chart = render::ChartContextAlloc(0);
         ASSERT_NE(chart, nullptr);
         render::ChartContextClear(*chart);
