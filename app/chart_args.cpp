@@ -1,6 +1,8 @@
 // The arguments that the render and save commands share.
 #include "chart_args.h"
 
+#include <cstdio>
+
 #include "arguments.h"
 
 namespace app {

@@ -10,6 +10,7 @@
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
+#include "bar3d_render.h"
 #include "chart_source.h"
 #include "data_sets.h"
 #include "files/chart_template_save.h"
@@ -171,19 +172,19 @@ int SaveChart(const std::string& name, const render::ChartContextRec& c, const s
 // Whether the chart type of the source can be drawn; says why not unless `quiet`.
 bool Drawable(const ChartSource& source, const RenderRequest& r, const std::string& command, bool quiet) {
     const int32_t type = source.chartType;
-    if ((r.turn || r.rotating) && type != kScatter3dChartType) {
+    if (((r.turn && !IsBar3dType(type)) || r.rotating) && type != kScatter3dChartType) {
         if (!quiet)
-            std::fprintf(stderr, "chartengine %s: --turn and --rotating need a 3-D scatterplot (chart type 27), not a %s chart\n",
+            std::fprintf(stderr, "chartengine %s: --turn needs a 3-D chart and --rotating a 3-D scatterplot (chart type 27), not a %s chart\n",
                          command.c_str(), ChartTypeName(type).c_str());
         return false;
     }
     if (type == kScatterplotType || type == kHistogramType || type == kScatterMatrixType ||
-        type == kScatter3dChartType || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type)))
+        type == kScatter3dChartType || IsBar3dType(type) || IsPieType(type) || (IsCategoryType(type) && SetUpAvailable(type)))
         return true;
     if (!quiet)
         std::fprintf(stderr,
                      "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                     "only the category charts, the scatterplots, the matrix, the histogram and the pie can\n",
+                     "only the category charts, the scatterplots, the matrix, the histogram, the pie and the 3-D bars can\n",
                      command.c_str(),
                      source.fromFile() ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
                      ChartTypeName(type).c_str(), type);
@@ -224,6 +225,10 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         } else if (type == kScatter3dChartType) {
             error = DrawScatter3dChart(*context, kRenderWindow, g_driverPath,
                                        {g_aspectRatio, textScale, r.turn, {r.turnBy[0], r.turnBy[1], r.turnBy[2]}, r.rotating});
+        } else if (IsBar3dType(type)) {
+            const double turn[3] = {static_cast<double>(r.turnBy[0]), static_cast<double>(r.turnBy[1]),
+                                    static_cast<double>(r.turnBy[2])};
+            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, turn);
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, &chart);
         } else {

@@ -32,7 +32,8 @@ void HeaderLayout(IO& io, Rec& h) {
     io.Long(0, h.chartType);
     io.Long(4, h.orientation);
     io.Long(8, h.chartState);
-    io.Raw(12, h.reserved, sizeof h.reserved);
+    io.Long(12, h.keepAttributes);
+    io.Raw(16, h.reserved, sizeof h.reserved);
     io.Long(1084, h.layoutFlag);
     io.Long(1088, h.layoutState);
     io.Long(1092, h.rebuildFlag);
@@ -107,8 +108,10 @@ int32_t LineLength(const char* line) { return line ? static_cast<int32_t>(std::s
 
 void ChartFileWriteHeaderRecord(const ChartHeaderRec& header, int32_t* status) {
     RecordPacker p(kTagHeader, kHeaderRecordSize, false);
+    ChartHeaderRec saved = header;
+    saved.keepAttributes = 0;
     Pack io{p};
-    HeaderLayout(io, header);
+    HeaderLayout(io, saved);
     ChartFileWritePacked(p, status);
 }
 
@@ -121,6 +124,7 @@ void ChartFileReadChartHeader(ChartHeaderRec& header, const Bytes& record, int32
     }
     Unpack io{v};
     HeaderLayout(io, header);
+    header.keepAttributes = 0;
 }
 
 void ChartFileWriteOptions(const ChartOptionsRec& options, int32_t* status) {

@@ -15,7 +15,9 @@ struct ChartHeaderRec {
     int32_t chartType;            // 0..27; indexes the component table
     int32_t orientation;          // 0: value axis vertical; non-zero: value axis along the bottom
     int32_t chartState;           // 3 recompute, 1 to draw, 2 drawn
-    uint8_t reserved[1072];       // zero when created; kept as read from a file
+    int32_t keepAttributes;       // 1 only while the 3-D bars recompute for new data with their
+                                  // attributes kept; saved as 0 and cleared on reading
+    uint8_t reserved[1068];       // zero when created; kept as read from a file
     int32_t layoutFlag;           // 1: titles and axis titles take the positions the layout stored
     int32_t layoutState;          // 1: the layout changed, redraw every text and axis part; 2 drawn
     int32_t rebuildFlag;          // 1 after the chart classes (re)built the context: keep attributes

@@ -326,9 +326,9 @@ void AssembleBars3d(const ChartContextRec& c) {
     gfx::SegmentScope block3d("Block3d");
     if (const ChartTypeBlockRec* block = c.typeBlock) {
         const Bar3dTypeBlockRec& b = block->bar3d;
-        for (int32_t j = 0; j < b.faceCount; ++j) {
-            for (const int32_t* list : b.faceKeys) {
-                if (list) Move(list[j]);
+        for (int32_t j = 0; j < b.bottomTop.keyCount; ++j) {
+            for (const Bar3dFaceGroupRec* g : {&b.bottomTop, &b.frontBack, &b.sides}) {
+                if (g->keys && j < g->keyCount) Move(g->keys[j]);
             }
         }
     }

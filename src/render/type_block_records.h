@@ -478,13 +478,43 @@ struct SmatrixTypeBlockRec {
     ChartTypeBlockRec** panels;   // panelBlockCount scatterplot blocks, index row x n + column
 };
 
-// The 3-D bar family's type block.
+// One orientation of the 3-D bars' faces: one nameless segment and one style per variable of the
+// data matrix.
+struct Bar3dFaceGroupRec {
+    int32_t state;                // part state
+    int32_t styleCount;
+    StyleItemRec* styles;         // styleCount styles; engine pool
+    int32_t styleWord;            // kept unchanged by the set-up
+    int32_t keyCount;
+    int32_t* keys;                // keyCount segment keys (0 = none); engine pool
+};
+
+// The 3-D bar family's type block (chart type 20), in record order. Part states: 3 recompute,
+// 1 to draw, 2 drawn.
 struct Bar3dTypeBlockRec {
-    int32_t faceCount;            // entries of each face list (one per series)
-    int32_t* faceKeys[3];         // bottom-and-top, front-and-back, side faces
-    float gapFraction;            // gap between bar slots
-    int32_t widthCount;           // categories along the width
-    int32_t depthCount;           // categories along the depth
+    int32_t widthCount;           // series count (the bars along the width, x)
+    int32_t depthCount;           // category count (the bars along the depth, z)
+    int32_t* barsPerCategory;     // depthCount longs, each widthCount; engine pool
+    int32_t setupState;
+    float spacing[4];             // kept and exchanged by the chart class; not drawn
+    float insets[4];              // read and not used
+    int32_t dataState;
+    float gapFraction;            // gap between bars as a fraction of the bar width
+    Bar3dFaceGroupRec frontBack;  // faces perpendicular to z
+    Bar3dFaceGroupRec sides;      // faces perpendicular to x
+    Bar3dFaceGroupRec bottomTop;  // faces perpendicular to y
+    int32_t barsState;
+    int32_t extraKey;             // deleted and cleared at release
+    int32_t clearedWord;
+    TextStyleRec textStyle;       // not used by the drawing
+    int32_t chartState;           // its raising raises every other state
+    int32_t clearedWords[2];
+    int32_t extentsState;
+    float unit;                   // width of one bar in data units
+    float points[8];              // written by the extents step, not read
+    int32_t cellCount;            // widthCount x depthCount
+    float origin;                 // value from which the bars rise
+    int32_t originFlag;           // 1: the origin is set; 0: the bars rise from the scale minimum
 };
 
 // The chart-type block: one block that each family reads in its own layout.

@@ -68,7 +68,7 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
                  {7, "category_range_bars"},      {8, "category_ibeams"},        {9, "category_ibeams_close"},
                  {3, "scatter_subgroups"},        {13, "scatter_regression_line"}, {14, "scatter_sunflowers"},
                  {15, "pie_budget"},             {4, "hist_exam_scores"},     {16, "matrix_sites"},
-                 {17, "hist_reaction_times"}};
+                 {17, "hist_reaction_times"}, {19, "bar3d"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = std::string(c.name) + ".png";
@@ -77,6 +77,18 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
         EXPECT_NE(r.out.find("wrote " + out), std::string::npos) << r.out;
         ExpectReferencePicture(c.name);
     }
+}
+
+// The 3-D bars turned a quarter about the vertical: the axes stand on other edges of the box.
+TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
+    for (const char* out : {"bar3d_turned.png", "bar3d_turned.svg", "bar3d_turned.pdf"}) {
+        support::AppRun r = Run(std::string("render sample.hdf 19 --turn 0,90,0 -o ") + out);
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    EXPECT_EQ(here_.Read("bar3d_turned.pdf").substr(0, 5), "%PDF-");
+    EXPECT_NE(here_.Read("bar3d_turned.svg").find("<svg"), std::string::npos);
+    ExpectReferencePicture("bar3d_turned");
+    EXPECT_EQ(Run("render sample.hdf 19 --turn 0,90 -o x.png").status, 2);  // usage
 }
 
 // Twelve series: the legend's twelve entries and its title are drawn smaller to fit beside the
@@ -192,7 +204,7 @@ TEST_F(RenderCommand, SizeAndTheVectorOutputs) {
 TEST_F(RenderCommand, RefusalsAndUsage) {
     support::AppRun missing = Run("render sample.hdf 40 -o x.png");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("has no data set 40 (it has 18)"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("has no data set 40 (it has 19)"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("render sample.hdf 1 -o x.gif").status, 1);
     EXPECT_EQ(Run("render sample.hdf 1").status, 2);
     EXPECT_EQ(Run("render sample.hdf 1 -o x.png --size 0x300").status, 2);
@@ -217,7 +229,7 @@ TEST_F(RenderCommand, TheThreeDimensionalScatterplotAndItsTurnedView) {
     EXPECT_EQ(rotating.status, 0) << rotating.out;
     support::AppRun flat = Run("render sample.hdf 1 -o flat.png --turn 10,0,0");
     EXPECT_EQ(flat.status, 1);
-    EXPECT_NE(flat.out.find("--turn and --rotating need a 3-D scatterplot"), std::string::npos) << flat.out;
+    EXPECT_NE(flat.out.find("--turn needs a 3-D chart and --rotating a 3-D scatterplot"), std::string::npos) << flat.out;
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0").status, 2);
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0,400").status, 2);
 }
@@ -225,7 +237,7 @@ TEST_F(RenderCommand, TheThreeDimensionalScatterplotAndItsTurnedView) {
 TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (int n = 1; n <= 18; ++n) {
+    for (int n = 1; n <= 19; ++n) {
         const std::string file = "sample-" + std::to_string(n) + ".png";
         EXPECT_NE(r.out.find("drew data set " + std::to_string(n) + " into " + file), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::exists(here_.File(file))) << file;

@@ -427,8 +427,9 @@ TEST_F(PlotAssembly, Scatter3dFollowsTheIniSettings) {
 TEST_F(PlotAssembly, Bars3dGoIntoBlock3d) {
     f.header.chartType = 20;
     int32_t faces[3][2] = {{Part("bt 0"), Part("bt 1")}, {Part("fb 0"), 0}, {Part("side 0"), Part("side 1")}};
-    f.typeBlock.bar3d.faceCount = 2;
-    for (int k = 0; k < 3; ++k) f.typeBlock.bar3d.faceKeys[k] = faces[k];
+    render::Bar3dFaceGroupRec* groups[3] = {&f.typeBlock.bar3d.bottomTop, &f.typeBlock.bar3d.frontBack,
+                                            &f.typeBlock.bar3d.sides};
+    for (int k = 0; k < 3; ++k) groups[k]->keys = faces[k], groups[k]->keyCount = 2;
     f.scaleAxis.key3d1 = Part("box edges");
     f.categoryAxis9.refsid = Part("depth refs");
     f.categoryAxis8.boxedgekey = Part("width box edge");

@@ -348,6 +348,28 @@ DataSet TreeMeasurements() {
     return d;
 }
 
+// A 3-D bar chart: the visitors of four parks over six months, one month of one park not counted.
+DataSet ParkVisitors() {
+    const char* months[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep"};
+    const char* parks[] = {"Lakeside", "Hilltop", "Riverbank", "Old Town"};
+    const double visitors[6][4] = {{12, 8, 5, 9},   {18, 11, 7, 10}, {25, 14, -99, 12},
+                                   {31, 17, 12, 15}, {28, 16, 10, 14}, {16, 10, 6, 11}};
+    DataSet d{19, {rec::DataSetTitle(SampleDataSetTitles()[18]), rec::ChartKind(16), rec::SeriesCount(4),
+                   rec::RowCount(6), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Park visitors"),
+                   rec::Title2("thousands a month"), rec::Foot1("Sample data"), rec::RowTitle("Month"),
+                   rec::ColumnTitle("Park")}};
+    for (int32_t s = 0; s < 4; ++s) {
+        d.records.push_back(rec::ColumnLabel(s + 1, parks[s]));
+        d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
+    }
+    for (int32_t m = 0; m < 6; ++m) {
+        d.records.push_back(rec::RowLabel(m + 1, months[m]));
+        for (int32_t s = 0; s < 4; ++s) d.records.push_back(rec::Cell(m + 1, s + 1, visitors[m][s]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleDataSetTitles() {
@@ -359,7 +381,8 @@ const std::vector<std::string>& SampleDataSetTitles() {
                                                     "Monthly rainfall", "Test scores by class",
                                                     "Fuel use by engine size", "Shoe size and height",
                                                     "Household budget",          "Measurements by site",
-                                                    "Reaction times",            "Tree measurements"};
+                                                    "Reaction times",            "Tree measurements",
+                                                    "Park visitors"};
     return titles;
 }
 
@@ -367,7 +390,7 @@ std::vector<DataSet> SampleDataSets() {
     return {SalesByRegion(),      MonthlyTemperatures(),   HeightAndWeight(), ExamScores(), EnergyBySource(),
             ExportsAndImports(), DailyTemperatureRange(), ScoresBySubject(), SharePrice(), StackedSales(),
             MonthlyRainfall(),   ScoresByClass(),         FuelUse(),         ShoeSizes(),  HouseholdBudget(),
-            SiteMeasurements(), ReactionTimes(), TreeMeasurements()};
+            SiteMeasurements(), ReactionTimes(), TreeMeasurements(), ParkVisitors()};
 }
 
 Bytes SampleHostDataFile() {

@@ -1,0 +1,323 @@
+// The 3-D bar chart class.
+#include "charts/threed/bar3d_chart.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "charts/threed/bar3d_engine.h"
+#include "charts/threed/bar3d_view.h"
+#include "model/current_matrix.h"
+#include "model/matrix_handles.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+#include "render/chart_errors.h"
+#include "render/chart_segment.h"
+#include "render/window_hooks.h"
+#include "scene/busy_guard.h"
+#include "scene/category_axis.h"
+#include "scene/chart_window_hooks.h"
+
+namespace charts::threed {
+
+namespace {
+
+using render::Bar3dFaceGroupRec;
+using render::Bar3dTypeBlockRec;
+
+constexpr const char* kBlockPath = "Plot/Block3d";
+constexpr int16_t kCategoryFamily = 0;
+constexpr int16_t kRangeFamily = 1;
+constexpr int16_t kPieFamily = 3;
+constexpr int16_t kThreedSubfamily = 3;
+constexpr int16_t kRangeSubtype = 2;
+constexpr int32_t kColourWord = 16;
+constexpr int32_t kFramesDrawn = 2;
+constexpr int32_t kReadDone = 6;
+constexpr int32_t kFaceCycle = 15;
+
+Bar3dConversionHooks& Hooks() {
+    static Bar3dConversionHooks hooks;
+    return hooks;
+}
+
+// The cycles count fill patterns with 0 solid and 1 hollow; the style records with 0 no fill and
+// 1 solid: the two lowest codes change places.
+int32_t StoredPattern(int32_t cycled) { return cycled == 0 ? 1 : cycled == 1 ? 0 : cycled; }
+
+template <class Fn>
+void EachList(Bar3dTypeBlockRec& b, Fn fn) {
+    for (Bar3dFaceGroupRec* g : {&b.bottomTop, &b.frontBack, &b.sides})
+        if (g->styles) fn(g->styles, g->styleCount);
+}
+
+}  // namespace
+
+void SetBar3dConversionHooks(const Bar3dConversionHooks& hooks) { Hooks() = hooks; }
+
+int16_t Bar3dKindOfSubtype(int16_t subtype) {
+    constexpr int16_t kTable[][2] = {{0, 6}, {1, 6}, {2, 7}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 26}};
+    for (const auto& row : kTable)
+        if (row[0] == subtype) return row[1];
+    return kTable[0][1];
+}
+
+int32_t Bar3dCheckSelection() {
+    double missing = 0;
+    model::DmGetSystemMissing(&missing);
+    model::DmResetCategoryCursor();
+    for (int32_t cat = model::DmNextCategory(); cat != -1; cat = model::DmNextCategory()) {
+        model::DmResetSeriesCursor();
+        for (int32_t var = model::DmNextSeries(); var != -1; var = model::DmNextSeries()) {
+            double v = 0;
+            if (model::DmGetValue(cat, var, &v) == kReadDone && v != missing) return 0;
+        }
+    }
+    return kBar3dNoUsableData;
+}
+
+void Bar3dSetLabelStep(render::CategoryAxisRec& axis, int32_t count) {
+    const int32_t step = axis.labevery > 1 ? axis.labevery : 1;
+    if (count / step <= kBar3dMaxLabels) {
+        axis.labevery = 1;
+        return;
+    }
+    axis.labevery = (count + kBar3dMaxLabels - 1) / kBar3dMaxLabels;
+    if (axis.tickmode != scene::kLabelModeOff) {
+        axis.tickmode = scene::kLabelModeOff;
+        axis.tickcontent = render::kStateRecompute;
+    }
+}
+
+int32_t Bar3dGetSpacing(const Bar3dTypeBlockRec& b, int32_t index) {
+    if (index < 1 || index > 5) return 0;
+    const float f = index == 5 ? b.gapFraction : b.spacing[index - 1];
+    return static_cast<int32_t>((f + 0.005) * 100);
+}
+
+void Bar3dSetSpacing(Bar3dTypeBlockRec& b, int32_t index, int32_t value) {
+    if (index < 1 || index > 5 || value == Bar3dGetSpacing(b, index)) return;
+    const float f = static_cast<float>(value / 100.0);
+    if (index == 5) {
+        b.gapFraction = f;
+        b.dataState = render::kStateToDraw;
+    } else {
+        b.spacing[index - 1] = f;
+        b.setupState = render::kStateToDraw;
+    }
+}
+
+void Bar3dCyclePatterns(Bar3dTypeBlockRec& b) {
+    EachList(b, [](render::StyleItemRec* styles, int32_t count) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < count; ++i, ++n) {
+            if (n % 8 == 1) ++n;  // the hollow pattern is never dealt
+            // Border colour 1: a default cycle hands out no background-coloured edges.
+            styles[i].fillColor = 1, styles[i].color = 1, styles[i].fillPattern = StoredPattern(n % 8);
+        }
+    });
+}
+
+void Bar3dCycleColors(Bar3dTypeBlockRec& b) {
+    EachList(b, [](render::StyleItemRec* styles, int32_t count) {
+        int32_t r = 0, k = 2;  // the first cycle starts at colour 2
+        for (int32_t i = 0; i < count; ++i) {
+            if (k > kFaceCycle) {
+                if (++r % 8 == 1) ++r;
+                k = 1;
+            }
+            styles[i].fillColor = k++, styles[i].color = 1, styles[i].fillPattern = StoredPattern(r % 8);
+        }
+    });
+}
+
+Bar3dChart::Bar3dChart(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name)
+    : scene::Chart(subtype, window, context, name) {
+    SetFamily(kCategoryFamily, kThreedSubfamily);
+    if (context && context->header) {
+        context->header->chartType = kBar3dChartType;
+        context->header->rebuildFlag = 1;
+    }
+}
+
+Bar3dChart::~Bar3dChart() {
+    if (render::ChartContextRec* c = GetContext(); c && c->typeBlock) Bar3dBlockFree(c->typeBlock->bar3d);
+}
+
+Bar3dTypeBlockRec& Bar3dChart::Block() const { return GetContext()->typeBlock->bar3d; }
+
+void Bar3dChart::Compute() {
+    render::ChartContextRec& c = *GetContext();
+    const int32_t matrix = c.dataMatrix, rebuild = c.header->rebuildFlag;
+    const int32_t keep = c.header->keepAttributes;
+    Bar3dChartArraysFree(c);
+    render::ChartContextClear(c);
+    c.dataMatrix = matrix;
+    c.header->chartType = kBar3dChartType;
+    c.header->rebuildFlag = rebuild;
+    c.header->keepAttributes = keep;
+    c.options->optionsTag = kColourWord;
+    Plot3dBarCompute(c);
+    c.options->frameState = kFramesDrawn;
+}
+
+void Bar3dChart::LoadView() {
+    int16_t angles[3] = {};
+    scene::Chart::GetView(angles, view_);
+    for (int i = 0; i < 3; ++i) angles_[i] = angles[i];
+}
+
+void Bar3dChart::Build() {
+    SetSelected(0);
+    render::ChartContextRec& c = *GetContext();
+    c.header->rebuildFlag = 1;
+    SetPendingValueA(0);
+    SetPendingValueB(0);
+    c.header->errorCode = c.header->noticeCode = 0;
+    if (render::SegOpenChart(GetSegment())) {
+        Compute();
+        render::SegCloseChart();
+    }
+    LoadView();
+    SetPendingValueA(c.header->errorCode);
+    SetPendingValueB(c.header->noticeCode);
+    CreateParts();
+    if (c.categoryAxis8) Bar3dSetLabelStep(*c.categoryAxis8, Block().widthCount);
+    if (c.categoryAxis9) Bar3dSetLabelStep(*c.categoryAxis9, Block().depthCount);
+    ApplyPendingValues();
+}
+
+void Bar3dChart::ApplyView(int32_t rotating) {
+    if (!render::SegOpenChart(GetSegment())) return;
+    if (gfx::SegmentExists(kBlockPath)) {
+        gfx::SegmentScope block(kBlockPath);
+        Plot3dBarApplyView(*GetContext(), angles_[0], angles_[1], angles_[2], view_, rotating);
+    }
+    render::SegCloseChart();
+}
+
+void Bar3dChart::Draw() {
+    if (HasPendingValueA()) return;
+    render::ChartContextRec& c = *GetContext();
+    c.header->errorCode = c.header->noticeCode = 0;
+    c.options->textSizeFactor = render::WinGetScale(GetSegment());
+    {
+        scene::BusyGuard busy;
+        if (render::SegOpenChart(GetSegment())) {
+            Plot3dBarDraw(c);
+            render::SegFinishChart(c);
+        }
+    }
+    if (render::SegOpenChart(GetSegment())) {
+        if (gfx::SegmentExists(kBlockPath)) {
+            gfx::SegmentScope block(kBlockPath);
+            gfx::SetHeuristics("Hidden surfaces=on");
+        }
+        render::SegCloseChart();
+    }
+    LoadView();
+    ApplyView(rotating_);
+    SetPendingValueA(c.header->errorCode);
+    SetPendingValueB(c.header->noticeCode);
+    ApplyPendingValues();
+}
+
+void Bar3dChart::Recompute() {
+    SetSelected(0);
+    render::ChartContextRec& c = *GetContext();
+    c.options->textSizeFactor = render::WinGetScale(GetSegment());
+    {
+        scene::BusyGuard busy;
+        c.header->errorCode = c.header->noticeCode = 0;
+        if (render::SegOpenChart(GetSegment())) {
+            Plot3dBarRecompute(c);
+            render::SegCloseChart();
+        }
+        SetPendingValueA(c.header->errorCode);
+        SetPendingValueB(c.header->noticeCode);
+    }
+    CreateParts();
+    ApplyPendingValues();
+}
+
+void Bar3dChart::BeginRotation() {
+    SetSelected(0);
+    rotating_ = 1;
+    ApplyView(1);
+    SetSelected(1);
+    scene::WinUpdate(GetSegment());
+}
+
+void Bar3dChart::Rotate(const int16_t* angles, const float* matrix) {
+    render::ChartOptionsRec& o = *GetContext()->options;
+    for (int i = 0; i < 3; ++i) angles_[i] = angles[i];
+    std::memcpy(view_, matrix, sizeof view_);
+    o.viewAngleX = angles[0], o.viewAngleY = angles[1], o.viewAngleZ = angles[2];
+    std::memcpy(o.viewMatrix, matrix, sizeof o.viewMatrix);
+    ApplyView(rotating_);
+    SetSelected(1);
+}
+
+void Bar3dChart::EndRotation(const int16_t* angles, const float* matrix) {
+    // Only the chart's own copy of the view: the options record keeps the last step's.
+    for (int i = 0; i < 3; ++i) angles_[i] = angles[i];
+    std::memcpy(view_, matrix, sizeof view_);
+    SetSelected(0);
+    rotating_ = 0;
+    ApplyView(0);
+    SetSelected(1);
+    scene::WinUpdate(GetSegment());
+}
+
+void Bar3dChart::GetView(int16_t angles[3], float matrix[16]) {
+    for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(angles_[i]);
+    std::memcpy(matrix, view_, sizeof view_);
+}
+
+int16_t Bar3dChart::GetOriginLine(int16_t* flag, float* value) {
+    if (flag) *flag = static_cast<int16_t>(Block().originFlag);
+    if (value) *value = Block().origin;
+    return 1;
+}
+
+void Bar3dChart::SetOriginLine(int16_t flag, float value) {
+    Block().originFlag = flag, Block().origin = value;
+    Block().setupState = render::kStateToDraw;
+}
+
+int16_t Bar3dChart::CanTranspose() {
+    model::DmSetCurrentMatrixHandle(GetContext()->dataMatrix);
+    return model::DmCategoryCount() > 0 && model::DmSeriesCount() >= 2 ? 1 : 0;
+}
+
+scene::Chart* Bar3dChart::ChangeType(int16_t family, int16_t subtype) {
+    const Bar3dConversionHooks& h = Hooks();
+    if (family == kCategoryFamily && subtype == kThreedSubfamily) return this;
+    if (family == kCategoryFamily) return h.toCategory ? h.toCategory(*this, Bar3dKindOfSubtype(subtype), subtype) : nullptr;
+    if (family == kRangeFamily && subtype == kRangeSubtype) return h.toRange ? h.toRange(*this) : nullptr;
+    if (family == kPieFamily) return h.toPie ? h.toPie(*this, subtype) : nullptr;
+    return nullptr;
+}
+
+void Bar3dChart::CyclePatterns() { Bar3dCyclePatterns(Block()); }
+void Bar3dChart::CycleColors() { Bar3dCycleColors(Block()); }
+
+int16_t Bar3dChart::CheckData() {
+    model::DmSetCurrentMatrixHandle(GetContext()->dataMatrix);
+    const int32_t code = Bar3dCheckSelection();
+    if (code == 0) return 1;
+    render::ChartShowErrorMessage(GetSegment(), code);
+    return 0;
+}
+
+int32_t Bar3dChart::GetCubeType() const { return GetContext()->scaleAxis->qaxline2; }
+
+void Bar3dChart::SetCubeType(int32_t type) {
+    render::ScaleAxisRec& a = *GetContext()->scaleAxis;
+    if (a.qaxline2 == type) return;
+    a.qaxline2 = type;
+    a.axlstate = render::kStateToDraw;
+    // The edit is kept when the window closes.
+    SetChanged();
+}
+
+}  // namespace charts::threed

@@ -1,0 +1,174 @@
+// Faces, placements, top edges and title paths of the 3-D bars for a view.
+#include "charts/threed/bar3d_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "charts/threed/plot3d_box.h"
+#include "charts/threed/plot3d_view.h"
+#include "charts/threed/plot3d_walls.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/segments.h"
+
+namespace charts::threed {
+
+namespace {
+
+using gfx::Vec3;
+using render::CategoryAxisRec;
+using render::PlotLayoutRec;
+
+constexpr std::string_view kEverythingOff = "everything=off";
+constexpr std::string_view kTextOn = "text=on";
+constexpr std::string_view kAllOn = "text=on,lines=on,polygons=on";
+constexpr const char* kHighlightBox = "../HighlightBox";
+constexpr int32_t kSeriesPosition = 1;
+
+// The path of a part's sub-segment ("" the part); "" when either is missing.
+std::string SubPath(int32_t key, std::string_view sub) {
+    if (key == 0) return {};
+    std::string path = gfx::FullPathOf(key);
+    if (path.empty() || sub.empty()) return path;
+    path.append("/").append(sub);
+    return gfx::SegmentExists(path) ? path : std::string();
+}
+
+void Show(int32_t key, std::string_view sub, std::string_view options) {
+    const std::string path = SubPath(key, sub);
+    if (!path.empty()) gfx::SetVisibilityOf(path, options);
+}
+
+void Align(int32_t key, std::string_view sub, int32_t code) {
+    const std::string path = SubPath(key, sub);
+    if (path.empty()) return;
+    gfx::SegmentScope open(path);
+    gfx::SetTextAlignment(Plot3dAlignmentOfCode(code));
+}
+
+void Placement(CategoryAxisRec& a, const PlotLayoutRec& l, const float* rotation, bool centred, bool front) {
+    const Box3d b = BoxOf(l);
+    Vec3 start, end;
+    if (a.axpos == kSeriesPosition) {
+        const double z = front ? b.z0 : b.z1;
+        start = {b.x0, b.y0, z}, end = {b.x1, b.y0, z};
+    } else {
+        const double x = front ? b.x1 : b.x0;
+        start = {x, b.y0, b.z1}, end = {x, b.y0, b.z0};
+    }
+    const int32_t code = Plot3dLabelAlignment(l, start, end, rotation);
+    const std::string_view shown = front ? "Front" : "Back", hidden = front ? "Back" : "Front";
+    Show(a.labsid, shown, kTextOn);
+    Align(a.labsid, shown, code);
+    Show(a.labsid, hidden, kEverythingOff);
+    if (centred) Align(a.ttlsid, shown, code);
+    Show(a.ttlsid, shown, kTextOn);
+    Show(a.ttlsid, hidden, kEverythingOff);
+    Show(a.ttlsid, "Spin", kEverythingOff);
+    Show(a.ticksid, shown, kAllOn);
+    Show(a.ticksid, hidden, kEverythingOff);
+    Show(a.gridsid, "", kAllOn);
+}
+
+void TopEdges(CategoryAxisRec& a, bool front) {
+    Show(a.boxedgekey, front ? "Front" : "Back", kAllOn);
+    Show(a.boxedgekey, front ? "Back" : "Front", kEverythingOff);
+}
+
+// The title of an axis that is not centred runs along the axis's direction on the screen,
+// turned so that it never runs from upper right to lower left.
+void TitlePath(int32_t titleKey, bool centred, const Vec3& unit, const gfx::Matrix4& rotation) {
+    if (titleKey == 0 || centred) return;
+    const std::string path = SubPath(titleKey, "");
+    if (path.empty()) return;
+    Vec3 d = gfx::TransformVector(rotation, unit);
+    if (d.y > d.x) d = gfx::TransformVector(rotation, {-unit.x, -unit.y, -unit.z});
+    // An axis that points at the viewer has no direction on the screen: the path stays.
+    if (std::abs(d.x) < 1e-9 && std::abs(d.y) < 1e-9) return;
+    gfx::SegmentScope open(path);
+    gfx::SetTextPath(d.x, d.y, 0);
+    gfx::SetTextFont("rotation=follow path");
+}
+
+bool Centred(const render::TextStyleRec& style) { return style.justification == 1; }
+
+void FacesVisibility(const render::Bar3dTypeBlockRec& b, std::string_view options) {
+    for (int32_t i = 0; i < b.bottomTop.keyCount; ++i) {
+        for (const render::Bar3dFaceGroupRec* g : {&b.bottomTop, &b.frontBack, &b.sides}) {
+            if (!g->keys || i >= g->keyCount || g->keys[i] == 0) continue;
+            gfx::SegmentScope open(g->keys[i]);
+            gfx::SetVisibility(options);
+        }
+    }
+}
+
+}  // namespace
+
+void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double, const float* rotation,
+                        int32_t rotating) {
+    if (!c.layout) return;
+    if (c.typeBlock) FacesVisibility(c.typeBlock->bar3d, rotating != 0 ? "faces=off" : "faces=on");
+    if (rotating != 0) {
+        Plot3dBarHideAxes(c.categoryAxis8, c.scaleAxis, c.categoryAxis9);
+        // The floor rectangle lies in the value axis line itself, beside its hidden edges: it stays.
+        if (c.scaleAxis) Show(c.scaleAxis->key3d1, "", "lines=on");
+        Plot3dViewHideTexts(c);
+    } else {
+        Plot3dBarChooseWalls(*c.layout, c.categoryAxis8, c.scaleAxis, c.categoryAxis9, rotation);
+        Plot3dViewShowTexts(c);
+    }
+    Plot3dViewSetRotation(c, rotation);
+    {
+        gfx::SegmentScope box(kHighlightBox);
+        Plot3dViewSetCamera(c);
+        gfx::SetHandedness("right");
+    }
+    gfx::FlushContents(kHighlightBox, "geometry");
+}
+
+void Plot3dBarChooseWalls(const PlotLayoutRec& l, CategoryAxisRec* series, render::ScaleAxisRec* value,
+                          CategoryAxisRec* category, const float* rotation) {
+    const Plot3dQuadrantsRec q = Plot3dViewQuadrants(l, rotation);
+    // Placements by corner: series axis Back, Front, Front, Back; category axis Back, Back, Front, Front.
+    constexpr bool kSeriesFront[4] = {false, true, true, false};
+    constexpr bool kCategoryFront[4] = {false, false, true, true};
+    if (series) {
+        Placement(*series, l, rotation, Centred(series->ttlstyle), kSeriesFront[q.p]);
+        TopEdges(*series, kSeriesFront[q.n]);
+    }
+    if (category) {
+        Placement(*category, l, rotation, Centred(category->ttlstyle), kCategoryFront[q.p]);
+        TopEdges(*category, kCategoryFront[q.n]);
+    }
+    if (value) Plot3dViewVerticalEdge(value, l, rotation, Centred(value->ttlstyle), q.n, q.q + 1);
+    const gfx::Matrix4 m = RotationOf(rotation);
+    if (series) TitlePath(series->ttlsid, Centred(series->ttlstyle), {1, 0, 0}, m);
+    if (value) TitlePath(value->ttlsid, Centred(value->ttlstyle), {0, 1, 0}, m);
+    if (category) TitlePath(category->ttlsid, Centred(category->ttlstyle), {0, 0, 1}, m);
+}
+
+void Plot3dBarCategoryAxisFront(CategoryAxisRec& a, const PlotLayoutRec& l, const float* r, bool centred) {
+    Placement(a, l, r, centred, true);
+}
+
+void Plot3dBarCategoryAxisBack(CategoryAxisRec& a, const PlotLayoutRec& l, const float* r, bool centred) {
+    Placement(a, l, r, centred, false);
+}
+
+void Plot3dBarTopEdgesFront(CategoryAxisRec& a) { TopEdges(a, true); }
+void Plot3dBarTopEdgesBack(CategoryAxisRec& a) { TopEdges(a, false); }
+
+void Plot3dBarHideAxes(CategoryAxisRec* series, render::ScaleAxisRec* value, CategoryAxisRec* category) {
+    Plot3dBarHideCategoryAxis(series);
+    Plot3dBarHideCategoryAxis(category);
+    Plot3dViewHideVerticalAxis(value);
+}
+
+void Plot3dBarHideCategoryAxis(CategoryAxisRec* a) {
+    if (!a) return;
+    for (int32_t key : {a->boxedgekey, a->labsid, a->ticksid})
+        for (const char* sub : {"Front", "Back"}) Show(key, sub, kEverythingOff);
+    for (const char* sub : {"Front", "Back", "Spin"}) Show(a->ttlsid, sub, kEverythingOff);
+    Show(a->gridsid, "", kEverythingOff);
+}
+
+}  // namespace charts::threed
