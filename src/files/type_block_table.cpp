@@ -3,6 +3,7 @@
 
 #include "files/category_block_file.h"
 #include "files/chart_file_format.h"
+#include "files/pie_block_file.h"
 
 namespace files {
 
@@ -31,6 +32,14 @@ void WriteCategory(const render::ChartContextRec& c, int32_t* status) {
     if (c.typeBlock) ChartFileWriteCategoryBlock(c.typeBlock->category, status);
 }
 
+void ReadPie(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kPieBlockType) ChartFileReadPieBlock(c.typeBlock->pie, record, status);
+}
+
+void WritePie(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWritePieBlock(c.typeBlock->pie, status);
+}
+
 // The blocks whose family records are built; the others stay empty until their code fills them.
 struct Table {
     TypeBlockReadFn readers[kBlockCount] = {};
@@ -38,6 +47,8 @@ struct Table {
     Table() {
         readers[SlotOfTag(kTagCategoryBlock)] = ReadCategory;
         for (int32_t type : kCategoryTypes) writers[type] = WriteCategory;
+        readers[SlotOfTag(kTagPieBlock)] = ReadPie;
+        writers[kPieBlockType] = WritePie;
     }
 };
 

@@ -183,7 +183,10 @@ std::vector<Seed> ChartFileSeeds() {
         }
         if (v >= 3) {
             cf::ChartFile pie = Start(12, v);
-            pie.Add(cf::Record(117, v)).Add(cf::Record(118, v));
+            // Three slice indices with their labels, exploded flags and fill styles.
+            pie.Add(cf::Record(117, v).Long("last", 2).Long("packed", 35).Text("labels", std::string(60, 'p'), 60));
+            for (int32_t i = 0; i < 3; ++i)
+                pie.Add(cf::Record(118, v).Attr("fill", {i + 1, 0, 1, i + 2, 1}, 1).Long("exploded", i % 2));
             seeds.push_back({"v" + std::to_string(v) + "-117", pie.Build()});
         }
         cf::ChartFile hist = Start(11, v);
