@@ -14,10 +14,17 @@ namespace {
 
 constexpr int32_t kColourCount = 16;  // the options word: colours of the style cycles
 
+// The source whose records the scatterplot being drawn reads after its compute pass.
+ChartSource* g_source = nullptr;
+
+void ReadRecordsAfterCompute(render::ChartContextRec& c) {
+    if (g_source) ReadChartFileRecords(*g_source, c);
+}
+
 }  // namespace
 
 int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                         float aspectRatio, float textScale) {
+                         float aspectRatio, float textScale, ChartSource& source) {
     c.header->chartType = kScatterplotType;
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
     render::FontTableFindOrAddDefault(&c.options->fontTable);
@@ -27,9 +34,10 @@ int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, co
     render::SegOpenChart(window);
     render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
     c.options->optionsTag = kColourCount;
-    charts::scatter::ScatterRunNewChart(c);
+    g_source = &source;
+    charts::scatter::ScatterRunNewChart(c, ReadRecordsAfterCompute);
+    g_source = nullptr;
     render::SegFinishChart(c);
-    charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
     return c.header->errorCode;
 }
 
