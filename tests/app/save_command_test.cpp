@@ -84,6 +84,25 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
     }
 }
 
+// A saved pie drawn with its first slice exploded by the file: the block is read before the draw.
+TEST_F(SaveCommand, APiesFileSettingsChangeItsPicture) {
+    ASSERT_EQ(Run("render sample.hdf 15 -o a.png").status, 0);
+    ASSERT_EQ(Run("save sample.hdf 15 -o a.cht").status, 0);
+    std::string b = here_.Read("a.cht");
+    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
+    while (at + 8 <= b.size() && LongAt(b, at + 4) != 117) {
+        const size_t fonts = LongAt(b, at + 4) == 101 ? LongAt(b, at + 8 + 168) : 0;
+        at += static_cast<size_t>(LongAt(b, at)) + 76 * fonts;
+    }
+    ASSERT_LT(at + 8, b.size());
+    const size_t slice0 = at + static_cast<size_t>(LongAt(b, at));
+    ASSERT_EQ(LongAt(b, slice0 + 4), 118);
+    b[slice0 + 8 + 24] = 1;
+    support::WriteBytes(here_.File("b.cht"), support::Bytes(b.begin(), b.end()));
+    ASSERT_EQ(Run("render b.cht -o b.png").status, 0);
+    EXPECT_NE(here_.Read("a.png"), here_.Read("b.png"));
+}
+
 TEST_F(SaveCommand, TheBytesOfASavedBarChart) {
     ASSERT_EQ(Run("save sample.hdf 1 -o bar.cht").status, 0);
     const std::string b = here_.Read("bar.cht");
