@@ -11,6 +11,8 @@
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
 #include "bar3d_render.h"
+#include "charts/pie/pie_records.h"
+#include "charts/scatter/scatter_records.h"
 #include "chart_source.h"
 #include "data_sets.h"
 #include "files/chart_template_save.h"
@@ -217,7 +219,7 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         g_textScale = textScale;
         int32_t error = 0;
         if (type == kScatterplotType) {
-            error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+            error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, source);
         } else if (type == kScatterMatrixType) {
             error = DrawMatrixChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
         } else if (type == kHistogramType) {
@@ -230,7 +232,7 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
                                     static_cast<double>(r.turnBy[2])};
             error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, turn);
         } else if (IsPieType(type)) {
-            error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, &chart);
+            error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, source, &chart);
         } else {
             error = DrawCategoryChart(*context, source, textScale);
         }
@@ -257,7 +259,14 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
 
 void ReleaseChartArrays(render::ChartContextRec& c) {
     charts::category::PopStylesDiscard();
-    if (c.typeBlock) charts::category::PopTableFree(&c.typeBlock->category);
+    if (!c.typeBlock) return;
+    const int32_t type = c.header ? c.header->chartType : -1;
+    if (IsPieType(type))
+        charts::pie::PieFreeArrays(c.typeBlock->pie, 0, nullptr, 0, nullptr);
+    else if (type == kScatterplotType)
+        charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
+    else
+        charts::category::PopTableFree(&c.typeBlock->category);
 }
 
 int32_t ChartTypeOfKind(int32_t kind) {

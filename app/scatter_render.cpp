@@ -14,6 +14,13 @@ namespace {
 
 constexpr int32_t kColourCount = 16;  // the options word: colours of the style cycles
 
+// The source whose records the scatterplot being drawn reads after its compute pass.
+ChartSource* g_source = nullptr;
+
+void ReadRecordsAfterCompute(render::ChartContextRec& c) {
+    if (g_source) ReadChartFileRecords(*g_source, c);
+}
+
 }  // namespace
 
 void OpenChartPicture(render::ChartContextRec& c, int32_t chartType, render::WindowId window,
@@ -29,12 +36,13 @@ void OpenChartPicture(render::ChartContextRec& c, int32_t chartType, render::Win
 }
 
 int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                         float aspectRatio, float textScale) {
+                         float aspectRatio, float textScale, ChartSource& source) {
     OpenChartPicture(c, kScatterplotType, window, driverPath, aspectRatio, textScale);
     c.options->optionsTag = kColourCount;
-    charts::scatter::ScatterRunNewChart(c);
+    g_source = &source;
+    charts::scatter::ScatterRunNewChart(c, ReadRecordsAfterCompute);
+    g_source = nullptr;
     render::SegFinishChart(c);
-    charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
     return c.header->errorCode;
 }
 

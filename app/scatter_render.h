@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart_source.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
 
@@ -18,10 +19,11 @@ void OpenChartPicture(render::ChartContextRec& context, int32_t chartType, rende
                       const std::string& driverPath, float aspectRatio, float textScale);
 
 // Builds the scatterplot of the current data set and draws it into the chart segment of the
-// window's driver: compute (with the template's settings), prepare, draw and the plot assembly.
-// The type block's arrays are released again; answers the chart's error code (its notice code
-// keeps a fit status).
+// window's driver: compute (with the template's settings), the chart file's records when the
+// source is one, prepare, draw and the plot assembly. The type block's arrays stay with the
+// context (ReleaseChartArrays frees them); answers the chart's error code (its notice code keeps
+// a fit status).
 int32_t DrawScatterChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
-                         float aspectRatio, float textScale);
+                         float aspectRatio, float textScale, ChartSource& source);
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include "files/chart_level_records.h"
 #include "files/old_axis_records.h"
 #include "files/old_category_block.h"
+#include "files/pie_block_file.h"
+#include "files/scatter_block_file.h"
 #include "files/type_block_table.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
@@ -84,6 +86,18 @@ void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& recor
         case kTagCategoryBlock:
             if (c.typeBlock && IsCategoryBlockType(TypeBlockChartType()))
                 ChartFileReadCategoryBlockByVersion(c.typeBlock->category, record, version, status);
+            break;
+        case kTagScatterBlock:
+            if (c.typeBlock && TypeBlockChartType() == kScatterBlockType)
+                ChartFileReadScatterBlockByVersion(c.typeBlock->scatter, record, version, status);
+            break;
+        case kTagScatter3dBlock:
+            if (c.typeBlock && TypeBlockChartType() == kScatter3dBlockType)
+                ChartFileReadScatterBlockByVersion(c.typeBlock->scatter, record, version, status);
+            break;
+        case kTagPieBlock:
+            if (c.typeBlock && TypeBlockChartType() == kPieBlockType)
+                ChartFileReadPieBlockByVersion(c.typeBlock->pie, record, version, status);
             break;
         default:
             // The other families' blocks in their old layouts have no reader yet: skipped.

@@ -3,6 +3,8 @@
 
 #include "files/category_block_file.h"
 #include "files/chart_file_format.h"
+#include "files/pie_block_file.h"
+#include "files/scatter_block_file.h"
 
 namespace files {
 
@@ -31,6 +33,31 @@ void WriteCategory(const render::ChartContextRec& c, int32_t* status) {
     if (c.typeBlock) ChartFileWriteCategoryBlock(c.typeBlock->category, status);
 }
 
+void ReadPie(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kPieBlockType) ChartFileReadPieBlock(c.typeBlock->pie, record, status);
+}
+
+void WritePie(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWritePieBlock(c.typeBlock->pie, status);
+}
+
+void ReadScatter(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kScatterBlockType) ChartFileReadScatterBlock(c.typeBlock->scatter, record, status);
+}
+
+void ReadScatter3d(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kScatter3dBlockType)
+        ChartFileReadScatterBlock(c.typeBlock->scatter, record, status);
+}
+
+void WriteScatter(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWriteScatterBlock(c.typeBlock->scatter, kTagScatterBlock, status);
+}
+
+void WriteScatter3d(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWriteScatterBlock(c.typeBlock->scatter, kTagScatter3dBlock, status);
+}
+
 // The blocks whose family records are built; the others stay empty until their code fills them.
 struct Table {
     TypeBlockReadFn readers[kBlockCount] = {};
@@ -38,6 +65,12 @@ struct Table {
     Table() {
         readers[SlotOfTag(kTagCategoryBlock)] = ReadCategory;
         for (int32_t type : kCategoryTypes) writers[type] = WriteCategory;
+        readers[SlotOfTag(kTagPieBlock)] = ReadPie;
+        writers[kPieBlockType] = WritePie;
+        readers[SlotOfTag(kTagScatterBlock)] = ReadScatter;
+        readers[SlotOfTag(kTagScatter3dBlock)] = ReadScatter3d;
+        writers[kScatterBlockType] = WriteScatter;
+        writers[kScatter3dBlockType] = WriteScatter3d;
     }
 };
 

@@ -2,6 +2,7 @@
 // from the file, the bytes of a saved bar chart, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,25 @@ int32_t LongAt(const std::string& b, size_t i) {
     const auto* p = reinterpret_cast<const uint8_t*>(b.data());
     return static_cast<int32_t>(p[i] | p[i + 1] << 8 | p[i + 2] << 16 | static_cast<uint32_t>(p[i + 3]) << 24);
 }
+
+// The tags of a chart file's records in file order (header, data block, section and font entries
+// skipped).
+std::vector<int32_t> RecordTags(const std::string& b) {
+    std::vector<int32_t> tags;
+    if (b.size() < 93 + 8) return tags;
+    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
+    while (at + 8 <= b.size()) {
+        const int32_t length = LongAt(b, at);
+        if (length < 8) break;
+        tags.push_back(LongAt(b, at + 4));
+        // The font entries (76 bytes each) follow record 101 outside any frame.
+        const size_t fonts = tags.back() == 101 && at + 8 + 172 <= b.size() ? LongAt(b, at + 8 + 168) : 0;
+        at += static_cast<size_t>(length) + 76 * fonts;
+    }
+    return tags;
+}
+
+bool Holds(const std::vector<int32_t>& tags, int32_t tag) { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 class SaveCommand : public ::testing::Test {
 protected:
@@ -36,9 +56,10 @@ protected:
 };
 
 // Every drawable chart of the sample: saved, drawn again from the file (the same picture: the
-// line chart with markers, set 11, keeps them through the category block), saved again from it.
+// line chart with markers, set 11, keeps them through the category block, the pie and the
+// scatterplots their settings through their blocks), saved again from it.
 TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
-    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
         SCOPED_TRACE(n);
         const std::string s = std::to_string(n);
         ASSERT_EQ(Run("render sample.hdf " + s + " -o a" + s + ".png").status, 0);
@@ -50,6 +71,14 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         EXPECT_EQ(here_.Read("a" + s + ".png"), here_.Read("b" + s + ".png"));
         ASSERT_EQ(Run("save a" + s + ".cht -o c" + s + ".cht").status, 0);
         EXPECT_EQ(here_.Read("a" + s + ".cht"), here_.Read("c" + s + ".cht"));
+        // The pie and the scatterplots carry their blocks with their followers.
+        const std::vector<int32_t> tags = RecordTags(here_.Read("a" + s + ".cht"));
+        if (n == 15) {
+            EXPECT_TRUE(Holds(tags, 117) && Holds(tags, 118));
+        }
+        if (n == 3 || n == 13 || n == 14) {
+            EXPECT_TRUE(Holds(tags, 107) && Holds(tags, 115));
+        }
         std::filesystem::create_directories(here_.File("d" + s));
         ASSERT_EQ(Run("load ../sample.hdf " + s, "cd d" + s + " && DATADMP=1 ").status, 0);
         const std::string original = here_.Read("d" + s + "/datamtrx.dmp");
@@ -57,6 +86,25 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
         EXPECT_FALSE(original.empty());
     }
+}
+
+// A saved pie drawn with its first slice exploded by the file: the block is read before the draw.
+TEST_F(SaveCommand, APiesFileSettingsChangeItsPicture) {
+    ASSERT_EQ(Run("render sample.hdf 15 -o a.png").status, 0);
+    ASSERT_EQ(Run("save sample.hdf 15 -o a.cht").status, 0);
+    std::string b = here_.Read("a.cht");
+    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
+    while (at + 8 <= b.size() && LongAt(b, at + 4) != 117) {
+        const size_t fonts = LongAt(b, at + 4) == 101 ? LongAt(b, at + 8 + 168) : 0;
+        at += static_cast<size_t>(LongAt(b, at)) + 76 * fonts;
+    }
+    ASSERT_LT(at + 8, b.size());
+    const size_t slice0 = at + static_cast<size_t>(LongAt(b, at));
+    ASSERT_EQ(LongAt(b, slice0 + 4), 118);
+    b[slice0 + 8 + 24] = 1;
+    support::WriteBytes(here_.File("b.cht"), support::Bytes(b.begin(), b.end()));
+    ASSERT_EQ(Run("render b.cht -o b.png").status, 0);
+    EXPECT_NE(here_.Read("a.png"), here_.Read("b.png"));
 }
 
 TEST_F(SaveCommand, TheBytesOfASavedBarChart) {

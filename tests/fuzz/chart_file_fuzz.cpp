@@ -8,6 +8,8 @@
 #include <string>
 
 #include "charts/category/population_table.h"
+#include "charts/pie/pie_records.h"
+#include "charts/scatter/scatter_records.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
@@ -23,8 +25,46 @@ namespace fuzz {
 
 namespace {
 
-// Populations of the table a category chart holds when its records are read.
+// Populations of the table a category chart holds when its records are read, slices of a pie
+// (indices 0 to kBuiltSlices) and subgroup records of a scatterplot.
 constexpr int32_t kBuiltPopulations = 3;
+constexpr int32_t kBuiltSlices = 3;
+constexpr int32_t kBuiltSubgroups = 3;
+constexpr int32_t kSlotWidth = 20;
+
+// The per-slice arrays of a built pie.
+void BuildPieArrays(render::PieTypeBlockRec& b) {
+    const int32_t n = kBuiltSlices + 1;
+    b.slice_count = kBuiltSlices;
+    b.explode_count = b.style_count = b.name_count = n;
+    b.explode_flags = charts::pie::PieAllocArray<int32_t>(n);
+    b.slice_styles = charts::pie::PieAllocArray<render::StyleItemRec>(n);
+    b.slice_names = charts::pie::PieAllocArray<char>(static_cast<int64_t>(n) * kSlotWidth + 1);
+}
+
+// The chart family's arrays, as the chart built for the file holds them.
+void BuildFamilyArrays(render::ChartContextRec& c, int32_t type) {
+    if (files::IsCategoryBlockType(type)) {
+        int32_t error = 0;
+        charts::category::PopTableRebuild(c.typeBlock->category, kBuiltPopulations, 26, &error);
+    } else if (type == files::kPieBlockType) {
+        BuildPieArrays(c.typeBlock->pie);
+    } else if (type == files::kScatterBlockType || type == files::kScatter3dBlockType) {
+        int32_t failed = 0;
+        charts::scatter::ScatterAllocSubgroups(&kBuiltSubgroups, &failed, c.typeBlock->scatter, *c.header);
+        c.typeBlock->scatter.recordCount = kBuiltSubgroups;
+        c.typeBlock->scatter.groupCount = kBuiltSubgroups - 1;
+    }
+}
+
+void FreeFamilyArrays(render::ChartContextRec& c, int32_t type) {
+    if (files::IsCategoryBlockType(type))
+        charts::category::PopTableFree(&c.typeBlock->category);
+    else if (type == files::kPieBlockType)
+        charts::pie::PieFreeArrays(c.typeBlock->pie, 0, nullptr, 0, nullptr);
+    else if (type == files::kScatterBlockType || type == files::kScatter3dBlockType)
+        charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
+}
 
 // The scratch file of this process, removed when it ends.
 const std::string& ScratchPath() {
@@ -80,13 +120,10 @@ int32_t ChartFileFuzzOne(const uint8_t* data, size_t size) {
         return -1;
     }
     c->header->chartType = type;
-    if (files::IsCategoryBlockType(type)) {
-        int32_t error = 0;
-        charts::category::PopTableRebuild(c->typeBlock->category, kBuiltPopulations, 26, &error);
-    }
+    BuildFamilyArrays(*c, type);
     files::ChartFileReadByVersion(f, *c, &status);
     files::ChartFileCloseRead(f);
-    if (files::IsCategoryBlockType(type)) charts::category::PopTableFree(&c->typeBlock->category);
+    FreeFamilyArrays(*c, type);
     FreeIntervalAxis(c->histAxis);
     render::ChartContextFree(c);
     model::DmSetCurrentMatrix(before);

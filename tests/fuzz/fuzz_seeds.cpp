@@ -78,6 +78,21 @@ Bytes Bare(int32_t tag, int32_t length) {
     return r;
 }
 
+// A scatter block with two subgroups: inside the record in version 1, as records 115 later.
+void AddScatterBlock(cf::ChartFile& f, int32_t tag, int32_t version) {
+    constexpr int32_t kSubgroups = 2;
+    cf::Record block(tag, version);
+    block.Long("subgroups", kSubgroups).Long("smoother", 1);
+    if (version == 1) {
+        for (int32_t i = 0; i < kSubgroups; ++i) block.Inline(i, Bytes(72, static_cast<uint8_t>(i + 1)));
+        f.Add(block);
+        return;
+    }
+    f.Add(block);
+    for (int32_t i = 0; i < kSubgroups; ++i)
+        f.Add(cf::Record(115, version).Attr("style2", {i + 1, 0, 1, 1, 1}, 1).Long("long24", 6));
+}
+
 void PutLong(Bytes& b, size_t at, int32_t v) {
     if (at + 4 > b.size()) return;
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
@@ -172,7 +187,8 @@ std::vector<Seed> ChartFileSeeds() {
         AddCategoryBlock(bars, 2, v);
         seeds.push_back({"v" + std::to_string(v) + "-bars", bars.Build()});
         cf::ChartFile scatter3d = Start(27, v);
-        scatter3d.Add(cf::Record(113, v)).Add(cf::Record(103, v)).Add(cf::Record(103, v)).Add(cf::Record(103, v));
+        AddScatterBlock(scatter3d, 113, v);
+        scatter3d.Add(cf::Record(103, v)).Add(cf::Record(103, v)).Add(cf::Record(103, v));
         seeds.push_back({"v" + std::to_string(v) + "-113", scatter3d.Build()});
         if (v >= 4) {
             cf::ChartFile bar3d = Start(20, v);
@@ -183,14 +199,17 @@ std::vector<Seed> ChartFileSeeds() {
         }
         if (v >= 3) {
             cf::ChartFile pie = Start(12, v);
-            pie.Add(cf::Record(117, v)).Add(cf::Record(118, v));
+            // Three slice indices with their labels, exploded flags and fill styles.
+            pie.Add(cf::Record(117, v).Long("last", 2).Long("packed", 35).Text("labels", std::string(60, 'p'), 60));
+            for (int32_t i = 0; i < 3; ++i)
+                pie.Add(cf::Record(118, v).Attr("fill", {i + 1, 0, 1, i + 2, 1}, 1).Long("exploded", i % 2));
             seeds.push_back({"v" + std::to_string(v) + "-117", pie.Build()});
         }
         cf::ChartFile hist = Start(11, v);
         hist.Add(cf::Record(106, v)).Add(cf::Record(105, v));
         seeds.push_back({"v" + std::to_string(v) + "-106", hist.Build()});
         cf::ChartFile scatter = Start(14, v);
-        scatter.Add(cf::Record(107, v));
+        AddScatterBlock(scatter, 107, v);
         seeds.push_back({"v" + std::to_string(v) + "-107", scatter.Build()});
         cf::ChartFile matrix = Start(22, v);
         matrix.Add(cf::Record(110, v));

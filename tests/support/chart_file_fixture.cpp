@@ -171,6 +171,34 @@ std::vector<FieldSpec> Population9() {
             {"projMarker", 252, K::Attr}};
 }
 
+// Record 117 of versions 3 to 9.
+std::vector<FieldSpec> PieBlock() {
+    return {{"last", 0, K::Long},        {"long4", 4, K::Long},        {"long8", 8, K::Long},
+            {"explode", 12, K::Float},   {"labelKind", 16, K::Long},   {"long20", 20, K::Long},
+            {"long24", 24, K::Long},     {"packed", 28, K::Long},      {"group1", 32, K::Attr},
+            {"group2", 56, K::Attr},     {"group3", 80, K::Attr},      {"labels", 104, K::Text},
+            {"text2", 176, K::Text}};
+}
+
+// Records 107 and 113: version 9 and the fields of versions 1 to 3 (from 48 on 8 bytes earlier).
+std::vector<FieldSpec> ScatterBlock(int32_t version) {
+    std::vector<FieldSpec> f = {{"long0", 0, K::Long}, {"subgroups", 4, K::Long}, {"long28", 28, K::Long},
+                                {"long36", 36, K::Long}};
+    const int32_t shift = version <= 3 ? 8 : 0;
+    if (version >= 4) f.push_back({"long44", 44, K::Long});
+    f.push_back({"text1", 48 - shift, K::Text});
+    f.push_back({"text2", 120 - shift, K::Text});
+    f.push_back({"smoother", 192 - shift, K::Long});
+    f.push_back({"bandsShown", 228 - shift, K::Long});
+    f.push_back({"long232", 232 - shift, K::Long});
+    f.push_back({"long256", 256 - shift, K::Long});
+    if (version >= 2) {
+        f.push_back({"float260", 260 - shift, K::Float});
+        f.push_back({"long264", 264 - shift, K::Long});
+    }
+    return f;
+}
+
 const std::vector<LayoutSpec>& Table() {
     static const std::vector<LayoutSpec> table = {
         {100, 1, 9, 1112, false, {{"chartType", 0, K::Long}, {"orientation", 4, K::Long}, {"state", 8, K::Long}}},
@@ -193,9 +221,9 @@ const std::vector<LayoutSpec>& Table() {
         {105, 4, 9, 298, true, IntervalAxis9()},
         {106, 2, 9, 252, true, {}},
         {106, 1, 1, 248, true, {}},
-        {107, 4, 9, 268, false, {}},
-        {107, 2, 3, 260, false, {}},
-        {107, 1, 1, 252, false, {}, 72},
+        {107, 4, 9, 268, false, ScatterBlock(4)},
+        {107, 2, 3, 260, false, ScatterBlock(2)},
+        {107, 1, 1, 252, false, ScatterBlock(1), 72},
         {108, 1, 1, 301, false, CategoryBlock1(), 244},
         {108, 2, 3, 301, false, CategoryBlock1()},
         {108, 4, 6, 361, false, CategoryBlock4()},
@@ -208,16 +236,16 @@ const std::vector<LayoutSpec>& Table() {
         {111, 1, 9, 2320, true, Annotations()},
         {112, 1, 9, 152, false,
          {{"state", 0, K::Long}, {"title", 4, K::Text}, {"entryStyle", 76, K::Text}, {"n", 148, K::Long}}, 8},
-        {113, 4, 9, 268, false, {}},
-        {113, 2, 3, 260, false, {}},
-        {113, 1, 1, 252, false, {}, 72},
+        {113, 4, 9, 268, false, ScatterBlock(4)},
+        {113, 2, 3, 260, false, ScatterBlock(2)},
+        {113, 1, 1, 252, false, ScatterBlock(1), 72},
         {114, 5, 9, 276, false, Population9()},
         {114, 2, 4, 260, false,
          {{"mrktyp", 56, K::Long}, {"dtype", 112, K::Long}, {"order", 116, K::Long}, {"orgId", 200, K::Long}}},
-        {115, 2, 9, 72, false, {}},
+        {115, 2, 9, 72, false, {{"style1", 0, K::Attr}, {"long24", 24, K::Long}, {"style2", 36, K::Attr}, {"long68", 68, K::Long}}},
         {116, 3, 9, 72, true, {{"label", 0, K::Text}}},
-        {117, 3, 9, 248, true, {}},
-        {118, 3, 9, 28, false, {}},
+        {117, 3, 9, 248, true, PieBlock()},
+        {118, 3, 9, 28, false, {{"fill", 0, K::Attr}, {"exploded", 24, K::Long}}},
         {119, 5, 9, 16, false,
          {{"lastFloat", 0, K::Float}, {"finalLong", 4, K::Long}, {"gap", 8, K::Float}, {"n", 12, K::Long}}},
         {119, 4, 4, 28, false,
