@@ -5,6 +5,7 @@
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
+#include "dialogs/scale_axis_sample.h"
 #include "dialogs/scatter3d_options_dialog.h"
 
 namespace dialogs {
@@ -58,6 +59,7 @@ const std::vector<DialogSample>& DialogSamples() {
          "3-D bar spacing",
          {{"value1", 10}, {"value2", 10}, {"value3", 10}, {"value4", 10}, {"value5", 25}},
          &RunBar3dSpacing},
+        ScaleAxisSample(),
     };
     return samples;
 }

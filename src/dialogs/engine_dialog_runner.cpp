@@ -5,6 +5,7 @@
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
+#include "dialogs/scale_axis_dialog.h"
 #include "dialogs/scatter3d_options_dialog.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/resource_strings.h"
@@ -42,6 +43,16 @@ int16_t RunBar3dOptions(scene::Bar3dOptionsRequest& r, toolkit::WindowBase* pare
     return 1;
 }
 
+int16_t RunScaleAxis(scene::ScaleAxisDialogRequest& r, toolkit::WindowBase* parent) {
+    scene::DerivedScaleRec derived = r.derived;
+    std::unique_ptr<ScaleAxisDialog> d(new ScaleAxisDialog(parent, r.scale, r.hasDerived ? &derived : nullptr));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    d->ReadBack(&r.scale);
+    if (r.hasDerived) r.derived = derived;
+    return 1;
+}
+
 std::unique_ptr<EngineDialogRunner> installed;
 scene::DialogRunner* previous = nullptr;
 
@@ -52,6 +63,7 @@ int16_t EngineDialogRunner::Run(scene::DialogRequest& request) {
     if (auto* r = dynamic_cast<scene::Scatter3dOptionsRequest*>(&request)) return RunScatter3dOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::Bar3dSpacingRequest*>(&request)) return RunBar3dSpacing(*r, parent);
     if (auto* r = dynamic_cast<scene::Bar3dOptionsRequest*>(&request)) return RunBar3dOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::ScaleAxisDialogRequest*>(&request)) return RunScaleAxis(*r, parent);
     if (fallback_) return fallback_->Run(request);
     const std::string text = toolkit::ResStringText(scene::kDialogFailedMessage);
     hostsvc::ShowMessageBox(scene::kDialogFailedMessage, nullptr, text.c_str());
