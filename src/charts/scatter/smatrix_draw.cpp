@@ -9,7 +9,9 @@
 #include "charts/scatter/scatter_driver.h"
 #include "charts/scatter/scatter_legend.h"
 #include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/smatrix_labels.h"
 #include "platform/graphics/segments.h"
+#include "render/axis_label_fit.h"
 #include "render/axis_rows.h"
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
@@ -39,6 +41,12 @@ constexpr float kTickLength = 75;
 constexpr float kLabelGap = 150;
 constexpr int32_t kMostNarrowings = 4;
 constexpr int32_t kScatterplotType = 14;
+constexpr int32_t kAutomaticOrientation = 4;
+constexpr int32_t kStaggeredOrientation = 5;
+// The least room between two labels, as a share of a label's height: along the bottom edge about
+// a digit's width, along the left edge a quarter line.
+constexpr float kColumnLabelGap = 0.4f;
+constexpr float kRowLabelGap = 0.25f;
 
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
 
@@ -231,25 +239,69 @@ void DrawAxisParts(render::ScaleAxisFields& a, int32_t count, const ChartOptions
     for (int32_t k = 0; k < count; ++k) tick(k);
 }
 
-void DrawXAxis(const SmatrixTypeBlockRec& t, ScaleAxisRec& a, int32_t column, const std::vector<float>& p,
-               const SmatrixCellRec& cell, float gridBottom, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+// The label texts of an axis over its cell, the labels left out blanked.
+struct CellLabelTexts {
+    std::string texts;
     int32_t count = 0;
-    std::string texts = CellLabels(a, p.size(), column == t.xCount - 1, &count);
-    count = std::min<int32_t>(count, static_cast<int32_t>(p.size()));
+};
+
+// The orientation a column's labels are drawn in: the axis's own, or in the automatic one the
+// layout's choice, where a staggered second row gives way to one flat row of thinned labels.
+int32_t ColumnOrientation(const ScaleAxisRec& a, const SmatrixCellRec& cell) {
+    if (a.laborient != kAutomaticOrientation) return a.laborient;
+    return cell.orientation == kStaggeredOrientation ? render::kLabelsHorizontal : cell.orientation;
+}
+
+// The labels of the columns below the grid and of the rows left of it, thinned so that they
+// stand apart within each cell and where two cells meet.
+void ThinAxisLabels(const SmatrixTypeBlockRec& t, const std::vector<SmatrixCellRec>& columns,
+                    const std::vector<std::vector<float>>& xTicks, const std::vector<std::vector<float>>& yTicks,
+                    float gridLeft, const PlotLayoutRec& l, const ChartOptionsRec& o, std::vector<CellLabelTexts>& x,
+                    std::vector<CellLabelTexts>& y) {
+    const int32_t n = t.xCount;
+    std::vector<std::vector<LabelSpan>> xSpans(n), ySpans(n);
+    float xHeight = 0, yHeight = 0, h = 0;
+    bool thinX = true;
+    for (int32_t i = 0; i < n; ++i) {
+        ScaleAxisRec& a = *t.xAxes[i];
+        x[i].texts = CellLabels(a, xTicks[i].size(), i == n - 1, &x[i].count);
+        const int32_t kind = ColumnOrientation(a, columns[i]);
+        thinX = thinX && kind >= render::kLabelsHorizontal && kind <= render::kLabelsSlanted;
+        xSpans[i] = SmatrixMeasureLabels(x[i].texts, x[i].count, xTicks[i], true, kind, columns[i].labelY1,
+                                         a.labstyle, l, o, &h);
+        xHeight = std::max(xHeight, h);
+    }
+    // Rows in order up the left edge: the bottom row first.
+    for (int32_t j = n - 1; j >= 0; --j) {
+        HorizAxisRec& a = *t.yAxes[j];
+        y[j].texts = CellLabels(a, yTicks[j].size(), j == 0, &y[j].count);
+        ySpans[n - 1 - j] =
+            SmatrixMeasureLabels(y[j].texts, y[j].count, yTicks[j], false, 0, gridLeft - kLabelGap, a.labstyle, l, o, &h);
+        yHeight = std::max(yHeight, h);
+    }
+    if (thinX) {
+        const std::vector<std::vector<bool>> kept = SmatrixThinLabels(xSpans, kColumnLabelGap * xHeight);
+        for (int32_t i = 0; i < n; ++i) SmatrixBlankLabels(x[i].texts, kept[i]);
+    }
+    const std::vector<std::vector<bool>> kept = SmatrixThinLabels(ySpans, kRowLabelGap * yHeight);
+    for (int32_t j = 0; j < n; ++j) SmatrixBlankLabels(y[j].texts, kept[n - 1 - j]);
+}
+
+void DrawXAxis(ScaleAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, const SmatrixCellRec& cell,
+               float gridBottom, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
+    const float orientation = static_cast<float>(ColumnOrientation(a, cell));
     DrawAxisParts(a, count, o, [&] {
-        render::ScaleAxisDrawTickLabels(count, texts.c_str(), p.data(), a.labstyle, a.laborient, 1, cell.labelY1,
-                                        cell.labelY2, static_cast<float>(cell.orientation), l, kScatterMatrixType,
-                                        nullptr, o);
+        render::ScaleAxisDrawTickLabels(count, labels.texts.c_str(), p.data(), a.labstyle, a.laborient, 1,
+                                        cell.labelY1, cell.labelY2, orientation, l, kScatterMatrixType, nullptr, o);
     }, [&](int32_t k) { render::GeoInsertLine(p[k], gridBottom, 0, p[k], gridBottom - kTickLength, 0, kTickOrder); });
 }
 
-void DrawYAxis(HorizAxisRec& a, int32_t row, const std::vector<float>& p, float gridLeft, render::ChartHeaderRec& h,
-               const PlotLayoutRec& l, const ChartOptionsRec& o) {
-    int32_t count = 0;
-    std::string texts = CellLabels(a, p.size(), row == 0, &count);
-    count = std::min<int32_t>(count, static_cast<int32_t>(p.size()));
+void DrawYAxis(HorizAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, float gridLeft,
+               render::ChartHeaderRec& h, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
     DrawAxisParts(a, count, o, [&] {
-        render::AxisDrawLabelRow(count, texts.c_str(), p.data(), a.labstyle, 8, gridLeft - kLabelGap, h, l, o);
+        render::AxisDrawLabelRow(count, labels.texts.c_str(), p.data(), a.labstyle, 8, gridLeft - kLabelGap, h, l, o);
     }, [&](int32_t k) { render::GeoInsertLine(gridLeft, p[k], 0, gridLeft - kTickLength, p[k], 0, kTickOrder); });
 }
 
@@ -342,6 +394,8 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
         yTicks[i] = SmatrixAxisTickPositions(*t.yAxes[i], rows[i].low, rows[i].high);
     }
     const float gridBottom = rows[n - 1].low, gridLeft = columns[0].low;
+    std::vector<CellLabelTexts> xLabels(n), yLabels(n);
+    ThinAxisLabels(t, columns, xTicks, yTicks, gridLeft, l, *c.options, xLabels, yLabels);
     for (int32_t j = 0; j < n && c.header->errorCode == 0; ++j) {
         const int32_t last = t.lowerHalf != 0 ? j : n - 1;
         for (int32_t i = 0; i <= last; ++i) {
@@ -364,8 +418,8 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
                     }
                 }
             }
-            if (j == n - 1) DrawXAxis(t, *t.xAxes[i], i, xTicks[i], columns[i], gridBottom, l, *c.options);
-            if (i == 0) DrawYAxis(*t.yAxes[j], j, yTicks[j], gridLeft, *c.header, l, *c.options);
+            if (j == n - 1) DrawXAxis(*t.xAxes[i], xLabels[i], xTicks[i], columns[i], gridBottom, l, *c.options);
+            if (i == 0) DrawYAxis(*t.yAxes[j], yLabels[j], yTicks[j], gridLeft, *c.header, l, *c.options);
         }
     }
     for (int32_t i = 0; i < n; ++i) {
