@@ -230,6 +230,28 @@ TEST_F(Smatrix, ALogarithmicAxisShowsThreeLabels) {
     Finish("smatrix_log", false);
 }
 
+// The prepare pass: an empty linear range is replaced from the data, a manual value outside the
+// range is switched off, a hidden title stays hidden.
+TEST_F(Smatrix, ThePreparePassChecksRangesAndManualValues) {
+    LoadVariables(ThreeVariables(), {"Age", "Height", "Pressure"});
+    Draw("smatrix_prepare", [](render::ChartContextRec& c) {
+        render::ScaleAxisRec& x = *c.typeBlock->smatrix.xAxes[0];
+        x.smin = x.smax = 5;
+        x.typestate = render::kStateRecompute;
+        render::HorizAxisRec& y = *c.typeBlock->smatrix.yAxes[1];
+        y.refflag = 1, y.manualvalue = 1e6f;
+        y.rangestate = render::kStateRecompute;
+    });
+    ASSERT_EQ(error, 0);
+    const render::ScaleAxisRec& x = *T().xAxes[0];
+    EXPECT_LE(x.smin, 10);  // the data run 10 .. 39
+    EXPECT_GE(x.smax, 39);
+    EXPECT_GT(x.labcount, 1);
+    EXPECT_EQ(T().yAxes[1]->refflag, 0);
+    EXPECT_EQ(T().yAxes[1]->ttllen, -1);
+    Finish("smatrix_prepare", false);
+}
+
 TEST_F(Smatrix, OneVariableIsRefused) {
     LoadVariables({{1, 2, 3}}, {"Only"});
     Draw("smatrix_one");
