@@ -10,6 +10,7 @@
 #include "charts/scatter/scatter_legend.h"
 #include "charts/scatter/smatrix_builder.h"
 #include "charts/scatter/smatrix_labels.h"
+#include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"
 #include "render/axis_rows.h"
@@ -39,6 +40,7 @@ constexpr int32_t kTickOrder = 24000;
 constexpr float kNameInset = 250;
 constexpr float kTickLength = 75;
 constexpr float kLabelGap = 150;
+constexpr double kLegendInset = 100;
 constexpr int32_t kMostNarrowings = 4;
 constexpr int32_t kScatterplotType = 14;
 constexpr int32_t kAutomaticOrientation = 4;
@@ -435,14 +437,24 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
 
 void DrawLegend(ChartContextRec& c) {
     SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
-    const std::string right = gfx::FullPathOf(gfx::OpenSegmentKey()) + "/Right";
+    const std::string rightPath = gfx::FullPathOf(gfx::OpenSegmentKey()) + "/Right";
     if (!t.subgroups) {
-        if (gfx::SegmentExists(right)) gfx::DeleteSegment(right);
+        if (gfx::SegmentExists(rightPath)) gfx::DeleteSegment(rightPath);
         return;
     }
     ScatterTypeBlockRec& panel = t.panels[1]->scatter;
+    PlotLayoutRec& l = *c.layout;
     gfx::SegmentScope open("Right");
-    ScatterLegendDraw(panel, panel.fitResults, *c.layout, *c.legend, *c.options);
+    // A window of its own right of the plot, its camera over the same stretch of layout units, so
+    // that the legend stands where it is laid out and is clipped to its side of the chart.
+    const double w = l.winX1, h = l.winY1, left = l.plotX1, right = w - kLegendInset;
+    const double bottom = l.winY0 + kLegendInset, top = h - kLegendInset;
+    if (w > 0 && h > 0 && left < right && bottom < top) {
+        gfx::SetWindowPattern("clear");
+        gfx::SetWindow(2 * left / w - 1, 2 * right / w - 1, 2 * bottom / h - 1, 2 * top / h - 1);
+        gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    }
+    ScatterLegendDraw(panel, panel.fitResults, l, *c.legend, *c.options);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "charts/scatter/smatrix_builder.h"
 #include "charts/scatter/smatrix_labels.h"
+#include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
@@ -198,6 +199,17 @@ TEST_F(Smatrix, SubgroupsPutTheLegendInRight) {
     Draw("smatrix_subgroups");
     ASSERT_EQ(error, 0);
     EXPECT_TRUE(gfx::SegmentExists(chartPath + "/Right"));
+    {
+        // Its own window right of the plot.
+        gfx::SegmentScope right(chartPath + "/Right");
+        double left = 0, rightEdge = 0, bottom = 0, top = 0;
+        ASSERT_TRUE(gfx::ShowWindow(&left, &rightEdge, &bottom, &top));
+        const render::PlotLayoutRec& l = *context->layout;
+        EXPECT_NEAR(left, 2 * l.plotX1 / l.winX1 - 1, 1e-4);
+        EXPECT_LT(rightEdge, 1);
+        EXPECT_GT(bottom, -1);
+        EXPECT_LT(top, 1);
+    }
     Finish("smatrix_subgroups", true);
 }
 
