@@ -22,6 +22,7 @@
 #include "render/scale_tick_labels.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
+#include "render/text_block.h"
 #include "render/text_primitives.h"
 
 namespace charts::scatter {
@@ -41,6 +42,9 @@ constexpr float kNameInset = 250;
 constexpr float kTickLength = 75;
 constexpr float kLabelGap = 150;
 constexpr double kLegendInset = 100;
+constexpr size_t kMostTitleChars = 81;
+constexpr float kXTitleDrop = 1350;
+constexpr float kYTitleInset = 1600;
 constexpr int32_t kMostNarrowings = 4;
 constexpr int32_t kScatterplotType = 14;
 constexpr int32_t kAutomaticOrientation = 4;
@@ -289,8 +293,25 @@ void ThinAxisLabels(const SmatrixTypeBlockRec& t, const std::vector<SmatrixCellR
     for (int32_t j = 0; j < n; ++j) SmatrixBlankLabels(y[j].texts, kept[n - 1 - j]);
 }
 
+// The title of a column's or row's axis when it is shown; its length becomes the title-shown
+// long, so a shown title keeps a positive value.
+template <class Draw>
+void DrawAxisTitle(render::ScaleAxisFields& a, Draw draw) {
+    if (!ToDraw(a.ttlstate)) return;
+    render::SegDeleteByKey(&a.ttlsid);
+    a.ttlstate = render::kStateDrawn;
+    if (a.ttllen <= 0 || !a.ttltext) return;
+    const std::string title(a.ttltext, strnlen(a.ttltext, std::min<size_t>(static_cast<size_t>(a.ttllen), kMostTitleChars)));
+    a.ttllen = static_cast<int32_t>(title.size());
+    if (!title.empty()) draw(title);
+}
+
 void DrawXAxis(ScaleAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, const SmatrixCellRec& cell,
-               float gridBottom, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+               float gridBottom, float titleY, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    DrawAxisTitle(a, [&](const std::string& title) {
+        render::TextDrawBoxed(title.c_str(), a.ttlstyle, &a.ttlsid, kScatterMatrixType, titleY, cell.low, cell.high, l,
+                              o);
+    });
     const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
     const float orientation = static_cast<float>(ColumnOrientation(a, cell));
     DrawAxisParts(a, count, o, [&] {
@@ -299,8 +320,13 @@ void DrawXAxis(ScaleAxisRec& a, const CellLabelTexts& labels, const std::vector<
     }, [&](int32_t k) { render::GeoInsertLine(p[k], gridBottom, 0, p[k], gridBottom - kTickLength, 0, kTickOrder); });
 }
 
-void DrawYAxis(HorizAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, float gridLeft,
-               render::ChartHeaderRec& h, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+void DrawYAxis(HorizAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, const SmatrixCellRec& row,
+               float gridLeft, float titleX, render::ChartHeaderRec& h, const PlotLayoutRec& l,
+               const ChartOptionsRec& o) {
+    DrawAxisTitle(a, [&](const std::string& title) {
+        render::TextDrawFramed(title.c_str(), a.ttlstyle, &a.ttlsid, kScatterMatrixType, 1, titleX, row.low, row.high,
+                               l, o);
+    });
     const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
     DrawAxisParts(a, count, o, [&] {
         render::AxisDrawLabelRow(count, labels.texts.c_str(), p.data(), a.labstyle, 8, gridLeft - kLabelGap, h, l, o);
@@ -398,6 +424,9 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
     const float gridBottom = rows[n - 1].low, gridLeft = columns[0].low;
     std::vector<CellLabelTexts> xLabels(n), yLabels(n);
     ThinAxisLabels(t, columns, xTicks, yTicks, gridLeft, l, *c.options, xLabels, yLabels);
+    const bool automatic = c.header->layoutFlag != 0;
+    const float titleY = automatic ? l.bottomTitleY : gridBottom - kXTitleDrop;
+    const float titleX = automatic ? l.leftTitleX : gridLeft - kYTitleInset;
     for (int32_t j = 0; j < n && c.header->errorCode == 0; ++j) {
         const int32_t last = t.lowerHalf != 0 ? j : n - 1;
         for (int32_t i = 0; i <= last; ++i) {
@@ -420,8 +449,10 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
                     }
                 }
             }
-            if (j == n - 1) DrawXAxis(*t.xAxes[i], xLabels[i], xTicks[i], columns[i], gridBottom, l, *c.options);
-            if (i == 0) DrawYAxis(*t.yAxes[j], yLabels[j], yTicks[j], gridLeft, *c.header, l, *c.options);
+            if (j == n - 1)
+                DrawXAxis(*t.xAxes[i], xLabels[i], xTicks[i], columns[i], gridBottom, titleY, l, *c.options);
+            if (i == 0)
+                DrawYAxis(*t.yAxes[j], yLabels[j], yTicks[j], rows[j], gridLeft, titleX, *c.header, l, *c.options);
         }
     }
     for (int32_t i = 0; i < n; ++i) {

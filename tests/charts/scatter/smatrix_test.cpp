@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,27 @@ TEST_F(Smatrix, ThePreparePassChecksRangesAndManualValues) {
     EXPECT_EQ(T().yAxes[1]->refflag, 0);
     EXPECT_EQ(T().yAxes[1]->ttllen, -1);
     Finish("smatrix_prepare", false);
+}
+
+// A shown title is drawn below its column or left of its row; a hidden one draws nothing.
+TEST_F(Smatrix, ShownAxisTitlesAreDrawnOnce) {
+    LoadVariables(ThreeVariables(), {"Age", "Height", "Pressure"});
+    Draw("smatrix_titles", [](render::ChartContextRec& c) {
+        for (render::ScaleAxisFields* a : {static_cast<render::ScaleAxisFields*>(c.typeBlock->smatrix.xAxes[1]),
+                                           static_cast<render::ScaleAxisFields*>(c.typeBlock->smatrix.yAxes[2])}) {
+            ASSERT_NE(a->ttltext, nullptr);
+            std::strcpy(a->ttltext, "Title");
+            a->ttllen = 5;
+            a->ttlstate = render::kStateToDraw;
+        }
+    });
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(TextsUnder(T().xAxes[1]->ttlsid).size(), 1u);
+    EXPECT_EQ(TextsUnder(T().yAxes[2]->ttlsid).size(), 1u);
+    EXPECT_EQ(T().xAxes[1]->ttllen, 5);
+    EXPECT_EQ(T().xAxes[0]->ttlsid, 0);
+    EXPECT_EQ(T().xAxes[0]->ttllen, -1);
+    Finish("smatrix_titles", false);
 }
 
 TEST_F(Smatrix, OneVariableIsRefused) {
