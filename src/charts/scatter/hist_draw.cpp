@@ -35,6 +35,7 @@ namespace {
 using render::kStateDrawn;
 using render::kStateToDraw;
 
+constexpr size_t kMostLegendTitle = 20;
 constexpr int32_t kBarOrder = 21800;
 constexpr int32_t kCurveOrder = 22500;
 constexpr int32_t kRefLineOrder = 22850;
@@ -198,22 +199,42 @@ void DrawStatistics(ChartContextRec& c, double missing) {
     b.statsState = kStateDrawn;
     if (b.showStats != 1 || lg.shown == 0) return;
     render::SegCreateChild(&b.statsKey);
-    gfx::SegmentScope open(b.statsKey);
-    render::TextApplyStyle(b.statsStyle, *c.options);
-    render::TextSetAlignment(1);
     float height = 0;
-    render::LayoutMeasureTextHeight("Og", 2, b.statsStyle, &height, l, *c.options);
-    const double line = height + 100, x = l.plotX1 + 100, bottom = l.plotY0;
-    const struct {
-        int32_t text;
-        std::string value;
-    } rows[] = {{kStringN, StatText(b.caseTotal, 10, 2, missing)},
-                {kStringMean, StatText(b.mean, 10, c.histAxis->decimals, missing)},
-                {kStringSd, StatText(b.stdDev, 8, 2, missing)}};
-    for (int32_t i = 0; i < 3; ++i) {
-        const std::string text = toolkit::ResStringText(rows[i].text).substr(0, 20) + " " + rows[i].value;
-        render::TextInsertInSegment(x, bottom + i * line + 50, 0, text.c_str(), 0, kStatsOrder, 1);
+    const double x = l.plotX1 + 100, bottom = l.plotY0;
+    {
+        gfx::SegmentScope open(b.statsKey);
+        render::TextApplyStyle(b.statsStyle, *c.options);
+        render::TextSetAlignment(1);
+        render::LayoutMeasureTextHeight("Og", 2, b.statsStyle, &height, l, *c.options);
+        const double line = height + 100;
+        const struct {
+            int32_t text;
+            std::string value;
+        } rows[] = {{kStringN, StatText(b.caseTotal, 10, 2, missing)},
+                    {kStringMean, StatText(b.mean, 10, c.histAxis->decimals, missing)},
+                    {kStringSd, StatText(b.stdDev, 8, 2, missing)}};
+        for (int32_t i = 0; i < 3; ++i) {
+            const std::string text = toolkit::ResStringText(rows[i].text).substr(0, 20) + " " + rows[i].value;
+            render::TextInsertInSegment(x, bottom + i * line + 50, 0, text.c_str(), 0, kStatsOrder, 1);
+        }
     }
+    // The legend's title heads the block: at most its first 20 characters, placed by its
+    // justification between the plot's right edge and the window's.
+    if (!lg.titleText || lg.titleLength <= 0) return;
+    const std::string title(lg.titleText, strnlen(lg.titleText, std::min<size_t>(lg.titleLength, kMostLegendTitle)));
+    if (title.empty()) return;
+    double tx = l.winX1 - 100;
+    int32_t code = 7;
+    if (lg.titleStyle.justification == 1) {
+        tx = (l.plotX1 + l.winX1) / 2, code = 4;
+    } else if (lg.titleStyle.justification == 3) {
+        tx = x, code = 1;
+    }
+    render::SegCreateChild(&lg.titleKey);
+    gfx::SegmentScope open(lg.titleKey);
+    render::TextApplyStyle(lg.titleStyle, *c.options);
+    render::TextSetAlignment(code);
+    render::TextInsertInSegment(tx, bottom + 4 * (height + 100) + 50, 0, title.c_str(), 0, kStatsOrder, code);
 }
 
 // The positions of the label slots along the plot; empty without any.

@@ -304,26 +304,6 @@ void SmatrixPreparePanels(ChartContextRec& c) {
     ScatterLegendEntryMap(Panel(t, 1), *c.legend);
 }
 
-int32_t SmatrixPrepareAxes(ChartContextRec& c, int32_t* errorCell) {
-    SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
-    render::PassPrepare(c, errorCell);  // the options and the text block
-    for (int32_t i = 0; i < t.xCount && *errorCell == 0; ++i) {
-        render::ScaleAxisRec& a = *t.xAxes[i];
-        if (a.labcontent == render::kStateRecompute || a.labstate == render::kStateRecompute)
-            render::ScaleBuildTicks(&a, kScatterMatrixType, errorCell);
-        for (int32_t* s : {&a.rangestate, &a.labstate, &a.gridstate, &a.tickstate, &a.labcontent})
-            if (*s == render::kStateRecompute) *s = render::kStateToDraw;
-    }
-    for (int32_t j = 0; j < t.yCount && *errorCell == 0; ++j) {
-        render::HorizAxisRec& a = *t.yAxes[j];
-        if (a.labcontent == render::kStateRecompute || a.labstate == render::kStateRecompute)
-            render::HorizAxisBuildTicks(&a, kScatterMatrixType, errorCell);
-        for (int32_t* s : {&a.rangestate, &a.labstate, &a.gridstate, &a.tickstate, &a.labcontent})
-            if (*s == render::kStateRecompute) *s = render::kStateToDraw;
-    }
-    return *errorCell;
-}
-
 int32_t SmatrixRunPhase(ChartContextRec& c) {
     if (!c.header || !c.typeBlock || !c.extra || !c.options || !c.legend || !c.layout) {
         util::ChartReportError(8000);

@@ -9,7 +9,10 @@
 #include "charts/scatter/scatter_driver.h"
 #include "charts/scatter/scatter_legend.h"
 #include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/smatrix_labels.h"
+#include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/axis_label_fit.h"
 #include "render/axis_rows.h"
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
@@ -19,6 +22,7 @@
 #include "render/scale_tick_labels.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
+#include "render/text_block.h"
 #include "render/text_primitives.h"
 
 namespace charts::scatter {
@@ -37,8 +41,18 @@ constexpr int32_t kTickOrder = 24000;
 constexpr float kNameInset = 250;
 constexpr float kTickLength = 75;
 constexpr float kLabelGap = 150;
+constexpr double kLegendInset = 100;
+constexpr size_t kMostTitleChars = 81;
+constexpr float kXTitleDrop = 1350;
+constexpr float kYTitleInset = 1600;
 constexpr int32_t kMostNarrowings = 4;
 constexpr int32_t kScatterplotType = 14;
+constexpr int32_t kAutomaticOrientation = 4;
+constexpr int32_t kStaggeredOrientation = 5;
+// The least room between two labels, as a share of a label's height: along the bottom edge about
+// a digit's width, along the left edge a quarter line.
+constexpr float kColumnLabelGap = 0.4f;
+constexpr float kRowLabelGap = 0.25f;
 
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
 
@@ -231,25 +245,91 @@ void DrawAxisParts(render::ScaleAxisFields& a, int32_t count, const ChartOptions
     for (int32_t k = 0; k < count; ++k) tick(k);
 }
 
-void DrawXAxis(const SmatrixTypeBlockRec& t, ScaleAxisRec& a, int32_t column, const std::vector<float>& p,
-               const SmatrixCellRec& cell, float gridBottom, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+// The label texts of an axis over its cell, the labels left out blanked.
+struct CellLabelTexts {
+    std::string texts;
     int32_t count = 0;
-    std::string texts = CellLabels(a, p.size(), column == t.xCount - 1, &count);
-    count = std::min<int32_t>(count, static_cast<int32_t>(p.size()));
+};
+
+// The orientation a column's labels are drawn in: the axis's own, or in the automatic one the
+// layout's choice, where a staggered second row gives way to one flat row of thinned labels.
+int32_t ColumnOrientation(const ScaleAxisRec& a, const SmatrixCellRec& cell) {
+    if (a.laborient != kAutomaticOrientation) return a.laborient;
+    return cell.orientation == kStaggeredOrientation ? render::kLabelsHorizontal : cell.orientation;
+}
+
+// The labels of the columns below the grid and of the rows left of it, thinned so that they
+// stand apart within each cell and where two cells meet.
+void ThinAxisLabels(const SmatrixTypeBlockRec& t, const std::vector<SmatrixCellRec>& columns,
+                    const std::vector<std::vector<float>>& xTicks, const std::vector<std::vector<float>>& yTicks,
+                    float gridLeft, const PlotLayoutRec& l, const ChartOptionsRec& o, std::vector<CellLabelTexts>& x,
+                    std::vector<CellLabelTexts>& y) {
+    const int32_t n = t.xCount;
+    std::vector<std::vector<LabelSpan>> xSpans(n), ySpans(n);
+    float xHeight = 0, yHeight = 0, h = 0;
+    bool thinX = true;
+    for (int32_t i = 0; i < n; ++i) {
+        ScaleAxisRec& a = *t.xAxes[i];
+        x[i].texts = CellLabels(a, xTicks[i].size(), i == n - 1, &x[i].count);
+        const int32_t kind = ColumnOrientation(a, columns[i]);
+        thinX = thinX && kind >= render::kLabelsHorizontal && kind <= render::kLabelsSlanted;
+        xSpans[i] = SmatrixMeasureLabels(x[i].texts, x[i].count, xTicks[i], true, kind, columns[i].labelY1,
+                                         a.labstyle, l, o, &h);
+        xHeight = std::max(xHeight, h);
+    }
+    // Rows in order up the left edge: the bottom row first.
+    for (int32_t j = n - 1; j >= 0; --j) {
+        HorizAxisRec& a = *t.yAxes[j];
+        y[j].texts = CellLabels(a, yTicks[j].size(), j == 0, &y[j].count);
+        ySpans[n - 1 - j] =
+            SmatrixMeasureLabels(y[j].texts, y[j].count, yTicks[j], false, 0, gridLeft - kLabelGap, a.labstyle, l, o, &h);
+        yHeight = std::max(yHeight, h);
+    }
+    if (thinX) {
+        const std::vector<std::vector<bool>> kept = SmatrixThinLabels(xSpans, kColumnLabelGap * xHeight);
+        for (int32_t i = 0; i < n; ++i) SmatrixBlankLabels(x[i].texts, kept[i]);
+    }
+    const std::vector<std::vector<bool>> kept = SmatrixThinLabels(ySpans, kRowLabelGap * yHeight);
+    for (int32_t j = 0; j < n; ++j) SmatrixBlankLabels(y[j].texts, kept[n - 1 - j]);
+}
+
+// The title of a column's or row's axis when it is shown; its length becomes the title-shown
+// long, so a shown title keeps a positive value.
+template <class Draw>
+void DrawAxisTitle(render::ScaleAxisFields& a, Draw draw) {
+    if (!ToDraw(a.ttlstate)) return;
+    render::SegDeleteByKey(&a.ttlsid);
+    a.ttlstate = render::kStateDrawn;
+    if (a.ttllen <= 0 || !a.ttltext) return;
+    const std::string title(a.ttltext, strnlen(a.ttltext, std::min<size_t>(static_cast<size_t>(a.ttllen), kMostTitleChars)));
+    a.ttllen = static_cast<int32_t>(title.size());
+    if (!title.empty()) draw(title);
+}
+
+void DrawXAxis(ScaleAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, const SmatrixCellRec& cell,
+               float gridBottom, float titleY, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    DrawAxisTitle(a, [&](const std::string& title) {
+        render::TextDrawBoxed(title.c_str(), a.ttlstyle, &a.ttlsid, kScatterMatrixType, titleY, cell.low, cell.high, l,
+                              o);
+    });
+    const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
+    const float orientation = static_cast<float>(ColumnOrientation(a, cell));
     DrawAxisParts(a, count, o, [&] {
-        render::ScaleAxisDrawTickLabels(count, texts.c_str(), p.data(), a.labstyle, a.laborient, 1, cell.labelY1,
-                                        cell.labelY2, static_cast<float>(cell.orientation), l, kScatterMatrixType,
-                                        nullptr, o);
+        render::ScaleAxisDrawTickLabels(count, labels.texts.c_str(), p.data(), a.labstyle, a.laborient, 1,
+                                        cell.labelY1, cell.labelY2, orientation, l, kScatterMatrixType, nullptr, o);
     }, [&](int32_t k) { render::GeoInsertLine(p[k], gridBottom, 0, p[k], gridBottom - kTickLength, 0, kTickOrder); });
 }
 
-void DrawYAxis(HorizAxisRec& a, int32_t row, const std::vector<float>& p, float gridLeft, render::ChartHeaderRec& h,
-               const PlotLayoutRec& l, const ChartOptionsRec& o) {
-    int32_t count = 0;
-    std::string texts = CellLabels(a, p.size(), row == 0, &count);
-    count = std::min<int32_t>(count, static_cast<int32_t>(p.size()));
+void DrawYAxis(HorizAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, const SmatrixCellRec& row,
+               float gridLeft, float titleX, render::ChartHeaderRec& h, const PlotLayoutRec& l,
+               const ChartOptionsRec& o) {
+    DrawAxisTitle(a, [&](const std::string& title) {
+        render::TextDrawFramed(title.c_str(), a.ttlstyle, &a.ttlsid, kScatterMatrixType, 1, titleX, row.low, row.high,
+                               l, o);
+    });
+    const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
     DrawAxisParts(a, count, o, [&] {
-        render::AxisDrawLabelRow(count, texts.c_str(), p.data(), a.labstyle, 8, gridLeft - kLabelGap, h, l, o);
+        render::AxisDrawLabelRow(count, labels.texts.c_str(), p.data(), a.labstyle, 8, gridLeft - kLabelGap, h, l, o);
     }, [&](int32_t k) { render::GeoInsertLine(gridLeft, p[k], 0, gridLeft - kTickLength, p[k], 0, kTickOrder); });
 }
 
@@ -342,6 +422,11 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
         yTicks[i] = SmatrixAxisTickPositions(*t.yAxes[i], rows[i].low, rows[i].high);
     }
     const float gridBottom = rows[n - 1].low, gridLeft = columns[0].low;
+    std::vector<CellLabelTexts> xLabels(n), yLabels(n);
+    ThinAxisLabels(t, columns, xTicks, yTicks, gridLeft, l, *c.options, xLabels, yLabels);
+    const bool automatic = c.header->layoutFlag != 0;
+    const float titleY = automatic ? l.bottomTitleY : gridBottom - kXTitleDrop;
+    const float titleX = automatic ? l.leftTitleX : gridLeft - kYTitleInset;
     for (int32_t j = 0; j < n && c.header->errorCode == 0; ++j) {
         const int32_t last = t.lowerHalf != 0 ? j : n - 1;
         for (int32_t i = 0; i <= last; ++i) {
@@ -364,8 +449,10 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
                     }
                 }
             }
-            if (j == n - 1) DrawXAxis(t, *t.xAxes[i], i, xTicks[i], columns[i], gridBottom, l, *c.options);
-            if (i == 0) DrawYAxis(*t.yAxes[j], j, yTicks[j], gridLeft, *c.header, l, *c.options);
+            if (j == n - 1)
+                DrawXAxis(*t.xAxes[i], xLabels[i], xTicks[i], columns[i], gridBottom, titleY, l, *c.options);
+            if (i == 0)
+                DrawYAxis(*t.yAxes[j], yLabels[j], yTicks[j], rows[j], gridLeft, titleX, *c.header, l, *c.options);
         }
     }
     for (int32_t i = 0; i < n; ++i) {
@@ -381,14 +468,24 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
 
 void DrawLegend(ChartContextRec& c) {
     SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
-    const std::string right = gfx::FullPathOf(gfx::OpenSegmentKey()) + "/Right";
+    const std::string rightPath = gfx::FullPathOf(gfx::OpenSegmentKey()) + "/Right";
     if (!t.subgroups) {
-        if (gfx::SegmentExists(right)) gfx::DeleteSegment(right);
+        if (gfx::SegmentExists(rightPath)) gfx::DeleteSegment(rightPath);
         return;
     }
     ScatterTypeBlockRec& panel = t.panels[1]->scatter;
+    PlotLayoutRec& l = *c.layout;
     gfx::SegmentScope open("Right");
-    ScatterLegendDraw(panel, panel.fitResults, *c.layout, *c.legend, *c.options);
+    // A window of its own right of the plot, its camera over the same stretch of layout units, so
+    // that the legend stands where it is laid out and is clipped to its side of the chart.
+    const double w = l.winX1, h = l.winY1, left = l.plotX1, right = w - kLegendInset;
+    const double bottom = l.winY0 + kLegendInset, top = h - kLegendInset;
+    if (w > 0 && h > 0 && left < right && bottom < top) {
+        gfx::SetWindowPattern("clear");
+        gfx::SetWindow(2 * left / w - 1, 2 * right / w - 1, 2 * bottom / h - 1, 2 * top / h - 1);
+        gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    }
+    ScatterLegendDraw(panel, panel.fitResults, l, *c.legend, *c.options);
 }
 
 }  // namespace

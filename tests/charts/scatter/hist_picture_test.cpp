@@ -3,6 +3,8 @@
 // curve and the statistics texts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "render/chart_segment.h"
 #include "render/style_apply.h"
 #include "support/picture_compare.h"
+#include "util/memory.h"
 #include "scatter_fixture.h"
 
 namespace charts::scatter::testing {
@@ -81,6 +84,7 @@ protected:
         error = c->header->errorCode;
         notice = c->header->noticeCode;
         statistics = Texts(c->typeBlock->hist.statsKey);
+        legendTitle = Texts(c->legend->titleKey);
         render::SegFinishChart(*c);
         HistFreeArrays(c->typeBlock->hist);
         render::ChartContextFree(c);
@@ -100,7 +104,7 @@ protected:
     }
     static inline HistEdit g_edit = nullptr;
     int32_t error = -1, notice = -1;
-    std::vector<std::string> statistics;
+    std::vector<std::string> statistics, legendTitle;
 };
 
 std::vector<double> ReactionTimes() {
@@ -123,6 +127,25 @@ TEST_F(HistPicture, NormalCurveOverTheBarsAndTheStatistics) {
     EXPECT_EQ(statistics[0].rfind("N = 150.00", 0), 0u) << statistics[0];
     EXPECT_EQ(statistics[1].rfind("Mean = ", 0), 0u) << statistics[1];
     EXPECT_EQ(statistics[2].rfind("Std. dev. = ", 0), 0u) << statistics[2];
+}
+
+// The legend's title heads the statistics block, cut to its first 20 characters.
+TEST_F(HistPicture, TheLegendTitleHeadsTheStatistics) {
+    LoadValues(ReactionTimes(), true);
+    Draw("", [](render::ChartContextRec& c) {
+        const char* title = "Reaction times of the first group";
+        render::LegendRec& lg = *c.legend;
+        util::MemFree(lg.titleText);
+        lg.titleText = static_cast<char*>(util::MemAlloc(std::strlen(title) + 1));
+        ASSERT_NE(lg.titleText, nullptr);
+        std::strcpy(lg.titleText, title);
+        lg.titleLength = static_cast<int32_t>(std::strlen(title));
+        c.typeBlock->hist.statsState = render::kStateToDraw;
+    });
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(statistics.size(), 3u);
+    ASSERT_EQ(legendTitle.size(), 1u);
+    EXPECT_EQ(legendTitle[0], "Reaction times of th");
 }
 
 TEST_F(HistPicture, BarLabelsInBoxes) {

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/smatrix_labels.h"
+#include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
@@ -158,12 +161,15 @@ TEST_F(Smatrix, ThreeVariablesGiveAThreeByThreeGrid) {
     }
     EXPECT_EQ(names, 3);
     // The x axes below the bottom row, the y axes left of the first column: one label segment
-    // each, n - 1 labels but in the last column and the top row.
+    // each, at most n - 1 labels but in the last column and the top row (fewer where labels
+    // would run together), every tick marked.
     for (int32_t i = 0; i < n; ++i) {
         const int32_t xLabels = Count(T().xAxes[i]->labsid, "text");
         const int32_t yLabels = Count(T().yAxes[i]->labsid, "text");
-        EXPECT_EQ(xLabels, i == n - 1 ? T().xAxes[i]->labcount : T().xAxes[i]->labcount - 1) << i;
-        EXPECT_EQ(yLabels, i == 0 ? T().yAxes[i]->labcount : T().yAxes[i]->labcount - 1) << i;
+        EXPECT_LE(xLabels, i == n - 1 ? T().xAxes[i]->labcount : T().xAxes[i]->labcount - 1) << i;
+        EXPECT_LE(yLabels, i == 0 ? T().yAxes[i]->labcount : T().yAxes[i]->labcount - 1) << i;
+        EXPECT_GE(xLabels, 2) << i;
+        EXPECT_GE(yLabels, 2) << i;
     }
     EXPECT_FALSE(gfx::SegmentExists(chartPath + "/Right"));
     Finish("smatrix_three", true);
@@ -194,6 +200,17 @@ TEST_F(Smatrix, SubgroupsPutTheLegendInRight) {
     Draw("smatrix_subgroups");
     ASSERT_EQ(error, 0);
     EXPECT_TRUE(gfx::SegmentExists(chartPath + "/Right"));
+    {
+        // Its own window right of the plot.
+        gfx::SegmentScope right(chartPath + "/Right");
+        double left = 0, rightEdge = 0, bottom = 0, top = 0;
+        ASSERT_TRUE(gfx::ShowWindow(&left, &rightEdge, &bottom, &top));
+        const render::PlotLayoutRec& l = *context->layout;
+        EXPECT_NEAR(left, 2 * l.plotX1 / l.winX1 - 1, 1e-4);
+        EXPECT_LT(rightEdge, 1);
+        EXPECT_GT(bottom, -1);
+        EXPECT_LT(top, 1);
+    }
     Finish("smatrix_subgroups", true);
 }
 
@@ -220,9 +237,53 @@ TEST_F(Smatrix, ALogarithmicAxisShowsThreeLabels) {
         a.labstate = a.labcontent = render::kStateRecompute;
     });
     ASSERT_EQ(error, 0);
-    EXPECT_EQ(Count(T().xAxes[0]->labsid, "text"), 3);
+    // Three kept ticks; of their labels, 100 and 1000 would touch, so one of them is left out.
+    EXPECT_EQ(Count(T().xAxes[0]->labsid, "text"), 2);
     EXPECT_EQ(Count(T().xAxes[0]->ticksid, "line"), 3);
     Finish("smatrix_log", false);
+}
+
+// The prepare pass: an empty linear range is replaced from the data, a manual value outside the
+// range is switched off, a hidden title stays hidden.
+TEST_F(Smatrix, ThePreparePassChecksRangesAndManualValues) {
+    LoadVariables(ThreeVariables(), {"Age", "Height", "Pressure"});
+    Draw("smatrix_prepare", [](render::ChartContextRec& c) {
+        render::ScaleAxisRec& x = *c.typeBlock->smatrix.xAxes[0];
+        x.smin = x.smax = 5;
+        x.typestate = render::kStateRecompute;
+        render::HorizAxisRec& y = *c.typeBlock->smatrix.yAxes[1];
+        y.refflag = 1, y.manualvalue = 1e6f;
+        y.rangestate = render::kStateRecompute;
+    });
+    ASSERT_EQ(error, 0);
+    const render::ScaleAxisRec& x = *T().xAxes[0];
+    EXPECT_LE(x.smin, 10);  // the data run 10 .. 39
+    EXPECT_GE(x.smax, 39);
+    EXPECT_GT(x.labcount, 1);
+    EXPECT_EQ(T().yAxes[1]->refflag, 0);
+    EXPECT_EQ(T().yAxes[1]->ttllen, -1);
+    Finish("smatrix_prepare", false);
+}
+
+// A shown title is drawn below its column or left of its row; a hidden one draws nothing.
+TEST_F(Smatrix, ShownAxisTitlesAreDrawnOnce) {
+    LoadVariables(ThreeVariables(), {"Age", "Height", "Pressure"});
+    Draw("smatrix_titles", [](render::ChartContextRec& c) {
+        for (render::ScaleAxisFields* a : {static_cast<render::ScaleAxisFields*>(c.typeBlock->smatrix.xAxes[1]),
+                                           static_cast<render::ScaleAxisFields*>(c.typeBlock->smatrix.yAxes[2])}) {
+            ASSERT_NE(a->ttltext, nullptr);
+            std::strcpy(a->ttltext, "Title");
+            a->ttllen = 5;
+            a->ttlstate = render::kStateToDraw;
+        }
+    });
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(TextsUnder(T().xAxes[1]->ttlsid).size(), 1u);
+    EXPECT_EQ(TextsUnder(T().yAxes[2]->ttlsid).size(), 1u);
+    EXPECT_EQ(T().xAxes[1]->ttllen, 5);
+    EXPECT_EQ(T().xAxes[0]->ttlsid, 0);
+    EXPECT_EQ(T().xAxes[0]->ttllen, -1);
+    Finish("smatrix_titles", false);
 }
 
 TEST_F(Smatrix, OneVariableIsRefused) {
@@ -231,6 +292,29 @@ TEST_F(Smatrix, OneVariableIsRefused) {
     EXPECT_EQ(error, 9);  // every compute error of the matrix is error 9
     EXPECT_EQ(T().panels, nullptr);
     Finish("smatrix_one", false);
+}
+
+// Labels along one axis line: each cell keeps every s-th label at the least step that parts its
+// kept labels by the gap, and a cell's last kept label gives way to the next cell's first.
+TEST(SmatrixLabels, ThinningPartsNeighboursWithinAndAcrossCells) {
+    auto row = [](std::vector<float> centres, float half) {
+        std::vector<LabelSpan> spans;
+        for (float c : centres) spans.push_back({c - half, c + half});
+        return spans;
+    };
+    using Kept = std::vector<std::vector<bool>>;
+    // Room enough: all stay.
+    EXPECT_EQ(SmatrixThinLabels({row({0, 10, 20}, 3), row({30, 40}, 3)}, 1), (Kept{{true, true, true}, {true, true}}));
+    // Too close within a cell: every second label.
+    EXPECT_EQ(SmatrixThinLabels({row({0, 10, 20, 30}, 5)}, 1), (Kept{{true, false, true, false}}));
+    // The end label meets the next cell's first, which stays.
+    EXPECT_EQ(SmatrixThinLabels({row({0, 10, 20}, 3), row({24, 34}, 3)}, 1),
+              (Kept{{true, true, false}, {true, true}}));
+    // One label per cell, a cell with none.
+    EXPECT_EQ(SmatrixThinLabels({row({0}, 3), {}, row({5}, 3)}, 1), (Kept{{true}, {}, {true}}));
+    std::string texts = std::string(20, 'a') + std::string(20, 'b');
+    SmatrixBlankLabels(texts, {true, false});
+    EXPECT_EQ(texts, std::string(20, 'a') + std::string(20, ' '));
 }
 
 TEST(SmatrixTicks, LinearLogarithmicAndTooFew) {
