@@ -20,6 +20,11 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {7021, "Bars"},
+    {7022, "Lines"},
+    {7023, "Areas"},
+    {7025, "Page %d of %d"},
+    {7042, "None"},
     {7077, "None"},
     {7078, "To the floor"},
     {7079, "To the centroid"},
@@ -42,6 +47,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7192, "Values"},
     {7193, "R squared = "},
     {7194, "thru origin"},
+    {7205, "This page repeats another page."},
     {7209, "Other"},
     {7218, "Too few system resources are free to print."},
 };
