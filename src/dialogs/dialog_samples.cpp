@@ -7,6 +7,7 @@
 #include "dialogs/bar3d_spacing_dialog.h"
 #include "dialogs/scale_axis_sample.h"
 #include "dialogs/scatter3d_options_dialog.h"
+#include "dialogs/variable_selector_runs.h"
 
 namespace dialogs {
 
@@ -60,6 +61,11 @@ const std::vector<DialogSample>& DialogSamples() {
          {{"value1", 10}, {"value2", 10}, {"value3", 10}, {"value4", 10}, {"value5", 25}},
          &RunBar3dSpacing},
         ScaleAxisSample(),
+        {7138, "Variables", {}, &RunType24Sample},
+        {7140, "Histogram variable", {}, &RunHistVariablesSample},
+        {7141, "Series and categories", {}, &RunCategoryVariablesSample},
+        {7145, "Scatterplot matrix variables", {}, &RunSmatrixSample},
+        {7147, "Variables and categories", {}, &RunVariableListSample},
     };
     return samples;
 }

@@ -35,6 +35,9 @@ std::string Usable(WindowId dialog, int16_t control, WindowId* window) {
     if (!c) return Where(dialog, control) + " is missing";
     if (!c->enabled) return Where(dialog, control) + " is disabled";
     if (!c->visible) return Where(dialog, control) + " is hidden";
+    const ControlState* state = ControlOf(*window);
+    if (state && state->kind == ControlKind::Arrow && state->arrowValue == 0)
+        return Where(dialog, control) + " is not usable";
     return "";
 }
 

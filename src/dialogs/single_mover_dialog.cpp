@@ -1,0 +1,90 @@
+// The one-mover selectors.
+#include "dialogs/single_mover_dialog.h"
+
+#include "platform/toolkit/resource_strings.h"
+
+namespace dialogs {
+
+namespace {
+constexpr int16_t kInfoFields[2] = {100, 101};
+constexpr SingleMoverLayout kType24{7138, 110, 111, 112, 0, 1, 1, false};
+constexpr SingleMoverLayout kHist{7140, 100, 101, 102, 1, 1, 0, false};
+constexpr SingleMoverLayout kSmatrix{7145, 110, 111, 112, 0, 2, 2, true};
+}  // namespace
+
+SingleMoverDialog::SingleMoverDialog(const SingleMoverLayout& layout, toolkit::WindowBase* parent,
+                                     const scene::DataItemList& chosen, const scene::DataItemList& available,
+                                     const char* text1, int16_t flag1, const char* text2, int16_t flag2)
+    : Dialog(layout.resourceId, 1, parent),
+      layout_(layout),
+      hasText_{text1 != nullptr, text2 != nullptr},
+      texts_{text1 ? text1 : "", text2 ? text2 : ""},
+      flags_{flag1, flag2} {
+    chosen_.Assign(chosen);
+    available_.Assign(available);
+}
+
+SingleMoverDialog::~SingleMoverDialog() = default;
+
+void SingleMoverDialog::OnCreate() {
+    sourceBox_ = std::make_unique<controls::ListBoxControl>(this, layout_.sourceBox);
+    targetBox_ = std::make_unique<controls::ListBoxControl>(this, layout_.targetBox);
+    arrow_ = std::make_unique<controls::HostedControl>(this, layout_.arrow);
+    if (!sourceBox_->IsMade() || !targetBox_->IsMade() || !arrow_->IsMade()) {
+        Abort();
+        return;
+    }
+    mover_ = std::make_unique<ListMover>(&available_, sourceBox_.get(), 0);
+    mover_->AddTarget(&chosen_, targetBox_.get(), arrow_.get(), layout_.limit);
+    mover_->Reset(1);
+    for (int16_t k = 0; k < layout_.infoFields; ++k) {
+        controls::Control field(this, kInfoFields[k]);
+        if (!layout_.noneWhenMissing) {
+            field.SetText(texts_[k]);
+            continue;
+        }
+        const bool shown = hasText_[k] && flags_[k] == 1;
+        field.SetText(hasText_[k] ? texts_[k] : toolkit::ResStringText(kNoVariableText));
+        field.Enable(shown ? 1 : 0);
+    }
+    EnableControl(controls::kIdOk, OkEnabled() ? 1 : 0);
+}
+
+void SingleMoverDialog::OnControl(toolkit::EventMessage& message) {
+    if (!mover_) return;
+    const int16_t id = message.Id();
+    const bool reorders = layout_.limit != 1 && (id == kMoveUpCommand || id == kMoveDownCommand);
+    if (id == layout_.sourceBox || id == layout_.targetBox || id == layout_.arrow || reorders)
+        mover_->OnControl(message);
+    EnableControl(controls::kIdOk, OkEnabled() ? 1 : 0);
+}
+
+void SingleMoverDialog::OnDestroy() {
+    mover_.reset();
+    arrow_.reset();
+    sourceBox_.reset();
+    targetBox_.reset();
+}
+
+std::unique_ptr<SingleMoverDialog> MakeType24VariablesDialog(toolkit::WindowBase* parent,
+                                                             const scene::DataItemList& chosen,
+                                                             const scene::DataItemList& available, const char* text) {
+    return std::make_unique<SingleMoverDialog>(kType24, parent, chosen, available, text);
+}
+
+std::unique_ptr<SingleMoverDialog> MakeHistVariablesDialog(toolkit::WindowBase* parent,
+                                                           const scene::DataItemRec* chosen,
+                                                           const scene::DataItemList& available) {
+    scene::DataItemList one;
+    if (chosen && chosen != scene::DataItemPlaceholder()) one.Append(new scene::DataItemRec(*chosen));
+    return std::make_unique<SingleMoverDialog>(kHist, parent, one, available);
+}
+
+std::unique_ptr<SingleMoverDialog> MakeSmatrixVariablesDialog(toolkit::WindowBase* parent,
+                                                              const scene::DataItemList& chosen,
+                                                              const scene::DataItemList& available, int16_t flag1,
+                                                              const char* text1, int16_t flag2, const char* text2) {
+    return std::make_unique<SingleMoverDialog>(kSmatrix, parent, chosen, available, text1, flag1, text2, flag2);
+}
+
+}  // namespace dialogs

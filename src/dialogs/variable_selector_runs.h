@@ -1,0 +1,43 @@
+// The scene's requests for the variable selectors, answered by their dialogs.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/toolkit/window_base.h"
+#include "scene/dialog_runner.h"
+
+namespace dialogs {
+
+// Runs the selector of the request and fills the request from the dialog after OK; answers the
+// result, or -1 when the request is not one of the selectors.
+int16_t RunVariableSelector(scene::DialogRequest& request, toolkit::WindowBase* parent);
+
+}  // namespace dialogs
+
+#include "dialogs/dialog_samples.h"
+
+namespace dialogs {
+
+// `chartengine dialog 7147`: four variables and five categories, the first variable and the
+// first two categories chosen; after OK the chosen ids.
+SampleRun RunVariableListSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+
+}  // namespace dialogs
+
+namespace dialogs {
+
+// `chartengine dialog 7141`: four series (the first two chosen) and five categories (the first
+// two chosen); after OK the chosen series ids with their kinds, then the chosen category ids.
+SampleRun RunCategoryVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+
+}  // namespace dialogs
+
+namespace dialogs {
+
+// `chartengine dialog 7138`, `7140` and `7145` on four sample variables (the first chosen); after
+// OK the chosen ids.
+SampleRun RunType24Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+SampleRun RunHistVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+SampleRun RunSmatrixSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+
+}  // namespace dialogs

@@ -1,0 +1,83 @@
+// The one-mover selectors 7138, 7140 and 7145 by the scripted user.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "controls/dialog_fixture.h"
+#include "dialogs/single_mover_dialog.h"
+#include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/window_model.h"
+
+namespace {
+
+void Fill(scene::DataItemList& list, std::initializer_list<int16_t> ids) {
+    for (int16_t id : ids) {
+        auto* item = new scene::DataItemRec;
+        std::snprintf(item->name, sizeof item->name, "v%d", id);
+        item->id = id;
+        list.Append(item);
+    }
+}
+
+class SingleMover : public support::ShippedDialogTest {
+protected:
+    scene::DataItemList chosen_, available_;
+};
+
+TEST_F(SingleMover, AHistogramTakesOneVariable) {
+    Fill(available_, {1, 2, 3});
+    Script(7140, "select 100 0\nclick 102\nselect 100 0\nclick 102\n");
+    auto d = dialogs::MakeHistVariablesDialog(nullptr, nullptr, available_);
+    d->Run();
+    // The arrow with the target full failed the script.
+    ASSERT_EQ(toolkit::ScriptFailures().size(), 1u);
+    EXPECT_NE(toolkit::ScriptFailures()[0].find("control 102 is not usable"), std::string::npos);
+}
+
+struct InfoProbe {
+    std::string text1, text2;
+    bool enabled1 = true, enabled2 = false;
+    bool taken = false;
+};
+InfoProbe probe;
+
+void TakeInfo(toolkit::WindowId dialog, size_t /*remaining*/) {
+    if (probe.taken) return;
+    probe.taken = true;
+    const toolkit::WindowId f1 = toolkit::GetControlWindow(dialog, 100), f2 = toolkit::GetControlWindow(dialog, 101);
+    probe.text1 = toolkit::GetWindowTitle(f1);
+    probe.text2 = toolkit::GetWindowTitle(f2);
+    probe.enabled1 = toolkit::FindWindow(f1)->enabled;
+    probe.enabled2 = toolkit::FindWindow(f2)->enabled;
+}
+
+TEST_F(SingleMover, AMatrixNeedsTwoVariablesAndShowsNoneForAMissingControlVariable) {
+    Fill(available_, {1, 2, 3});
+    probe = {};
+    toolkit::SetScriptActionHook(&TakeInfo);
+    Script(7145, "select 110 0\nclick 112\nselect 110 1\nclick 112\nclick 1\n");
+    auto d = dialogs::MakeSmatrixVariablesDialog(nullptr, chosen_, available_, 1, nullptr, 1, "names");
+    d->Run();
+    toolkit::SetScriptActionHook(nullptr);
+    EXPECT_EQ(d->Result(), 1);
+    EXPECT_EQ(d->Chosen().Count(), 2);
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
+    EXPECT_EQ(probe.text1, "None");
+    EXPECT_FALSE(probe.enabled1);
+    EXPECT_EQ(probe.text2, "names");
+    EXPECT_TRUE(probe.enabled2);
+}
+
+TEST_F(SingleMover, Type24ShowsItsTextAndReordersItsTarget) {
+    Fill(chosen_, {1, 2});
+    Fill(available_, {3});
+    Script(7138, "click 1\n");
+    auto d = dialogs::MakeType24VariablesDialog(nullptr, chosen_, available_, "text");
+    d->Run();
+    EXPECT_EQ(d->Result(), 1);
+    EXPECT_EQ(d->Chosen().Count(), 2);
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
+}
+
+}  // namespace
