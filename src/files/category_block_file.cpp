@@ -57,7 +57,7 @@ void CategoryBlockLayout(IO& io, Rec& b, int32_t& storedCount) {
 // What record 114 holds of the cells a population points to.
 struct PopulationSides {
     StyleItemRec line{}, marker{}, area{}, bar{}, barSide{}, barTop{}, projLine{}, projMarker{};
-    render::LineSpecRec spec{};
+    render::LineSpecRec lineSettings{};
     int32_t order = 0;
 };
 
@@ -80,7 +80,7 @@ PopulationSides GatherSides(const PopulationRec& p) {
     Take(s.barTop, p.brtapt);
     Take(s.projLine, p.plnatpt);
     Take(s.projMarker, p.pmkatpt);
-    Take(s.spec, p.lnsppt);
+    Take(s.lineSettings, p.lnsppt);
     Take(s.order, p.dispt);
     return s;
 }
@@ -94,7 +94,7 @@ void ScatterSides(const PopulationSides& s, PopulationRec& p) {
     Give(p.brtapt, s.barTop);
     Give(p.plnatpt, s.projLine);
     Give(p.pmkatpt, s.projMarker);
-    Give(p.lnsppt, s.spec);
+    Give(p.lnsppt, s.lineSettings);
     Give(p.dispt, s.order);
 }
 
@@ -103,8 +103,8 @@ template <class IO, class Rec>
 void PopulationLayout(IO& io, Rec& p, PopulationSides& s) {
     int32_t notRead = kUnreadValue;
     io.Attr(0, s.line, notRead);
-    io.Long(24, s.spec.interpolation);
-    for (size_t i = 0; i < 3; ++i) io.Long(28 + 4 * i, s.spec.param[i]);
+    io.Long(24, s.lineSettings.interpolation);
+    for (size_t i = 0; i < 3; ++i) io.Long(28 + 4 * i, s.lineSettings.param[i]);
     io.Long(56, p.mrktyp);
     io.Long(60, p.mrksize);
     io.Attr(64, s.marker, p.qlnmrkon);

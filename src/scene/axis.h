@@ -3,7 +3,7 @@
 // axis operations (its getters answer fixed defaults, its setters do nothing), and what all value
 // axes share: the scale dialog (7115), the reference-line dialog (7163), the exchange record by
 // which one chart's axis settings reach another's, and the record that keeps the scale across a
-// re-specification of the chart.
+// new choice of the chart's data.
 //
 // Codes: the getters and setters speak the stored codes of the axis record; the dialog records
 // and the exchange records speak dialog codes. A 3-D axis converts through the 3-D tables.

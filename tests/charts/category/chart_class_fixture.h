@@ -75,9 +75,9 @@ protected:
     static TableSpec Series(int16_t code, int32_t count, int32_t categories) {
         std::vector<SeriesSpec> series;
         for (int32_t s = 0; s < count; ++s) {
-            SeriesSpec spec{"s" + std::to_string(s), code, {}};
-            for (int32_t c = 0; c < categories; ++c) spec.values.push_back(1.0 + c + s);
-            series.push_back(spec);
+            SeriesSpec one{"s" + std::to_string(s), code, {}};
+            for (int32_t c = 0; c < categories; ++c) one.values.push_back(1.0 + c + s);
+            series.push_back(one);
         }
         return Table(series);
     }
