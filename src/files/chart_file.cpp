@@ -65,16 +65,8 @@ void ReadBlockSequence(int32_t tag, render::ChartContextRec& c, int32_t* status)
 // One record of the stream into the context record of its tag.
 void DispatchRecord(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
     const int32_t tag = LoadLong(record.data() + 4);
+    if (ChartFileReadChartLevelRecord(c, tag, record, status)) return;
     switch (tag) {
-        case kTagHeader:
-            if (c.header) ChartFileReadChartHeader(*c.header, record, status);
-            return;
-        case kTagOptions:
-            if (c.options) ChartFileReadOptions(*c.options, record, status);
-            return;
-        case kTagTextBlock:
-            if (c.textBlock) ChartFileReadTextBlock(*c.textBlock, record, status);
-            return;
         case kTagScaleAxis:
             if (c.scaleAxis) ChartFileReadScaleAxis(*c.scaleAxis, record, status);
             return;
@@ -86,12 +78,6 @@ void DispatchRecord(render::ChartContextRec& c, const Bytes& record, int32_t* st
             return;
         case kTagCategoryAxis:
             if (c.categoryAxis) ChartFileReadCategoryAxis(*c.categoryAxis, record, status);
-            return;
-        case kTagAnnotations:
-            if (c.annotations) ChartFileReadTextItems(*c.annotations, record, status);
-            return;
-        case kTagLegend:
-            if (c.legend) ChartFileReadLegend(*c.legend, record, status);
             return;
         default: break;
     }

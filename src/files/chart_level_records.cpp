@@ -291,4 +291,25 @@ void ChartFileReadLegend(render::LegendRec& l, const Bytes& record, int32_t* sta
     }
 }
 
+bool ChartFileReadChartLevelRecord(render::ChartContextRec& c, int32_t tag, const Bytes& record, int32_t* status) {
+    switch (tag) {
+        case kTagHeader:
+            if (c.header) ChartFileReadChartHeader(*c.header, record, status);
+            return true;
+        case kTagOptions:
+            if (c.options) ChartFileReadOptions(*c.options, record, status);
+            return true;
+        case kTagTextBlock:
+            if (c.textBlock) ChartFileReadTextBlock(*c.textBlock, record, status);
+            return true;
+        case kTagAnnotations:
+            if (c.annotations) ChartFileReadTextItems(*c.annotations, record, status);
+            return true;
+        case kTagLegend:
+            if (c.legend) ChartFileReadLegend(*c.legend, record, status);
+            return true;
+        default: return false;
+    }
+}
+
 }  // namespace files

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/record_codec.h"
+#include "render/chart_context.h"
 #include "render/chart_records.h"
 
 namespace files {
@@ -32,5 +33,9 @@ void ChartFileReadTextItems(render::AnnotationsRec& annotations, const Bytes& re
 // Releases the entries and the title first; n below 0 or an entry table past 65000 bytes (4
 // bytes an entry) sets status 9. An entry line stored with length 0 is read as no line.
 void ChartFileReadLegend(render::LegendRec& legend, const Bytes& record, int32_t* status);
+
+// Reads a record of one of these five tags, whose layout is the same in every version, into the
+// context's record of it (nothing when the context lacks that record); false for any other tag.
+bool ChartFileReadChartLevelRecord(render::ChartContextRec& c, int32_t tag, const Bytes& record, int32_t* status);
 
 }  // namespace files

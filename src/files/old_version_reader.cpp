@@ -55,16 +55,8 @@ void ReadFrameFollowers(int32_t tag, int32_t version, render::ChartContextRec& c
 void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& record, int32_t* status) {
     const int32_t tag = LoadLong(record.data() + 4);
     if (!OldVersionKnowsTag(version, tag)) return;
+    if (ChartFileReadChartLevelRecord(c, tag, record, status)) return;
     switch (tag) {
-        case kTagHeader:
-            if (c.header) ChartFileReadChartHeader(*c.header, record, status);
-            return;
-        case kTagOptions:
-            if (c.options) ChartFileReadOptions(*c.options, record, status);
-            return;
-        case kTagTextBlock:
-            if (c.textBlock) ChartFileReadTextBlock(*c.textBlock, record, status);
-            return;
         case kTagScaleAxis:
             if (c.scaleAxis) ChartFileReadScaleAxisByVersion(*c.scaleAxis, record, version, status);
             return;
@@ -76,12 +68,6 @@ void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& recor
             return;
         case kTagCategoryAxis:
             if (c.categoryAxis) ChartFileReadCategoryAxisByVersion(*c.categoryAxis, record, version, status);
-            return;
-        case kTagAnnotations:
-            if (c.annotations) ChartFileReadTextItems(*c.annotations, record, status);
-            return;
-        case kTagLegend:
-            if (c.legend) ChartFileReadLegend(*c.legend, record, status);
             return;
         case kTagCategoryBlock:
             if (c.typeBlock && IsCategoryBlockType(TypeBlockChartType()))
