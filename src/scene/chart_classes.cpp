@@ -1,0 +1,34 @@
+#include "scene/chart_classes.h"
+
+#include <map>
+
+namespace scene {
+namespace {
+
+std::map<int32_t, ChartClassMaker>& Table() {
+    static std::map<int32_t, ChartClassMaker> table;
+    return table;
+}
+
+}  // namespace
+
+void RegisterChartClass(int32_t chartType, ChartClassMaker make) {
+    if (make)
+        Table()[chartType] = make;
+    else
+        Table().erase(chartType);
+}
+
+ChartClassMaker ChartClassOf(int32_t chartType) {
+    auto it = Table().find(chartType);
+    return it == Table().end() ? nullptr : it->second;
+}
+
+Chart* MakeChartOfType(int32_t chartType, int32_t window, const char* name) {
+    ChartClassMaker make = ChartClassOf(chartType);
+    return make ? make(chartType, window, name) : nullptr;
+}
+
+void ClearChartClasses() { Table().clear(); }
+
+}  // namespace scene
