@@ -3,9 +3,9 @@
 
 namespace controls {
 
-// Registers the controls' window classes and starts the host's dialog services; nothing yet.
+// Registers the window classes "AxisControl", "BmpButton" and "PatButton" (again: nothing).
 void ControlsStartUp();
-// Releases what the start-up made; nothing yet.
+// The axis control's clean-up and the bitmap button's (the grey pattern goes).
 void ControlsCleanUp();
 
 }  // namespace controls

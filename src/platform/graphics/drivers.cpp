@@ -324,6 +324,21 @@ bool UpdateDisplay() {
     return ok;
 }
 
+bool UpdateDriver(std::string_view path) {
+    bool ok = true;
+    Guarded([&] {
+        SyncWindowBindings();
+        PruneBindings();
+        const Segment* s = LookUpPath(path);
+        DriverBinding* d = s ? BindingOf(s->key) : nullptr;
+        if (d && !RenderDriver(*d)) {
+            Fail("cannot write the output of the driver \"" + gfx::FullPathOf(d->segment) + "\"");
+            ok = false;
+        }
+    });
+    return ok;
+}
+
 void SetMetafileOptions(std::string_view path, std::string_view options) {
     Guarded([&] {
         std::vector<OptionItem> items;

@@ -44,6 +44,10 @@ void SetPrinterBand(std::string_view path, double left, double right, double bot
 // that segments ask for. Answers false when an output could not be written.
 bool UpdateDisplay();
 
+// Renders the one driver bound to the segment of `path` (nothing when it has none), as the
+// update does; for a window that paints itself without drawing the others.
+bool UpdateDriver(std::string_view path);
+
 // Metafile options of a segment: "write, name='dump'" writes the dump of the
 // segment's tree (tree_dump.h) to "dump.hmf" in the metafile directory at
 // every update while set. Names are plain file names (letters, digits, "-",

@@ -19,6 +19,7 @@ enum class ControlKind : int16_t {
     Combo = 18,      // a drop-down list
     EditCombo = 19,  // a combo box with an edit field
     Arrow = 20,      // the host's arrow button
+    Custom = 30,     // a window of a registered class (its template kind is the class name)
 };
 
 // The template keyword of a kind ("push", "radio", ...) and back; false for an unknown word.

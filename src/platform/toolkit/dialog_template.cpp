@@ -86,7 +86,12 @@ std::string ParseItem(const std::vector<std::string>& w, const std::vector<bool>
     int32_t id = 0;
     if (!Number(w[1], 1, 32767, &id)) return "bad control id '" + w[1] + "'";
     item->id = static_cast<int16_t>(id);
-    if (!ControlKindFromName(w[2], &item->kind)) return "unknown control kind '" + w[2] + "'";
+    if (!ControlKindFromName(w[2], &item->kind)) {
+        // A window class: a name that begins with a capital letter ("PatButton").
+        if (w[2].empty() || w[2][0] < 'A' || w[2][0] > 'Z') return "unknown control kind '" + w[2] + "'";
+        item->kind = ControlKind::Custom;
+        item->className = w[2];
+    }
     int32_t r[4];
     for (int k = 0; k < 4; ++k)
         if (!Number(w[3 + k], 0, kSizeMax, &r[k])) return "bad rectangle value '" + w[3 + k] + "'";

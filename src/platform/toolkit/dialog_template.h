@@ -3,7 +3,7 @@
 //   DIALOG width height "title"
 //   ITEM id kind left top right bottom flags style text
 // kind is a control kind's keyword (push, radio, check, edit, text, list, combo, editcombo,
-// arrow); flags are the letters g (group), t (tab stop) and d (disabled), or "-" for none; style
+// arrow) or the name of a registered window class (it begins with a capital: "PatButton"); flags are the letters g (group), t (tab stop) and d (disabled), or "-" for none; style
 // is a whole number; text is "quoted" (inner quotes as \") or #ID for a resource string. Blank
 // lines and lines that begin with "#" are skipped. Rectangles are in pixels inside the dialog.
 #pragma once
@@ -25,6 +25,7 @@ struct DialogItem {
     int32_t style = 0;
     std::string text;       // the text as given (empty when it comes from a string id)
     int32_t stringId = 0;   // the resource string of the text, 0 for none
+    std::string className;  // kind Custom: the window class
 };
 
 struct DialogTemplate {

@@ -9,6 +9,7 @@
 
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/window_class.h"
 
 namespace toolkit {
 
@@ -125,6 +126,13 @@ std::string UserType(WindowId dialog, int16_t control, const std::string& text) 
 std::string UserClick(WindowId dialog, int16_t control) {
     WindowId w = 0;
     if (std::string why = Usable(dialog, control, &w); !why.empty()) return why;
+    if (IsClassWindow(w)) {
+        // A window of a class: the left button pressed and released at its centre.
+        const WinRect r = GetClientRect(w);
+        UserMouse(w, WM_LBUTTONDOWN, r.Width() / 2, r.Height() / 2);
+        UserMouse(w, WM_LBUTTONUP, r.Width() / 2, r.Height() / 2);
+        return "";
+    }
     NotifyControl(w, 0, 0);
     return "";
 }

@@ -10,6 +10,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/resource_strings.h"
+#include "platform/toolkit/window_class.h"
 
 namespace toolkit {
 
@@ -31,6 +32,14 @@ ControlState* Combo(WindowId control) { return ControlOfKind(control, {ControlKi
 void Changed(WindowId control) { NotifyModel(control, ModelChange::Control); }
 
 WindowId MakeControl(const DialogItem& item, const std::string& title, WindowId parent) {
+    if (item.kind == ControlKind::Custom) {
+        // A window of a class: the template's style word, shown with its dialog.
+        int32_t style = item.style | WS_CHILD | WS_VISIBLE;
+        if (item.disabled) style |= WS_DISABLED;
+        const WindowId w = CreateClassWindow(item.className, style, item.rect, parent, item.id, item.group, item.tabStop);
+        if (w && !title.empty()) SetWindowTitle(w, title);
+        return w;
+    }
     WindowInit init;
     init.type = WindowType::Control;
     init.parent = parent;
@@ -105,7 +114,14 @@ WindowId CreateResDialog(WindowType kind, int32_t resourceId, EventCallback proc
     FindWindow(dialog)->resourceId = resourceId;
     // The parent is kept as the dialog's owner, not as a container: the dialog is top-level.
     FindWindow(dialog)->parent = parent;
-    for (const DialogItem& item : t.items) MakeControl(item, item.stringId ? ResStringText(item.stringId) : item.text, dialog);
+    for (const DialogItem& item : t.items) {
+        if (MakeControl(item, item.stringId ? ResStringText(item.stringId) : item.text, dialog)) continue;
+        lastError = "dialog " + std::to_string(resourceId) + ": item " + std::to_string(item.id) + " of class '" +
+                    item.className + "' cannot be made";
+        std::fprintf(stderr, "chartengine: %s\n", lastError.c_str());
+        DestroyWindow(dialog);
+        return 0;
+    }
     auto data = std::make_unique<AppDataRec>();
     data->callback = procedure;
     data->windowObject = appData;
@@ -161,6 +177,11 @@ void NotifyControl(WindowId control, int16_t word3, int16_t word4) {
 }
 
 void CheckBox(WindowId control, int16_t state) {
+    // A window of a class takes the button's set-check message.
+    if (IsClassWindow(control)) {
+        SendMessage(control, kSetCheckMessage, state, 0);
+        return;
+    }
     if (ControlState* c = ControlOfKind(control, {ControlKind::Check, ControlKind::Radio, ControlKind::Push})) {
         c->check = state;
         Changed(control);

@@ -39,7 +39,8 @@ WindowId CreateControl(ControlKind kind, const WinRect& rect, const std::string&
 // Queues a control notification of the control for its dialog (or window).
 void NotifyControl(WindowId control, int16_t word3, int16_t word4);
 
-// Buttons.
+// Buttons. A window of a class gets the set-check message (its check state is its own).
+inline constexpr uint16_t kSetCheckMessage = 0x0401;
 void CheckBox(WindowId control, int16_t state);
 // Edit fields and editable combos: the text limit and the selection (start == end: the caret;
 // bounds are cut to the text).

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/window_class.h"
 #include "platform/win/system_metrics.h"
 
 namespace toolkit {
@@ -167,6 +168,7 @@ void EnableWindow(WindowId window, bool enabled) {
     if (!w || w->enabled == enabled) return;
     w->enabled = enabled;
     NotifyModel(window, ModelChange::Control);
+    if (w->classData) SendMessage(window, WM_ENABLE, enabled ? 1 : 0, 0);
 }
 
 void SetIconic(WindowId window, bool iconic) {
@@ -268,6 +270,7 @@ void NotifyModel(WindowId window, ModelChange change) {
 
 void ResetWindowModel() {
     ClearEventQueue();
+    ResetWindowInput();
     M() = Model{};
 }
 

@@ -54,6 +54,14 @@ struct PictureBuffer {
     int32_t updates = 0;  // how many times a driver drew it
 };
 
+// A window of a registered class (window_class.h): its class, its creation style and the class's
+// extra bytes (the window words).
+struct ClassWindowData {
+    std::string className;
+    int32_t style = 0;
+    std::vector<uint8_t> extra;
+};
+
 struct WindowInit {
     WindowType type = WindowType::Child;
     WindowId parent = 0;
@@ -79,6 +87,7 @@ struct WindowState {
     bool updatePending = false;
     int32_t resourceId = 0;                  // a dialog's template
     std::unique_ptr<ControlState> control;   // a control's state
+    std::unique_ptr<ClassWindowData> classData;  // a window of a registered class
 };
 
 // Creates a window; answers its id, or 0 when the parent does not exist. A window without a

@@ -9,6 +9,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/window_class.h"
 
 namespace toolkit::gtk {
 
@@ -118,6 +119,68 @@ void OnRowActivated(GtkListBox*, GtkListBoxRow*, gpointer data) {
     Report(UserDoubleClick(DialogOfControl(c), IdOfControl(c)));
 }
 
+// A window of a class: its picture buffer on a drawing area; the mouse and keys go to its
+// procedure.
+gboolean OnCustomDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+    const WindowState* w = FindWindow(IdOf(data));
+    if (!w || w->picture.pixels.empty()) return FALSE;
+    const PictureBuffer& p = w->picture;
+    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(p.pixels.data()),
+                                                                 CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(image);
+    return TRUE;
+}
+
+gboolean OnCustomButton(GtkWidget* widget, GdkEventButton* event, gpointer data) {
+    if (event->button != 1 || (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)) return FALSE;
+    if (event->type == GDK_BUTTON_PRESS) gtk_widget_grab_focus(widget);
+    SetShiftDown((event->state & GDK_SHIFT_MASK) != 0);
+    UserMouse(IdOf(data), event->type == GDK_BUTTON_PRESS ? WM_LBUTTONDOWN : WM_LBUTTONUP, static_cast<int32_t>(event->x),
+              static_cast<int32_t>(event->y));
+    return TRUE;
+}
+
+gboolean OnCustomMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
+    UserMouse(IdOf(data), WM_MOUSEMOVE, static_cast<int32_t>(event->x), static_cast<int32_t>(event->y));
+    return TRUE;
+}
+
+gboolean OnCustomKey(GtkWidget*, GdkEventKey* event, gpointer data) {
+    SetShiftDown((event->state & GDK_SHIFT_MASK) != 0);
+    int32_t key = 0;
+    if (event->keyval == GDK_KEY_Tab || event->keyval == GDK_KEY_ISO_Left_Tab) {
+        key = 9;
+    } else if (event->keyval == GDK_KEY_space) {
+        key = 32;
+    } else if (event->keyval < 128) {
+        key = static_cast<int32_t>(event->keyval);
+    }
+    if (key == 0) return FALSE;
+    UserKey(IdOf(data), key);
+    return TRUE;
+}
+
+gboolean OnCustomFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
+    SetFocus(IdOf(data));
+    return FALSE;
+}
+
+GtkWidget* MakeCustomWidget(gpointer id) {
+    GtkWidget* widget = gtk_drawing_area_new();
+    gtk_widget_set_can_focus(widget, TRUE);
+    gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                      GDK_KEY_PRESS_MASK | GDK_FOCUS_CHANGE_MASK);
+    g_signal_connect(widget, "draw", G_CALLBACK(OnCustomDraw), id);
+    g_signal_connect(widget, "button-press-event", G_CALLBACK(OnCustomButton), id);
+    g_signal_connect(widget, "button-release-event", G_CALLBACK(OnCustomButton), id);
+    g_signal_connect(widget, "motion-notify-event", G_CALLBACK(OnCustomMotion), id);
+    g_signal_connect(widget, "key-press-event", G_CALLBACK(OnCustomKey), id);
+    g_signal_connect(widget, "focus-in-event", G_CALLBACK(OnCustomFocusIn), id);
+    return widget;
+}
+
 gboolean OnDialogDelete(GtkWidget*, GdkEvent*, gpointer data) {
     Report(UserClose(IdOf(data)));
     return TRUE;  // the widgets go when the model says so
@@ -183,6 +246,7 @@ GtkWidget* MakeWidget(const WindowState& w, ShownControl* shown) {
             widget = gtk_button_new_from_icon_name(ArrowIcon(c.arrowMode), GTK_ICON_SIZE_BUTTON);
             g_signal_connect(widget, "clicked", G_CALLBACK(OnClicked), id);
             break;
+        case ControlKind::Custom: widget = MakeCustomWidget(id); break;
     }
     if (!shown->inner) shown->inner = widget;
     return widget;
@@ -245,6 +309,11 @@ void ShowState(WindowId id, ShownControl& s) {
         case ControlKind::Arrow:
             gtk_button_set_image(GTK_BUTTON(s.widget), gtk_image_new_from_icon_name(ArrowIcon(c.arrowMode), GTK_ICON_SIZE_BUTTON));
             gtk_widget_set_sensitive(s.widget, w->enabled && c.arrowValue != 0);
+            break;
+        case ControlKind::Custom:
+            // The window draws itself (disabled too): only its picture is shown again.
+            gtk_widget_set_sensitive(s.widget, TRUE);
+            gtk_widget_queue_draw(s.widget);
             break;
     }
     --updating;

@@ -1,6 +1,8 @@
 // The GTK 3 presenter of the window model.
 #include "platform/toolkit/gtk/gtk_presenter.h"
 
+#include "platform/toolkit/window_class.h"
+
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
+#include "platform/toolkit/window_class.h"
 
 namespace toolkit::gtk {
 
@@ -282,6 +285,16 @@ void ShowBusy() {
     if (cursor) g_object_unref(cursor);
 }
 
+// The model's timer clock follows the real one while the screen runs.
+gint64 clockStart = 0;
+guint clockSource = 0;
+
+gboolean AdvanceClock(gpointer) {
+    const int64_t elapsed = (g_get_monotonic_time() - clockStart) / 1000;
+    if (elapsed > TimerClock()) AdvanceTimerClock(elapsed - TimerClock());
+    return G_SOURCE_CONTINUE;
+}
+
 }  // namespace
 
 bool PresenterStart() {
@@ -292,6 +305,8 @@ bool PresenterStart() {
     InstallGtkMessageHandler();
     SetScreenModalStep(&DialogScreenStep);
     for (WindowId id : AllWindows()) Observe(id, ModelChange::Created);
+    clockStart = g_get_monotonic_time() - TimerClock() * 1000;
+    clockSource = g_timeout_add(20, &AdvanceClock, nullptr);
     return true;
 }
 
@@ -336,6 +351,8 @@ void PresenterStop() {
     SetModelObserver(nullptr);
     RemoveGtkMessageHandler();
     SetScreenModalStep(nullptr);
+    if (clockSource) g_source_remove(clockSource);
+    clockSource = 0;
     DialogsStop();
     for (auto& [id, s] : shown)
         if (s.window) gtk_widget_destroy(s.window);
