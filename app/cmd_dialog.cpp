@@ -1,8 +1,10 @@
-// `chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png]`: makes
+// `chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active]`: makes
 // the dialog of that resource id with sample opening values, runs it under a script (headless,
 // unless --screenshot asks for the dialog on a screen) or, with a display and no script, for a
 // person, and prints what the user saw and heard (host messages, questions, help, beeps,
-// selected fields, events sent to the chart window), the result and the values read back after result 1.
+// selected fields, events sent to the chart window with their bytes; --no-active drops them as with no
+// chart window), the result and the values read back after result 1. A palette runs modeless and
+// stays open until its script ends.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "command.h"
 #include "controls/active_window_events.h"
+#include "controls/controls_lifecycle.h"
 #include "dialogs/dialog_samples.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/help_trace.h"
@@ -73,7 +76,7 @@ void PrintOpenings(const dialogs::DialogSample& s) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--help]\n");
+                 "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
     return 2;
 }
 
@@ -118,6 +121,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::vector<int16_t> values;
     for (const dialogs::SampleOpening& o : sample->openings) values.push_back(o.value);
     std::string scriptFile, screenshot;
+    bool active = true;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--help") {
             PrintOpenings(*sample);
@@ -131,6 +135,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             }
         } else if (args[i] == "--script" && i + 1 < args.size()) {
             scriptFile = args[++i];
+        } else if (args[i] == "--no-active") {
+            active = false;
         } else if (args[i] == "--screenshot" && i + 1 < args.size()) {
             screenshot = args[++i];
         } else {
@@ -166,7 +172,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     PrintingHandler printer;
     hostsvc::ScopedMessageHandler scope(printer);
     hostsvc::SetTraceSink(&PrintTrace);
-    controls::SetActiveWindowEventReceiver(&PrintEvent);
+    controls::SetActiveWindowEventReceiver(active ? &PrintEvent : nullptr);
+    controls::ControlsStartUp();
     Shot theShot{screenshot};
     shot = screenshot.empty() ? nullptr : &theShot;
     toolkit::SetScriptActionHook(shot ? &BeforeAction : nullptr);

@@ -5,6 +5,7 @@
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
+#include "dialogs/palette_samples.h"
 #include "dialogs/scale_axis_sample.h"
 #include "dialogs/scatter3d_options_dialog.h"
 #include "dialogs/variable_selector_runs.h"
@@ -66,6 +67,9 @@ const std::vector<DialogSample>& DialogSamples() {
         {7141, "Series and categories", {}, &RunCategoryVariablesSample},
         {7145, "Scatterplot matrix variables", {}, &RunSmatrixSample},
         {7147, "Variables and categories", {}, &RunVariableListSample},
+        PaletteSampleOf(7100), PaletteSampleOf(7101), PaletteSampleOf(7102), PaletteSampleOf(7104),
+        PaletteSampleOf(7105), PaletteSampleOf(7106), PaletteSampleOf(7107), PaletteSampleOf(7108),
+        PaletteSampleOf(7109),
     };
     return samples;
 }

@@ -60,8 +60,9 @@ WindowId MakeControl(const DialogItem& item, const std::string& title, WindowId 
     return w;
 }
 
-// The modal run: events first, then the scripted user, the screen, or nobody.
-void RunModal(WindowId dialog, int32_t resourceId) {
+// The modal run: events first, then the scripted user, the screen, or nobody. A modeless run
+// ends when its script does, with the dialog left open.
+void RunModal(WindowId dialog, int32_t resourceId, bool modeless = false) {
     std::vector<UserAction> actions;
     const bool scripted = TakeScriptRun(resourceId, &actions);
     size_t next = 0;
@@ -74,6 +75,8 @@ void RunModal(WindowId dialog, int32_t resourceId) {
                 const std::string failure = DoUserAction(dialog, actions[next++]);
                 if (failure.empty()) continue;
                 NoteScriptFailure(failure);
+            } else if (modeless) {
+                break;
             } else {
                 NoteScriptFailure("dialog " + std::to_string(resourceId) + ": the script ended with the dialog open");
             }
@@ -81,6 +84,7 @@ void RunModal(WindowId dialog, int32_t resourceId) {
             break;
         }
         if (screenStep && screenStep(dialog)) continue;
+        if (modeless) break;
         hostsvc::NoteUnanswered(resourceId);
         DestroyWindow(dialog);
     }
@@ -133,6 +137,10 @@ WindowId CreateResDialog(WindowType kind, int32_t resourceId, EventCallback proc
     ShowWindow(dialog, true);
     if (init.type == WindowType::ModalDialog) RunModal(dialog, resourceId);
     return dialog;
+}
+
+void RunModeless(WindowId dialog, int32_t resourceId) {
+    if (WindowExists(dialog)) RunModal(dialog, resourceId, true);
 }
 
 int16_t GetWindowType(WindowId window) {

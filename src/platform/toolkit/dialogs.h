@@ -26,6 +26,10 @@ namespace toolkit {
 WindowId CreateResDialog(WindowType kind, int32_t resourceId, EventCallback procedure, void* appData,
                          WindowId parent);
 const std::string& LastDialogError();
+// Runs an open modeless dialog as a modal one runs (its script's next run of the id, else the
+// screen until it closes) and comes back with it still open when the script ends, or at once when
+// nothing can answer it.
+void RunModeless(WindowId dialog, int32_t resourceId);
 // The toolkit's kind of a window (the WindowType as a number), -1 for an unknown window.
 int16_t GetWindowType(WindowId window);
 // The control window of the id in the dialog, 0 when it has none.

@@ -159,6 +159,7 @@ WindowId CreateClassWindow(const std::string& className, int32_t style, const Wi
     }
     const WinRect r = GetClientRect(window);
     SendMessage(window, WM_SIZE, 0, MakeLParam(r.Width(), r.Height()));
+    InvalidateWindow(window);  // its first paint
     return window;
 }
 

@@ -1,0 +1,15 @@
+// The palettes as the stand-in host opens them on their own (`chartengine dialog 7101`): modeless
+// through a palette table of their own, with sample opening values, run by the script (or on the
+// screen) and left when the script ends. Their events go to the active chart window's receiver.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogs/dialog_samples.h"
+
+namespace dialogs {
+
+// The sample of a palette's resource id (7100 to 7109).
+DialogSample PaletteSampleOf(int16_t resourceId);
+
+}  // namespace dialogs
