@@ -201,4 +201,10 @@ void PaintContext::Bitmap(const toolkit::MonoBitmap& bitmap, const toolkit::WinR
     }
 }
 
+void PaintContext::Custom(const std::function<void()>& build) {
+    if (!open_) return;
+    gfx::SegmentScope scope("");
+    build();
+}
+
 }  // namespace controls

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
     // Black pixels take the colour, white ones leave what is there: copied centred in the area,
     // or stretched over it.
     void Bitmap(const toolkit::MonoBitmap& bitmap, const toolkit::WinRect& area, uint32_t color, bool stretch);
+    // A primitive of the caller's own: `build` sets attributes and inserts geometry (in the
+    // window's pixel coordinates) in a nameless segment of its own.
+    void Custom(const std::function<void()>& build);
 
 private:
     void Begin();

@@ -1,6 +1,8 @@
 // The fill pattern, line and bar label palettes.
 #include "dialogs/palette_buttons.h"
 
+#include "dialogs/palette_pictures.h"
+
 namespace dialogs {
 
 namespace {
@@ -18,6 +20,7 @@ FillPatternPalette::FillPatternPalette(int16_t pattern)
     : PaletteDialog(kFillPalette), current_(InRange(pattern, 0, 7) ? pattern : 0), lastApplied_(current_) {}
 
 void FillPatternPalette::OnCreate() {
+    PaintPaletteButtons(*this, 100, 8, PaletteGlyph::FillPattern);
     CheckRange(100, 107, 0);
     SetPattern(current_);
 }
@@ -51,6 +54,8 @@ LineStylePalette::LineStylePalette(int32_t styleAndWeight)
       lastWeight_(weight_) {}
 
 void LineStylePalette::OnCreate() {
+    PaintPaletteButtons(*this, 100, 4, PaletteGlyph::LineStyle);
+    PaintPaletteButtons(*this, 110, 4, PaletteGlyph::LineWeight);
     CheckRange(100, 103, 0);
     CheckRange(110, 113, 0);
     CheckControl(style_, 1);
@@ -86,6 +91,7 @@ BarLabelPalette::BarLabelPalette(int16_t style)
     : PaletteDialog(kBarLabelPalette), style_(ButtonOf(style, 100, 3)), lastStyle_(style_) {}
 
 void BarLabelPalette::OnCreate() {
+    PaintPaletteButtons(*this, 100, 3, PaletteGlyph::BarLabel);
     CheckRange(100, 102, 0);
     CheckControl(style_, 1);
 }

@@ -1,6 +1,7 @@
 // The marker and bar palettes.
 #include "dialogs/palette_buttons.h"
 
+#include "dialogs/palette_pictures.h"
 #include "platform/toolkit/mdi_manager.h"
 
 namespace dialogs {
@@ -26,6 +27,8 @@ void MarkerPalette::EnableSizes() {
 }
 
 void MarkerPalette::OnCreate() {
+    PaintPaletteButtons(*this, 100, 28, PaletteGlyph::MarkerSymbol);
+    PaintPaletteButtons(*this, 130, 4, PaletteGlyph::MarkerSize);
     CheckRange(100, 127, 0);
     CheckRange(130, 133, 0);
     CheckControl(symbol_, 1);
@@ -96,6 +99,7 @@ void BarStylePalette::OnCreate() {
     }
     depthField_->SetInt(depth_);
     lastDepth_ = depth_;
+    PaintPaletteButtons(*this, 100, 3, PaletteGlyph::BarEffect);
     CheckRange(100, 102, 0);
     CheckControl(effect_, 1);
     SendSelf(kEventEnableDepth, {static_cast<int16_t>(effect_ != 100)});

@@ -9,6 +9,7 @@
 #include "controls/active_window_events.h"
 #include "controls/controls_lifecycle.h"
 #include "controls/dialog_fixture.h"
+#include "controls/window_painter.h"
 #include "dialogs/palette_buttons.h"
 #include "dialogs/palette_color_text.h"
 #include "dialogs/palette_rotation.h"
@@ -128,6 +129,22 @@ TEST_F(Palettes, TwoAppliesSendOnceExceptTheMarkerPalette) {
     // A value outside the buttons is ignored: the palette keeps what it shows.
     fill->SetPattern(8);
     EXPECT_EQ(fill->Pattern(), 5);
+}
+
+TEST_F(Palettes, TheButtonsShowPicturesOfTheEnginesCodes) {
+    auto* fill = Open<dialogs::FillPatternPalette>(7101, [] { return new dialogs::FillPatternPalette(0); });
+    auto* marker = Open<dialogs::MarkerPalette>(7105, [] { return new dialogs::MarkerPalette(0); });
+    auto* line = Open<dialogs::LineStylePalette>(7104, [] { return new dialogs::LineStylePalette(0); });
+    const auto dump = [](controls::Dialog* d, int16_t id) {
+        return gfx::DumpTree(controls::WindowPicturePath(toolkit::GetDlgItem(d->Window(), id)), {false});
+    };
+    EXPECT_NE(dump(fill, 100).find("SOLID"), std::string::npos);
+    EXPECT_NE(dump(fill, 101).find("faces=off"), std::string::npos);  // hollow
+    EXPECT_NE(dump(fill, 106).find("##"), std::string::npos);
+    EXPECT_NE(dump(marker, 127).find("marker symbol: \".\""), std::string::npos) << dump(marker, 127);
+    EXPECT_NE(dump(line, 102).find("...."), std::string::npos);
+    EXPECT_NE(dump(line, 113).find("line weight: 7"), std::string::npos);
+    EXPECT_GT(toolkit::FindWindow(toolkit::GetDlgItem(marker->Window(), 100))->picture.updates, 0);
 }
 
 TEST_F(Palettes, MarkerSwitches) {

@@ -3,8 +3,10 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
@@ -135,6 +137,8 @@ gboolean OnCustomDraw(GtkWidget*, cairo_t* cr, gpointer data) {
 
 gboolean OnCustomButton(GtkWidget* widget, GdkEventButton* event, gpointer data) {
     if (event->button != 1 || (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)) return FALSE;
+    const WindowState* w = FindWindow(IdOf(data));
+    if (!w || !w->enabled) return TRUE;  // a disabled window takes no mouse
     if (event->type == GDK_BUTTON_PRESS) gtk_widget_grab_focus(widget);
     SetShiftDown((event->state & GDK_SHIFT_MASK) != 0);
     UserMouse(IdOf(data), event->type == GDK_BUTTON_PRESS ? WM_LBUTTONDOWN : WM_LBUTTONUP, static_cast<int32_t>(event->x),
@@ -272,6 +276,33 @@ void FillList(GtkWidget* list, const ControlState& c) {
     gtk_widget_show_all(list);
 }
 
+// A control's picture buffer as an image widget.
+// The picture is made at the control's size: it is shown a little smaller, inside the button's
+// frame.
+GtkWidget* PictureImage(const PictureBuffer& p) {
+    std::vector<unsigned char> pixels(p.pixels);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+    GdkPixbuf* whole = gdk_pixbuf_get_from_surface(surface, 0, 0, p.width, p.height);
+    cairo_surface_destroy(surface);
+    GdkPixbuf* pixbuf = whole ? gdk_pixbuf_scale_simple(whole, std::max(4, p.width - 14), std::max(4, p.height - 10),
+                                                        GDK_INTERP_BILINEAR)
+                              : nullptr;
+    if (whole) g_object_unref(whole);
+    GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
+    if (pixbuf) g_object_unref(pixbuf);
+    return image;
+}
+
+// A radio button with a picture shows as a toggle button with its picture, its text as the tip.
+void ShowPicture(const WindowState& w, ShownControl& s) {
+    gtk_toggle_button_set_mode(GTK_TOGGLE_BUTTON(s.widget), FALSE);
+    gtk_button_set_label(GTK_BUTTON(s.widget), "");
+    gtk_button_set_image(GTK_BUTTON(s.widget), PictureImage(w.picture));
+    gtk_button_set_always_show_image(GTK_BUTTON(s.widget), TRUE);
+    gtk_widget_set_tooltip_text(s.widget, ToUtf8(w.title).c_str());
+}
+
 // Shows the model's state of the control in its widget.
 void ShowState(WindowId id, ShownControl& s) {
     const WindowState* w = FindWindow(id);
@@ -284,7 +315,11 @@ void ShowState(WindowId id, ShownControl& s) {
         case ControlKind::Push: gtk_button_set_label(GTK_BUTTON(s.widget), ToUtf8(w->title).c_str()); break;
         case ControlKind::Check:
         case ControlKind::Radio:
-            gtk_button_set_label(GTK_BUTTON(s.widget), ToUtf8(w->title).c_str());
+            if (c.kind == ControlKind::Radio && w->picture.updates > 0) {
+                ShowPicture(*w, s);
+            } else {
+                gtk_button_set_label(GTK_BUTTON(s.widget), ToUtf8(w->title).c_str());
+            }
             if (s.partner && c.check == 0) {
                 gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(s.partner), TRUE);
             } else {
