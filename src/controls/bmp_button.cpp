@@ -47,14 +47,6 @@ void RedrawNow(toolkit::WindowId w) {
     toolkit::UpdateWindow(w);
 }
 
-bool Inside(toolkit::WindowId w, int32_t lParam) {
-    const toolkit::WinRect r = toolkit::GetClientRect(w);
-    const int16_t x = toolkit::LowWord(lParam), y = toolkit::HighWord(lParam);
-    return x >= 0 && y >= 0 && x < r.right && y < r.bottom;
-}
-
-toolkit::WinRect Inset(const toolkit::WinRect& r, int32_t d) { return {r.left + d, r.top + d, r.right - d, r.bottom - d}; }
-
 void Draw(toolkit::WindowId w) {
     PaintContext dc(w, true);
     const toolkit::WinRect c = toolkit::GetClientRect(w);
@@ -70,9 +62,9 @@ void Draw(toolkit::WindowId w) {
         dc.Polyline({{l + 1, b - 2}, {l + 1, t + 1}, {r - 2, t + 1}}, white);
         dc.Polyline({{l + 2, b - 3}, {l + 2, t + 2}, {r - 3, t + 2}}, white);
     }
-    toolkit::WinRect last = Inset(c, 2);
+    toolkit::WinRect last = toolkit::InsetRect(c, 2);
     if (const toolkit::MonoBitmap* bitmap = toolkit::BitmapOf(toolkit::GetWindowLong(w, kBmpWordBitmap))) {
-        toolkit::WinRect area = Inset(c, 2);
+        toolkit::WinRect area = toolkit::InsetRect(c, 2);
         if (pressed) area = {area.left + 2, area.top + 2, area.right + 2, area.bottom + 2};
         const bool stretch = bitmap->width > area.Width() || bitmap->height > area.Height();
         if (Has(w, kBmpEnabled)) {
@@ -89,7 +81,7 @@ void Draw(toolkit::WindowId w) {
         }
         last = area;
     }
-    if (Has(w, kBmpFocused)) dc.FocusRect(Inset(last, 2));
+    if (Has(w, kBmpFocused)) dc.FocusRect(toolkit::InsetRect(last, 2));
 }
 
 void StoreBitmap(toolkit::WindowId w, int16_t id) {
@@ -112,7 +104,7 @@ void Create(toolkit::WindowId w, int32_t style) {
 
 void MouseMove(toolkit::WindowId w, int32_t lParam) {
     if (!Has(w, kBmpCaptured)) return;
-    const bool inside = Inside(w, lParam);
+    const bool inside = toolkit::PointInClient(w, lParam);
     if (inside == Has(w, kBmpPressed)) return;
     SetFlag(w, kBmpPressed, inside);
     if (Has(w, kBmpContinuous)) {

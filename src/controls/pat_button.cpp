@@ -16,14 +16,6 @@ toolkit::WindowId DialogOf(toolkit::WindowId w) {
     return s ? s->parent : 0;
 }
 
-toolkit::WinRect Inset(const toolkit::WinRect& r, int32_t d) { return {r.left + d, r.top + d, r.right - d, r.bottom - d}; }
-
-bool Inside(toolkit::WindowId w, int32_t lParam) {
-    const toolkit::WinRect r = toolkit::GetClientRect(w);
-    const int16_t x = toolkit::LowWord(lParam), y = toolkit::HighWord(lParam);
-    return x >= 0 && y >= 0 && x < r.right && y < r.bottom;
-}
-
 void Frame(PaintContext& dc, toolkit::WindowId w, bool draw) {
     dc.Rectangle(toolkit::GetClientRect(w),
                  {Pen::Style::InsideFrame, 2, GetSysColor(draw ? COLOR_WINDOWTEXT : COLOR_WINDOW)},
@@ -36,7 +28,7 @@ void FrameNow(toolkit::WindowId w, bool draw) {
 }
 
 void FocusMarker(PaintContext& dc, toolkit::WindowId w, bool draw) {
-    const toolkit::WinRect r = Inset(toolkit::GetClientRect(w), 2);
+    const toolkit::WinRect r = toolkit::InsetRect(toolkit::GetClientRect(w), 2);
     dc.Rectangle(r, {Pen::Style::Solid, 1, GetSysColor(COLOR_WINDOW)}, {Brush::Kind::Hollow});
     if (draw) dc.FocusRect(r);
 }
@@ -110,9 +102,9 @@ void TabPast(toolkit::WindowId w) {
 
 void Paint(toolkit::WindowId w) {
     PaintContext dc(w, true);
-    toolkit::WinRect r = Inset(toolkit::GetClientRect(w), 2);
+    toolkit::WinRect r = toolkit::InsetRect(toolkit::GetClientRect(w), 2);
     if (Word(w, kPatWordFocused)) FocusMarker(dc, w, true);
-    r = Inset(r, 1);
+    r = toolkit::InsetRect(r, 1);
     const int16_t pattern = Word(w, kPatWordPattern);
     const uint32_t color = static_cast<uint32_t>(toolkit::GetWindowLong(w, kPatWordColor));
     if (pattern == kPatBitmap) {
@@ -131,7 +123,7 @@ void ButtonUp(toolkit::WindowId w, int32_t lParam) {
     if (!Word(w, kPatWordCaptured)) return;
     SetWord(w, kPatWordCaptured, 0);
     toolkit::ReleaseCapture();
-    if (Inside(w, lParam)) {
+    if (toolkit::PointInClient(w, lParam)) {
         DeselectOthers(w);
         Notify(w);
         return;
@@ -200,7 +192,7 @@ int32_t PATBUTTONWNDPROC(toolkit::WindowId w, uint16_t message, int32_t wParam, 
             return 1;
         case toolkit::WM_MOUSEMOVE: {
             if (!Word(w, kPatWordCaptured)) return 1;
-            const bool inside = Inside(w, lParam);
+            const bool inside = toolkit::PointInClient(w, lParam);
             if (inside == (Word(w, kPatWordSelected) != 0)) return 1;
             FrameNow(w, inside);
             SetWord(w, kPatWordSelected, inside ? 1 : 0);

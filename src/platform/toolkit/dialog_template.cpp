@@ -23,6 +23,7 @@ const struct {
     {ControlKind::Push, "push"},   {ControlKind::Radio, "radio"}, {ControlKind::Check, "check"},
     {ControlKind::Edit, "edit"},   {ControlKind::Text, "text"},   {ControlKind::List, "list"},
     {ControlKind::Combo, "combo"}, {ControlKind::EditCombo, "editcombo"}, {ControlKind::Arrow, "arrow"},
+    {ControlKind::Custom, "class"},
 };
 
 // A whole number within the bounds.
@@ -86,7 +87,9 @@ std::string ParseItem(const std::vector<std::string>& w, const std::vector<bool>
     int32_t id = 0;
     if (!Number(w[1], 1, 32767, &id)) return "bad control id '" + w[1] + "'";
     item->id = static_cast<int16_t>(id);
-    if (!ControlKindFromName(w[2], &item->kind)) {
+    if (ControlKindFromName(w[2], &item->kind)) {
+        if (item->kind == ControlKind::Custom) return "an item of a window class names its class";
+    } else {
         // A window class: a name that begins with a capital letter ("PatButton").
         if (w[2].empty() || w[2][0] < 'A' || w[2][0] > 'Z') return "unknown control kind '" + w[2] + "'";
         item->kind = ControlKind::Custom;

@@ -213,6 +213,12 @@ int16_t GetControlId(WindowId window) {
     return w && w->control ? w->control->controlId : 0;
 }
 
+bool PointInClient(WindowId window, int32_t lParam) {
+    const WinRect r = GetClientRect(window);
+    const int16_t x = LowWord(lParam), y = HighWord(lParam);
+    return x >= 0 && y >= 0 && x < r.right && y < r.bottom;
+}
+
 WindowId GetDlgItem(WindowId dialog, int16_t controlId) {
     for (WindowId c : ControlsOf(dialog))
         if (GetControlId(c) == controlId) return c;

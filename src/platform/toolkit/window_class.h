@@ -96,6 +96,10 @@ void SetWindowLong(WindowId window, int32_t offset, int32_t value);
 int32_t GetWindowStyle(WindowId window);
 int16_t GetControlId(WindowId window);
 
+// Whether a mouse message's point (lParam) lies in the window's client area.
+bool PointInClient(WindowId window, int32_t lParam);
+inline WinRect InsetRect(const WinRect& r, int32_t d) { return {r.left + d, r.top + d, r.right - d, r.bottom - d}; }
+
 // The dialog's control window of the id (a control or a class window), 0 when it has none.
 WindowId GetDlgItem(WindowId dialog, int16_t controlId);
 
