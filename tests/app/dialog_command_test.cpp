@@ -51,4 +51,18 @@ TEST_F(DialogCommand, RefusesWhatItCannotRun) {
     EXPECT_NE(help.out.find("--open spikeType=1"), std::string::npos) << help.out;
 }
 
+TEST_F(DialogCommand, APaletteRunsModelessAndPrintsItsEvents) {
+    here_.Write("fill.txt", "DIALOG 7101\nclick 103\nclick 1\nclick 1\n");
+    support::AppRun r = Run("dialog 7101 --script fill.txt");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "event 1001 03 00\nresult 0\n");
+    r = Run("dialog 7101 --script fill.txt --no-active");
+    EXPECT_EQ(r.out, "result 0\n");  // no chart window: the events are dropped
+    here_.Write("turn.txt", "DIALOG 7100\nclick 113\nclick 1\nclick 116\n");
+    r = Run("dialog 7100 --open x=0 --open y=0 --script turn.txt");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.substr(0, 41), "event 1008 00 00 63 01 00 00 00 00 01 00 ");
+    EXPECT_NE(r.out.find("event 1021\nresult 0\n"), std::string::npos) << r.out;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "controls/pat_button.h"
 #include "controls/window_painter.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/png_writer.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/heap.h"
 #include "platform/toolkit/bitmap_resources.h"
@@ -57,9 +58,30 @@ protected:
         return toolkit::CreateClassWindow(cls, style | toolkit::WS_VISIBLE, r, parent_, id);
     }
     std::string Dump(WindowId w) { return gfx::DumpTree(controls::WindowPicturePath(w), {false}); }
-    // Saves the window's picture beside the build for a person to look at.
-    void Keep(WindowId w, const std::string& name) {
-        ASSERT_TRUE(gfx::WriteWindowPicture(w, std::string(CE_BINARY_DIR) + "/" + name + ".png"));
+
+    // The windows' pictures side by side (4 pixels apart, on white) as tests/golden/NAME.png.
+    void SideBySide(const std::vector<WindowId>& windows, const std::string& name) {
+        int32_t width = 4, height = 0;
+        for (WindowId w : windows) {
+            width += toolkit::FindWindow(w)->picture.width + 4;
+            height = std::max(height, toolkit::FindWindow(w)->picture.height + 8);
+        }
+        std::vector<unsigned char> pixels(static_cast<size_t>(width) * 4 * height, 0xFF);
+        int32_t x = 4;
+        for (WindowId w : windows) {
+            const toolkit::PictureBuffer& p = toolkit::FindWindow(w)->picture;
+            for (int32_t y = 0; y < p.height; ++y)
+                std::copy_n(&p.pixels[static_cast<size_t>(y) * p.stride], p.width * 4,
+                            &pixels[(static_cast<size_t>(y + 4) * width + x) * 4]);
+            x += p.width + 4;
+        }
+        const std::string out = std::string(CE_BINARY_DIR) + "/" + name + ".png";
+        std::FILE* f = std::fopen(out.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const bool written = gfx::WritePngRgb24(f, pixels.data(), width * 4, width, height, 96);
+        std::fclose(f);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(support::MatchesGolden(out, name));
     }
 
     WindowId parent_ = 0;
@@ -199,10 +221,7 @@ TEST_F(WindowClasses, BitmapButtonStatesDraw) {
     EXPECT_EQ(Dump(disabled).find("0.50196"), Dump(raised).find("0.50196"));
     toolkit::EnableWindow(disabled, false);
     toolkit::DispatchPendingEvents();
-    Keep(raised, "bmp_button_raised");
-    Keep(pressed, "bmp_button_pressed");
-    Keep(focused, "bmp_button_focused");
-    Keep(disabled, "bmp_button_disabled");
+    SideBySide({raised, pressed, focused, disabled}, "bmp_button_states");
 }
 
 // A dialog of eight swatches in one group between two push buttons.
@@ -247,7 +266,6 @@ TEST_F(Swatches, PatternCodesAndColours) {
     EXPECT_EQ(toolkit::SendMessage(Item(123), controls::kPatGetPattern, 0, 0), 65533);
     toolkit::UpdateWindow(Item(123));
     EXPECT_EQ(Dump(Item(123)).find("polygon"), std::string::npos) << Dump(Item(123));
-    controls::PatButtonControl swatch(nullptr, 0);
     toolkit::SendMessage(Item(124), controls::kPatSetColor, 0, 0);
     EXPECT_EQ(controls::SwapColorBytes(0x123456), 0x563412u);
     controls::PatButtonSetColorItem(dialog_, 124, 0x123456);
@@ -314,7 +332,9 @@ TEST_F(Swatches, ThePatternsDraw) {
     EXPECT_EQ(toolkit::GetFocus(), Item(122));
     EXPECT_NE(Dump(Item(121)).find("=="), std::string::npos);
     EXPECT_NE(Dump(Item(122)).find("...."), std::string::npos);
-    for (int16_t k = 0; k < 8; ++k) Keep(Item(static_cast<int16_t>(120 + k)), "pat_button_" + std::to_string(k));
+    std::vector<WindowId> all;
+    for (int16_t k = 0; k < 8; ++k) all.push_back(Item(static_cast<int16_t>(120 + k)));
+    SideBySide(all, "pat_button_patterns");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "controls/active_window_events.h"
 #include "controls/controls_lifecycle.h"
 #include "controls/dialog_fixture.h"
+#include "controls/pat_button.h"
 #include "controls/window_painter.h"
 #include "dialogs/palette_buttons.h"
 #include "dialogs/palette_color_text.h"
@@ -195,6 +196,20 @@ TEST_F(Palettes, ColourPalette) {
     EXPECT_EQ(static_cast<uint32_t>(toolkit::SendMessage(swatch, 1031, 0, 0)), 0x000000FFu);
     c->SetFaceColor(16);  // out of range: ignored
     EXPECT_EQ(c->FaceSwatch(), 125);
+    // The control operations: colours in the engine's order; the style's own order (2 gives
+    // hatch 2, 3 hatch 3), set without a repaint.
+    controls::PatButtonControl item(c, 126);
+    controls::PatButtonSetColor(item, 0x123456);
+    EXPECT_EQ(static_cast<uint32_t>(toolkit::SendMessage(item.Window(), 1031, 0, 0)), 0x563412u);
+    EXPECT_EQ(controls::PatButtonGetColor(item), 0x123456u);
+    toolkit::DispatchPendingEvents();
+    const int32_t paints = toolkit::FindWindow(item.Window())->picture.updates;
+    for (const auto& [choice, pattern] : std::vector<std::pair<int16_t, int32_t>>{{2, 2}, {3, 3}, {0, 65535}, {7, 5}, {8, 5}}) {
+        controls::PatButtonSetStyle(item, choice);
+        EXPECT_EQ(toolkit::SendMessage(item.Window(), 1032, 0, 0), pattern) << choice;
+    }
+    toolkit::DispatchPendingEvents();
+    EXPECT_EQ(toolkit::FindWindow(item.Window())->picture.updates, paints);
 }
 
 TEST_F(Palettes, Interpolation) {
