@@ -183,6 +183,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     hostsvc::SetTraceSink(nullptr);
     controls::SetActiveWindowEventReceiver(nullptr);
     toolkit::gtk::PresenterStop();
+    controls::ControlsCleanUp();
     if (!run.made) return 1;
     std::printf("result %d\n", run.result);
     for (const auto& [name, value] : run.values) std::printf("%s %d\n", name.c_str(), value);

@@ -167,6 +167,11 @@ std::string UserSelect(WindowId dialog, int16_t control, const std::vector<int32
 std::string UserFocus(WindowId dialog, int16_t control) {
     WindowId w = 0;
     if (std::string why = Usable(dialog, control, &w); !why.empty()) return why;
+    if (IsClassWindow(w)) {
+        // A window of a class takes the focus itself.
+        SetFocus(w);
+        return "";
+    }
     const auto old = focused.find(dialog);
     if (old != focused.end() && old->second == control) return "";
     if (old != focused.end())

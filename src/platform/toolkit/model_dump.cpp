@@ -53,6 +53,7 @@ std::string DumpWindowModel() {
         if (w->iconic) out << " iconic";
         if (!w->enabled) out << " disabled";
         if (ActiveWindow() == id) out << " active";
+        if (w->classData) out << " class " << w->classData->className;
         out << " \"" << w->title << "\"\n";
         DumpMenu(out, w->menu);
         if (w->picture.updates > 0)
