@@ -301,6 +301,13 @@ TEST_F(Palettes, RotationSteps) {
     EXPECT_EQ(r->XAngle(), 15);
     Do(r, "click 116");
     EXPECT_EQ(Take(), V{"event 1021"});
+    // A step button held down repeats: at once, after 500 ms, then every 100 ms.
+    const toolkit::WindowId plusY = toolkit::GetDlgItem(r->Window(), 112);
+    toolkit::UserMouse(plusY, toolkit::WM_LBUTTONDOWN, 4, 4);
+    toolkit::AdvanceTimerClock(700);
+    toolkit::UserMouse(plusY, toolkit::WM_LBUTTONUP, 4, 4);
+    toolkit::DispatchPendingEvents();
+    EXPECT_EQ(r->YAngle(), 155);
 }
 
 TEST_F(Palettes, RotationWithoutItsAxisControlAndFromNegativeAngles) {
