@@ -82,6 +82,8 @@ void ForgetWindowPicture(toolkit::WindowId window) {
 PaintContext::PaintContext(toolkit::WindowId window, bool paint) : window_(window) {
     if (!toolkit::WindowExists(window)) return;
     const std::string path = WindowPicturePath(window);
+    // A drawing over a picture that is gone (the graphics were reset) asks for a whole paint.
+    if (!paint && !gfx::SegmentExists(path)) toolkit::InvalidateWindow(window);
     if (paint && gfx::SegmentExists(path)) gfx::FlushContents(path, "segments, geometry");
     Begin();
 }
