@@ -307,5 +307,20 @@ TEST_F(RangeCharts, TheCategoriesOfTypeTwentyFourAndItsCounts) {
     delete other;
 }
 
+TEST_F(RangeCharts, ARefusedThreeDBarConversionBringsTheGroupsBack) {
+    ConversionTargets targets = GetConversionTargets();
+    targets.makeBar3d = [](int16_t, int32_t window, const char* name, int32_t) {
+        return scene::MakeBaseChart(3, window, name);
+    };
+    targets.bar3dCheckData = [](scene::Chart&) -> int16_t { return 0; };
+    SetConversionTargets(targets);
+    LoadSample(6);
+    Make<Type3Chart>();
+    ASSERT_EQ(chart->GetGroupCount(), 1);
+    EXPECT_EQ(chart->ChangeType(0, 3), nullptr);
+    EXPECT_EQ(chart->GetGroupCount(), 1);  // the pair is a group again, not two series
+    EXPECT_EQ(chart->CountSeries(), 0);
+}
+
 }  // namespace
 }  // namespace charts::category::testing
