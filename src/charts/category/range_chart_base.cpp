@@ -152,6 +152,8 @@ void RangeChartBase::Draw() {
 void RangeChartBase::Rebuild() {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
+    // The gallery subtype follows the new data (one group or several).
+    SetSubtype(GallerySubtype());
     if (!GetScaleAxis()) {
         Build();
         Draw();

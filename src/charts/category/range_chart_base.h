@@ -43,7 +43,8 @@ public:
     // Nothing while a computation error is pending.
     void Draw() override;
 
-    // Full rebuild after a change of the data selection (a chart without parts is built).
+    // Full rebuild after a change of the data selection (a chart without parts is built); the
+    // gallery subtype follows the data.
     void Rebuild();
     // The new groups and categories are selected; the chart is deselected and its codes cleared.
     void ApplyLayerSelection(const scene::DataItemListList& layers, const scene::DataItemList& categories);

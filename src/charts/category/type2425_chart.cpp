@@ -45,11 +45,6 @@ int16_t Type2425ChartBase::GallerySubtype() {
 
 void Type2425ChartBase::UpdateGallerySubtype() { SetSubtype(GallerySubtype()); }
 
-void Type2425ChartBase::Rebuild() {
-    UpdateGallerySubtype();
-    RangeChartBase::Rebuild();
-}
-
 void Type2425ChartBase::PrepareBuildSelection() {
     SelectAllVariablesAsSeries(0);
     SetSeriesSelection(DataItemList{});

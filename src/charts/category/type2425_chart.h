@@ -34,7 +34,6 @@ public:
 
     // Gallery subtype 4 for type 24; 3 for type 25 with fewer than 2 groups, else 6.
     void UpdateGallerySubtype();
-    void Rebuild();
 
     Type2425Plot* GetPlot() const;
 

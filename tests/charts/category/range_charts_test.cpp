@@ -322,5 +322,30 @@ TEST_F(RangeCharts, ARefusedThreeDBarConversionBringsTheGroupsBack) {
     EXPECT_EQ(chart->CountSeries(), 0);
 }
 
+TEST_F(RangeCharts, ConfirmingTheSameVariablesDoesNotRebuild) {
+    LoadSample(6);
+    auto* pairs = Make<Type3Chart>();
+    const Type3Plot* plot = pairs->GetPlot();
+    EXPECT_EQ(chart->EditVariables(), 1);  // confirmed
+    EXPECT_EQ(pairs->GetPlot(), plot);
+    LoadSample(7);
+    auto* bars = Make<Type9Chart>();
+    const Type9Plot* barPlot = bars->GetPlot();
+    EXPECT_EQ(chart->EditVariables(), 0);  // nothing changed
+    EXPECT_EQ(bars->GetPlot(), barPlot);
+    // A new choice of the groups rebuilds: only the first group stays.
+    runner.Script(scene::kType9VariablesDialog, 1, [](scene::DialogRequest& r) {
+        auto& request = static_cast<scene::Type9VariablesDialogRequest&>(r);
+        for (scene::DataItemList* list : {&request.first, &request.second}) {
+            scene::DataItemListIter it(*list);
+            it.Last();
+            delete it.Remove();
+        }
+    });
+    EXPECT_EQ(chart->EditVariables(), 1);
+    EXPECT_EQ(chart->GetGroupCount(), 1);
+    EXPECT_EQ(chart->GetSubtype(), 0);
+}
+
 }  // namespace
 }  // namespace charts::category::testing
