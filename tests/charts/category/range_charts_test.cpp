@@ -263,7 +263,7 @@ TEST_F(RangeCharts, ThreePopulationsTwoWithAThirdVariableGiveFiveSeriesElements)
     ASSERT_EQ(layers.Count(), 3);
     scene::DataItemListIter it(*layers.At(2));
     it.Last();
-    it.Remove();
+    delete it.Remove();
     layers.At(2)->Append(scene::DataItemPlaceholder());
     scene::DataItemList categories, others;
     chart->SplitCategories(categories, others);
