@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/attr_presets.h"
+#include "model/attr_set.h"
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
 #include "support/picture_compare.h"
@@ -348,6 +350,38 @@ TEST_F(RenderCommand, ChangeDrawsTheRangeConversionsAndTheBoxplotPatterns) {
     // A click on a box picks its box group.
     support::AppRun pick = Run("pick sample.hdf 12 175 275");
     EXPECT_NE(pick.out.find("1: BoxplotBox 1 box group\n"), std::string::npos) << pick.out;
+}
+
+// Each conversion of the chains passes the attributes under its pair's transfer mask.
+TEST_F(RenderCommand, TheRangeConversionsMergeUnderTheirPairsMasks) {
+    using model::AttrCategoryClass;
+    struct Case {
+        const char* args;
+        std::vector<std::pair<AttrCategoryClass, AttrCategoryClass>> pairs;
+    } cases[] = {
+        {"7 1:2 1:0 0:1",
+         {{AttrCategoryClass::Type9, AttrCategoryClass::Type3},
+          {AttrCategoryClass::Type3, AttrCategoryClass::Type9},
+          {AttrCategoryClass::Type9, AttrCategoryClass::Category}}},
+        {"1 1:3", {{AttrCategoryClass::Category, AttrCategoryClass::Type2425}}},
+        {"9 0:1", {{AttrCategoryClass::Type2425, AttrCategoryClass::Category}}},
+    };
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf ") + c.args + " --vecs v");
+        ASSERT_EQ(r.status, 0) << r.out;
+        for (size_t k = 0; k < c.pairs.size(); ++k) {
+            SCOPED_TRACE(std::string(c.args) + " merge " + std::to_string(k + 1));
+            model::AttrSet source, target;
+            model::AttrMask mask = model::AttrMask::Default();
+            ASSERT_EQ(model::AttrCategoryConversionMask(c.pairs[k].first, c.pairs[k].second, source, target, mask,
+                                                        nullptr),
+                      1);
+            ASSERT_EQ(mask.WriteText(here_.File("want.vec").c_str()), 0);
+            const support::Bytes got = support::ReadBytes(here_.File("v-" + std::to_string(k + 1) + ".vec"));
+            EXPECT_FALSE(got.empty());
+            EXPECT_TRUE(got == support::ReadBytes(here_.File("want.vec")));
+        }
+    }
 }
 
 }  // namespace
