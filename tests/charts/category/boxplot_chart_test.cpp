@@ -6,6 +6,7 @@
 #include "model/attr_keywords.h"
 #include "model/attr_set.h"
 #include "platform/graphics/tree_dump.h"
+#include "platform/toolkit/memory.h"
 #include "range_chart_fixture.h"
 #include "scene/category_axis.h"
 #include "scene/title_block.h"
@@ -186,6 +187,25 @@ TEST_F(BoxplotCharts, TheCyclesComputeTheirPatternsAndLeaveTheSelectionAlone) {
     title->GetStyle(after);
     EXPECT_EQ(after.fillPattern, before.fillPattern);
     EXPECT_EQ(after.color, before.color);
+}
+
+TEST_F(BoxplotCharts, ATakeOverWithoutMemoryForItsSetsChangesNothing) {
+    LoadSample(12);
+    Make<BoxplotChart>();
+    auto* source = scene::MakeChart<BoxplotChart>(kRangeWindow, "source");
+    ASSERT_NE(source, nullptr);
+    source->Build();
+    source->GetPlot()->SetCategoryCountsShown(0);
+    source->GetPlot()->SetBarMargin(33);
+    toolkit::SetObjectAllocFailAfter(0);
+    chart->TakeOverAttributes(*source, 0);
+    toolkit::SetObjectAllocFailAfter(-1);
+    EXPECT_EQ(Plot().GetCategoryCountsShown(), 1);
+    EXPECT_NE(Plot().GetBarMargin(), 33);
+    // With memory the boxplot takes the other boxplot's options over.
+    chart->TakeOverAttributes(*source, 0);
+    EXPECT_EQ(Plot().GetCategoryCountsShown(), 0);
+    delete source;
 }
 
 }  // namespace
