@@ -10,6 +10,7 @@
 #include "model/attr_set.h"
 #include "range_chart_fixture.h"
 #include "scene/category_dialog_requests.h"
+#include "scene/chart_classes.h"
 
 namespace charts::category::testing {
 namespace {
@@ -345,6 +346,21 @@ TEST_F(RangeCharts, ConfirmingTheSameVariablesDoesNotRebuild) {
     EXPECT_EQ(chart->EditVariables(), 1);
     EXPECT_EQ(chart->GetGroupCount(), 1);
     EXPECT_EQ(chart->GetSubtype(), 0);
+}
+
+TEST_F(RangeCharts, TheFamilyRegistersAClassForEachOfItsTypes) {
+    RegisterRangeChartClasses();
+    LoadSample(7);
+    for (int32_t type : {3, 9, 23, 24, 25}) {
+        SCOPED_TRACE(type);
+        scene::Chart* made = scene::MakeChartOfType(type, kRangeWindow, "table");
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetContext()->header->chartType, type);
+        EXPECT_EQ(dynamic_cast<RangeChartBase*>(made) != nullptr, true);
+        delete made;
+        scene::RegisterChartClass(type, nullptr);
+    }
+    EXPECT_NE(GetConversionTargets().convertToType9, nullptr);
 }
 
 }  // namespace
