@@ -1,6 +1,8 @@
 // The parts of a category chart by name.
 #include "chart_parts.h"
 
+#include "charts/category/boxplot_chart.h"
+#include "charts/category/boxplot_plot.h"
 #include "charts/category/category_chart.h"
 #include "charts/category/category_plot.h"
 #include "scene/annotations.h"
@@ -70,9 +72,27 @@ std::string PlotPart(charts::category::CategoryPlot& plot, scene::ChartElement* 
     return "CategoryPlot plot";
 }
 
+// A box's group ("BoxplotBox 2 median group"), or the plot's own groups.
+std::string BoxplotPart(charts::category::BoxplotPlot& plot, scene::ChartElement* e) {
+    const Named own[] = {{plot.GetExtremeMarkers(), "extreme markers"}, {plot.GetOutlierMarkers(), "outlier markers"},
+                         {plot.GetOutlierLabelText(), "outlier labels"}, {plot.GetCountText(), "category counts"}};
+    for (const Named& n : own)
+        if (n.element && e->IsWithin(n.element)) return std::string("BoxplotPlot ") + n.name;
+    for (int32_t i = 0; i < plot.BoxCount(); ++i) {
+        charts::category::BoxplotBox* box = plot.BoxAt(i);
+        if (!e->IsWithin(box)) continue;
+        const Named parts[] = {{box->GetBoxGroup(), "box group"}, {box->GetMedianGroup(), "median group"},
+                               {box->GetWhiskerGroup(), "whisker group"}};
+        const std::string name = "BoxplotBox " + std::to_string(i + 1);
+        if (const char* part = Find(parts, std::size(parts), e)) return name + " " + part;
+        return name;
+    }
+    return "BoxplotPlot plot";
+}
+
 }  // namespace
 
-std::string DescribePart(charts::category::CategoryChart& chart, scene::ChartElement* e) {
+std::string DescribePart(charts::category::CategoryAxisChart& chart, scene::ChartElement* e) {
     static const char* const kTitleLines[3] = {"title 1", "title 2", "subtitle"};
     static const char* const kFootnoteLines[2] = {"footnote 1", "footnote 2"};
     const std::string leaf = scene::ElementClassName(*e);
@@ -94,8 +114,12 @@ std::string DescribePart(charts::category::CategoryChart& chart, scene::ChartEle
         scene::Annotation* a = list->At(list->IndexOf(e));
         return std::string("Annotation ") + (a && e == a->GetFrameElement() ? "frame" : "text");
     }
-    if (charts::category::CategoryPlot* plot = chart.GetPlot(); plot && e->IsWithin(plot))
-        return PlotPart(*plot, e);
+    if (auto* category = dynamic_cast<charts::category::CategoryChart*>(&chart))
+        if (charts::category::CategoryPlot* plot = category->GetPlot(); plot && e->IsWithin(plot))
+            return PlotPart(*plot, e);
+    if (auto* boxplot = dynamic_cast<charts::category::BoxplotChart*>(&chart))
+        if (charts::category::BoxplotPlot* plot = boxplot->GetPlot(); plot && e->IsWithin(plot))
+            return BoxplotPart(*plot, e);
     return leaf + " part";
 }
 

@@ -1,11 +1,11 @@
 // The names of the parts of a category chart that the pick reports ("CategoryAxis labels",
-// "BarSeriesElement bar group", "TextElement title 1", ...).
+// "BarSeriesElement bar group", "BoxplotBox 1 box group", "TextElement title 1", ...).
 #pragma once
 
 #include <string>
 
 namespace charts::category {
-class CategoryChart;
+class CategoryAxisChart;
 }
 namespace scene {
 class ChartElement;
@@ -14,6 +14,6 @@ class ChartElement;
 namespace app {
 
 // The class of the part the element belongs to and the part's name.
-std::string DescribePart(charts::category::CategoryChart& chart, scene::ChartElement* element);
+std::string DescribePart(charts::category::CategoryAxisChart& chart, scene::ChartElement* element);
 
 }  // namespace app

@@ -13,7 +13,9 @@
 
 #include "arguments.h"
 #include "chart_render.h"
+#include "class_road.h"
 #include "charts/category/category_chart.h"
+#include "charts/category/range_chart_classes.h"
 #include "command.h"
 #include "model/attr_hooks.h"
 #include "model/attr_mask_dump.h"
@@ -85,31 +87,53 @@ int16_t AnswerVecsPrompt(const char* /*prompt*/, char* buffer, size_t size) {
 }
 
 struct ChangeRequest {
+    std::string file;
+    int32_t dataSet = 1;
     std::vector<Step> steps;
     std::string mask;
     int32_t cancel = -1;
     bool ok = true;
 };
 
-// Builds the chart class on the drawn context, runs the steps, draws the final chart.
-bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
+// The chart class of the drawn chart's type: a category chart takes the drawn records over and
+// makes its parts on them; a paired-line, range-bar, boxplot or I-beam chart builds itself on the
+// data set opened again, as the chart factory's charts do.
+scene::Chart* MakeClassOn(render::ChartContextRec*& context, app::ClassRoad* road) {
     const int16_t type = static_cast<int16_t>(context->header->chartType);
+    if (charts::category::IsRangeChartType(type)) {
+        scene::Chart* chart = road ? road->Build(*context, app::kRenderWindowId, "change") : nullptr;
+        if (chart) chart->Draw();
+        return chart;
+    }
     if (!charts::category::IsCategoryChartType(type) && type != 2 && type != 4 && type != 8) {
         std::fprintf(stderr, "chartengine change: chart type %d has no category chart class\n", type);
-        return false;
+        return nullptr;
     }
     auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "change");
-    if (!chart) return false;
+    if (!chart) return nullptr;
     context = nullptr;  // the chart owns it now
+    // The rendering built the chart's records from the data set as the chart factory does; the
+    // chart class makes its parts on them.
+    chart->CreateParts();
+    return chart;
+}
+
+// Builds the chart class on the drawn context, runs the steps, draws the final chart.
+bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
+    charts::category::RegisterRangeChartClasses();
+    std::unique_ptr<app::ClassRoad> road;
+    if (charts::category::IsRangeChartType(context->header->chartType)) {
+        road = std::make_unique<app::ClassRoad>(r.file, r.dataSet, "change");
+        if (!road->opened()) return false;
+    }
+    scene::Chart* chart = MakeClassOn(context, road.get());
+    if (!chart) return false;
     const render::WindowHooks before = render::GetWindowHooks();
     render::WindowHooks hooks = before;
     hooks.showMessage = [](render::WindowId, int32_t id) { std::printf("message %d\n", id); };
     render::SetWindowHooks(hooks);
     PrintingRunner runner(r.cancel);
     scene::SetDialogRunner(&runner);
-    // The rendering built the chart's records from the data set as the chart factory does; the
-    // chart class makes its parts on them.
-    chart->CreateParts();
     PrintChart("build:", *chart);
     scene::Chart* current = chart;
     for (const Step& s : r.steps) {
@@ -192,6 +216,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         setenv(model::kDumpVecsVariable, "1", 1);
         model::SetStringPromptHook(&AnswerVecsPrompt);
     }
+    change.file = request.file;
+    change.dataSet = request.dataSet;
     request.afterDraw = [&change](render::ChartContextRec*& context) { return RunSteps(context, change); };
     const int status = app::RenderDataSet(request, "change");
     if (!scratch.empty()) util::FileDelete(scratch.c_str());

@@ -14,6 +14,7 @@
 #include "scene/busy_guard.h"
 #include "scene/chart.h"
 #include "chart_parts.h"
+#include "charts/category/boxplot_chart.h"
 #include "charts/category/category_chart.h"
 #include "util/file_io.h"
 
@@ -42,7 +43,11 @@ struct PickRequest {
 
 // Picks on the drawn chart, recolours and highlights; false when the chart could not be made.
 bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p) {
-    auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "pick");
+    charts::category::CategoryAxisChart* chart = nullptr;
+    if (type == 23)
+        chart = new charts::category::BoxplotChart(context, app::kRenderWindowId, "pick");
+    else
+        chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "pick");
     if (!chart) {
         std::fprintf(stderr, "chartengine pick: no memory for the chart\n");
         return false;

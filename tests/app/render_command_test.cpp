@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/attr_presets.h"
+#include "model/attr_set.h"
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
 #include "support/picture_compare.h"
@@ -282,6 +284,103 @@ TEST_F(RenderCommand, PiesThatCannotBeDrawnFailAndWriteNoPicture) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
         EXPECT_FALSE(std::filesystem::exists(here_.File("refused.png")));
+    }
+}
+
+// `chartengine change` on the paired-line, range-bar, I-beam and boxplot chart classes.
+TEST_F(RenderCommand, ChangeRunsTheRangeChartsBothWays) {
+    struct Case {
+        const char* args;
+        const char* out;
+    } cases[] = {
+        {"change sample.hdf 7 1:2 1:0 0:1",
+         "build: type 9 family 1 subtype 1 series 0\ndialog 7148 ok\n1:2 new type 3 family 1 subtype 2 series 0\n"
+         "dialog 7149 ok\n1:0 new type 9 family 1 subtype 0 series 0\n0:1 new type 6 family 0 subtype 1 series 2\n"},
+        // The old selection is back after the refusal: both groups become series.
+        {"change sample.hdf 7 1:2 0:1 --cancel 7148",
+         "dialog 7148 cancel\n1:2 none\n0:1 new type 6 family 0 subtype 1 series 4\n"},
+        {"change sample.hdf 1 1:0", "dialog 7149 ok\n1:0 new type 9 family 1 subtype 0 series 0\n"},
+        {"change sample.hdf 1 1:2", "dialog 7148 ok\n1:2 new type 3 family 1 subtype 2 series 0\n"},
+        {"change sample.hdf 1 1:3", "dialog 7142 ok\n1:3 new type 25 family 1 subtype 3 series 0\n"},
+        {"change sample.hdf 7 1:1 0:3", "1:1 same type 9 family 1 subtype 1 series 0\n0:3 none\n"},
+        {"change sample.hdf 9 1:4", "build: type 25 family 1 subtype 3 series 0\n1:4 none\n"},
+        {"change sample.hdf 8 0:3", "build: type 24 family 1 subtype 4 series 0\n0:3 none\n"},
+        {"change sample.hdf 12 0:1", "build: type 23 family 1 subtype 5 series 0\n0:1 same type 23 family 1 subtype 5"},
+        {"change sample.hdf 6 T", "build: type 3 family 1 subtype 2 series 0\ndialog 7148 ok\nT same type 3"},
+    };
+    for (const Case& c : cases) {
+        support::AppRun r = Run(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
+    }
+}
+
+TEST_F(RenderCommand, ChangeWritesTheRangeChartsExportMasks) {
+    struct Case {
+        int32_t dataSet;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {6, {"y SERIESATTR\n", "n BAREFFECT\n", "y XTITLECONTENTS\n", "n XLABELCONTENTS\n"}},
+        {7, {"y XSHOWTITLE\n", "n YSHOWTITLE\n", "n YLABELORIENT\n", "y CATANNOT\n", "n WEIGHT\n", "y BAREFFECT\n",
+             "y BARDEPTH\n", "y SERIESATTR\n", "y DROPSHADOWATTR\n", "n STACKED\n", "n BARMARGIN\n"}},
+        {12, {"y OUTLIERS\n", "y WHISKERATTR\n", "y POINTNAME\n", "y SHOWPOINTNAMES\n", "n Y3DJUST\n", "n YLOGLINEAR\n",
+              "y BARMARGIN\n", "y INTERBARSPACE\n", "y INTERGROUPSPACE\n", "y LEGENDITEM\n", "n STACKED\n"}},
+        {8, {"y CATEGORYCOUNTS\n", "n YLOGLINEAR\n", "y BREAKATMISSING\n"}},
+        {9, {"n INTERBARSPACE\n", "n SHOWLEGEND\n"}},
+    };
+    for (const Case& c : cases) {
+        support::AppRun r = Run("change sample.hdf " + std::to_string(c.dataSet) + " --mask mask.txt");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const support::Bytes bytes = support::ReadBytes(here_.File("mask.txt"));
+        const std::string text(bytes.begin(), bytes.end());
+        for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << c.dataSet << ": " << line;
+    }
+}
+
+TEST_F(RenderCommand, ChangeDrawsTheRangeConversionsAndTheBoxplotPatterns) {
+    struct Case {
+        const char* args;
+        const char* name;
+    } cases[] = {{"7 1:2", "change_paired_lines"}, {"1 1:0", "change_range_bars"}, {"12 P", "change_boxplot_patterns"}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf ") + c.args + " -o " + c.name + ".png");
+        ASSERT_EQ(r.status, 0) << r.out;
+        ExpectReferencePicture(c.name);
+    }
+    // A click on a box picks its box group.
+    support::AppRun pick = Run("pick sample.hdf 12 175 275");
+    EXPECT_NE(pick.out.find("1: BoxplotBox 1 box group\n"), std::string::npos) << pick.out;
+}
+
+// Each conversion of the chains passes the attributes under its pair's transfer mask.
+TEST_F(RenderCommand, TheRangeConversionsMergeUnderTheirPairsMasks) {
+    using model::AttrCategoryClass;
+    struct Case {
+        const char* args;
+        std::vector<std::pair<AttrCategoryClass, AttrCategoryClass>> pairs;
+    } cases[] = {
+        {"7 1:2 1:0 0:1",
+         {{AttrCategoryClass::Type9, AttrCategoryClass::Type3},
+          {AttrCategoryClass::Type3, AttrCategoryClass::Type9},
+          {AttrCategoryClass::Type9, AttrCategoryClass::Category}}},
+        {"1 1:3", {{AttrCategoryClass::Category, AttrCategoryClass::Type2425}}},
+        {"9 0:1", {{AttrCategoryClass::Type2425, AttrCategoryClass::Category}}},
+    };
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf ") + c.args + " --vecs v");
+        ASSERT_EQ(r.status, 0) << r.out;
+        for (size_t k = 0; k < c.pairs.size(); ++k) {
+            SCOPED_TRACE(std::string(c.args) + " merge " + std::to_string(k + 1));
+            model::AttrSet source, target;
+            model::AttrMask mask = model::AttrMask::Default();
+            ASSERT_EQ(model::AttrCategoryConversionMask(c.pairs[k].first, c.pairs[k].second, source, target, mask,
+                                                        nullptr),
+                      1);
+            ASSERT_EQ(mask.WriteText(here_.File("want.vec").c_str()), 0);
+            const support::Bytes got = support::ReadBytes(here_.File("v-" + std::to_string(k + 1) + ".vec"));
+            EXPECT_FALSE(got.empty());
+            EXPECT_TRUE(got == support::ReadBytes(here_.File("want.vec")));
+        }
     }
 }
 

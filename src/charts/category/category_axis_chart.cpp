@@ -1,12 +1,15 @@
 // The category-axis chart base.
 #include "charts/category/category_axis_chart.h"
 
+#include <algorithm>
+
 #include "render/chart_context.h"
 #include "scene/annotations.h"
 #include "scene/category_axis.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
+#include "util/font_table.h"
 
 namespace charts::category {
 
@@ -32,6 +35,23 @@ void CategoryAxisChart::ReplaceScaleAxis(scene::ScaleAxis* axis) {
 render::CategoryTypeBlockRec* CategoryAxisChart::TypeBlock() const {
     render::ChartContextRec* c = GetContext();
     return c && c->typeBlock ? &c->typeBlock->category : nullptr;
+}
+
+bool CategoryAxisChart::RenewContext() {
+    render::ChartContextRec* c = GetContext();
+    if (!c) return false;
+    render::ChartContextRec* fresh = render::ChartContextAlloc(c->dataMatrix);
+    if (!fresh) {
+        c->header->errorCode = 9;
+        return false;
+    }
+    std::copy(c->options->colorTable, c->options->colorTable + 16, fresh->options->colorTable);
+    fresh->options->fontTable = c->options->fontTable;
+    c->options->fontTable = util::FontTableHead{};
+    fresh->options->textSizeFactor = c->options->textSizeFactor;
+    fresh->header->rebuildFlag = c->header->rebuildFlag;
+    render::ChartContextFree(ReplaceContext(fresh));
+    return true;
 }
 
 void CategoryAxisChart::CreateParts() {

@@ -64,6 +64,10 @@ protected:
     // Asks which axis in dialog 7113 (mode 1 or 2); 0 on cancel.
     int16_t AskAxis(int16_t mode);
     render::CategoryTypeBlockRec* TypeBlock() const;
+    // Puts a fresh context for the same data matrix in place of the chart's own (the parts must
+    // be gone), keeping its colours, fonts, text scale and new-chart flag. Without memory the old
+    // records stay with error 9 in the header and the answer is false.
+    bool RenewContext();
 
 private:
     scene::ScaleAxis* scaleAxis_ = nullptr;

@@ -172,7 +172,10 @@ bool PrepareBarParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
     CategoryTypeBlockRec& b = c.typeBlock->category;
     const int32_t kind = c.header->chartType;
     PopPropagateBodyStates(b, *c.categoryAxis, *c.scaleAxis, *c.horizAxis, *c.legend, *c.header, *c.options);
-    if (ToDraw(b.bodyState1) || ToDraw(b.bodyState5) || ToDraw(b.bodyState6) || ToDraw(b.barEffectState)) {
+    // A boxplot whose outliers or extremes were switched draws its boxes and markers anew, so that
+    // hidden markers leave the picture.
+    const bool boxMarks = kind == 23 && (ToDraw(b.outliersState) || ToDraw(b.extremesState));
+    if (ToDraw(b.bodyState1) || ToDraw(b.bodyState5) || ToDraw(b.bodyState6) || ToDraw(b.barEffectState) || boxMarks) {
         PopResetBarSegments(b);
         if (kind == 23 && PopAllocated(b) > 0) {
             RenewSegment(&b.popTable[0].pmksid);

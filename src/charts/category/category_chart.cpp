@@ -102,20 +102,10 @@ void CategoryChart::SetSeriesKindsOfType(int32_t type) {
 void CategoryChart::ResetAndCompute(int32_t type) {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
-    // A fresh context for the same data matrix; the chart's colours and fonts go with it.
-    render::ChartContextRec* fresh = render::ChartContextAlloc(c->dataMatrix);
-    if (fresh) {
-        std::copy(c->options->colorTable, c->options->colorTable + 16, fresh->options->colorTable);
-        fresh->options->fontTable = c->options->fontTable;
-        c->options->fontTable = util::FontTableHead{};
-        fresh->options->textSizeFactor = c->options->textSizeFactor;
-        fresh->header->rebuildFlag = c->header->rebuildFlag;
-        render::ChartContextFree(ReplaceContext(fresh));
-        c = fresh;
-    } else {
-        c->header->errorCode = 9;  // no memory: the old records stay, the chart is not drawn
-        return;
-    }
+    // A fresh context for the same data matrix; the chart's colours and fonts go with it. Without
+    // memory the old records stay and the chart is not drawn.
+    if (!RenewContext()) return;
+    c = GetContext();
     c->header->chartType = type;
     c->options->optionsTag = 16;
     PassCategoryCompute(*c);

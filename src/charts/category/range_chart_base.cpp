@@ -1,0 +1,225 @@
+// The base of the layer-group charts: build, draw, rebuild and the data selection.
+#include "charts/category/range_chart_base.h"
+
+#include <cmath>
+
+#include "charts/category/category_chart.h"
+#include "charts/category/pass_driver.h"
+#include "charts/category/population_table.h"
+#include "charts/category/style_preservation.h"
+#include "model/attr_set.h"
+#include "render/chart_context.h"
+#include "render/chart_segment.h"
+#include "render/window_hooks.h"
+#include "scene/busy_guard.h"
+#include "scene/category_axis.h"
+#include "scene/chart_window_hooks.h"
+#include "scene/legend.h"
+#include "scene/scale_axis.h"
+
+namespace charts::category {
+
+using scene::DataItemList;
+using scene::DataItemListList;
+using scene::DataItemRec;
+
+namespace {
+constexpr int32_t kMaxShownLabels = 20;
+}
+
+const DataItemRec* FirstLayerItem(const DataItemListList& layers, int32_t k) {
+    if (k < 0 || k >= layers.Count()) return nullptr;
+    const DataItemList* list = layers.At(k);
+    const DataItemRec* item = list ? list->At(0) : nullptr;
+    return item == scene::DataItemPlaceholder() ? nullptr : item;
+}
+
+bool AppendListCopy(DataItemListList& out, const DataItemList& from) {
+    DataItemList* list = out.AddList();
+    if (!list) return false;
+    list->Assign(from);
+    return true;
+}
+
+bool SpacingFits(float v) { return std::isfinite(v) && v >= -2147483648.0f && v < 2147483648.0f; }
+
+int16_t CategoryTypeOfSubtype(int16_t subtype) {
+    const int32_t type = ChartTypeOfSubtype(subtype);
+    return static_cast<int16_t>(type < 0 ? (subtype == kSubtypeDropLines ? 0 : 6) : type);
+}
+
+RangeChartBase::RangeChartBase(render::ChartContextRec* context, int16_t chartType, int32_t window,
+                               const char* name)
+    : CategoryAxisChart(context, chartType, window, name) {
+    SetFamily(kRangeFamily, 0);
+    if (context && context->header) {
+        context->header->chartType = chartType;
+        context->header->rebuildFlag = 1;
+    }
+}
+
+RangeChartBase::~RangeChartBase() {
+    DeletePart(plot_);
+    DestroyParts();
+    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
+    PopStylesDiscard();
+}
+
+int32_t RangeChartBase::Kind() const {
+    render::ChartContextRec* c = GetContext();
+    return c && c->header ? c->header->chartType : 0;
+}
+
+void RangeChartBase::DestroyAllParts() {
+    DeletePart(plot_);
+    DestroyParts();
+}
+
+void RangeChartBase::CreateParts() {
+    DestroyAllParts();
+    CategoryAxisChart::CreateParts();
+    if (GetContext()) plot_ = MakePlot();
+}
+
+void RangeChartBase::GetChildren(scene::ElementPtrList& list) {
+    if (PlotFirst()) list.Add(plot_);
+    CategoryAxisChart::GetChildren(list);
+    if (!PlotFirst()) list.Add(plot_);
+}
+
+void RangeChartBase::StoreWindowScale() {
+    if (render::ChartContextRec* c = GetContext()) c->options->textSizeFactor = render::WinGetScale(GetSegment());
+}
+
+void RangeChartBase::ArrangeLabels() {
+    if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->RefreshLabels(kMaxShownLabels);
+}
+
+void RangeChartBase::Build() {
+    render::ChartContextRec* c = GetContext();
+    if (!c) return;
+    SetSelected(0);
+    // The parts point into the records about to be replaced: they go first, with the selection.
+    Select(nullptr);
+    DestroyAllParts();
+    const int32_t window = GetSegment();
+    if (GetBuildMode() != 0) render::SegClearChart(window);
+    scene::WinUpdate(window);
+    const bool opened = render::SegOpenChart(window);
+    const int32_t kind = Kind();
+    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
+    c->header->rebuildFlag = 1;
+    SetPendingValueA(0);
+    SetPendingValueB(0);
+    PrepareBuildSelection();
+    c->header->errorCode = 0;
+    c->header->noticeCode = 0;
+    if (RenewContext()) {
+        c = GetContext();
+        c->header->chartType = kind;
+        c->options->optionsTag = 16;
+        PassCategoryCompute(*c);
+        c->options->frameState = 2;
+    }
+    c = GetContext();
+    SetPendingValueA(c->header->errorCode);
+    SetPendingValueB(c->header->noticeCode);
+    SetFamily(kRangeFamily, 0);
+    SetSubtype(GallerySubtype());
+    CreateParts();
+    ArrangeLabels();
+    if (opened) render::SegCloseChart();
+    ApplyPendingValues();
+}
+
+void RangeChartBase::Draw() {
+    render::ChartContextRec* c = GetContext();
+    if (!c || HasPendingValueA()) return;
+    c->header->errorCode = 0;
+    c->header->noticeCode = 0;
+    if (DrawSetsAxisFlag())
+        if (scene::ScaleAxis* axis = GetScaleAxis()) axis->SetFlag(GetOrientation() != 0 ? 1 : 0);
+    StoreWindowScale();
+    scene::BusyGuard busy;
+    const bool opened = render::SegOpenChart(GetSegment());
+    PassCategoryPrepareDraw(*c);
+    if (opened) render::SegFinishChart(*c);
+    SetPendingValueA(c->header->errorCode);
+    SetPendingValueB(c->header->noticeCode);
+    ApplyPendingValues();
+}
+
+void RangeChartBase::Rebuild() {
+    render::ChartContextRec* c = GetContext();
+    if (!c) return;
+    // The gallery subtype follows the new data (one group or several).
+    SetSubtype(GallerySubtype());
+    if (!GetScaleAxis()) {
+        Build();
+        Draw();
+        return;
+    }
+    SetSelected(0);
+    Select(nullptr);
+    StoreWindowScale();
+    scene::BusyGuard busy;
+    c->header->errorCode = 0;
+    c->header->noticeCode = 0;
+    // The parts point into the records the rebuild replaces.
+    DestroyAllParts();
+    const bool opened = render::SegOpenChart(GetSegment());
+    PassCategoryRebuild(*c);
+    if (opened) render::SegCloseChart();
+    // A failed rebuild stays pending, and the draw then draws nothing.
+    SetPendingValueA(c->header->errorCode);
+    SetPendingValueB(c->header->noticeCode);
+    Draw();
+    CreateParts();
+    ApplyPendingValues();
+}
+
+void RangeChartBase::ApplyLayerSelection(const DataItemListList& layers, const DataItemList& categories) {
+    SetChanged();
+    SetLayerGroups(layers);
+    SetCategorySelection(categories);
+    SetSelected(0);
+    StoreWindowScale();
+    if (render::ChartContextRec* c = GetContext()) {
+        c->header->errorCode = 0;
+        c->header->noticeCode = 0;
+    }
+}
+
+bool RangeChartBase::TooManyToTranspose() {
+    if (GetCategoryCount() <= kMaxTransposedCategories) return false;
+    render::WinShowMessage(GetChartWindow(), kTooManyToTransposeMessage);
+    return true;
+}
+
+void RangeChartBase::RegroupTransposed(int32_t groupSize) {
+    GroupsToSeries();
+    ToggleTranspose();
+    SelectAllCategories();
+    SeriesToGroups(groupSize);
+    KeepFirstGroup();
+}
+
+void RangeChartBase::ApplyTransposed(const DataItemListList& layers, const DataItemList& categories,
+                                     model::AttrSet& before, const model::AttrMask& mask) {
+    ApplyLayerSelection(layers, categories);
+    Build();
+    model::AttrSet after;
+    ExportAttributes(after);
+    model::AttrSet::MergeMasked(after, before, mask);
+    ImportAttributes(after);
+    Draw();
+    scene::WinUpdate(GetSegment());
+}
+
+void RangeChartBase::GetTitles(char (&legendTitle)[scene::kAxisTitleField], char (&axisTitle)[scene::kAxisTitleField]) {
+    legendTitle[0] = axisTitle[0] = '\0';
+    if (scene::Legend* legend = GetLegend()) legend->GetTitle(legendTitle, sizeof legendTitle);
+    if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->TitleText().Get(axisTitle, sizeof axisTitle);
+}
+
+}  // namespace charts::category

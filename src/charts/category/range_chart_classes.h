@@ -1,0 +1,27 @@
+// The chart classes of the layer-group charts in the table of chart classes: the paired lines (3),
+// the range bars (9), the boxplot (23) and the I-beam charts (24, 25). The engine calls this once
+// at start-up; it also makes these classes the category chart's conversion targets of gallery
+// family 1.
+#pragma once
+
+#include <cstdint>
+
+namespace render {
+struct ChartContextRec;
+}
+namespace scene {
+class Chart;
+}
+
+namespace charts::category {
+
+// The chart types of these classes.
+bool IsRangeChartType(int32_t type);
+// The chart of such a type on the given context, which it takes over; null for another type.
+scene::Chart* MakeRangeChartOn(render::ChartContextRec* context, int32_t type, int32_t window, const char* name);
+
+void RegisterRangeChartClasses();
+// Only the category chart's range conversion targets (the pie and 3-D bar targets stay).
+void InstallRangeConversionTargets();
+
+}  // namespace charts::category
