@@ -5,6 +5,7 @@
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
+#include "dialogs/object_dialog_samples.h"
 #include "dialogs/scale_axis_sample.h"
 #include "dialogs/scatter3d_options_dialog.h"
 #include "dialogs/variable_selector_runs.h"
@@ -45,7 +46,8 @@ SampleRun RunBar3dOptions(toolkit::WindowBase* parent, const std::vector<int16_t
 }  // namespace
 
 const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples = {
+    static const std::vector<DialogSample> samples = [] {
+        std::vector<DialogSample> list = {
         {7126, "3-D bar options", {{"value", 1}}, &RunBar3dOptions},
         {7166,
          "3-D scatterplot options",
@@ -66,7 +68,10 @@ const std::vector<DialogSample>& DialogSamples() {
         {7141, "Series and categories", {}, &RunCategoryVariablesSample},
         {7145, "Scatterplot matrix variables", {}, &RunSmatrixSample},
         {7147, "Variables and categories", {}, &RunVariableListSample},
-    };
+        };
+        AppendObjectDialogSamples(&list);
+        return list;
+    }();
     return samples;
 }
 
