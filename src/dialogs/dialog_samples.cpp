@@ -63,6 +63,7 @@ const std::vector<DialogSample>& DialogSamples() {
          {{"value1", 10}, {"value2", 10}, {"value3", 10}, {"value4", 10}, {"value5", 25}},
          &RunBar3dSpacing},
         ScaleAxisSample(),
+        DerivedScaleSample(),
         {7138, "Variables", {}, &RunType24Sample},
         {7140, "Histogram variable", {}, &RunHistVariablesSample},
         {7141, "Series and categories", {}, &RunCategoryVariablesSample},
