@@ -89,7 +89,8 @@ void SampleCategories(scene::DataItemList* categories) {
     for (int16_t id = 0; id < 5; ++id) categories->Append(SampleItem("Category", id, id < 4 ? 0 : 3));
 }
 
-// Two annotations on a scale axis of the opening range.
+// Two annotations inside the opening ranges (7162: a scale axis and the sample categories; 7161:
+// an x and a y range with the label variant).
 SampleRun RunAnnotations(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     scene::DataItemList categories;
     SampleCategories(&categories);
@@ -109,15 +110,23 @@ SampleRun RunAnnotations(toolkit::WindowBase* parent, const std::vector<int16_t>
         to.Last();
         to.InsertAfter(item);
     }
-    AnnotationsDialog d(parent, items, v[0], categories, v[1], v[2]);
+    std::unique_ptr<AnnotationDialogBase> d;
+    if (v.size() > 3)
+        d = std::make_unique<NamedRangeListDialog>(parent, items, v[0], v[1], v[2], v[3], v[4], v[5]);
+    else
+        d = std::make_unique<AnnotationsDialog>(parent, items, v[0], categories, v[1], v[2]);
     scene::FreeRecords(items);
-    return RunSample(d, [&](SampleRun& run) {
-        scene::AnnotationDlgItemIter it(d.Items());
+    return RunSample(*d, [&](SampleRun& run) {
+        scene::AnnotationDlgItemIter it(d->Items());
         for (scene::AnnotationDlgItemRec* item = it.First(); item; item = it.Next()) {
-            char line[96];
+            char line[128];
             std::snprintf(line, sizeof line, "%d|%s|justify %d|frame %d|value %g|category %d", item->index,
                           item->text, item->justification, item->frameShown, static_cast<double>(item->y),
                           item->category);
+            if (v.size() > 3)
+                std::snprintf(line, sizeof line, "%d|%s|justify %d|frame %d|first %g|second %g", item->index,
+                              item->text, item->justification, item->frameShown, static_cast<double>(item->y),
+                              static_cast<double>(item->x));
             run.texts.push_back({"item", line});
         }
     });
@@ -291,6 +300,10 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
           {"labelMode", 0},
           {"titleFlag", 0}},
          &RunCategoryAxis},
+        {7161,
+         "annotations at x and y",
+         {{"current", 0}, {"firstMin", 0}, {"firstMax", 10}, {"secondMin", 0}, {"secondMax", 10}, {"labelVariant", 0}},
+         &RunAnnotations},
         {7162, "annotations", {{"current", 0}, {"minimum", 0}, {"maximum", 10}}, &RunAnnotations},
         {7163, "reference lines", {{"selected", 0}, {"minimum", 0}, {"maximum", 10}, {"titleFlag", 0}}, &RunRefLines},
         {7164, "category reference lines", {{"selected", 0}}, &RunCategoryRefLines},

@@ -7,9 +7,11 @@
 
 #include "controls/dialog_fixture.h"
 #include "dialog_items.h"
+#include "dialog_peek.h"
 #include "dialogs/annotations_dialog.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/resource_strings.h"
 #include "scene/dialog_runner.h"
 
 namespace {
@@ -131,6 +133,63 @@ TEST_F(Annotations, DeletingTheOnlyItemLeavesAnEmptyListThroughTheRunner) {
     EXPECT_EQ(scene::RunDialog(cancelled), 0);
     EXPECT_EQ(cancelled.items.Count(), 1);
     dialogs::RemoveDialogRunner();
+    EXPECT_EQ(Failures(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class NamedRanges : public Annotations {
+protected:
+    int16_t RunRanges(const std::string& script, int16_t variant) {
+        messages_.messages.clear();
+        hostsvc::ClearTrace();
+        toolkit::ClearDialogScripts();
+        Script(7161, script);
+        ranges_ = std::make_unique<dialogs::NamedRangeListDialog>(nullptr, items_, 0, 0.0f, 10.0f, 100.0f, 200.0f,
+                                                                  variant);
+        ranges_->Run();
+        return ranges_->Result();
+    }
+    std::unique_ptr<dialogs::NamedRangeListDialog> ranges_;
+};
+
+TEST_F(NamedRanges, TheLabelsFollowTheVariantAndAnItemStandsAtBothValues) {
+    for (int16_t variant : {0, 1}) {
+        support::DialogPeek peek{120, 124, 123, 127};
+        EXPECT_EQ(RunRanges("type 110 \"x\"\ntype 123 \"10\"\ntype 127 \"100\"\nclick 101\nclick 1\n", variant), 1);
+        EXPECT_EQ(peek.texts[0], toolkit::ResStringText(variant ? 7061 : 7060));
+        EXPECT_EQ(peek.texts[1], toolkit::ResStringText(variant ? 7059 : 7058));
+        // After the add no item is shown: both fields at their minimum.
+        EXPECT_EQ(peek.texts[2], "0");
+        EXPECT_EQ(peek.texts[3], "100");
+        ASSERT_EQ(ranges_->Items().Count(), 1);
+        EXPECT_EQ(ranges_->Items().At(0)->y, 10.0f);
+        EXPECT_EQ(ranges_->Items().At(0)->x, 100.0f);
+        EXPECT_EQ(ranges_->Items().At(0)->category, 0);
+    }
+    EXPECT_TRUE(MessageIds().empty());
+}
+
+TEST_F(NamedRanges, ASecondValueOutsideAnsweredYesSelectsItsFieldAndAnEmptyOneIsRefused) {
+    messages_.answer = 6;
+    EXPECT_EQ(RunRanges("type 110 \"x\"\ntype 127 \"300\"\nclick 101\nclick 2\n", 0), 0);
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7120});
+    std::vector<std::string> selected;
+    for (const std::string& l : hostsvc::TraceLines())
+        if (l.rfind("selected", 0) == 0) selected.push_back(l);
+    EXPECT_EQ(selected, std::vector<std::string>{"selected 127"});
+    EXPECT_EQ(RunRanges("type 110 \"x\"\ntype 123 \"\"\nclick 101\nclick 2\n", 0), 0);
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7171});
+    EXPECT_EQ(ranges_->Items().Count(), 0);
+}
+
+TEST_F(NamedRanges, DeleteTakesTheSelectedLine) {
+    AddItems(3);
+    EXPECT_EQ(RunRanges("select 100 2\nclick 103\nclick 1\n", 0), 1);
+    ASSERT_EQ(ranges_->Items().Count(), 2);
+    EXPECT_STREQ(ranges_->Items().At(1)->text, "note 1");
     EXPECT_EQ(Failures(), 0u);
 }
 
