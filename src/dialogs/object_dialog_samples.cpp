@@ -9,6 +9,7 @@
 #include "dialogs/annotations_dialog.h"
 #include "dialogs/axis_choice_dialog.h"
 #include "dialogs/category_axis_dialog.h"
+#include "dialogs/flag_option_dialogs.h"
 #include "dialogs/gallery_dialogs.h"
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
@@ -265,6 +266,25 @@ SampleRun RunGallery(toolkit::WindowBase* parent, const std::vector<int16_t>& v)
     return run;
 }
 
+SampleRun RunFlags(FlagOptionsDialog& d) {
+    return RunSample(d, [&](SampleRun& run) { run.values = {{"flags", d.Flags()}}; });
+}
+
+SampleRun RunBoxplotOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    BoxplotOptionsDialog d(parent, v[0], v[1], v[2], v[3]);
+    return RunFlags(d);
+}
+
+SampleRun RunHistOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    HistOptionsDialog d(parent, v[0], v[1], v[2]);
+    return RunFlags(d);
+}
+
+SampleRun RunType24Options(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    Type24OptionsDialog d(parent, v[0]);
+    return RunFlags(d);
+}
+
 }  // namespace
 
 void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
@@ -273,6 +293,12 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
         {7118, "footnotes", {{"justify", 0}}, &RunFootnotes},
         {7117, "legend", {{"shown", 1}, {"justify", 0}, {"items", 3}}, &RunLegend},
         {7113, "axis choice", {{"mode", 0}, {"labelVariant", 0}, {"thirdShown", 0}}, &RunAxisChoice},
+        {7122, "histogram options", {{"flags", 1}, {"enable102", 1}, {"enable101", 1}}, &RunHistOptions},
+        {7123,
+         "boxplot options",
+         {{"flags", 1 | 4}, {"enable100", 1}, {"enable101", 1}, {"enable103", 1}},
+         &RunBoxplotOptions},
+        {7127, "range chart options", {{"flags", 8}}, &RunType24Options},
         {7124,
          "plot options",
          {{"stacking", 0},

@@ -1,7 +1,10 @@
-// The spacing dialogs (7180, 7181) by the scripted user, and through the runner.
+// The spacing dialogs (7180, 7181) by the scripted user and through the runner, and the flag
+// option dialogs (7122, 7123, 7127).
 #include <gtest/gtest.h>
 
 #include "controls/dialog_fixture.h"
+#include "dialog_peek.h"
+#include "dialogs/flag_option_dialogs.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "dialogs/spacing_dialogs.h"
 #include "platform/toolkit/dialog_user.h"
@@ -76,6 +79,40 @@ TEST_F(BarSpacing, TheGroupSpaceIsOnlyForClusteredBarsAndTheRunnerWritesBack) {
     EXPECT_EQ(scene::RunDialog(cancelled), 0);
     EXPECT_EQ(cancelled.barMargin, 10);
     dialogs::RemoveDialogRunner();
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using FlagOptions = support::ShippedDialogTest;
+
+TEST_F(FlagOptions, ABoxplotWithoutOutliersOrExtremesDisablesTheBitFourBoxAndKeepsItsBit) {
+    Script(7123, "click 1\n");
+    support::DialogPeek peek{102};
+    dialogs::BoxplotOptionsDialog d(nullptr, 4, 1, 1, 1);
+    d.Run();
+    EXPECT_FALSE(peek.enabled[0]);
+    EXPECT_EQ(d.Flag(4), 1);
+    // Showing the outliers enables it again; the bits come back as toggled.
+    Script(7123, "click 100\nclick 102\nclick 103\nclick 1\n");
+    dialogs::BoxplotOptionsDialog again(nullptr, 4, 1, 1, 1);
+    again.Run();
+    EXPECT_EQ(again.Flags(), 1 | 8);
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
+}
+
+TEST_F(FlagOptions, TheCallersEnablingHoldsForTheHistogramAndTheTypeTwentyFourChart) {
+    Script(7122, "click 102\nclick 1\n");
+    dialogs::HistOptionsDialog hist(nullptr, 2, 0, 1);
+    hist.Run();
+    EXPECT_EQ(toolkit::ScriptFailures().size(), 1u);  // box 102 is disabled
+    toolkit::ClearDialogScripts();
+    Script(7127, "click 100\nclick 1\n");
+    dialogs::Type24OptionsDialog t24(nullptr, 8);
+    t24.Run();
+    EXPECT_EQ(t24.GetFlag(8), 0);
     EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }
 
