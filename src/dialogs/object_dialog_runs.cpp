@@ -10,6 +10,7 @@
 #include "dialogs/annotations_dialog.h"
 #include "dialogs/axis_choice_dialog.h"
 #include "dialogs/category_axis_dialog.h"
+#include "dialogs/flag_option_dialogs.h"
 #include "dialogs/gallery_dialogs.h"
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
@@ -20,6 +21,7 @@
 #include "model/attr_records.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/gallery_dialog_requests.h"
+#include "scene/option_dialog_requests.h"
 #include "util/element_texts.h"
 
 namespace dialogs {
@@ -203,6 +205,44 @@ int16_t RunGallery(scene::GalleryDialogRequest& r, toolkit::WindowBase* parent) 
     return d->Result();
 }
 
+// Runs a flag dialog and hands its bits back.
+int16_t RunFlags(FlagOptionsDialog& d, int16_t* flags) {
+    d.Run();
+    if (d.Result() == 1) *flags = d.Flags();
+    return d.Result();
+}
+
+int16_t RunBoxplotOptions(scene::BoxplotOptionsRequest& r, toolkit::WindowBase* parent) {
+    BoxplotOptionsDialog d(parent, r.flags, r.enableOutliers, r.enableExtremes, r.enableBit8);
+    return RunFlags(d, &r.flags);
+}
+
+int16_t RunHistOptions(scene::HistOptionsRequest& r, toolkit::WindowBase* parent) {
+    HistOptionsDialog d(parent, r.flags, r.enableBit4, r.enableStatistics);
+    return RunFlags(d, &r.flags);
+}
+
+int16_t RunType24Options(scene::Type24OptionsRequest& r, toolkit::WindowBase* parent) {
+    Type24OptionsDialog d(parent, r.flags);
+    return RunFlags(d, &r.flags);
+}
+
+int16_t RunHistSpacing(scene::HistSpacingRequest& r, toolkit::WindowBase* parent) {
+    HistSpacingDialog d(parent, r.value);
+    d.Run();
+    if (d.Result() == 1) r.value = d.Value();
+    return d.Result();
+}
+
+int16_t RunNamedRanges(scene::NamedRangeListRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<NamedRangeListDialog> d(new NamedRangeListDialog(
+        parent, r.items, r.selectedIndex, r.firstMin, r.firstMax, r.secondMin, r.secondMax, r.labelVariant));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    ReplaceRecords(r.items, d->Items());
+    return 1;
+}
+
 }  // namespace
 
 int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* parent) {
@@ -218,6 +258,11 @@ int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* pare
     if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
+    if (auto* r = dynamic_cast<scene::BoxplotOptionsRequest*>(&request)) return RunBoxplotOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistOptionsRequest*>(&request)) return RunHistOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type24OptionsRequest*>(&request)) return RunType24Options(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistSpacingRequest*>(&request)) return RunHistSpacing(*r, parent);
+    if (auto* r = dynamic_cast<scene::NamedRangeListRequest*>(&request)) return RunNamedRanges(*r, parent);
     return -1;
 }
 
