@@ -187,6 +187,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!run.made) return 1;
     std::printf("result %d\n", run.result);
     for (const auto& [name, value] : run.values) std::printf("%s %d\n", name.c_str(), value);
+    for (const auto& [name, text] : run.texts) std::printf("%s \"%s\"\n", name.c_str(), text.c_str());
     if (!screenshot.empty() && !theShot.taken) {
         std::fprintf(stderr, "chartengine dialog: '%s' could not be written\n", screenshot.c_str());
         return 1;

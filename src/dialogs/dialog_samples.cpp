@@ -6,6 +6,7 @@
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
 #include "dialogs/palette_samples.h"
+#include "dialogs/object_dialog_samples.h"
 #include "dialogs/scale_axis_sample.h"
 #include "dialogs/scatter3d_options_dialog.h"
 #include "dialogs/variable_selector_runs.h"
@@ -46,7 +47,8 @@ SampleRun RunBar3dOptions(toolkit::WindowBase* parent, const std::vector<int16_t
 }  // namespace
 
 const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples = {
+    static const std::vector<DialogSample> samples = [] {
+        std::vector<DialogSample> list = {
         {7126, "3-D bar options", {{"value", 1}}, &RunBar3dOptions},
         {7166,
          "3-D scatterplot options",
@@ -62,6 +64,7 @@ const std::vector<DialogSample>& DialogSamples() {
          {{"value1", 10}, {"value2", 10}, {"value3", 10}, {"value4", 10}, {"value5", 25}},
          &RunBar3dSpacing},
         ScaleAxisSample(),
+        DerivedScaleSample(),
         {7138, "Variables", {}, &RunType24Sample},
         {7140, "Histogram variable", {}, &RunHistVariablesSample},
         {7141, "Series and categories", {}, &RunCategoryVariablesSample},
@@ -70,7 +73,10 @@ const std::vector<DialogSample>& DialogSamples() {
         PaletteSampleOf(7100), PaletteSampleOf(7101), PaletteSampleOf(7102), PaletteSampleOf(7104),
         PaletteSampleOf(7105), PaletteSampleOf(7106), PaletteSampleOf(7107), PaletteSampleOf(7108),
         PaletteSampleOf(7109),
-    };
+        };
+        AppendObjectDialogSamples(&list);
+        return list;
+    }();
     return samples;
 }
 

@@ -21,6 +21,7 @@ struct SampleRun {
     int16_t result = 0;
     bool made = false;  // false when the dialog could not be made
     std::vector<std::pair<std::string, int32_t>> values;  // read back after result 1
+    std::vector<std::pair<std::string, std::string>> texts;  // texts read back, printed after the values
 };
 
 struct DialogSample {

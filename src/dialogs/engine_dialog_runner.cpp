@@ -5,6 +5,7 @@
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
+#include "dialogs/object_dialog_runs.h"
 #include "dialogs/scale_axis_dialog.h"
 #include "dialogs/scatter3d_options_dialog.h"
 #include "dialogs/variable_selector_runs.h"
@@ -66,6 +67,7 @@ int16_t EngineDialogRunner::Run(scene::DialogRequest& request) {
     if (auto* r = dynamic_cast<scene::Bar3dOptionsRequest*>(&request)) return RunBar3dOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::ScaleAxisDialogRequest*>(&request)) return RunScaleAxis(*r, parent);
     if (const int16_t answer = RunVariableSelector(request, parent); answer >= 0) return answer;
+    if (const int16_t answer = RunObjectDialog(request, parent); answer >= 0) return answer;
     if (fallback_) return fallback_->Run(request);
     const std::string text = toolkit::ResStringText(scene::kDialogFailedMessage);
     hostsvc::ShowMessageBox(scene::kDialogFailedMessage, nullptr, text.c_str());

@@ -2,7 +2,9 @@
 #include "dialogs/scale_axis_sample.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "dialogs/derived_scale_dialog.h"
 #include "dialogs/scale_axis_dialog.h"
 
 namespace dialogs {
@@ -52,6 +54,50 @@ SampleRun RunScaleAxis(toolkit::WindowBase* parent, const std::vector<int16_t>& 
                   {"leadingChar", r.leadingChar},
                   {"trailingChar", r.trailingChar},
                   {"decimals", r.decimals}};
+    run.texts = {{"title", r.title}};
+    return run;
+}
+
+double HundredthsToDouble(int16_t v) { return static_cast<double>(v) / 100.0; }
+int32_t DoubleToHundredths(double v) { return static_cast<int32_t>(std::lround(v * 100.0)); }
+
+SampleRun RunDerivedScale(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    scene::DerivedScaleRec r;
+    r.axisLineShown = v[0];
+    std::snprintf(r.title, sizeof r.title, "%s", "Inches");
+    r.valueUnit = HundredthsToDouble(v[1]);
+    r.valuePoint = HundredthsToDouble(v[2]);
+    r.derivedUnit = HundredthsToDouble(v[3]);
+    r.derivedPoint = HundredthsToDouble(v[4]);
+    r.majorIncrement = FromHundredths(v[5]);
+    r.minorIncrement = FromHundredths(v[6]);
+    r.flags = v[7];
+    r.scaleType = v[8];
+    r.axisMin = HundredthsToDouble(v[9]);
+    r.axisMax = HundredthsToDouble(v[10]);
+    r.decimals = v[11];
+    DerivedScaleDialog d(parent, r);
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result != 1) return run;
+    d.ReadBack(&r);
+    run.values = {{"axisLineShown", r.axisLineShown},
+                  {"titleJustify", r.titleJustify},
+                  {"major100", ToHundredths(r.majorIncrement)},
+                  {"minor100", ToHundredths(r.minorIncrement)},
+                  {"axisUnit100", DoubleToHundredths(r.valueUnit)},
+                  {"axisPoint100", DoubleToHundredths(r.valuePoint)},
+                  {"derivedUnit100", DoubleToHundredths(r.derivedUnit)},
+                  {"derivedPoint100", DoubleToHundredths(r.derivedPoint)},
+                  {"flags", r.flags},
+                  {"thousandsSep", r.thousandsSep},
+                  {"labelOrientation", r.labelOrientation},
+                  {"scaleFactor100", ToHundredths(r.scaleFactor)},
+                  {"decimals", r.decimals},
+                  {"leadingChar", r.leadingChar},
+                  {"trailingChar", r.trailingChar}};
+    run.texts = {{"title", r.title}};
     return run;
 }
 
@@ -77,6 +123,28 @@ DialogSample ScaleAxisSample() {
              {"decimals", 0},
              {"axisKind", 0}},
             &RunScaleAxis};
+}
+
+}  // namespace dialogs
+
+namespace dialogs {
+
+DialogSample DerivedScaleSample() {
+    return {7114,
+            "derived scale",
+            {{"axisLineShown", 1},
+             {"axisUnit100", 100},
+             {"axisPoint100", 0},
+             {"derivedUnit100", 254},
+             {"derivedPoint100", 0},
+             {"major100", 1000},
+             {"minor100", 500},
+             {"flags", 1 | 16},
+             {"scaleType", 0},
+             {"axisMin100", 0},
+             {"axisMax100", 10000},
+             {"decimals", 0}},
+            &RunDerivedScale};
 }
 
 }  // namespace dialogs

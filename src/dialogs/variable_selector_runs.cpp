@@ -7,6 +7,7 @@
 #include "dialogs/category_variables_dialog.h"
 #include "dialogs/single_mover_dialog.h"
 #include "dialogs/variable_list_dialog.h"
+#include "scene/category_dialog_requests.h"
 
 namespace dialogs {
 
@@ -25,10 +26,24 @@ int16_t RunVariableList(scene::VariableListDialogRequest& r, toolkit::WindowBase
     return 1;
 }
 
+int16_t RunCategoryVariables(scene::CategoryVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<CategoryVariablesDialog> d(new CategoryVariablesDialog(
+        parent, r.series, r.otherSeries, r.categories, r.otherCategories, r.legendTitle, r.axisTitle));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.series.Assign(d->ChosenSeries());
+    r.otherSeries.Assign(d->AvailableSeries());
+    r.categories.Assign(d->ChosenCategories());
+    r.otherCategories.Assign(d->AvailableCategories());
+    return 1;
+}
+
 }  // namespace
 
 int16_t RunVariableSelector(scene::DialogRequest& request, toolkit::WindowBase* parent) {
     if (auto* r = dynamic_cast<scene::VariableListDialogRequest*>(&request)) return RunVariableList(*r, parent);
+    if (auto* r = dynamic_cast<scene::CategoryVariablesDialogRequest*>(&request))
+        return RunCategoryVariables(*r, parent);
     return -1;
 }
 

@@ -21,7 +21,8 @@ int16_t RunDialog(DialogRequest& request) {
         hostsvc::ShowMessageBox(kDialogFailedMessage, nullptr, text.c_str());
         return 0;
     }
-    return g_runner->Run(request) == 1 ? 1 : 0;
+    const int16_t answer = g_runner->Run(request);
+    return answer == 1 || answer == 2 ? answer : 0;
 }
 
 void ScriptedDialogRunner::Script(int32_t resourceId, int16_t result, Edit edit) {

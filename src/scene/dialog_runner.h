@@ -171,15 +171,15 @@ struct PieOptionsDialogRequest : DialogRequest {
 class DialogRunner {
 public:
     virtual ~DialogRunner() = default;
-    // Runs the dialog modally inside the busy state; 1 OK, 0 cancel.
+    // Runs the dialog modally inside the busy state; 1 OK, 2 a gallery's new window, 0 cancel.
     virtual int16_t Run(DialogRequest& request) = 0;
 };
 
 // Installs the runner (not owned); null removes it.
 void SetDialogRunner(DialogRunner* runner);
 DialogRunner* GetDialogRunner();
-// Runs a request through the installed runner; without one, message 7131 goes to the host's
-// message service and the answer is 0.
+// Runs a request through the installed runner and answers 1 (OK), 2 (a gallery's new window) or
+// 0; without a runner, message 7131 goes to the host's message service and the answer is 0.
 int16_t RunDialog(DialogRequest& request);
 
 // Answers each dialog by its resource id with a scripted result and an edit of the request made

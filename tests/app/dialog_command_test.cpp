@@ -40,6 +40,24 @@ TEST_F(DialogCommand, ACancelledRunPrintsNoValuesAndAFailedScriptFails) {
     EXPECT_NE(r.out.find("dialog 7126: the script ended with the dialog open"), std::string::npos) << r.out;
 }
 
+TEST_F(DialogCommand, TheDerivedScaleSampleChecksItsIntervalsAndTheListDialogsPrintTheirRecords) {
+    // 0 to 100 over 2.54 per unit: major 10 gives 25.4 intervals and passes, 0.03 is too fine.
+    here_.Write("d.txt", "DIALOG 7114\ntype 120 \"0.03\"\nclick 1\ntype 120 \"10\"\nclick 1\n");
+    support::AppRun r = Run("dialog 7114 --script d.txt");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("message 7208\nselected 120\nresult 1\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("derivedUnit100 254\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("title \"Inches\"\n"), std::string::npos) << r.out;
+    // The titles print their texts; the annotations their edited items.
+    here_.Write("t.txt", "DIALOG 7112\ntype 101 \"\"\nclick 1\n");
+    r = Run("dialog 7112 --script t.txt");
+    EXPECT_NE(r.out.find("title1 \"Quarterly sales\"\ntitle2 \"\"\n"), std::string::npos) << r.out;
+    here_.Write("a.txt", "DIALOG 7162\nselect 100 1\nclick 103\nclick 1\n");
+    r = Run("dialog 7162 --script a.txt");
+    EXPECT_NE(r.out.find("result 1\nitem \"0|Peak|justify 0|frame 0|value 9|category 2\"\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Start"), std::string::npos) << r.out;
+}
+
 TEST_F(DialogCommand, RefusesWhatItCannotRun) {
     EXPECT_EQ(Run("dialog 7999").status, 1);
     EXPECT_EQ(Run("dialog 7182 --open size=3").status, 2);

@@ -5,6 +5,8 @@
 
 #include "controls/dialog_fixture.h"
 #include "dialogs/category_variables_dialog.h"
+#include "dialogs/engine_dialog_runner.h"
+#include "scene/category_dialog_requests.h"
 #include "platform/toolkit/dialog_user.h"
 
 namespace {
@@ -64,6 +66,30 @@ TEST_F(CategoryVariables, ALineReadsNameAndKind) {
     // The caller's items are untouched: the dialog works on copies.
     EXPECT_EQ(chosenSeries_.At(0)->kind, 1);
     EXPECT_EQ(d.ChosenSeries().At(0)->kind, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CategoryVariables, TheRunnerHandsBackTheChosenIdsAndKindsOnlyOnOk) {
+    dialogs::InstallDialogRunner();
+    scene::CategoryVariablesDialogRequest request(0);
+    request.otherSeries.Assign(series_);
+    request.otherCategories.Assign(categories_);
+    Script(7141, "select 120 0 1\nclick 122\nselect 121 1\nclick 112\nselect 130 0 1\nclick 132\nclick 1\n");
+    EXPECT_EQ(scene::RunDialog(request), 1);
+    EXPECT_EQ(IdsAndKinds(request.series), (std::vector<std::pair<int16_t, int16_t>>{{1, 0}, {2, 2}}));
+    EXPECT_EQ(request.categories.Count(), 2);
+    EXPECT_EQ(request.otherSeries.Count(), 1);
+    scene::CategoryVariablesDialogRequest cancelled(0);
+    cancelled.otherSeries.Assign(series_);
+    Script(7141, "select 120 0\nclick 122\nclick 2\n");
+    EXPECT_EQ(scene::RunDialog(cancelled), 0);
+    EXPECT_EQ(cancelled.series.Count(), 0);
+    EXPECT_EQ(cancelled.otherSeries.Count(), 3);
+    dialogs::RemoveDialogRunner();
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }
 
 }  // namespace

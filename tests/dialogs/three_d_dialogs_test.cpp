@@ -136,8 +136,10 @@ TEST_F(ShippedDialogTest, TheRunnerFillsASpacingRequestOnOkOnly) {
     EXPECT_EQ(scene::RunDialog(r), 0);
     EXPECT_EQ(r.values, (std::array<int16_t, 5>{20, 6, 7, 8, 50}));
     // A request of a dialog the runner does not know: message 7131, answer 0.
-    scene::TitlesDialogRequest titles(0, {});
-    EXPECT_EQ(scene::RunDialog(titles), 0);
+    struct UnknownRequest : scene::DialogRequest {
+        UnknownRequest() : DialogRequest(7999, 0) {}
+    } unknown;
+    EXPECT_EQ(scene::RunDialog(unknown), 0);
     EXPECT_EQ(MessageIds(), std::vector<int32_t>{7131});
     dialogs::RemoveDialogRunner();
 }

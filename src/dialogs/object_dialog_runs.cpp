@@ -1,0 +1,269 @@
+// The chart-part dialogs' runs.
+#include "dialogs/object_dialog_runs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/annotations_dialog.h"
+#include "dialogs/axis_choice_dialog.h"
+#include "dialogs/category_axis_dialog.h"
+#include "dialogs/flag_option_dialogs.h"
+#include "dialogs/gallery_dialogs.h"
+#include "dialogs/legend_dialog.h"
+#include "dialogs/pie_options_dialog.h"
+#include "dialogs/plot_options_dialog.h"
+#include "dialogs/ref_line_dialogs.h"
+#include "dialogs/spacing_dialogs.h"
+#include "dialogs/titles_dialogs.h"
+#include "model/attr_records.h"
+#include "scene/category_dialog_requests.h"
+#include "scene/gallery_dialog_requests.h"
+#include "scene/option_dialog_requests.h"
+#include "util/element_texts.h"
+
+namespace dialogs {
+
+namespace {
+
+// The request's records become copies of the dialog's.
+template <class T>
+void ReplaceRecords(util::TypedList<T>& target, util::TypedList<T>& source) {
+    scene::FreeRecords(target);
+    scene::CopyRecords(target, source);
+}
+
+int16_t RunTitles(scene::TitlesDialogRequest& r, toolkit::WindowBase* parent) {
+    scene::TitlesDlgRec t = r.titles;
+    std::unique_ptr<TitlesDialog> d(
+        new TitlesDialog(parent, t.title1, t.title2, t.titleJustify, t.subtitle, t.subtitleJustify));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    t.titleJustify = d->TitlesJustify();
+    t.subtitleJustify = d->SubtitleJustify();
+    r.titles = t;
+    return 1;
+}
+
+int16_t RunFootnotes(scene::FootnotesDialogRequest& r, toolkit::WindowBase* parent) {
+    scene::FootnotesDlgRec f = r.footnotes;
+    std::unique_ptr<FootnotesDialog> d(new FootnotesDialog(parent, f.footnote1, f.footnote2, f.justify));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    f.justify = d->Justification();
+    r.footnotes = f;
+    return 1;
+}
+
+int16_t RunLegend(scene::LegendDialogRequest& r, toolkit::WindowBase* parent) {
+    char title[scene::LegendDialogRequest::kTitleField];
+    std::memcpy(title, r.title, sizeof title);
+    std::unique_ptr<LegendDialog> d(new LegendDialog(parent, r.shown, r.names, title, r.justify));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.shown = d->Shown();
+    r.justify = d->Justification();
+    std::memcpy(r.title, title, sizeof title);
+    ReplaceRecords(r.names, d->Items());
+    return 1;
+}
+
+int16_t RunAnnotations(scene::AnnotationsDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<AnnotationsDialog> d(
+        new AnnotationsDialog(parent, r.items, r.selectedIndex, r.categories, r.scaleMin, r.scaleMax));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    ReplaceRecords(r.items, d->Items());
+    return 1;
+}
+
+int16_t RunRefLines(scene::RefLineDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<RefLineDialog> d(
+        new RefLineDialog(parent, r.lines, r.selectedPosition, r.axisMin, r.axisMax, r.titleFlag));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    ReplaceRecords(r.lines, d->Lines());
+    return 1;
+}
+
+int16_t RunCategoryRefLines(scene::CategoryRefLineDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<CategoryRefLineDialog> d(
+        new CategoryRefLineDialog(parent, r.lines, r.selectedPosition, r.categories));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    ReplaceRecords(r.lines, d->Lines());
+    return 1;
+}
+
+int16_t RunCategoryAxis(scene::CategoryAxisDialogRequest& r, toolkit::WindowBase* parent) {
+    std::vector<std::string> labels;
+    util::StringListIter it(r.labels);
+    for (char* text = it.First(); text; text = it.Next()) labels.push_back(text);
+    CategoryAxisValues v;
+    v.axisLineShown = r.mainFlag;
+    v.title = r.title;
+    v.justify = r.titleJustify;
+    v.labelStep = r.labelInterval;
+    v.flags = r.flags;
+    v.labelOrientation = r.labelOrientation;
+    v.axisKind = r.extended ? 1 : 0;
+    v.orientationZero = r.notTurned;
+    v.labelMode = r.labelModeOn;
+    std::unique_ptr<CategoryAxisDialog> d(r.extended ? new CategoryAxisDialogEx(parent, labels, v, r.axisNumber != 0)
+                                                     : new CategoryAxisDialog(parent, labels, v));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    // The labels in order, each at most 20 characters as the axis keeps them.
+    size_t k = 0;
+    for (char* text = it.First(); text && k < d->Labels().size(); text = it.Next(), ++k) {
+        char* copy = model::AttrStringCopy(d->Labels()[k].c_str(), 20);
+        if (!copy) continue;
+        model::AttrStringFree(text);
+        it.Remove();
+        it.Insert(copy);
+    }
+    r.mainFlag = d->MainFlag();
+    util::StrCopyOrDefault(r.title, sizeof r.title, d->TitleText());
+    r.titleJustify = d->TitleJustify();
+    r.labelInterval = d->LabelStep();
+    r.flags = d->Flags();
+    r.labelOrientation = d->LabelOrientation();
+    r.labelModeOn = d->LabelMode();
+    return 1;
+}
+
+// The category-axis charts (request mode 1) and the category chart (2) ask with two axes and
+// the scale and category labels.
+int16_t RunAxisChoice(scene::AxisChoiceDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<ChoiceDialog> d(new ChoiceDialog(parent, 0));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    d->GetChoice(&r.choice);
+    return 1;
+}
+
+int16_t ToShort(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX)); }
+
+int16_t RunSpacing(scene::SpacingDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<SpacingDialog> d(new SpacingDialog(parent, ToShort(r.barMargin), ToShort(r.interBarSpace),
+                                                       ToShort(r.interGroupSpace), r.clustered));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.barMargin = d->BarMargin();
+    r.interBarSpace = d->InterBarSpace();
+    r.interGroupSpace = d->InterGroupSpace();
+    return 1;
+}
+
+int16_t RunPlotOptions(scene::PlotOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<CategoryPlotOptionsDialog> d(new CategoryPlotOptionsDialog(
+        parent, r.stackMode, r.percentMirror, r.dropLines, r.projectionOn, r.projectionLine, r.categories,
+        ToShort(r.projectionStart), r.barSeries, r.lineSeries, r.areaSeries));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.stacking = d->Stacking();
+    r.percent = d->Percent();
+    r.dropLines = d->DropLines();
+    r.projectionStart = d->StartCategory();
+    r.projectionLine = d->StartLineShown();
+    r.projectionOn = d->ProjectionOn();
+    return 1;
+}
+
+int16_t RunPieOptions(scene::PieOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    PieOptionValues v;
+    v.bits = r.flags;
+    v.position = r.startHour;
+    v.percentage = r.thresholdPercent;
+    v.labelPosition = r.labelLayout;
+    v.thousands = r.numberFormat;
+    v.decimals = r.decimals;
+    std::unique_ptr<PieOptionsDialog> d(new PieOptionsDialog(parent, r.names, r.otherName, v));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    const PieOptionValues& back = d->Values();
+    r.flags = back.bits;
+    r.startHour = back.position;
+    r.thresholdPercent = d->Percentage();
+    r.labelLayout = back.labelPosition;
+    r.numberFormat = back.thousands;
+    r.decimals = back.decimals;
+    for (size_t i = 0; i < r.names.size() && i < d->Labels().size(); ++i) r.names[i] = d->Labels()[i].substr(0, 20);
+    if (d->TextWritten()) r.otherName = d->Text();
+    return 1;
+}
+
+int16_t RunGallery(scene::GalleryDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<GalleryDialog> d(
+        new GalleryDialog(parent, static_cast<int16_t>(r.resourceId), r.preselected, r.variableCount));
+    d->Run();
+    if (d->Result() != scene::kGalleryChangeChart && d->Result() != scene::kGalleryNewWindow) return d->Result();
+    r.subtype = d->Subtype();
+    r.newWindow = d->WantsNewWindow();
+    return d->Result();
+}
+
+// Runs a flag dialog and hands its bits back.
+int16_t RunFlags(FlagOptionsDialog& d, int16_t* flags) {
+    d.Run();
+    if (d.Result() == 1) *flags = d.Flags();
+    return d.Result();
+}
+
+int16_t RunBoxplotOptions(scene::BoxplotOptionsRequest& r, toolkit::WindowBase* parent) {
+    BoxplotOptionsDialog d(parent, r.flags, r.enableOutliers, r.enableExtremes, r.enableBit8);
+    return RunFlags(d, &r.flags);
+}
+
+int16_t RunHistOptions(scene::HistOptionsRequest& r, toolkit::WindowBase* parent) {
+    HistOptionsDialog d(parent, r.flags, r.enableBit4, r.enableStatistics);
+    return RunFlags(d, &r.flags);
+}
+
+int16_t RunType24Options(scene::Type24OptionsRequest& r, toolkit::WindowBase* parent) {
+    Type24OptionsDialog d(parent, r.flags);
+    return RunFlags(d, &r.flags);
+}
+
+int16_t RunHistSpacing(scene::HistSpacingRequest& r, toolkit::WindowBase* parent) {
+    HistSpacingDialog d(parent, r.value);
+    d.Run();
+    if (d.Result() == 1) r.value = d.Value();
+    return d.Result();
+}
+
+int16_t RunNamedRanges(scene::NamedRangeListRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<NamedRangeListDialog> d(new NamedRangeListDialog(
+        parent, r.items, r.selectedIndex, r.firstMin, r.firstMax, r.secondMin, r.secondMax, r.labelVariant));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    ReplaceRecords(r.items, d->Items());
+    return 1;
+}
+
+}  // namespace
+
+int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* parent) {
+    if (auto* r = dynamic_cast<scene::TitlesDialogRequest*>(&request)) return RunTitles(*r, parent);
+    if (auto* r = dynamic_cast<scene::FootnotesDialogRequest*>(&request)) return RunFootnotes(*r, parent);
+    if (auto* r = dynamic_cast<scene::LegendDialogRequest*>(&request)) return RunLegend(*r, parent);
+    if (auto* r = dynamic_cast<scene::AnnotationsDialogRequest*>(&request)) return RunAnnotations(*r, parent);
+    if (auto* r = dynamic_cast<scene::RefLineDialogRequest*>(&request)) return RunRefLines(*r, parent);
+    if (auto* r = dynamic_cast<scene::CategoryRefLineDialogRequest*>(&request)) return RunCategoryRefLines(*r, parent);
+    if (auto* r = dynamic_cast<scene::CategoryAxisDialogRequest*>(&request)) return RunCategoryAxis(*r, parent);
+    if (auto* r = dynamic_cast<scene::AxisChoiceDialogRequest*>(&request)) return RunAxisChoice(*r, parent);
+    if (auto* r = dynamic_cast<scene::SpacingDialogRequest*>(&request)) return RunSpacing(*r, parent);
+    if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
+    if (auto* r = dynamic_cast<scene::BoxplotOptionsRequest*>(&request)) return RunBoxplotOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistOptionsRequest*>(&request)) return RunHistOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type24OptionsRequest*>(&request)) return RunType24Options(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistSpacingRequest*>(&request)) return RunHistSpacing(*r, parent);
+    if (auto* r = dynamic_cast<scene::NamedRangeListRequest*>(&request)) return RunNamedRanges(*r, parent);
+    return -1;
+}
+
+}  // namespace dialogs
