@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/current_matrix.h"
+#include "model/data_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"
@@ -83,6 +84,25 @@ public:
         support::DataSet d = support::SampleDataSets()[static_cast<size_t>(n - 1)];
         d.id = 1;
         LoadWhole(d);
+    }
+    // A matrix of the columns (values by case; -99 missing), the first an X and the second a Y
+    // variable.
+    void LoadColumns(const std::vector<std::vector<double>>& columns, const std::vector<std::string>& names) {
+        model::DmReleaseCurrent();
+        const int32_t rows = static_cast<int32_t>(columns[0].size()), cols = static_cast<int32_t>(columns.size());
+        model::DataMatrix* m = model::DataMatrix::Create(rows, cols);
+        ASSERT_NE(m, nullptr);
+        m->systemMissing = -99;
+        for (int32_t c = 0; c < cols; ++c) {
+            for (int32_t r = 0; r < rows; ++r) {
+                double v = columns[c][r];
+                ASSERT_EQ(model::DataMatrix::SetValue(m, &v, model::kDataTypeNumeric, r, c), model::kStatusDone);
+            }
+            model::DataMatrix::SetColumnLabel(m, names[c].c_str(), c);
+        }
+        model::DataMatrix::AddXVariable(m, 0);
+        model::DataMatrix::AddYVariable(m, 1);
+        model::DmSetCurrentMatrix(m);
     }
     void LoadWhole(const support::DataSet& d) {
         const std::string path = files_.File("set" + std::to_string(++loads_) + ".hdf");
