@@ -1,6 +1,7 @@
 // The family's classes made for conversions.
 #include "charts/scatter/scatter_family.h"
 
+#include "charts/scatter/hist_chart.h"
 #include "charts/scatter/scatter_chart.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
@@ -19,7 +20,7 @@ scene::Chart* MadeFor(scene::Chart& from, Make make) {
 }  // namespace
 
 scene::Chart* NewScatterChartFor(scene::Chart& from) { return MadeFor(from, MakeScatterChart); }
-scene::Chart* NewHistogramChartFor(scene::Chart&) { return nullptr; }
+scene::Chart* NewHistogramChartFor(scene::Chart& from) { return MadeFor(from, MakeHistogramChart); }
 scene::Chart* NewMatrixChartFor(scene::Chart&) { return nullptr; }
 
 }  // namespace charts::scatter
