@@ -3,6 +3,7 @@
 
 #include "charts/scatter/hist_chart.h"
 #include "charts/scatter/scatter_chart.h"
+#include "charts/scatter/smatrix_chart.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
 
@@ -21,6 +22,6 @@ scene::Chart* MadeFor(scene::Chart& from, Make make) {
 
 scene::Chart* NewScatterChartFor(scene::Chart& from) { return MadeFor(from, MakeScatterChart); }
 scene::Chart* NewHistogramChartFor(scene::Chart& from) { return MadeFor(from, MakeHistogramChart); }
-scene::Chart* NewMatrixChartFor(scene::Chart&) { return nullptr; }
+scene::Chart* NewMatrixChartFor(scene::Chart& from) { return MadeFor(from, MakeScatterMatrixChart); }
 
 }  // namespace charts::scatter
