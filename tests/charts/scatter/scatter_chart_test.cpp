@@ -7,6 +7,7 @@
 #include "charts/scatter/scatter_chart.h"
 #include "class_fixture.h"
 #include "model/attr_keywords.h"
+#include "model/attr_list_walk.h"
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "render/chart_errors.h"
@@ -140,6 +141,28 @@ TEST_F(ScatterChartTest, SwappedOverlayPairsKeepTheirColoursAndMarkers) {
     EXPECT_EQ(c.GetPlot()->ElementAt(0)->GetMarkerSymbol(), 9);
     EXPECT_EQ(c.GetPlot()->ElementAt(1)->Markers().GetColor(), 5);
     EXPECT_EQ(c.GetPlot()->ElementAt(1)->GetMarkerSymbol(), 3);
+}
+
+TEST_F(ScatterChartTest, PairListsAndStyleCopiesStayInsideTheirLists) {
+    ScatterChart& c = Overlay();
+    std::vector<scene::VariablePairRec> pairs;
+    c.ListPairs(pairs, 1);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].x.id, 0);
+    EXPECT_EQ(pairs[0].y.id, 2);
+    model::AttrSet from, to;
+    auto add = [](model::StyleRecList& list, int16_t colour) {
+        auto* s = new model::StyleRec;
+        s->color = colour;
+        model::AttrListAppend(list, s);
+    };
+    add(from.subgroupMarkerStyles, 3);
+    add(to.subgroupMarkerStyles, 8);
+    add(to.subgroupMarkerStyles, 9);
+    CopySeriesStyles(from, to, {{1, 0}, {0, 5}, {0, 1}});
+    EXPECT_EQ(to.subgroupMarkerStyles.At(0)->color, 8);
+    EXPECT_EQ(to.subgroupMarkerStyles.At(1)->color, 3);
+    EXPECT_EQ(to.subgroupMarkerStyles.Count(), 2);
 }
 
 TEST_F(ScatterChartTest, ExportMaskFollowsTheSubfamily) {
