@@ -57,6 +57,14 @@ TEST_F(MatrixChartTest, BuildMakesOnePairAndNamePerVariable) {
     EXPECT_NE(ChartDump().find("Pressure"), std::string::npos);
 }
 
+TEST_F(MatrixChartTest, ARedrawKeepsTheLegendSamples) {
+    LoadSample(16);
+    ScatterMatrixChart& c = Built();
+    const size_t markers = Occurrences(ChartDump(), "marker (");
+    c.Draw();
+    EXPECT_EQ(Occurrences(ChartDump(), "marker ("), markers);
+}
+
 TEST_F(MatrixChartTest, OneVariableIsRefusedAndTheSameVariablesChangeNothing) {
     LoadSample(16);
     ScatterMatrixChart& c = Built();
