@@ -62,4 +62,18 @@ void CarryAttributes(scene::Chart& from, scene::Chart& to, int change) {
     to.ImportAttributes(target);
 }
 
+void AppendItemCopy(scene::DataItemList& list, const scene::DataItemRec* item) {
+    if (!item) return;
+    auto* copy = new scene::DataItemRec(*item);
+    if (copy) list.Append(copy);
+}
+
+int16_t VariableNameInto(scene::DataSource& source, int32_t index, char* field) {
+    field[0] = '\0';
+    if (index < 0) return 0;
+    scene::DataSource::CopyOwnedName(field, source.GetVariableNameConverted(index),
+                                     static_cast<int32_t>(scene::DataItemRec::kNameField));
+    return 1;
+}
+
 }  // namespace charts::scatter

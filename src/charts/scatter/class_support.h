@@ -6,6 +6,8 @@
 
 #include "render/chart_context.h"
 
+#include "scene/data_source.h"
+
 namespace model {
 class AttrSet;
 }
@@ -28,5 +30,9 @@ void RunPrepareAndDraw(render::ChartContextRec& context, int32_t window, int32_t
 // Exports `from` into one set and `to` into another, merges the first into the second with the
 // change preset and imports it into `to`.
 void CarryAttributes(scene::Chart& from, scene::Chart& to, int change);
+// Appends a copy of the item; nothing for null or without memory.
+void AppendItemCopy(scene::DataItemList& list, const scene::DataItemRec* item);
+// The name of the variable (cut to the 72-byte field) and 1; "" and 0 for an index below 0.
+int16_t VariableNameInto(scene::DataSource& source, int32_t index, char* field);
 
 }  // namespace charts::scatter

@@ -23,27 +23,17 @@ namespace charts::scatter {
 
 using model::AttrChange;
 
-namespace {
-
-void AppendCopy(scene::DataItemList& list, const scene::DataItemRec* item) {
-    if (!item) return;
-    auto* copy = new scene::DataItemRec(*item);
-    if (copy) list.Append(copy);
-}
-
-}  // namespace
-
 int16_t HistogramChart::EditVariables() {
     scene::DataSpecSaver saver(*this, 1);
     scene::HistVariablesDialogRequest request(GetChartWindow());
     scene::DataItemList rows;
     ListRows(rows);
     const scene::DataItemRec* current = rows.At(0);
-    AppendCopy(request.chosen, current);
+    AppendItemCopy(request.chosen, current);
     scene::DataItemList all;
     ListVariables(all);
     for (int32_t i = 0; i < all.Count(); ++i)
-        if (!current || all.At(i)->id != current->id) AppendCopy(request.available, all.At(i));
+        if (!current || all.At(i)->id != current->id) AppendItemCopy(request.available, all.At(i));
     if (scene::RunDialog(request) != 1) return 0;
     const scene::DataItemRec* chosen = request.FirstOfFirstList();
     if (!chosen) return 0;

@@ -58,20 +58,6 @@ void ScatterChart::SetPairs(const std::vector<scene::VariablePairRec>& pairs) {
 
 namespace {
 
-int16_t NameOf(scene::DataSource& source, int32_t index, char* field) {
-    field[0] = '\0';
-    if (index < 0) return 0;
-    scene::DataSource::CopyOwnedName(field, source.GetVariableNameConverted(index),
-                                     static_cast<int32_t>(scene::DataItemRec::kNameField));
-    return 1;
-}
-
-void AppendCopy(scene::DataItemList& list, const scene::DataItemRec* item) {
-    if (!item) return;
-    auto* copy = new scene::DataItemRec(*item);
-    if (copy) list.Append(copy);
-}
-
 bool SamePairs(const std::vector<scene::VariablePairRec>& a, const std::vector<scene::VariablePairRec>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -81,8 +67,8 @@ bool SamePairs(const std::vector<scene::VariablePairRec>& a, const std::vector<s
 
 }  // namespace
 
-int16_t ScatterChart::NameVariableName(char* field) { return NameOf(*this, GetNameVariable(), field); }
-int16_t ScatterChart::ControlVariableName(char* field) { return NameOf(*this, GetControlVariable(), field); }
+int16_t ScatterChart::NameVariableName(char* field) { return VariableNameInto(*this, GetNameVariable(), field); }
+int16_t ScatterChart::ControlVariableName(char* field) { return VariableNameInto(*this, GetControlVariable(), field); }
 
 // ---- re-specification
 
@@ -115,8 +101,8 @@ int16_t ScatterChart::RespecifySimple() {
     scene::DataItemList rows, columns;
     ListRows(rows);
     ListColumns(columns);
-    AppendCopy(request.yList, columns.At(0));
-    AppendCopy(request.xList, rows.At(0));
+    AppendItemCopy(request.yList, columns.At(0));
+    AppendItemCopy(request.xList, rows.At(0));
     std::vector<scene::VariablePairRec> old;
     ListPairs(old, kMaxOverlayPairs);
     if (scene::RunDialog(request) != 1) return 0;

@@ -19,12 +19,6 @@ using model::AttrChange;
 
 namespace {
 
-void AppendCopy(scene::DataItemList& list, const scene::DataItemRec* item) {
-    if (!item) return;
-    auto* copy = new scene::DataItemRec(*item);
-    if (copy) list.Append(copy);
-}
-
 bool Listed(const scene::DataItemList& list, int16_t id) {
     for (int32_t i = 0; i < list.Count(); ++i)
         if (list.At(i)->id == id) return true;
@@ -38,11 +32,11 @@ void ScatterMatrixChart::ListMatrixVariables(scene::DataItemList& selected, scen
     scene::DataItemList columns;
     ListColumns(columns);
     for (int32_t i = 0; i < columns.Count(); ++i)
-        if (!Listed(selected, columns.At(i)->id)) AppendCopy(selected, columns.At(i));
+        if (!Listed(selected, columns.At(i)->id)) AppendItemCopy(selected, columns.At(i));
     scene::DataItemList all;
     ListVariables(all);
     for (int32_t i = 0; i < all.Count(); ++i)
-        if (!Listed(selected, all.At(i)->id)) AppendCopy(other, all.At(i));
+        if (!Listed(selected, all.At(i)->id)) AppendItemCopy(other, all.At(i));
 }
 
 void ScatterMatrixChart::SelectMatrixVariables(const scene::DataItemList& list) {
@@ -67,14 +61,8 @@ int16_t ScatterMatrixChart::EditVariables() {
     ListMatrixVariables(request.chosen, request.available);
     scene::DataItemList old;
     old.Assign(request.chosen);
-    auto name = [this](int32_t index, char* field) {
-        if (index < 0) return int16_t{0};
-        scene::DataSource::CopyOwnedName(field, GetVariableNameConverted(index),
-                                         static_cast<int32_t>(scene::DataItemRec::kNameField));
-        return int16_t{1};
-    };
-    name(GetControlVariable(), request.controlVariable);
-    request.hasName = name(GetNameVariable(), request.nameVariable);
+    VariableNameInto(*this, GetControlVariable(), request.controlVariable);
+    request.hasName = VariableNameInto(*this, GetNameVariable(), request.nameVariable);
     if (scene::RunDialog(request) != 1) return 0;
     if (scene::DataItemList::Equals(request.chosen, old) == 1 && axes_) return 0;
     bool anyCase = false;
