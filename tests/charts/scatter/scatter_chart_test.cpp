@@ -181,6 +181,21 @@ TEST_F(ScatterChartTest, ExportMaskFollowsTheSubfamily) {
     EXPECT_EQ(overlay.subtype, 1);
 }
 
+TEST_F(ScatterChartTest, ConversionToAHistogramTakesItsKind) {
+    LoadSample(13);
+    ScatterChart& c = Built();
+    dialogs_.Script(scene::kHistVariablesDialog, 0);
+    EXPECT_EQ(c.ChangeType(4, 0), nullptr);
+    EXPECT_EQ(Ids(c, false), std::vector<int16_t>{1});
+    dialogs_.Script(scene::kHistVariablesDialog, 1);
+    scene::Chart* made = Keep(c.ChangeType(4, 1));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetFamily(), 4);
+    EXPECT_EQ(made->GetSubfamily(), 1);
+    EXPECT_EQ(made->GetSubtype(), 11);
+    EXPECT_EQ(made->HasPendingValueA(), 0);
+}
+
 TEST_F(ScatterChartTest, ConversionToThe3dScatterplotGoesThroughItsHook) {
     LoadSample(13);
     ScatterChart& c = Built();
