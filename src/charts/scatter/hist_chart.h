@@ -43,6 +43,8 @@ public:
     scene::Chart* ChangeType(int16_t family, int16_t kind) override;
     void Build() override;
     void Draw() override;
+    // The frequency axis's dialog knows it belongs to a histogram.
+    int16_t TestChartOption() override { return 1; }
     void TakeOverAttributes(scene::ChartExchange& source, int16_t flag) override;
     void CyclePatterns() override;
     void CycleColors() override;
