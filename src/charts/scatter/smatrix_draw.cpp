@@ -166,6 +166,8 @@ void SmatrixPropagateRedraw(ChartContextRec& c) {
         t.redrawAll = 1;
     if (t.xCount != t.yCount) t.kind = 0;
     if (t.redrawAll != 1) return;
+    // The release took the legend's samples with the panels' segments: its entries are drawn again.
+    c.legend->entriesState = render::kStateToDraw;
     for (int32_t i = 0; i < t.xCount; ++i) {
         for (render::ScaleAxisFields* a : {static_cast<render::ScaleAxisFields*>(t.xAxes[i]),
                                            static_cast<render::ScaleAxisFields*>(t.yAxes[i])})
