@@ -20,6 +20,7 @@ using render::ChartContextRec;
 using render::ScaleAxisRec;
 
 constexpr double kCameraDistance = 2.5;
+constexpr int32_t kScatter3dChartType = 27;
 constexpr size_t kUserOptionsRead = 40;
 constexpr std::string_view kSymbolOption = "omrksymbol=";
 constexpr const char* kHighlightBox = "../HighlightBox";
@@ -33,6 +34,14 @@ struct Axes {
 Axes AxesOf(const ChartContextRec& c) {
     if (!c.axes3d) return {};
     return {&c.axes3d[0], &c.axes3d[1], &c.axes3d[2]};
+}
+
+// The camera's field across, as a share of the box's diameter. The 3-D scatterplot's axis
+// titles stand out from its box further than the diameter takes in: in a window not much wider
+// than high the field's width decides, and it must leave them room. (The field's height decides
+// in a wider window, and stays the diameter, where the floor labels have room.)
+double FieldWidthShare(const ChartContextRec& c) {
+    return c.header && c.header->chartType == kScatter3dChartType ? 1.4 : 1.0;
 }
 
 int32_t AxisUpdateFlag(const ChartContextRec& c) { return c.options ? c.options->axisUpdateFlag : 0; }
@@ -90,7 +99,7 @@ void Plot3dViewSetCamera(const ChartContextRec& c) {
     camera.position = {b.cx(), b.cy(), kCameraDistance * (b.x1 - b.x0)};
     camera.target = b.centre();
     camera.up = {0, 1, 0};
-    camera.width = 2 * r;
+    camera.width = 2 * r * FieldWidthShare(c);
     camera.height = 2 * r;
     camera.projection = "orthographic";
     gfx::SetWindowFrame("off");

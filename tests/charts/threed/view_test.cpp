@@ -72,9 +72,13 @@ TEST_F(View, CameraOfAFlatBoxStandsAtZeroWithTheDiagonalField) {
     const Box3d b = BoxOf(layout());
     EXPECT_EQ(camera.position.z, 0);
     const double r = std::hypot(b.y1 - b.cy(), b.z0 - b.cz());
-    EXPECT_NEAR(camera.width, 2 * r, 1e-3);
+    EXPECT_NEAR(camera.width, 2 * r * 1.4, 1e-3);  // the scatterplot's axis titles have room across
     EXPECT_NEAR(camera.height, 2 * r, 1e-3);
     EXPECT_EQ(camera.projection, "orthographic");
+    context().header->chartType = 20;
+    Plot3dViewSetCamera(context());
+    ASSERT_TRUE(gfx::ShowCamera(&camera));
+    EXPECT_NEAR(camera.width, 2 * r, 1e-3);
     std::string frame;
     ASSERT_TRUE(gfx::ShowWindowFrame(&frame));
     EXPECT_EQ(frame, "off");
