@@ -12,6 +12,7 @@
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "scene/busy_guard.h"
+#include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
@@ -248,6 +249,12 @@ void Scatter3dPlot::CycleColors() {
 }
 
 // ---- the chart
+
+void RegisterScatter3dChartClass() {
+    scene::RegisterChartClass(kScatter3dType, [](int32_t, int32_t window, const char* name) -> scene::Chart* {
+        return scene::MakeChart<Scatter3dChart>(window, name);
+    });
+}
 
 Scatter3dChart::Scatter3dChart(render::ChartContextRec* context, int32_t window, const char* name)
     : Chart(kScatter3dType, window, context, name) {

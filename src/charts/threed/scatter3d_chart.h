@@ -121,6 +121,9 @@ using Scatter3dConvertFn = scene::Chart* (*)(int32_t chartType, int32_t window, 
                                              int32_t matrixHandle);
 void SetScatter3dConvertHook(Scatter3dConvertFn fn);
 
+// Registers the chart class of type 27 in the chart class table.
+void RegisterScatter3dChartClass();
+
 // The view record of the chart (what GetScatter3dOptionsRecord answers).
 using Scatter3dViewRec = scene::Scatter3dOptionsExchangeRec;
 inline constexpr int32_t kScatter3dNoCommonCase = 1018;  // chart error: no case has all three values

@@ -3,6 +3,7 @@
 #include "scatter3d_chart_fixture.h"
 
 #include "platform/hostsvc/settings_folder.h"
+#include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
 #include "scene/plot_dialog_requests.h"
 #include "support/scratch_folder.h"
@@ -19,6 +20,18 @@ TEST_F(ChartClass, TriplesMakeOneGroupEachAndAControlVariableAddsTheWholePopulat
     Make(Categories(3));
     EXPECT_EQ(chart->Plot()->GroupCount(), 4);
     EXPECT_EQ(chart->Plot()->Group(0)->Index(), 0);
+}
+
+TEST_F(ChartClass, TheChartClassTableMakesTypeTwentySeven) {
+    Load(Triples(1, 4));
+    RegisterScatter3dChartClass();
+    scene::Chart* made = scene::MakeChartOfType(kScatter3dType, render::testing::kChartWindow, "table");
+    scene::ClearChartClasses();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<Scatter3dChart*>(made), nullptr);
+    EXPECT_EQ(made->GetFamily(), 2);
+    EXPECT_EQ(made->GetSubfamily(), 3);
+    delete made;
 }
 
 TEST_F(ChartClass, EditWithTheCubeOrTripodSelectedOpensThePlotOptions) {
