@@ -336,8 +336,17 @@ void Scatter3dChart::GetChildren(scene::ElementPtrList& list) {
 
 void Scatter3dChart::Build() {
     Select(nullptr);
+    // Every build starts from fresh records: a new context over the same data matrix takes the
+    // place of the old one, which goes with the arrays it holds (labels, titles, subgroups).
+    render::ChartContextRec* old = GetContext();
+    if (render::ChartContextRec* fresh = render::ChartContextAlloc(old->dataMatrix)) {
+        ReleaseParts();
+        if (old->typeBlock) scatter::ScatterFreeSubgroups(old->typeBlock->scatter);
+        render::ChartContextFree(ReplaceContext(fresh));
+    } else if (old->typeBlock) {
+        scatter::ScatterFreeSubgroups(old->typeBlock->scatter);
+    }
     render::ChartContextRec& c = *GetContext();
-    scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
     SetSelected(0);
     if (GetBuildMode() != 0) render::SegClearChart(GetSegment());
     render::SegOpenChart(GetSegment());
