@@ -14,11 +14,13 @@ inline constexpr int32_t kCategoryVariablesDialog = 7141;
 inline constexpr int32_t kSpacingDialog = 7180;
 
 // Which axis to edit: mode 1 (the category-axis charts) or 2 (the category chart); after OK the
-// choice is 1 (scale axis), 2 (category axis) or 4.
+// choice is 1 (scale axis), 2 (category axis) or 4. The scatterplots ask in mode 2, the 3-D one
+// with its third axis shown (x 1, y 2, z 4).
 struct AxisChoiceDialogRequest : DialogRequest {
     AxisChoiceDialogRequest(int32_t parent, int16_t dialogMode)
         : DialogRequest(kAxisChoiceDialog, parent), mode(dialogMode) {}
     int16_t mode;
+    int16_t thirdShown = 0;  // 1: a third axis to choose (the 3-D scatterplot's z axis)
     int16_t initial[2] = {0, 0};
     int16_t choice = 0;
 };

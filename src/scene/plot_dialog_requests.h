@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "scene/dialog_runner.h"
 
@@ -11,6 +12,7 @@ namespace scene {
 
 inline constexpr int32_t kBar3dOptionsDialog = 7126;
 inline constexpr int32_t kScatter3dOptionsDialog = 7166;
+inline constexpr int32_t kScatter3dVariablesDialog = 7146;
 inline constexpr int32_t kBar3dSpacingDialog = 7182;
 
 // The 3-D scatterplot options: flag bits 1 subgroups apart, 2 case labels, 128 weighted; three
@@ -21,6 +23,24 @@ struct Scatter3dOptionsRequest : DialogRequest {
     int16_t subgroupsAvailable = 0, labelsAvailable = 0, weightingAvailable = 0;
     int16_t cubeType = 0;
     int16_t spikeType = 0;
+};
+
+// The x, y and z variable of a 3-D scatterplot: every variable to choose from and the current
+// three (each list holds at most one item), the control and case-name variables' names (empty
+// when there is none). After OK the three lists hold the chosen variables.
+struct Scatter3dVariablesRequest : DialogRequest {
+    explicit Scatter3dVariablesRequest(int32_t parent) : DialogRequest(kScatter3dVariablesDialog, parent) {}
+    ~Scatter3dVariablesRequest() override {
+        variables.Clear();
+        x.Clear();
+        y.Clear();
+        z.Clear();
+    }
+    DataItemList variables, x, y, z;
+    int16_t hasControl = 0;
+    std::string controlName;
+    int16_t hasNames = 0;
+    std::string nameVariable;
 };
 
 // The 3-D bar spacing: five whole percentages in dialog order.

@@ -1,6 +1,6 @@
 // The records the histogram and the scatter-family charts hand one another through their
 // exchange interface: the scatter plot's options and per-group styles, the matrix's additions to
-// them, and the histogram's options.
+// them, the histogram's options and the 3-D scatterplot's view.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +59,17 @@ struct HistogramOptionsExchangeRec {
     StyleRec curveStyle;       // caller word: normal curve shown
     StyleRec statisticsStyle;  // caller word: statistics shown
     int16_t labelsAtEnds = 0;  // 1 the interval labels at the interval ends, 0 at the midpoints
+};
+
+// The 3-D scatterplot's view: the spike type as the options dialog numbers it, the cube type,
+// the axis-update flag, the angles (whole degrees), the rotation and the cube-line style.
+struct Scatter3dOptionsExchangeRec {
+    int16_t spikeType = 0;
+    int16_t cubeType = 0;
+    int16_t axisUpdate = 0;
+    int16_t angles[3] = {0, 0, 0};
+    float matrix[16] = {};
+    StyleRec cubeStyle;
 };
 
 }  // namespace scene

@@ -110,15 +110,9 @@ constexpr Size kSizes[] = {{300, 200},   {400, 300},  {1000, 600},  {1600, 600},
                            {600, 900},   {300, 900},  {900, 300},   {3000, 1000}, {1000, 3000},
                            {4000, 3000}, {2400, 800}};
 
-// The 3-D scatterplot (the sample's tree measurements, the thirteenth set here) in a window that is
-// not much wider than high: its box fills the plot's width, and the title of its vertical axis
-// is cut by the plot's edge. Known; left out of the sweep until the box's camera leaves room.
-bool KnownCut(int32_t n, Size s) { return n == 13 && s.w * 3 < s.h * 4 + 1; }
-
 TEST_F(PictureSweep, EveryTextStandsWholeAndApartAtEverySize) {
     for (int32_t n = 1; n <= count_; ++n)
         for (const Size& s : kSizes) {
-            if (KnownCut(n, s)) continue;
             SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
             Check(n, s, "sweep.png");
         }
@@ -127,7 +121,6 @@ TEST_F(PictureSweep, EveryTextStandsWholeAndApartAtEverySize) {
 TEST_F(PictureSweep, TheVectorOutputsShowTheSameLayout) {
     for (int32_t n = 1; n <= count_; ++n)
         for (const Size& s : {Size{1000, 600}, Size{1600, 600}, Size{600, 900}}) {
-            if (KnownCut(n, s)) continue;
             SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
             Check(n, s, "sweep.svg");
             Check(n, s, "sweep.pdf");

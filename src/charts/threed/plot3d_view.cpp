@@ -1,6 +1,7 @@
 // The camera, rotation and rotating state of the 3-D view.
 #include "charts/threed/plot3d_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,8 @@ using render::ChartContextRec;
 using render::ScaleAxisRec;
 
 constexpr double kCameraDistance = 2.5;
+constexpr int32_t kScatter3dChartType = 27;
+constexpr double kEndLabelRoom = 0.15;
 constexpr size_t kUserOptionsRead = 40;
 constexpr std::string_view kSymbolOption = "omrksymbol=";
 constexpr const char* kHighlightBox = "../HighlightBox";
@@ -33,6 +36,27 @@ struct Axes {
 Axes AxesOf(const ChartContextRec& c) {
     if (!c.axes3d) return {};
     return {&c.axes3d[0], &c.axes3d[1], &c.axes3d[2]};
+}
+
+bool IsScatter3d(const ChartContextRec& c) { return c.header && c.header->chartType == kScatter3dChartType; }
+
+// The camera's field across, as a share of the box's diameter. The 3-D scatterplot's axis
+// titles stand out from its box further than the diameter takes in: in a window not much wider
+// than high the field's width decides, and it must leave them room.
+double FieldWidthShare(const ChartContextRec& c) { return IsScatter3d(c) ? 1.4 : 1.0; }
+
+// The field's half-height: the radius r, or for the 3-D scatterplot more where the turned box
+// reaches so high or low on the screen that the label at its top or bottom corner would leave
+// the field (a share of r above the highest corner).
+double FieldHalfHeight(const ChartContextRec& c, const Box3d& b, double r, const float* rotation) {
+    if (!IsScatter3d(c) || !rotation) return r;
+    const gfx::Matrix4 v = Plot3dViewMatrix(*c.layout, rotation);
+    double reach = 0;
+    for (const double x : {b.x0, b.x1})
+        for (const double y : {b.y0, b.y1})
+            for (const double z : {b.z0, b.z1})
+                reach = std::max(reach, std::fabs(gfx::TransformPoint(v, {x, y, z}).y - b.cy()));
+    return std::max(r, reach + kEndLabelRoom * r);
 }
 
 int32_t AxisUpdateFlag(const ChartContextRec& c) { return c.options ? c.options->axisUpdateFlag : 0; }
@@ -81,7 +105,7 @@ void HideForRotation(const ChartContextRec& c) {
 
 }  // namespace
 
-void Plot3dViewSetCamera(const ChartContextRec& c) {
+void Plot3dViewSetCamera(const ChartContextRec& c, const float* rotation) {
     if (!c.layout) return;
     const Box3d b = BoxOf(*c.layout);
     const double r = std::sqrt((b.x1 - b.cx()) * (b.x1 - b.cx()) + (b.y1 - b.cy()) * (b.y1 - b.cy()) +
@@ -90,8 +114,8 @@ void Plot3dViewSetCamera(const ChartContextRec& c) {
     camera.position = {b.cx(), b.cy(), kCameraDistance * (b.x1 - b.x0)};
     camera.target = b.centre();
     camera.up = {0, 1, 0};
-    camera.width = 2 * r;
-    camera.height = 2 * r;
+    camera.width = 2 * r * FieldWidthShare(c);
+    camera.height = 2 * FieldHalfHeight(c, b, r, rotation);
     camera.projection = "orthographic";
     gfx::SetWindowFrame("off");
     gfx::SetCamera(camera);
@@ -100,7 +124,7 @@ void Plot3dViewSetCamera(const ChartContextRec& c) {
 void Plot3dViewSetRotation(const ChartContextRec& c, const float* rotation) {
     if (!c.layout) return;
     SetViewMatrix(*c.layout, rotation);
-    Plot3dViewSetCamera(c);
+    Plot3dViewSetCamera(c, rotation);
 }
 
 void Plot3dViewUpdate(const ChartContextRec& c, const float* rotation, int32_t rotating) {
@@ -118,7 +142,7 @@ void Plot3dViewUpdate(const ChartContextRec& c, const float* rotation, int32_t r
     Plot3dViewSetRotation(c, rotation);
     {
         gfx::SegmentScope box(kHighlightBox);
-        Plot3dViewSetCamera(c);
+        Plot3dViewSetCamera(c, rotation);
         gfx::SetHandedness("right");
     }
     FlushHighlightBox();
@@ -153,6 +177,8 @@ void Plot3dViewEndRotation(const ChartContextRec& c, const float* rotation) {
     if (a.x && a.x->qaxline2 == 0) Plot3dViewHideAxisParts(a.x, a.y, a.z);
     if (AxisUpdateFlag(c) != 0) Plot3dViewShowSpinAxes(a.x, a.y, a.z);
     ForEachMarkerGroup(c, [](const std::string& symbol) { gfx::SetMarkerSymbol(symbol); });
+    // The scatterplot's field follows the view it came to rest at.
+    if (IsScatter3d(c)) Plot3dViewSetCamera(c, rotation);
 }
 
 void Plot3dViewEnterRotatingState() {

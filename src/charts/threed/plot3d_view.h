@@ -16,8 +16,10 @@
 namespace charts::threed {
 
 // The camera at (cx, cy, 2.5 (x1 - x0)) looking at the box centre, up (0, 1, 0), field
-// 2r x 2r with r the distance from the centre to a corner, orthographic; window frame off.
-void Plot3dViewSetCamera(const render::ChartContextRec& context);
+// 2r x 2r with r the distance from the centre to a corner, orthographic; window frame off. The
+// 3-D scatterplot widens it to give its axis titles room and, seen through the rotation (when
+// given), heightens it where a corner of the box comes near the field's top or bottom.
+void Plot3dViewSetCamera(const render::ChartContextRec& context, const float* rotation = nullptr);
 // The modelling matrix V = T(-c) x R x T(+c), then the camera.
 void Plot3dViewSetRotation(const render::ChartContextRec& context, const float* rotation);
 // The view after a drawing: walls and parts for the rotation, matrix and camera, the highlight

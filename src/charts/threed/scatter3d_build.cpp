@@ -353,8 +353,9 @@ void Plot3dScatterLayOutCube(render::PlotLayoutRec& l) {
     if (l.plotX0 == l.winX0) l.plotX0 += kScatter3dFlushLeftRoom;
     const float w = l.plotX1 - l.plotX0, h = l.plotY1 - l.plotY0;
     if (w > h) {
-        l.plotX0 += (w - h) / 2;
-        l.plotX1 -= (w - h) / 2;
+        // The camera looks at the box's centre wherever it stands, so the square keeps the
+        // area's right edge: the legend column begins there, outside the plot's frame.
+        l.plotX0 += w - h;
     } else if (h > w) {
         l.plotY0 += (h - w) / 2;
         l.plotY1 -= (h - w) / 2;

@@ -36,8 +36,8 @@ void Plot3dScatterAxisTitles(render::ChartContextRec& context);
 void Plot3dScatterMarkChanged(render::ChartContextRec& context);
 void Plot3dScatterLegendEntries(render::ChartContextRec& context);
 // The cube of the draw pass in the laid-out plot area: a flush-left plot moves right by 500,
-// the area is made square about its centre, and the depth runs from z1 (at least 0) to z1 plus
-// the side.
+// the area is made square (a wide one keeps its right edge, a tall one its middle), and the
+// depth runs from z1 (at least 0) to z1 plus the side.
 void Plot3dScatterLayOutCube(render::PlotLayoutRec& layout);
 
 }  // namespace charts::threed

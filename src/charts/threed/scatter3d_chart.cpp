@@ -12,9 +12,11 @@
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "scene/busy_guard.h"
+#include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
+#include "scene/text_element.h"
 
 namespace charts::threed {
 
@@ -23,8 +25,6 @@ namespace {
 constexpr const char* kPlotSegment = "Plot/scat3d";
 constexpr int32_t kCycle = 15;
 constexpr int32_t kSymbols = 28;
-
-Scatter3dConvertFn g_convert = nullptr;
 
 void ApplyColours(scene::SelectionGroup* group, int16_t colour, int16_t a, int16_t b, bool markers) {
     if (!group) return;
@@ -85,19 +85,83 @@ void Scatter3dGroup::GetChildren(scene::ElementPtrList& list) {
     list.Add(lineGroup_);
 }
 
+void Scatter3dGroup::GetLineStyle(scene::StyleRec& out) const { lineGroup_->GetStyle(out); }
+void Scatter3dGroup::SetLineStyle(const scene::StyleRec& style) { lineGroup_->SetStyle(style); }
+void Scatter3dGroup::GetMarkerStyle(scene::StyleRec& out) const { markerGroup_->GetStyle(out); }
+void Scatter3dGroup::SetMarkerStyle(const scene::StyleRec& style) { markerGroup_->SetStyle(style); }
+
 // ---- the plot
 
-Scatter3dPlot::Scatter3dPlot(scene::ChartElement* parent, render::ScatterTypeBlockRec* block, bool control)
-    : CompositeElement(parent), block_(block), control_(control) {
-    if (!block_ || !block_->groups) return;
+Scatter3dPlot::Scatter3dPlot(scene::ChartElement* parent, render::ScatterTypeBlockRec* block, bool control,
+                             bool names)
+    : CompositeElement(parent), block_(block), control_(control), names_(names) {
+    if (!block_) return;
+    pointLabels_ = new scene::TextElement(&block_->labelsKey, &block_->labelTextStyle, &block_->labelsState, this);
+    // The type block's second text: the key after its annotation text style.
+    secondText_ = new scene::TextElement(&block_->legendKey, &block_->annotationTextStyle,
+                                         &block_->annotationTextState, this);
+    if (!block_->groups) return;
     for (int32_t i = control ? 0 : 1; i < block_->recordCount; ++i) groups_.Add(new Scatter3dGroup(this, block_, i));
 }
 
 Scatter3dPlot::~Scatter3dPlot() {
     groups_.DeleteAll();
+    delete secondText_;
+    delete pointLabels_;
+}
+
+void Scatter3dPlot::ApplyStyleDefaults(const scene::StyleDefaultsRec& defaults) {
+    CompositeElement::ApplyStyleDefaults(defaults);
+    if (defaults.useColours != 0) {
+        CycleColors();
+    } else {
+        CyclePatterns();
+    }
+}
+
+void Scatter3dPlot::GetLabelStyle(scene::StyleRec& out) const {
+    if (pointLabels_) pointLabels_->GetStyle(out);
+}
+
+void Scatter3dPlot::SetLabelStyle(const scene::StyleRec& style) {
+    if (pointLabels_) pointLabels_->SetStyle(style);
+}
+
+void Scatter3dPlot::ExportStyles(model::StyleRecList& list, bool markers) const {
+    for (int32_t n = 0; n < GroupCount(); ++n) {
+        auto* style = new model::StyleRec;
+        if (markers) {
+            Group(n)->GetMarkerStyle(*style);
+        } else {
+            Group(n)->GetLineStyle(*style);
+        }
+        model::StyleRecIter it(list);
+        it.Last();
+        it.InsertAfter(style);
+    }
+}
+
+void Scatter3dPlot::ImportStyles(model::StyleRecList& list, bool markers) {
+    model::StyleRecIter it(list);
+    int32_t n = 0;
+    for (const model::StyleRec* item = it.First(); item && n < GroupCount(); item = it.Next(), ++n) {
+        Scatter3dGroup& g = *Group(n);
+        scene::StyleRec s;
+        if (markers) {
+            g.GetMarkerStyle(s);
+            s.color = item->color, s.markerSymbol = item->markerSymbol, s.markerSize = item->markerSize;
+            g.SetMarkerStyle(s);
+        } else {
+            g.GetLineStyle(s);
+            s.color = item->color, s.lineStyle = item->lineStyle, s.lineWeight = item->lineWeight;
+            g.SetLineStyle(s);
+        }
+    }
 }
 
 void Scatter3dPlot::GetChildren(scene::ElementPtrList& list) {
+    if (secondText_) list.Add(secondText_);
+    if (pointLabels_) list.Add(pointLabels_);
     scene::ElementPtrListIter it(groups_);
     for (scene::ChartElement* g = it.First(); g; g = it.Next()) list.Add(g);
 }
@@ -186,7 +250,11 @@ void Scatter3dPlot::CycleColors() {
 
 // ---- the chart
 
-void SetScatter3dConvertHook(Scatter3dConvertFn fn) { g_convert = fn; }
+void RegisterScatter3dChartClass() {
+    scene::RegisterChartClass(kScatter3dType, [](int32_t, int32_t window, const char* name) -> scene::Chart* {
+        return scene::MakeChart<Scatter3dChart>(window, name);
+    });
+}
 
 Scatter3dChart::Scatter3dChart(render::ChartContextRec* context, int32_t window, const char* name)
     : Chart(kScatter3dType, window, context, name) {
@@ -242,13 +310,16 @@ void Scatter3dChart::CreateParts() {
         axes_[k] = new scene::ScaleAxis(this, &c.axes3d[k], 1, 1);
         axes_[k]->SetStateFlag(ids[k]);
     }
-    plot_ = new Scatter3dPlot(this, &c.typeBlock->scatter, c.extra && c.extra->grouped != 0);
+    plot_ = new Scatter3dPlot(this, &c.typeBlock->scatter, c.extra && c.extra->grouped != 0,
+                              c.extra && c.extra->labelsAvailable != 0);
     cube_ = new scene::SelectionGroup(this);
     tripod_ = new scene::SelectionGroup(this);
     for (int k = 0; k < 3; ++k) {
         if (scene::LineElement* edge = axes_[k]->GetSecondLineElement()) cube_->Add(edge);
         render::ScaleAxisRec& a = c.axes3d[k];
-        tripod_->Add(new scene::LineElement(&a.key3d2, &a.auxstyle, &a.derivstate, tripod_));
+        // The spin-axis lines belong to the chart: a group is never its members' parent, or
+        // what a member forwards would come back to the group.
+        tripod_->Add(new scene::LineElement(&a.key3d2, &a.auxstyle, &a.derivstate, this));
     }
     LoadView();
 }
@@ -265,8 +336,17 @@ void Scatter3dChart::GetChildren(scene::ElementPtrList& list) {
 
 void Scatter3dChart::Build() {
     Select(nullptr);
+    // Every build starts from fresh records: a new context over the same data matrix takes the
+    // place of the old one, which goes with the arrays it holds (labels, titles, subgroups).
+    render::ChartContextRec* old = GetContext();
+    if (render::ChartContextRec* fresh = render::ChartContextAlloc(old->dataMatrix)) {
+        ReleaseParts();
+        if (old->typeBlock) scatter::ScatterFreeSubgroups(old->typeBlock->scatter);
+        render::ChartContextFree(ReplaceContext(fresh));
+    } else if (old->typeBlock) {
+        scatter::ScatterFreeSubgroups(old->typeBlock->scatter);
+    }
     render::ChartContextRec& c = *GetContext();
-    scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
     SetSelected(0);
     if (GetBuildMode() != 0) render::SegClearChart(GetSegment());
     render::SegOpenChart(GetSegment());
@@ -356,16 +436,7 @@ int16_t Scatter3dChart::Edit() {
     return selected->Edit();
 }
 
-int16_t Scatter3dChart::EditPlotOptions() {
-    ++plotOptionsAsked_;
-    return 1;
-}
-
-scene::Chart* Scatter3dChart::ChangeType(int16_t family, int16_t subtype) {
-    if (family == kFamily && subtype == kSubfamily) return this;
-    if (family != kFamily && family != 4) return nullptr;
-    return g_convert ? g_convert(*this, family, subtype) : nullptr;
-}
+int16_t Scatter3dChart::EditPlotOptions() { return plot_ ? plot_->EditPlotOptions() : 1; }
 
 void Scatter3dChart::CyclePatterns() {
     if (plot_) plot_->CyclePatterns();
@@ -388,6 +459,7 @@ int16_t Scatter3dChart::GetViewState(Scatter3dViewRec& v) {
     v.axisUpdate = GetAxisUpdateFlag();
     for (int k = 0; k < 3; ++k) v.angles[k] = static_cast<int16_t>(std::trunc(angles_[k]));
     std::copy(matrix_, matrix_ + 16, v.matrix);
+    if (cube_) cube_->GetStyle(v.cubeStyle);
     return 1;
 }
 

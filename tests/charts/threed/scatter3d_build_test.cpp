@@ -124,7 +124,7 @@ TEST_F(Build, AFlushLeftPlotGetsFiveHundredMoreAndTheBoxIsACube) {
     EXPECT_FLOAT_EQ(l.plotY0, 750);
     EXPECT_FLOAT_EQ(l.plotY1 - l.plotY0, 7050);
     EXPECT_FLOAT_EQ(l.plotX1 - l.plotX0, 7050);
-    EXPECT_FLOAT_EQ((l.plotX0 + l.plotX1) / 2, (500 + 12500) / 2.0f);
+    EXPECT_FLOAT_EQ(l.plotX1, 12500);  // the legend column starts at the area's right edge
     EXPECT_FLOAT_EQ(l.plot3dLow, 0);
     EXPECT_FLOAT_EQ(l.plot3dHigh, 7050);
 }

@@ -1,47 +1,15 @@
 // The chart class of the 3-D scatterplot: its groups, the edit dispatch, the spike values, the
 // conversions, the view it keeps through the rotation protocol and the colour cycle.
-#include "scatter3d_fixture.h"
+#include "scatter3d_chart_fixture.h"
 
-#include "charts/threed/scatter3d_chart.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
+#include "scene/plot_dialog_requests.h"
 #include "support/scratch_folder.h"
 
 namespace charts::threed::testing {
 namespace {
-
-class ChartClass : public Scatter3dFixture {
-protected:
-    void TearDown() override {
-        delete chart;
-        chart = nullptr;
-        SetScatter3dConvertHook(nullptr);
-        Scatter3dFixture::TearDown();
-    }
-    void Make(const MatrixSpec& s) {
-        Load(s);
-        chart = scene::MakeChart<Scatter3dChart>(render::testing::kChartWindow, "chart");
-        ASSERT_NE(chart, nullptr);
-        chart->Build();
-        ASSERT_EQ(chart->GetContext()->header->errorCode, 0);
-    }
-    render::ScatterTypeBlockRec& chartBlock() { return chart->GetContext()->typeBlock->scatter; }
-
-    Scatter3dChart* chart = nullptr;
-};
-
-MatrixSpec Triples(int triples, int cases) {
-    MatrixSpec s;
-    for (int c = 0; c < 3 * triples; ++c) s.columns.push_back(Ramp(cases, 1 + c, 1));
-    return s;
-}
-
-MatrixSpec Categories(int n) {
-    MatrixSpec s = Triples(1, 2 * n);
-    for (int i = 0; i < 2 * n; ++i) s.control.push_back(i % n);
-    s.categories = n;
-    return s;
-}
 
 TEST_F(ChartClass, TriplesMakeOneGroupEachAndAControlVariableAddsTheWholePopulationFirst) {
     Make(Triples(3, 4));
@@ -54,15 +22,28 @@ TEST_F(ChartClass, TriplesMakeOneGroupEachAndAControlVariableAddsTheWholePopulat
     EXPECT_EQ(chart->Plot()->Group(0)->Index(), 0);
 }
 
+TEST_F(ChartClass, TheChartClassTableMakesTypeTwentySeven) {
+    Load(Triples(1, 4));
+    RegisterScatter3dChartClass();
+    scene::Chart* made = scene::MakeChartOfType(kScatter3dType, render::testing::kChartWindow, "table");
+    scene::ClearChartClasses();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<Scatter3dChart*>(made), nullptr);
+    EXPECT_EQ(made->GetFamily(), 2);
+    EXPECT_EQ(made->GetSubfamily(), 3);
+    delete made;
+}
+
 TEST_F(ChartClass, EditWithTheCubeOrTripodSelectedOpensThePlotOptions) {
     Make(Triples(1, 4));
     for (scene::ChartElement* e : {static_cast<scene::ChartElement*>(chart->CubeGroup()),
                                    static_cast<scene::ChartElement*>(chart->TripodGroup()),
                                    static_cast<scene::ChartElement*>(nullptr)}) {
-        const int32_t before = chart->PlotOptionsAsked();
+        const size_t before = runner.Asked().size();
         chart->Select(e);
         EXPECT_EQ(chart->Edit(), 1);
-        EXPECT_EQ(chart->PlotOptionsAsked(), before + 1);
+        ASSERT_EQ(runner.Asked().size(), before + 1);
+        EXPECT_EQ(runner.Asked().back(), scene::kScatter3dOptionsDialog);
     }
 }
 
@@ -85,15 +66,7 @@ TEST_F(ChartClass, ChangeTypeAnswersItselfOrNoneAndHandsTheScatterFamilyToTheCon
     EXPECT_EQ(chart->ChangeType(2, 3), chart);
     EXPECT_EQ(chart->ChangeType(0, 0), nullptr);
     EXPECT_EQ(chart->ChangeType(3, 1), nullptr);
-    EXPECT_EQ(chart->ChangeType(2, 2), nullptr);  // no conversion yet
-    static int16_t asked[2];
-    SetScatter3dConvertHook([](Scatter3dChart&, int16_t family, int16_t subtype) -> scene::Chart* {
-        asked[0] = family, asked[1] = subtype;
-        return nullptr;
-    });
-    EXPECT_EQ(chart->ChangeType(4, 1), nullptr);
-    EXPECT_EQ(asked[0], 4);
-    EXPECT_EQ(asked[1], 1);
+    EXPECT_EQ(chart->ChangeType(2, 2), nullptr);  // no class for the scatterplot matrix
 }
 
 TEST_F(ChartClass, RotateBeforeThePlotExistsOnlyStoresTheView) {

@@ -10,6 +10,7 @@
 #include "charts/threed/plot3d_highlight.h"
 #include "charts/threed/plot3d_walls.h"
 #include "platform/graphics/geometry.h"
+#include "platform/graphics/matrix4.h"
 #include "platform/graphics/searches.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "render/component_steps.h"
@@ -72,12 +73,41 @@ TEST_F(View, CameraOfAFlatBoxStandsAtZeroWithTheDiagonalField) {
     const Box3d b = BoxOf(layout());
     EXPECT_EQ(camera.position.z, 0);
     const double r = std::hypot(b.y1 - b.cy(), b.z0 - b.cz());
-    EXPECT_NEAR(camera.width, 2 * r, 1e-3);
+    EXPECT_NEAR(camera.width, 2 * r * 1.4, 1e-3);  // the scatterplot's axis titles have room across
     EXPECT_NEAR(camera.height, 2 * r, 1e-3);
     EXPECT_EQ(camera.projection, "orthographic");
+    context().header->chartType = 20;
+    Plot3dViewSetCamera(context());
+    ASSERT_TRUE(gfx::ShowCamera(&camera));
+    EXPECT_NEAR(camera.width, 2 * r, 1e-3);
     std::string frame;
     ASSERT_TRUE(gfx::ShowWindowFrame(&frame));
     EXPECT_EQ(frame, "off");
+}
+
+// A view that brings a corner of the box to the top of the screen heightens the field by the
+// room for the label there; the default view keeps the diameter.
+TEST_F(View, TheScatterplotFieldMakesRoomAboveACornerTurnedToTheTop) {
+    gfx::SegmentScope open(testing::kPlotPath);
+    const Box3d b = BoxOf(layout());
+    const double r = std::sqrt((b.x1 - b.x0) * (b.x1 - b.x0) + (b.y1 - b.y0) * (b.y1 - b.y0) +
+                               (b.z1 - b.z0) * (b.z1 - b.z0)) / 2;
+    auto heightAt = [&](const gfx::Matrix4& m) {
+        float rotation[16];
+        for (int i = 0; i < 16; ++i) rotation[i] = static_cast<float>(m[static_cast<size_t>(i)]);
+        Plot3dViewSetCamera(context(), rotation);
+        gfx::CameraSpec camera;
+        EXPECT_TRUE(gfx::ShowCamera(&camera));
+        return camera.height;
+    };
+    const auto R = [](double x, double y, double z) { return gfx::ComputeRotationMatrix(x, y, z); };
+    EXPECT_NEAR(heightAt(gfx::ComputeMatrixProduct(R(0, 135, 0), R(15, 0, 0))), 2 * r, 1e-3);
+    // Turned nearly upright on a corner: the corner comes close to a whole radius above the
+    // centre, and the field takes 15 % of the radius above it.
+    const double tilt = std::atan(1 / std::sqrt(2.0)) * 180 / 3.14159265358979;
+    const double h = heightAt(gfx::ComputeMatrixProduct(R(0, 45, 0), R(tilt, 0, 0)));
+    EXPECT_GT(h, 2 * 1.05 * r);
+    EXPECT_LE(h, 2 * 1.15 * r + 1e-3);
 }
 
 TEST_F(View, HollowSymbolsAndTheStoredOption) {
