@@ -19,6 +19,9 @@ namespace app {
 namespace {
 
 constexpr double kDefaultView[3] = {15, 135, 0};
+// The box stands in a smaller part of the window than a flat plot, seen edge on: its texts are
+// drawn at this share of the flat charts' size, as the 3-D scatterplot's are.
+constexpr float kBoxTextShare = 0.6f;
 
 // The rotation of the angles as the chart window composes it: R(0, y, 0) x R(x, 0, 0) x R(0, 0, z).
 void RotationOfAngles(const double* a, float* out) {
@@ -48,7 +51,7 @@ int32_t DrawBar3dChart(render::ChartContextRec& c, render::WindowId window, cons
     charts::threed::Plot3dBarCompute(c);
     // The host's titles and axis settings of the data set.
     if (c.header->errorCode == 0) render::ChartDataPass(c);
-    c.options->textSizeFactor = textScale;
+    c.options->textSizeFactor = textScale * kBoxTextShare;
     // The compute pass gave the options their defaults: the view is set after it.
     c.options->viewAngleX = static_cast<float>(view[0]);
     c.options->viewAngleY = static_cast<float>(view[1]);
