@@ -89,6 +89,12 @@ TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
     EXPECT_NE(here_.Read("bar3d_turned.svg").find("<svg"), std::string::npos);
     ExpectReferencePicture("bar3d_turned");
     EXPECT_EQ(Run("render sample.hdf 19 --turn 0,90 -o x.png").status, 2);  // usage
+    // Left turning: the bars as edges, without faces or texts.
+    ASSERT_EQ(Run("render sample.hdf 19 --turn 0,90,0 --rotating -o rotating.png").status, 0);
+    gfx::RgbImage rest, turning;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("bar3d_turned.png"), rest));
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("rotating.png"), turning));
+    EXPECT_GT(support::CountDifferentPixels(rest, turning), rest.width * rest.height / 50);
 }
 
 // Twelve series: the legend's twelve entries and its title are drawn smaller to fit beside the
@@ -229,7 +235,7 @@ TEST_F(RenderCommand, TheThreeDimensionalScatterplotAndItsTurnedView) {
     EXPECT_EQ(rotating.status, 0) << rotating.out;
     support::AppRun flat = Run("render sample.hdf 1 -o flat.png --turn 10,0,0");
     EXPECT_EQ(flat.status, 1);
-    EXPECT_NE(flat.out.find("--turn needs a 3-D chart and --rotating a 3-D scatterplot"), std::string::npos) << flat.out;
+    EXPECT_NE(flat.out.find("--turn and --rotating need a 3-D chart"), std::string::npos) << flat.out;
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0").status, 2);
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0,400").status, 2);
 }
