@@ -11,10 +11,6 @@
 
 namespace app {
 
-// The box stands in a smaller part of the window than a flat plot, seen edge on: its texts are
-// drawn at this share of the flat charts' size, as the 3-D scatterplot's are.
-inline constexpr float kBar3dTextShare = 0.6f;
-
 // Chart type 20.
 bool IsBar3dType(int32_t type);
 

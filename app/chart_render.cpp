@@ -217,7 +217,7 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
     } else {
         const int32_t type = source.chartType;
         const float textScale = render::WindowTextScale(r.width, r.height, util::OptionChartAspectRatio());
-        g_textScale = IsBar3dType(type) ? textScale * kBar3dTextShare : textScale;
+        g_textScale = textScale;
         int32_t error = 0;
         if (type == kScatterplotType) {
             error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, source);

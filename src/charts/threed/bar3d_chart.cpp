@@ -236,6 +236,11 @@ void Bar3dChart::LoadView() {
 
 void Bar3dChart::Build() {
     SetSelected(0);
+    // A chart built on a window that showed another one starts from an empty chart segment.
+    if (GetBuildMode() != 0) {
+        render::SegClearChart(GetSegment());
+        scene::WinUpdate(GetSegment());
+    }
     render::ChartContextRec& c = *GetContext();
     c.header->rebuildFlag = 1;
     SetPendingValueA(0);
@@ -275,7 +280,7 @@ void Bar3dChart::Draw() {
     if (HasPendingValueA()) return;
     render::ChartContextRec& c = *GetContext();
     c.header->errorCode = c.header->noticeCode = 0;
-    c.options->textSizeFactor = render::WinGetScale(GetSegment());
+    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kBar3dTextShare;
     {
         scene::BusyGuard busy;
         if (render::SegOpenChart(GetSegment())) {
@@ -300,7 +305,7 @@ void Bar3dChart::Draw() {
 void Bar3dChart::Recompute() {
     SetSelected(0);
     render::ChartContextRec& c = *GetContext();
-    c.options->textSizeFactor = render::WinGetScale(GetSegment());
+    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kBar3dTextShare;
     {
         scene::BusyGuard busy;
         c.header->errorCode = c.header->noticeCode = 0;

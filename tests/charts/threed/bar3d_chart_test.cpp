@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "bar3d_fixture.h"
+#include "charts/category/category_chart.h"
+#include "charts/category/conversion_targets.h"
 #include "charts/threed/bar3d_chart.h"
+#include "charts/threed/bar3d_conversions.h"
 #include "charts/threed/bar3d_parts.h"
 #include "model/attr_set.h"
 #include "platform/graphics/attributes.h"
@@ -363,6 +366,36 @@ TEST_F(Bar3dChartTest, ExportAndImportRoundTrip) {
     EXPECT_EQ(flag, 1);
     EXPECT_FLOAT_EQ(value, 2.5f);
     EXPECT_EQ(bars->GetCubeType(), 0);
+}
+
+TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
+    Make({{1, 2}, {3, 4}, {5, 6}});
+    InstallBar3dConversions();
+    const struct {
+        int16_t subtype;
+        int32_t type;
+    } cases[] = {{1, 6}, {2, 7}, {9, -1}, {6, 0}};  // the mixed kind settles on its series' types
+    for (const auto& c : cases) {
+        scene::Chart* made = bars->ChangeType(0, c.subtype);
+        ASSERT_NE(made, nullptr) << c.subtype;
+        EXPECT_NE(made, bars);
+        EXPECT_NE(dynamic_cast<charts::category::CategoryChart*>(made), nullptr);
+        if (c.type >= 0) EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
+        // Back into the 3-D bars through the category chart's own conversion.
+        scene::Chart* back = made->ChangeType(0, 3);
+        ASSERT_NE(back, nullptr) << c.subtype;
+        EXPECT_NE(dynamic_cast<Bar3dChart*>(back), nullptr);
+        EXPECT_EQ(back->GetContext()->header->chartType, kBar3dChartType);
+        delete back;
+        delete made;
+    }
+    EXPECT_EQ(bars->ChangeType(1, 2), nullptr);  // the range chart has no class yet
+    // Cancelled (no dialog answers): none, and the bars keep every series.
+    EXPECT_EQ(bars->ChangeType(3, 0), nullptr);
+    EXPECT_EQ(bars->ChangeType(0, 0), nullptr);
+    EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{0, 1}));
+    charts::category::SetConversionTargets({});
 }
 
 }  // namespace
