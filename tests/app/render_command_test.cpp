@@ -367,6 +367,13 @@ TEST_F(RenderCommand, ChangeRunsTheStepsAndPrintsEachChart) {
     EXPECT_NE(cancelled.out.find("build: type 6 family 0 subtype 1 series 3\ndialog 7141 cancel\n0:4 none\n"),
               std::string::npos)
         << cancelled.out;
+    // Into the 3-D bars and back, through the bars' own class.
+    support::AppRun bars = Run("change sample.hdf 1 0:3 0:3 0:1 -o bars.png");
+    ASSERT_EQ(bars.status, 0) << bars.out;
+    EXPECT_NE(bars.out.find("0:3 new type 20 family 0 subtype 3 series 3\n0:3 same type 20 family 0 subtype 3 series 3\n"
+                            "0:1 new type 6 family 0 subtype 1 series 3\n"),
+              std::string::npos)
+        << bars.out;
 }
 
 TEST_F(RenderCommand, ChangeDrawsTheStackedBarsAndTheDropLines) {
