@@ -31,6 +31,8 @@ protected:
     }
     // Loads the table and builds and draws a chart of it at the default view.
     void Make(const std::vector<std::vector<double>>& rows) {
+        delete bars;
+        bars = nullptr;
         Load(rows);
         bars = scene::MakeChart<Bar3dChart>(int16_t(0), int32_t(kWindow), "bars");
         ASSERT_NE(bars, nullptr);
@@ -355,8 +357,6 @@ TEST_F(Bar3dChartTest, ExportAndImportRoundTrip) {
     EXPECT_FLOAT_EQ(set.interBarSpace, 40);
     EXPECT_EQ(set.mask.barGroup.Test(model::attr_bar::INTERBARSPACE), 1);
     EXPECT_EQ(set.mask.barGroup.Test(model::attr_bar::STACKED), 0);
-    delete bars;
-    bars = nullptr;
     Make({{-1, 2}, {3, 4}});
     bars->ImportAttributes(set);
     EXPECT_FLOAT_EQ(bars->Block().gapFraction, 0.4f);
