@@ -2,6 +2,7 @@
 // steps, spacing, style cycles, the data check, the cube type and the conversions' seam.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "bar3d_fixture.h"
@@ -12,6 +13,7 @@
 #include "charts/threed/bar3d_parts.h"
 #include "model/attr_set.h"
 #include "platform/graphics/attributes.h"
+#include "render/plot_layout.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/plot_dialog_requests.h"
 #include "scene/scale_axis.h"
@@ -67,6 +69,23 @@ TEST_F(Bar3dChartTest, BuildAndDrawPutTheBarsIntoTheTurningBlock) {
     EXPECT_EQ(gfx::ShowVisibilityOf(gfx::FullPathOf(b.sides.keys[2])), "faces=on");
     EXPECT_EQ(bars->GetFamily(), 0);
     EXPECT_EQ(bars->GetSubfamily(), 3);
+}
+
+// The box is shown smaller than its turning sphere would allow and raised in the field, so that
+// the floor's labels and titles stay inside the plot's window below it.
+TEST_F(Bar3dChartTest, TheCameraLeavesABandBelowTheBox) {
+    Make({{1, 2}, {3, 4}});
+    const std::string face = gfx::FullPathOf(bars->Block().frontBack.keys[0]);
+    const std::string block = face.substr(0, face.find("Block3d") + 7);
+    gfx::SegmentScope open(block);
+    gfx::CameraSpec camera;
+    ASSERT_TRUE(gfx::ShowCamera(&camera));
+    const Box3d b = BoxOf(*C().layout);
+    const double field = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
+    EXPECT_NEAR(camera.width, field, 1e-2);
+    EXPECT_NEAR(camera.height, field, 1e-2);
+    EXPECT_NEAR(camera.target.y, b.cy() - render::kBar3dBoxLift * field, 1e-2);
+    EXPECT_NEAR(camera.target.x, b.cx(), 1e-3);
 }
 
 TEST_F(Bar3dChartTest, WhileTurningTheBarsAreEdgesAndTheAxesHideAtRestAllComesBack) {
