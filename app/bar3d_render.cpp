@@ -36,7 +36,7 @@ void Angles16(const double* a, int16_t* out) {
 bool IsBar3dType(int32_t type) { return type == charts::threed::kBar3dChartType; }
 
 int32_t DrawBar3dChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
-                       const Bar3dDrawing& d, scene::Chart** out) {
+                       ChartSource& source, const Bar3dDrawing& d, scene::Chart** out) {
     *out = nullptr;
     charts::threed::InstallThreedHooks();
     render::SegResetWindowView(window);
@@ -50,10 +50,16 @@ int32_t DrawBar3dChart(render::ChartContextRec& context, render::WindowId window
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
         render::FontTableFindOrAddDefault(&c.options->fontTable);
         render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
-        // The host's titles and axis settings of the data set.
-        render::ChartDataPass(c);
-        // The compute gave the options their default view: the picture's view is set after it.
         double view[3] = {kDefaultView[0], kDefaultView[1], kDefaultView[2]};
+        if (source.fromFile()) {
+            // The file's records, its view among them.
+            ReadChartFileRecords(source, c);
+            view[0] = c.options->viewAngleX, view[1] = c.options->viewAngleY, view[2] = c.options->viewAngleZ;
+        } else {
+            // The host's titles and axis settings of the data set.
+            render::ChartDataPass(c);
+        }
+        // The compute gave the options their default view: the picture's view is set after it.
         c.options->viewAngleX = static_cast<float>(view[0]);
         c.options->viewAngleY = static_cast<float>(view[1]);
         c.options->viewAngleZ = static_cast<float>(view[2]);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart_source.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
 #include "scene/chart.h"
@@ -20,12 +21,13 @@ struct Bar3dDrawing {
     bool rotating = false;         // left between the rotation's begin and end (bars as edges)
 };
 
-// Builds the chart of the current data set through `Bar3dChart` (the host's titles and axis
-// settings after its compute), draws it at the default view and, for a turn, begins the rotation,
+// Builds the chart of the source through `Bar3dChart` (after its compute the host's titles and
+// axis settings of a data set, or the records of a chart file), draws it at the default view (a
+// chart file's own view) and, for a turn, begins the rotation,
 // steps through the three turns and ends it unless left rotating. The drawn records go into
 // `context` (the chart keeps the caller's empty one); the chart goes to *chart, which the caller
 // deletes before it releases the context. Answers the chart's error code.
 int32_t DrawBar3dChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
-                       const Bar3dDrawing& drawing, scene::Chart** chart);
+                       ChartSource& source, const Bar3dDrawing& drawing, scene::Chart** chart);
 
 }  // namespace app

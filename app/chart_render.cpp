@@ -231,8 +231,8 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         } else if (IsBar3dType(type)) {
             const double turn[3] = {static_cast<double>(r.turnBy[0]), static_cast<double>(r.turnBy[1]),
                                     static_cast<double>(r.turnBy[2])};
-            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, {g_aspectRatio, r.turn ? turn : nullptr, r.rotating},
-                                   &chart);
+            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, source,
+                                   {g_aspectRatio, r.turn ? turn : nullptr, r.rotating}, &chart);
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, source, &chart);
         } else {

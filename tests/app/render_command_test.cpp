@@ -97,6 +97,13 @@ TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
     EXPECT_GT(support::CountDifferentPixels(rest, turning), rest.width * rest.height / 50);
 }
 
+// A saved 3-D bar chart is drawn again from its file with its titles and its view.
+TEST_F(RenderCommand, TheThreeDBarsFromTheirChartFile) {
+    ASSERT_EQ(Run("save sample.hdf 19 -o bars.cht").status, 0);
+    ASSERT_EQ(Run("render bars.cht -o bar3d.png").status, 0);
+    ExpectReferencePicture("bar3d");
+}
+
 // Twelve series: the legend's twelve entries and its title are drawn smaller to fit beside the
 // plot, none of them cut off at the top.
 TEST_F(RenderCommand, ALegendOfTwelveSeriesFitsBesideThePlot) {
