@@ -11,6 +11,7 @@
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
 #include "bar3d_render.h"
+#include "charts/threed/bar3d_engine.h"
 #include "charts/pie/pie_records.h"
 #include "charts/scatter/scatter_records.h"
 #include "chart_source.h"
@@ -174,9 +175,9 @@ int SaveChart(const std::string& name, const render::ChartContextRec& c, const s
 // Whether the chart type of the source can be drawn; says why not unless `quiet`.
 bool Drawable(const ChartSource& source, const RenderRequest& r, const std::string& command, bool quiet) {
     const int32_t type = source.chartType;
-    if (((r.turn && !IsBar3dType(type)) || r.rotating) && type != kScatter3dChartType) {
+    if ((r.turn || r.rotating) && type != kScatter3dChartType && !IsBar3dType(type)) {
         if (!quiet)
-            std::fprintf(stderr, "chartengine %s: --turn needs a 3-D chart and --rotating a 3-D scatterplot (chart type 27), not a %s chart\n",
+            std::fprintf(stderr, "chartengine %s: --turn and --rotating need a 3-D chart (chart type 20 or 27), not a %s chart\n",
                          command.c_str(), ChartTypeName(type).c_str());
         return false;
     }
@@ -230,7 +231,8 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         } else if (IsBar3dType(type)) {
             const double turn[3] = {static_cast<double>(r.turnBy[0]), static_cast<double>(r.turnBy[1]),
                                     static_cast<double>(r.turnBy[2])};
-            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, turn);
+            error = DrawBar3dChart(*context, kRenderWindow, g_driverPath, source,
+                                   {g_aspectRatio, r.turn ? turn : nullptr, r.rotating}, &chart);
         } else if (IsPieType(type)) {
             error = DrawPieChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, source, &chart);
         } else {
@@ -263,6 +265,8 @@ void ReleaseChartArrays(render::ChartContextRec& c) {
     const int32_t type = c.header ? c.header->chartType : -1;
     if (IsPieType(type))
         charts::pie::PieFreeArrays(c.typeBlock->pie, 0, nullptr, 0, nullptr);
+    else if (IsBar3dType(type))
+        charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
     else if (type == kScatterplotType)
         charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
     else

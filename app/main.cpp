@@ -18,6 +18,7 @@
 #include "charts/category/conversion_targets.h"
 #include "charts/category/pass_driver.h"
 #include "charts/pie/pie_conversion_slots.h"
+#include "charts/threed/bar3d_conversions.h"
 #include "charts/threed/plot3d_axis_draw.h"
 #include "charts/threed/scatter3d_chart.h"
 #include "dialogs/engine_dialog_runner.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     targets.pieRespecify = charts::pie::PieConversionTargetRespecify;
     targets.pieCheckData = charts::pie::PieConversionTargetCheckData;
     charts::category::SetConversionTargets(targets);
+    // The 3-D bars turn into category charts and pies, and category charts into 3-D bars.
+    charts::threed::InstallBar3dConversions();
     // A chart saves itself (and its template) as a chart file.
     scene::SetChartTemplateSaveHook(
         [](const char* name, render::ChartContextRec& context) { return files::ChartTemplateSave(name, context); });

@@ -2,6 +2,8 @@
 // lines; the labels are drawn by category_axis_labels.cpp.
 #include "render/category_axis_draw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "render/axis_rows.h"
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
+#include "render/plot_layout.h"
 #include "render/ref_line_list.h"
 #include "render/segment_parts.h"
 #include "render/slot_positions.h"
@@ -71,35 +74,46 @@ void DrawAxisLine(CategoryAxisRec& a, bool threeD) {
 }
 
 // The title of a 3-D bar chart's width or depth axis, below its labels, as a "Back" and a "Front"
-// copy; the height axis has none.
-void DrawTitle3d(CategoryAxisRec& a, const std::string& title, const PlotLayoutRec& layout,
-                 const ChartOptionsRec& options) {
+// copy; the height axis has none. Its drop is measured on the screen: the labels' row, a gap,
+// half the title and, for a title that turns along its slanted axis, a share of its width, so
+// that its box stays clear of the labels' boxes at the usual views.
+void DrawTitle3d(CategoryAxisRec& a, const ChartTypeBlockRec* block, const std::string& title,
+                 const PlotLayoutRec& layout, const ChartOptionsRec& options) {
     if (a.axpos != 1 && a.axpos != 3) return;
-    float h = 0;
-    LayoutMeasureTextItem(a.labcount, a.labtext, a.labstyle, 0, 6, &h, layout, options);
-    const double y = layout.plotY0 - (1.25 * h + 150);
+    constexpr float kTitleGap = 100, kTurnShare = 0.3f;
+    float rowHeight = 0;
+    const int32_t rows = a.qlabels == 1 ? FloorLabelRows(a, block, layout, options, &rowHeight) : 0;
+    const float labelHeight = rows * rowHeight;
+    TextBox box;
+    int32_t alignment = 5;
+    TextMeasureUnrotated(title.c_str(), static_cast<int32_t>(title.size()), a.ttlstyle, 0, &alignment, 1, 0, 0, box.x,
+                         box.y, layout, options);
+    const float width = box.x[2] - box.x[1], height = box.y[1] - box.y[0];
+    const float turn = a.ttlstyle.justification == 1 ? 0 : kTurnShare * width;
+    const double drop = kFloorLabelGap + labelHeight + kTitleGap + height / 2 + turn;
+    const double y = layout.plotY0 - drop / LayoutBar3dScreenScale(layout);
     SegCreateChild(&a.ttlsid);
     gfx::SegmentScope segment(a.ttlsid);
     TextSetAlignment(5);
     TextApplyStyle(a.ttlstyle, options);
-    const bool width = a.axpos == 1;
-    const double m = width ? (layout.plotX0 + layout.plotX1) / 2 : (layout.plot3dLow + layout.plot3dHigh) / 2;
+    const bool width1 = a.axpos == 1;
+    const double m = width1 ? (layout.plotX0 + layout.plotX1) / 2 : (layout.plot3dLow + layout.plot3dHigh) / 2;
     {
         gfx::SegmentScope back("Back");
-        if (width)
+        if (width1)
             TextInsertInSegment(m, y, layout.plot3dLow, title.c_str(), 0, -1, 5);
         else
             TextInsertInSegment(layout.plotX0, y, m, title.c_str(), 0, -1, 5);
     }
     gfx::SegmentScope front("Front");
-    if (width)
+    if (width1)
         TextInsertInSegment(m, y, layout.plot3dHigh, title.c_str(), 0, -1, 5);
     else
         TextInsertInSegment(layout.plotX1, y, m, title.c_str(), 0, -1, 5);
 }
 
-void DrawTitle(CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayoutRec& layout,
-               const ChartOptionsRec& options) {
+void DrawTitle(CategoryAxisRec& a, const ChartTypeBlockRec* block, const ChartHeaderRec& header,
+               const PlotLayoutRec& layout, const ChartOptionsRec& options) {
     if (a.ttlstate != kStateToDraw) return;
     SegDeleteByKey(&a.ttlsid);
     a.ttlstate = kStateDrawn;
@@ -107,7 +121,7 @@ void DrawTitle(CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayou
     if (title.empty()) return;
     const int32_t type = header.chartType;
     if (type == kBar3dType) {
-        DrawTitle3d(a, title, layout, options);
+        DrawTitle3d(a, block, title, layout, options);
         return;
     }
     if (a.axpos == 2) {
@@ -235,7 +249,7 @@ void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, co
     if (!threeD) a.axpos = horizontal ? 2 : 1;
 
     DrawAxisLine(a, threeD);
-    DrawTitle(a, header, layout, options);
+    DrawTitle(a, block, header, layout, options);
 
     const int32_t labcount = a.labcount > 0 ? a.labcount : 0;
     const bool labelsDue = a.labstate == kStateToDraw || a.labredraw == 1;
@@ -366,6 +380,33 @@ void CategoryAxisInsertTick3d(int32_t axpos, float p, const PlotLayoutRec& layou
             GeoInsertLine(x, y0, p, x, y1, p, -1);
         }
     }
+}
+
+float FloorLabelRow(const PlotLayoutRec& layout) {
+    return static_cast<float>(layout.plotY0 - kFloorLabelGap / LayoutBar3dScreenScale(layout));
+}
+
+int32_t FloorLabelRows(CategoryAxisRec& a, const ChartTypeBlockRec* block, const PlotLayoutRec& layout,
+                       const ChartOptionsRec& options, float* rowHeight) {
+    constexpr float kRowGap = 40;
+    constexpr double kMaxRows = 3;
+    // A step along a floor edge at the usual view (45 degrees about the vertical, 15 above the
+    // floor) moves this share of its length across the screen and this share up or down.
+    constexpr double kAcross = 0.7071, kUpDown = 0.1830;
+    float height = 0, width = 0;
+    LayoutMeasureTextHeight("Xg", 2, a.labstyle, &height, layout, options);
+    *rowHeight = height + kRowGap;
+    const int32_t n = !block ? 0 : a.axpos == 1 ? block->bar3d.widthCount : block->bar3d.depthCount;
+    if (n < 2 || !a.labtext) return 1;
+    LayoutMeasureTextItem(a.labcount, a.labtext, a.labstyle, 0, 6, &width, layout, options);
+    const double length = a.axpos == 1 ? layout.plotX1 - layout.plotX0 : layout.plot3dHigh - layout.plot3dLow;
+    const int32_t every = a.labevery > 1 ? a.labevery : 1;
+    const double step = length / n * every * LayoutBar3dScreenScale(layout);
+    if (!(step > 0)) return 1;
+    const int32_t rows = static_cast<int32_t>(std::clamp(std::ceil(width / (step * kAcross)), 1.0, kMaxRows));
+    // Neighbours in different rows stand a label's height apart whichever way the edge slopes.
+    if (rows > 1) *rowHeight += static_cast<float>(step * kUpDown);
+    return rows;
 }
 
 int32_t CategoryPositions3d(int32_t axpos, const ChartTypeBlockRec* block, const PlotLayoutRec& layout,

@@ -58,6 +58,18 @@ void CategoryAxisInsertTick(float y, bool emptyLabel, int32_t tickMode, const Pl
 void CategoryAxisDrawTicks3d(const CategoryAxisRec& axis, const char* labels, const float* positions,
                              int32_t count, const PlotLayoutRec& layout);
 void CategoryAxisInsertTick3d(int32_t axpos, float position, const PlotLayoutRec& layout);
+// The height of the row of a 3-D bar chart's floor labels: their top stands this far below the
+// floor edge on the screen (layout units), whatever the size of the box.
+inline constexpr float kFloorLabelGap = 150;
+// The floor labels' anchor height in the 3-D box of the layout.
+float FloorLabelRow(const PlotLayoutRec& layout);
+// The rows the labels of a 3-D bar chart's floor axis are dealt into, label i in row i mod n (1 to
+// 3): as many as keep the widest label inside its neighbours' spacing where the box stands at
+// 45 degrees to the viewer, the usual view; rowHeight receives the step between rows (layout
+// units on the screen).
+int32_t FloorLabelRows(CategoryAxisRec& axis, const ChartTypeBlockRec* typeBlock, const PlotLayoutRec& layout,
+                       const ChartOptionsRec& options, float* rowHeight);
+
 // The category positions of a 3-D bar chart's axis (1 along the width, 3 along the depth) into
 // positions[0 .. n-1], n the type block's category count along it (at most capacity); answers n,
 // 0 without a type block or categories.

@@ -10,6 +10,7 @@
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"
 #include "render/geometry_inserts.h"
+#include "render/plot_layout.h"
 #include "render/text_primitives.h"
 
 namespace render {
@@ -31,10 +32,10 @@ LabelPlaces PlacesOf(const CategoryAxisRec& a, const ChartHeaderRec& header, con
     const bool threeD = header.chartType == 20;
     LabelPlaces p;
     if (a.axpos == 1) {
-        p.row1 = threeD ? layout.plotY0 - 150 : layout.bottomLabelsY;
-        p.row2 = threeD ? layout.plotY0 - 150 : layout.bottomLabelsRow2Y;
+        p.row1 = threeD ? FloorLabelRow(layout) : layout.bottomLabelsY;
+        p.row2 = threeD ? FloorLabelRow(layout) : layout.bottomLabelsRow2Y;
     } else if (a.axpos == 3) {
-        p.row1 = p.row2 = layout.plotY0 - 150;
+        p.row1 = p.row2 = FloorLabelRow(layout);
     } else {
         p.column = header.layoutFlag && !threeD ? layout.leftLabelsX : layout.plotX0 - 150;
     }
@@ -155,16 +156,21 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
 
+    // The floor labels of the 3-D bars are dealt into rows where their neighbours stand close.
+    float rowHeight = 0;
+    const int32_t rows = threeD ? FloorLabelRows(a, block, layout, options, &rowHeight) : 1;
+    const double rowDrop = threeD ? rowHeight / LayoutBar3dScreenScale(layout) : 0;
     int32_t drawn = 0, seen = 0;
     for (int32_t i = 0; i < count; ++i) {
         const std::string& text = row.texts[i];
         if (text.empty()) continue;
         if (seen++ % step != 0) continue;
         const float p = positions[i];
+        const double y3d = places.row1 - rowDrop * (i % rows);
         if (threeD && a.axpos == 1) {
-            InsertBackAndFront(p, p, places.row1, layout.plot3dLow, layout.plot3dHigh, text, s);
+            InsertBackAndFront(p, p, y3d, layout.plot3dLow, layout.plot3dHigh, text, s);
         } else if (threeD && a.axpos == 3) {
-            InsertBackAndFront(layout.plotX0, layout.plotX1, places.row1, p, p, text, s);
+            InsertBackAndFront(layout.plotX0, layout.plotX1, y3d, p, p, text, s);
         } else if (a.axpos == 1) {
             const float y = mode == kStaggeredMode && drawn % 2 == 1 ? places.row2 : places.row1;
             TextInsertWithHandles(p, y, 0, text.c_str(), s.angle, kCategoryLabelOrder, s.alignment, layout, 1);

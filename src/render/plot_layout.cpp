@@ -1,6 +1,7 @@
 // Placement of the plot area in the layout space.
 #include "render/plot_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/component_steps.h"
@@ -133,6 +134,14 @@ void LayoutChart(double left, double right, double bottom, double top, double bo
     }
     if (l.plotX0 != oldX0 || l.plotX1 != oldX1 || l.plotY0 != oldY0 || l.plotY1 != oldY1) h.layoutState = 1;
     LayoutDeriveFractions(l, r);
+}
+
+double LayoutBar3dScreenScale(const PlotLayoutRec& l) {
+    const double w = (l.plotFracX1 - l.plotFracX0) * l.winX1, h = (l.plotFracY1 - l.plotFracY0) * l.winY1;
+    const double dx = l.plotX1 - l.plotX0, dy = l.plotY1 - l.plotY0, dz = l.plot3dHigh - l.plot3dLow;
+    const double diameter = std::sqrt(dx * dx + dy * dy + dz * dz), side = std::min(w, h);
+    if (!(diameter > 0) || !(side > 0)) return 1;
+    return side * kBar3dSphereShare / diameter;
 }
 
 void LayoutRecInit(PlotLayoutRec& l, const ChartHeaderRec& /*header*/) {

@@ -34,6 +34,15 @@ void LayoutSetFrameRectGlobal(const float* x0, const float* x1, const float* y0,
 void LayoutSetFrameRectEx(const float* x0, const float* x1, const float* y0, const float* y1, const float* low,
                           const float* high, PlotLayoutRec& layout);
 
+// The 3-D bars' camera: the bounding sphere of the box spans this share of the smaller side of
+// the plot window, its centre raised by kBar3dBoxLift of the camera's field, which leaves a band
+// below the box for the labels and titles of the floor axes.
+inline constexpr double kBar3dSphereShare = 0.88;
+inline constexpr double kBar3dBoxLift = 0.06;
+// Layout units on the screen per unit of length in the layout's 3-D box under the 3-D bars'
+// camera; 1 for a plot window or box without extent.
+double LayoutBar3dScreenScale(const PlotLayoutRec& layout);
+
 // Resets the process-wide layout view state before a chart is built; the layout keeps none.
 void LayoutResetGlobals();
 

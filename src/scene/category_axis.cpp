@@ -107,11 +107,16 @@ char** CategoryAxis::LabelCell(int32_t id) const {
     return &record_->labfull[id];
 }
 
-void CategoryAxis::GetLabelTexts(util::StringList& out) {
+void CategoryAxis::ShownItems(DataItemList& shown) {
     DataSource* source = Source();
     if (!source) return;
-    DataItemList shown, rest;
+    DataItemList rest;
     source->SplitCategories(shown, rest);
+}
+
+void CategoryAxis::GetLabelTexts(util::StringList& out) {
+    DataItemList shown;
+    ShownItems(shown);
     util::StringListIter to(out);
     DataItemListIter it(shown);
     for (DataItemRec* item = it.First(); item; item = it.Next()) {
@@ -124,10 +129,9 @@ void CategoryAxis::GetLabelTexts(util::StringList& out) {
 }
 
 void CategoryAxis::SetLabelTexts(util::StringList& texts) {
-    DataSource* source = Source();
-    if (!source || !record_) return;
-    DataItemList shown, rest;
-    source->SplitCategories(shown, rest);
+    if (!record_) return;
+    DataItemList shown;
+    ShownItems(shown);
     DataItemListIter it(shown);
     const util::ListNodeRec* node = texts.FirstNode();
     for (DataItemRec* item = it.First(); item && node; item = it.Next(), node = node->next) {

@@ -97,8 +97,13 @@ public:
     int16_t Is3d() const { return is3d_; }
     int16_t GetAxisNumber() const { return axisNumber_; }
 
-private:
+protected:
     CategoryAxis(ChartElement* parent, render::CategoryAxisRec* record, int16_t is3d, int16_t axisNumber);
+    // The items whose labels the axis shows, in order (the categories the chart shows); their ids
+    // index the record's label table.
+    virtual void ShownItems(DataItemList& shown);
+
+private:
     DataSource* Source() const;
     // The label cell of a category id; null outside the label table.
     char** LabelCell(int32_t id) const;

@@ -1,4 +1,4 @@
-// The requests of the plot option and spacing dialogs of the 3-D charts: the values each dialog
+// The requests of the plot option, spacing and variables dialogs of the 3-D charts: the values each dialog
 // starts with and, after OK, the values it hands back (in the same fields).
 #pragma once
 
@@ -14,6 +14,7 @@ inline constexpr int32_t kBar3dOptionsDialog = 7126;
 inline constexpr int32_t kScatter3dOptionsDialog = 7166;
 inline constexpr int32_t kScatter3dVariablesDialog = 7146;
 inline constexpr int32_t kBar3dSpacingDialog = 7182;
+inline constexpr int32_t kBar3dVariablesDialog = 7139;
 
 // The 3-D scatterplot options: flag bits 1 subgroups apart, 2 case labels, 128 weighted; three
 // availability switches; the cube type (1, 0 or 2) and the spike type (0 to 3).
@@ -53,6 +54,17 @@ struct Bar3dSpacingRequest : DialogRequest {
 struct Bar3dOptionsRequest : DialogRequest {
     explicit Bar3dOptionsRequest(int32_t parent) : DialogRequest(kBar3dOptionsDialog, parent) {}
     int16_t value = 0;
+};
+
+// The series and categories of a 3-D bar chart: the chosen and remaining series and categories,
+// a text that starts empty and the titles of the series and the category axis; after OK the four
+// lists hold the user's choice.
+struct Bar3dVariablesRequest : DialogRequest {
+    explicit Bar3dVariablesRequest(int32_t parent) : DialogRequest(kBar3dVariablesDialog, parent) {}
+    DataItemList series, otherSeries, categories, otherCategories;
+    char text[kAxisTitleField] = {};
+    char seriesTitle[kAxisTitleField] = {};
+    char categoryTitle[kAxisTitleField] = {};
 };
 
 }  // namespace scene

@@ -43,7 +43,7 @@ protected:
         settings_.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");
         const std::vector<support::DataSet> sample = support::SampleDataSets();
         support::HostDataFile file;
-        for (int n : {1, 12, 11, 10, 5, 3, 13, 14, 15, 4, 16, 17, 18}) file.AddDataSet(Renumbered(sample[n - 1]));
+        for (int n : {1, 12, 11, 10, 5, 3, 13, 14, 15, 4, 16, 17, 18, 19}) file.AddDataSet(Renumbered(sample[n - 1]));
         file.AddDataSet(Renumbered(support::TableDataSet("Twelve lines over a thousand days", 3, 12, 1000, 3)));
         file.AddDataSet(Renumbered(support::TableDataSet("Average yearly precipitation in US cities", 2, 3, 70, 1)));
         file.AddDataSet(Renumbered(LongTitles()));

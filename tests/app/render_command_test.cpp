@@ -91,6 +91,19 @@ TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
     EXPECT_NE(here_.Read("bar3d_turned.svg").find("<svg"), std::string::npos);
     ExpectReferencePicture("bar3d_turned");
     EXPECT_EQ(Run("render sample.hdf 19 --turn 0,90 -o x.png").status, 2);  // usage
+    // Left turning: the bars as edges, without faces or texts.
+    ASSERT_EQ(Run("render sample.hdf 19 --turn 0,90,0 --rotating -o rotating.png").status, 0);
+    gfx::RgbImage rest, turning;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("bar3d_turned.png"), rest));
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("rotating.png"), turning));
+    EXPECT_GT(support::CountDifferentPixels(rest, turning), rest.width * rest.height / 50);
+}
+
+// A saved 3-D bar chart is drawn again from its file with its titles and its view.
+TEST_F(RenderCommand, TheThreeDBarsFromTheirChartFile) {
+    ASSERT_EQ(Run("save sample.hdf 19 -o bars.cht").status, 0);
+    ASSERT_EQ(Run("render bars.cht -o bar3d.png").status, 0);
+    ExpectReferencePicture("bar3d");
 }
 
 // Twelve series: the legend's twelve entries and its title are drawn smaller to fit beside the
@@ -231,7 +244,7 @@ TEST_F(RenderCommand, TheThreeDimensionalScatterplotAndItsTurnedView) {
     EXPECT_EQ(rotating.status, 0) << rotating.out;
     support::AppRun flat = Run("render sample.hdf 1 -o flat.png --turn 10,0,0");
     EXPECT_EQ(flat.status, 1);
-    EXPECT_NE(flat.out.find("--turn needs a 3-D chart and --rotating a 3-D scatterplot"), std::string::npos) << flat.out;
+    EXPECT_NE(flat.out.find("--turn and --rotating need a 3-D chart"), std::string::npos) << flat.out;
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0").status, 2);
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0,400").status, 2);
 }
@@ -460,6 +473,13 @@ TEST_F(RenderCommand, ChangeRunsTheStepsAndPrintsEachChart) {
     EXPECT_NE(cancelled.out.find("build: type 6 family 0 subtype 1 series 3\ndialog 7141 cancel\n0:4 none\n"),
               std::string::npos)
         << cancelled.out;
+    // Into the 3-D bars and back, through the bars' own class.
+    support::AppRun bars = Run("change sample.hdf 1 0:3 0:3 0:1 -o bars.png");
+    ASSERT_EQ(bars.status, 0) << bars.out;
+    EXPECT_NE(bars.out.find("0:3 new type 20 family 0 subtype 3 series 3\n0:3 same type 20 family 0 subtype 3 series 3\n"
+                            "0:1 new type 6 family 0 subtype 1 series 3\n"),
+              std::string::npos)
+        << bars.out;
 }
 
 TEST_F(RenderCommand, ChangeDrawsTheStackedBarsAndTheDropLines) {

@@ -1,6 +1,7 @@
 // The category axis: defaults, states, labels fitted by size and rotation, ticks, grids,
 // reference lines, the 3-D copies, release and freeing, through the graphics dump.
 #include "render/category_axis_draw.h"
+#include "render/plot_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -367,7 +368,9 @@ TEST_F(CategoryAxis, ThreeDimensionalCopiesBackAndFront) {
     EXPECT_EQ(back[1].z, 1000);
     EXPECT_EQ(front[1].z, 4000);
     EXPECT_FLOAT_EQ(back[1].x, p[1]);
-    EXPECT_EQ(back[1].y, f.layout.plotY0 - 150);
+    // Narrow labels stand in one row below the floor edge.
+    EXPECT_LT(FloorLabelRow(f.layout), f.layout.plotY0);
+    for (const auto& t : back) EXPECT_FLOAT_EQ(t.y, FloorLabelRow(f.layout));
     EXPECT_EQ(Lines(Dump(gfx::FullPathOf(axis().ticksid) + "/Front")).size(), 3u);
     const auto grid = Lines(DumpOf(axis().gridsid));
     ASSERT_EQ(grid.size(), 2u);  // between the categories, along the floor
@@ -388,16 +391,16 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
     axis().ttllen = 5;
     axis().axpos = 1;
     Draw();
-    float h = 0;
-    TextStyleRec style = axis().labstyle;
-    LayoutMeasureTextItem(2, axis().labtext, style, 0, 6, &h, f.layout, f.options);
-    ASSERT_GT(h, 0);
+    float rowHeight = 0;
+    const int32_t rows = FloorLabelRows(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
+    ASSERT_GT(rowHeight, 0);
     const std::string path = gfx::FullPathOf(axis().ttlsid);
     const auto back = Texts(Dump(path + "/Back")), front = Texts(Dump(path + "/Front"));
     ASSERT_EQ(back.size(), 1u);
     ASSERT_EQ(front.size(), 1u);
     EXPECT_FLOAT_EQ(back[0].x, (f.layout.plotX0 + f.layout.plotX1) / 2);
-    EXPECT_NEAR(back[0].y, f.layout.plotY0 - (1.25 * h + 150), 0.01);
+    // Below every row of labels, measured on the screen.
+    EXPECT_LT(back[0].y, FloorLabelRow(f.layout) - rows * rowHeight / LayoutBar3dScreenScale(f.layout));
     EXPECT_EQ(back[0].z, 1000);
     EXPECT_EQ(front[0].z, 4000);
     // Along the depth the copies stand at the plot's two sides; the height axis has no title.
@@ -413,6 +416,30 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
     axis().ttlstate = 1;
     Draw();
     EXPECT_EQ(axis().ttlsid, 0);
+}
+
+// Floor labels wider than their spacing on the screen are dealt into rows, neighbours in
+// different rows; narrow ones keep one row.
+TEST_F(CategoryAxis, WideFloorLabelsAreDealtIntoRows) {
+    f.header.chartType = 20;
+    f.typeBlock = ChartTypeBlockRec{};
+    f.typeBlock.bar3d.widthCount = 6;
+    f.typeBlock.bar3d.gapFraction = 0.25f;
+    f.layout.plot3dLow = 1000;
+    f.layout.plot3dHigh = 4000;
+    axis().axpos = 1;
+    float rowHeight = 0;
+    SetLabels({"A", "B", "C", "D", "E", "F"});
+    EXPECT_EQ(FloorLabelRows(axis(), &f.typeBlock, f.layout, f.options, &rowHeight), 1);
+    SetLabels({"A long first label", "A long second one", "Third of them", "Fourth of them", "Fifth", "Sixth"});
+    const int32_t rows = FloorLabelRows(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
+    ASSERT_GE(rows, 2);
+    ASSERT_LE(rows, 3);
+    Draw();
+    const auto back = Texts(Dump(gfx::FullPathOf(axis().labsid) + "/Back"));
+    ASSERT_EQ(back.size(), 6u);
+    for (size_t i = 1; i < back.size(); ++i) EXPECT_NE(back[i].y, back[i - 1].y);
+    EXPECT_FLOAT_EQ(back[0].y, back[rows].y);
 }
 
 TEST_F(CategoryAxis, OrdinalOfACategory) {

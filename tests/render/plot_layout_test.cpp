@@ -115,6 +115,18 @@ TEST(PlotLayout, PanelIsACentredSquare) {
     EXPECT_NEAR(l.normX0, l.plotFracX0 * 500, 1e-4);
 }
 
+// A 3-D box seen under the bars' camera: its bounding sphere across a share of the plot window's
+// smaller side.
+TEST(PlotLayout, TheBarsBoxOnTheScreen) {
+    PlotLayoutRec l{};
+    l.winX1 = 20000, l.winY1 = 10000;
+    l.plotFracX0 = 0.1f, l.plotFracX1 = 0.2f, l.plotFracY0 = 0.2f, l.plotFracY1 = 0.5f;  // 2000 by 3000
+    l.plotX0 = 100, l.plotX1 = 1100, l.plotY0 = 0, l.plotY1 = 1000, l.plot3dLow = 0, l.plot3dHigh = 1000;
+    EXPECT_NEAR(LayoutBar3dScreenScale(l), 2000 * kBar3dSphereShare / (1000 * std::sqrt(3.0)), 1e-6);
+    l.plotX1 = l.plotX0, l.plotY1 = l.plotY0, l.plot3dHigh = l.plot3dLow;
+    EXPECT_EQ(LayoutBar3dScreenScale(l), 1);
+}
+
 TEST(PlotLayout, FrameRectDerivesTheInsetWindow) {
     PlotLayoutRec l{};
     l.marginLeft = 0.1f, l.marginRight = 0.2f, l.marginBottom = 0.25f, l.marginTop = 0.5f;

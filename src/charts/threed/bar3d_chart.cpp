@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "charts/threed/bar3d_engine.h"
+#include "charts/threed/bar3d_parts.h"
 #include "charts/threed/bar3d_view.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
@@ -15,7 +16,9 @@
 #include "render/window_hooks.h"
 #include "scene/busy_guard.h"
 #include "scene/category_axis.h"
+#include "scene/category_dialog_requests.h"
 #include "scene/chart_window_hooks.h"
+#include "scene/scale_axis.h"
 
 namespace charts::threed {
 
@@ -130,8 +133,57 @@ void Bar3dCycleColors(Bar3dTypeBlockRec& b) {
     });
 }
 
+Bar3dChartBase::Bar3dChartBase(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name)
+    : scene::Chart(subtype, window, context, name) {}
+
+Bar3dChartBase::~Bar3dChartBase() { ReleaseAxes(); }
+
+void Bar3dChartBase::ReleaseAxes() {
+    DeletePart(valueAxis_);
+    DeletePart(seriesAxis_);
+    DeletePart(categoryAxis_);
+    DestroyParts();
+}
+
+void Bar3dChartBase::CreateParts() {
+    ReleaseAxes();
+    scene::Chart::CreateParts();
+    render::ChartContextRec* c = GetContext();
+    if (!c) return;
+    if (c->scaleAxis) valueAxis_ = new scene::ScaleAxis(this, c->scaleAxis, 1, 1);
+    if (c->categoryAxis8) seriesAxis_ = new Bar3dLabelList(this, c->categoryAxis8);
+    if (c->categoryAxis9) categoryAxis_ = scene::CategoryAxis::CategoryAxisOnRecord(this, c->categoryAxis9, 0);
+}
+
+void Bar3dChartBase::GetChildren(scene::ElementPtrList& list) {
+    scene::Chart::GetChildren(list);
+    list.Add(valueAxis_);
+    list.Add(seriesAxis_);
+    list.Add(categoryAxis_);
+}
+
+int16_t Bar3dChartBase::EditAxis() {
+    if (scene::Chart::EditAxis() == 1) return 1;
+    scene::AxisChoiceDialogRequest request(GetChartWindow(), 1);
+    if (scene::RunDialog(request) != 1) return 1;
+    switch (request.choice) {
+    case 1:
+        if (valueAxis_) valueAxis_->EditAxis();
+        break;
+    case 2:
+        if (seriesAxis_) seriesAxis_->EditAxis();
+        break;
+    case 4:
+        if (categoryAxis_) categoryAxis_->EditAxis();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
 Bar3dChart::Bar3dChart(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name)
-    : scene::Chart(subtype, window, context, name) {
+    : Bar3dChartBase(context, subtype, window, name) {
     SetFamily(kCategoryFamily, kThreedSubfamily);
     if (context && context->header) {
         context->header->chartType = kBar3dChartType;
@@ -140,8 +192,24 @@ Bar3dChart::Bar3dChart(render::ChartContextRec* context, int16_t subtype, int32_
 }
 
 Bar3dChart::~Bar3dChart() {
+    DeletePart(frame_);
+    ReleaseAxes();
     if (render::ChartContextRec* c = GetContext(); c && c->typeBlock) Bar3dBlockFree(c->typeBlock->bar3d);
 }
+
+void Bar3dChart::CreateParts() {
+    DeletePart(frame_);
+    Bar3dChartBase::CreateParts();
+    if (GetContext() && GetContext()->typeBlock) frame_ = new Bar3dFrame(*this);
+}
+
+void Bar3dChart::GetChildren(scene::ElementPtrList& list) {
+    Bar3dChartBase::GetChildren(list);
+    list.Add(frame_);
+}
+
+int16_t Bar3dChart::EditPlotOptions() { return frame_ ? frame_->EditPlotOptions() : 0; }
+int16_t Bar3dChart::EditSpacing() { return frame_ ? frame_->EditSpacing() : 0; }
 
 Bar3dTypeBlockRec& Bar3dChart::Block() const { return GetContext()->typeBlock->bar3d; }
 
@@ -168,10 +236,23 @@ void Bar3dChart::LoadView() {
 
 void Bar3dChart::Build() {
     SetSelected(0);
+    // A chart built on a window that showed another one starts from an empty chart segment.
+    if (GetBuildMode() != 0) {
+        render::SegClearChart(GetSegment());
+        scene::WinUpdate(GetSegment());
+    }
     render::ChartContextRec& c = *GetContext();
     c.header->rebuildFlag = 1;
     SetPendingValueA(0);
     SetPendingValueB(0);
+    // The selection in cursor order, selected again.
+    Bar3dListPair selected, rest;
+    SplitSelection(selected, rest);
+    {
+        scene::MatrixDataSource source(c.dataMatrix);
+        source.SetSeriesSelection(selected.series);
+        source.SetCategorySelection(selected.categories);
+    }
     c.header->errorCode = c.header->noticeCode = 0;
     if (render::SegOpenChart(GetSegment())) {
         Compute();
@@ -199,7 +280,7 @@ void Bar3dChart::Draw() {
     if (HasPendingValueA()) return;
     render::ChartContextRec& c = *GetContext();
     c.header->errorCode = c.header->noticeCode = 0;
-    c.options->textSizeFactor = render::WinGetScale(GetSegment());
+    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kBar3dTextShare;
     {
         scene::BusyGuard busy;
         if (render::SegOpenChart(GetSegment())) {
@@ -224,7 +305,7 @@ void Bar3dChart::Draw() {
 void Bar3dChart::Recompute() {
     SetSelected(0);
     render::ChartContextRec& c = *GetContext();
-    c.options->textSizeFactor = render::WinGetScale(GetSegment());
+    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kBar3dTextShare;
     {
         scene::BusyGuard busy;
         c.header->errorCode = c.header->noticeCode = 0;

@@ -9,11 +9,29 @@
 
 #include "render/chart_context.h"
 #include "scene/chart.h"
+#include "scene/data_source.h"
+
+namespace model {
+class AttrSet;
+}
+namespace util {
+class BitSet;
+}
+namespace scene {
+class CategoryAxis;
+class ScaleAxis;
+}
 
 namespace charts::threed {
 
+class Bar3dFrame;
+class Bar3dLabelList;
+
 // The data has no usable cell.
 inline constexpr int32_t kBar3dNoUsableData = 2015;
+// The box stands in a smaller part of the window than a flat plot, seen edge on: the chart's
+// texts are drawn at this share of the window's text scale, as the 3-D scatterplot's are.
+inline constexpr float kBar3dTextShare = 0.6f;
 // Labels drawn along a floor axis before its labels are thinned.
 inline constexpr int32_t kBar3dMaxLabels = 20;
 
@@ -37,6 +55,19 @@ int16_t Bar3dKindOfSubtype(int16_t subtype);
 
 // 0 when the current matrix's selection has a cell that reads and is not missing, else 2015.
 int32_t Bar3dCheckSelection();
+// The same over the listed series and categories of the matrix of the handle (made current).
+int32_t Bar3dCheckItems(int32_t matrix, const scene::DataItemList& series, const scene::DataItemList& categories);
+
+// The change-mask bits of a floor axis (shown parts and styles of labels, title, major ticks and
+// grid) and of the value axis (those and the minor ticks and grid), every other bit cleared.
+void Bar3dMaskFloorAxis(util::BitSet& axisGroup);
+void Bar3dMaskValueAxis(util::BitSet& axisGroup);
+
+// A selection as two lists: the series first, the categories second. Its lists free their items.
+struct Bar3dListPair {
+    scene::DataItemList series;
+    scene::DataItemList categories;
+};
 
 // The label step of a floor axis for `count` labels: at most 20 labels keep step 1; more take
 // (count + 19) / 20 and switch the axis's label mode off.
@@ -54,10 +85,55 @@ void Bar3dSetSpacing(render::Bar3dTypeBlockRec& block, int32_t index, int32_t va
 void Bar3dCyclePatterns(render::Bar3dTypeBlockRec& block);
 void Bar3dCycleColors(render::Bar3dTypeBlockRec& block);
 
-class Bar3dChart : public scene::Chart {
+// The parts every 3-D bar chart has besides the chart's own: the value axis (a 3-D scale axis on
+// the scale axis record), the series axis (on the first extra category axis record) and the
+// category axis (on the second); and the axis choice.
+class Bar3dChartBase : public scene::Chart {
+public:
+    Bar3dChartBase(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name);
+    ~Bar3dChartBase() override;
+
+    // The selected element's axis dialog; else the axis choice (mode 1): 1 the value axis, 2 the
+    // series axis, 4 the category axis. Answers 1.
+    int16_t EditAxis() override;
+    // The chart's own parts, then the value, series and category axis.
+    void GetChildren(scene::ElementPtrList& list) override;
+    // The chart's parts and the three axes anew.
+    void CreateParts() override;
+
+    scene::ScaleAxis* ValueAxis() const { return valueAxis_; }
+    Bar3dLabelList* SeriesAxis() const { return seriesAxis_; }
+    scene::CategoryAxis* CategoryAxisPart() const { return categoryAxis_; }
+
+protected:
+    void ReleaseAxes();
+
+private:
+    scene::ScaleAxis* valueAxis_ = nullptr;
+    Bar3dLabelList* seriesAxis_ = nullptr;
+    scene::CategoryAxis* categoryAxis_ = nullptr;
+};
+
+class Bar3dChart : public Bar3dChartBase {
 public:
     Bar3dChart(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name);
     ~Bar3dChart() override;
+
+    // The variables dialog (7139): a changed selection with a usable cell is applied with the
+    // attributes kept and drawn; one without shows 2015 and the old selection stays. 1 when
+    // confirmed.
+    int16_t EditVariables() override;
+    int16_t EditPlotOptions() override;
+    int16_t EditSpacing() override;
+    void GetChildren(scene::ElementPtrList& list) override;
+    void CreateParts() override;
+    // Series and categories change places when the transposed selection has a usable cell (the
+    // chart's attributes of before merged back under the transposition's mask); otherwise the
+    // message of 2015 and the transposition is switched back. 1 when the chart can transpose.
+    int16_t Transpose() override;
+    void TakeOverAttributes(scene::ChartExchange&, int16_t) override {}
+    void ExportAttributes(model::AttrSet& set) override;
+    void ImportAttributes(model::AttrSet& set) override;
 
     void Build() override;
     void Draw() override;
@@ -73,6 +149,12 @@ public:
     void CycleColors() override;
     int16_t SetBarLabelStyle(int16_t) override { return 0; }
     int16_t GetBarLabelStyle() override { return -1; }
+
+    // The selected series and categories (cursor order) into `selected`, the others into `rest`.
+    void SplitSelection(Bar3dListPair& selected, Bar3dListPair& rest);
+    // Selects the pair's series and categories and recomputes.
+    void ApplySelection(const Bar3dListPair& pair);
+    Bar3dFrame* Frame() const { return frame_; }
 
     // Phase 5 on a cleared context that keeps the matrix, the chart type and the rebuild long.
     void Compute();
@@ -91,7 +173,9 @@ public:
 private:
     void ApplyView(int32_t rotating);
     void LoadView();
+    void ApplyTransposed(const Bar3dListPair& pair, model::AttrSet& before);
 
+    Bar3dFrame* frame_ = nullptr;
     double angles_[3] = {};
     float view_[16] = {};
     int32_t rotating_ = 0;

@@ -9,6 +9,7 @@
 #include "charts/threed/plot3d_walls.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/plot_layout.h"
 
 namespace charts::threed {
 
@@ -23,6 +24,7 @@ constexpr std::string_view kTextOn = "text=on";
 constexpr std::string_view kAllOn = "text=on,lines=on,polygons=on";
 constexpr const char* kHighlightBox = "../HighlightBox";
 constexpr int32_t kSeriesPosition = 1;
+constexpr double kCameraDistance = 2.5;
 
 // The path of a part's sub-segment ("" the part); "" when either is missing.
 std::string SubPath(int32_t key, std::string_view sub) {
@@ -101,6 +103,23 @@ void FacesVisibility(const render::Bar3dTypeBlockRec& b, std::string_view option
     }
 }
 
+// The bars' camera: the box's bounding sphere on a share of the field, the box raised in it, so
+// that the labels and titles below the floor stay inside the plot's window at every view.
+void SetBarCamera(const PlotLayoutRec& l) {
+    const Box3d b = BoxOf(l);
+    const double dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
+    const double field = std::sqrt(dx * dx + dy * dy + dz * dz) / render::kBar3dSphereShare;
+    const double lift = render::kBar3dBoxLift * field;
+    gfx::CameraSpec camera;
+    camera.position = {b.cx(), b.cy() - lift, kCameraDistance * dx};
+    camera.target = {b.cx(), b.cy() - lift, b.cz()};
+    camera.up = {0, 1, 0};
+    camera.width = camera.height = field;
+    camera.projection = "orthographic";
+    gfx::SetWindowFrame("off");
+    gfx::SetCamera(camera);
+}
+
 }  // namespace
 
 void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double, const float* rotation,
@@ -117,9 +136,10 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
         Plot3dViewShowTexts(c);
     }
     Plot3dViewSetRotation(c, rotation);
+    SetBarCamera(*c.layout);
     {
         gfx::SegmentScope box(kHighlightBox);
-        Plot3dViewSetCamera(c);
+        SetBarCamera(*c.layout);
         gfx::SetHandedness("right");
     }
     gfx::FlushContents(kHighlightBox, "geometry");

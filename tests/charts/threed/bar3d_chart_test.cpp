@@ -2,11 +2,21 @@
 // steps, spacing, style cycles, the data check, the cube type and the conversions' seam.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "bar3d_fixture.h"
+#include "charts/category/category_chart.h"
+#include "charts/category/conversion_targets.h"
 #include "charts/threed/bar3d_chart.h"
+#include "charts/threed/bar3d_conversions.h"
+#include "charts/threed/bar3d_parts.h"
+#include "model/attr_set.h"
 #include "platform/graphics/attributes.h"
+#include "render/plot_layout.h"
+#include "scene/category_dialog_requests.h"
+#include "scene/plot_dialog_requests.h"
+#include "scene/scale_axis.h"
 
 namespace charts::threed::testing {
 namespace {
@@ -16,12 +26,15 @@ const std::string kAllOff = "edges=off,faces=off,lines=off,markers=off,text=off,
 class Bar3dChartTest : public Bar3dFixture {
 protected:
     void TearDown() override {
+        scene::SetDialogRunner(nullptr);
         delete bars;
         SetBar3dConversionHooks({});
         Bar3dFixture::TearDown();
     }
     // Loads the table and builds and draws a chart of it at the default view.
     void Make(const std::vector<std::vector<double>>& rows) {
+        delete bars;
+        bars = nullptr;
         Load(rows);
         bars = scene::MakeChart<Bar3dChart>(int16_t(0), int32_t(kWindow), "bars");
         ASSERT_NE(bars, nullptr);
@@ -35,7 +48,16 @@ protected:
         ASSERT_EQ(bars->GetContext()->header->errorCode, 0);
     }
     render::ChartContextRec& C() { return *bars->GetContext(); }
+    // The series ids the chart shows.
+    std::vector<int16_t> SeriesShown() {
+        Bar3dListPair selected, rest;
+        bars->SplitSelection(selected, rest);
+        std::vector<int16_t> ids;
+        for (int32_t i = 0; i < selected.series.Count(); ++i) ids.push_back(selected.series.At(i)->id);
+        return ids;
+    }
     Bar3dChart* bars = nullptr;
+    scene::ScriptedDialogRunner runner;
 };
 
 TEST_F(Bar3dChartTest, BuildAndDrawPutTheBarsIntoTheTurningBlock) {
@@ -47,6 +69,23 @@ TEST_F(Bar3dChartTest, BuildAndDrawPutTheBarsIntoTheTurningBlock) {
     EXPECT_EQ(gfx::ShowVisibilityOf(gfx::FullPathOf(b.sides.keys[2])), "faces=on");
     EXPECT_EQ(bars->GetFamily(), 0);
     EXPECT_EQ(bars->GetSubfamily(), 3);
+}
+
+// The box is shown smaller than its turning sphere would allow and raised in the field, so that
+// the floor's labels and titles stay inside the plot's window below it.
+TEST_F(Bar3dChartTest, TheCameraLeavesABandBelowTheBox) {
+    Make({{1, 2}, {3, 4}});
+    const std::string face = gfx::FullPathOf(bars->Block().frontBack.keys[0]);
+    const std::string block = face.substr(0, face.find("Block3d") + 7);
+    gfx::SegmentScope open(block);
+    gfx::CameraSpec camera;
+    ASSERT_TRUE(gfx::ShowCamera(&camera));
+    const Box3d b = BoxOf(*C().layout);
+    const double field = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
+    EXPECT_NEAR(camera.width, field, 1e-2);
+    EXPECT_NEAR(camera.height, field, 1e-2);
+    EXPECT_NEAR(camera.target.y, b.cy() - render::kBar3dBoxLift * field, 1e-2);
+    EXPECT_NEAR(camera.target.x, b.cx(), 1e-3);
 }
 
 TEST_F(Bar3dChartTest, WhileTurningTheBarsAreEdgesAndTheAxesHideAtRestAllComesBack) {
@@ -195,6 +234,187 @@ TEST_F(Bar3dChartTest, TheOriginLineRaisesTheSetUp) {
     EXPECT_EQ(flag, 1);
     EXPECT_FLOAT_EQ(value, 0.5f);
     EXPECT_EQ(bars->Block().setupState, 1);
+}
+
+TEST_F(Bar3dChartTest, TheFrameHoldsAFaceOfEachSeriesInEachListAndTheAxisLines) {
+    Make({{1, 2, 3}, {4, 5, 6}});
+    Bar3dFrame* frame = bars->Frame();
+    ASSERT_NE(frame, nullptr);
+    for (int32_t g = 1; g <= 3; ++g) EXPECT_EQ(frame->Faces(g).size(), 3u);
+    ASSERT_NE(frame->AxisLines(), nullptr);
+    EXPECT_EQ(frame->AxisLines()->GetMembers().Count(), 3);
+    EXPECT_EQ(frame->Faces(2)[1]->Key(), bars->Block().frontBack.keys[1]);
+    // A face is found by its segment, and a face's colour goes into its style.
+    EXPECT_EQ(bars->FindByKey(bars->Block().sides.keys[2]), frame->Faces(3)[2]);
+    frame->Faces(1)[0]->SetColor(5);
+    EXPECT_EQ(frame->Faces(1)[0]->GetColor(), 5);
+    scene::ElementPtrList children;
+    bars->GetChildren(children);
+    EXPECT_EQ(children.At(children.Count() - 1), frame);
+    EXPECT_EQ(children.At(children.Count() - 2), bars->CategoryAxisPart());
+    EXPECT_EQ(children.At(children.Count() - 3), bars->SeriesAxis());
+    EXPECT_EQ(children.At(children.Count() - 4), bars->ValueAxis());
+}
+
+TEST_F(Bar3dChartTest, TheSpacingDialogSetsTheGapAndMarksTheChartChanged) {
+    Make({{1, 2}, {3, 4}});
+    scene::SetDialogRunner(&runner);
+    int16_t shown = 0;
+    runner.Script(scene::kBar3dSpacingDialog, 1, [&](scene::DialogRequest& r) {
+        auto& s = static_cast<scene::Bar3dSpacingRequest&>(r);
+        shown = s.values[4];
+        s.values[4] = 40;
+    });
+    bars->ClearChanged();
+    EXPECT_EQ(bars->EditSpacing(), 1);
+    EXPECT_EQ(shown, 25);
+    EXPECT_FLOAT_EQ(bars->Block().gapFraction, 0.4f);
+    EXPECT_EQ(bars->IsModified(), 1);
+    // Cancelled, nothing changes.
+    runner.Script(scene::kBar3dSpacingDialog, 0, [](scene::DialogRequest& r) {
+        static_cast<scene::Bar3dSpacingRequest&>(r).values[4] = 10;
+    });
+    bars->EditSpacing();
+    EXPECT_FLOAT_EQ(bars->Block().gapFraction, 0.4f);
+}
+
+TEST_F(Bar3dChartTest, ThePlotOptionsDialogChoosesTheCubeType) {
+    Make({{1, 2}});
+    scene::SetDialogRunner(&runner);
+    int16_t shown = -1;
+    runner.Script(scene::kBar3dOptionsDialog, 1, [&](scene::DialogRequest& r) {
+        auto& o = static_cast<scene::Bar3dOptionsRequest&>(r);
+        shown = o.value;
+        o.value = 1;
+    });
+    bars->ClearChanged();
+    bars->EditPlotOptions();
+    EXPECT_EQ(shown, 0);  // three edges: the one-edge box is off
+    EXPECT_EQ(bars->GetCubeType(), 0);
+    EXPECT_EQ(bars->IsModified(), 1);
+}
+
+TEST_F(Bar3dChartTest, TheAxisChoiceOpensTheChosenAxissDialog) {
+    Make({{1, 2}});
+    scene::SetDialogRunner(&runner);
+    const struct {
+        int16_t choice;
+        int32_t dialog;
+    } cases[] = {{1, scene::kScaleAxisDialog}, {2, scene::kCategoryAxisDialog}, {4, scene::kCategoryAxisDialog}};
+    for (const auto& c : cases) {
+        scene::ScriptedDialogRunner choose;
+        scene::SetDialogRunner(&choose);
+        choose.Script(scene::kAxisChoiceDialog, 1, [&](scene::DialogRequest& r) {
+            auto& a = static_cast<scene::AxisChoiceDialogRequest&>(r);
+            EXPECT_EQ(a.mode, 1);
+            a.choice = c.choice;
+        });
+        EXPECT_EQ(bars->EditAxis(), 1);
+        ASSERT_EQ(choose.Asked().size(), 2u) << c.choice;
+        EXPECT_EQ(choose.Asked()[1], c.dialog) << c.choice;
+    }
+    scene::SetDialogRunner(nullptr);
+}
+
+TEST_F(Bar3dChartTest, NewVariablesKeepTheFaceStylesAndAnUnusableChoiceIsRefused) {
+    Make({{1, kMissing, 3}, {4, kMissing, 6}});
+    scene::SetDialogRunner(&runner);
+    bars->Block().frontBack.styles[0].fillColor = 9;
+    std::string seriesTitle;
+    // The first series goes.
+    runner.Script(scene::kBar3dVariablesDialog, 1, [&](scene::DialogRequest& r) {
+        auto& v = static_cast<scene::Bar3dVariablesRequest&>(r);
+        seriesTitle = v.seriesTitle;
+        EXPECT_EQ(v.series.Count(), 3);
+        EXPECT_EQ(v.otherSeries.Count(), 0);
+        v.series.RemoveById(v.series.At(0)->id);
+    });
+    bars->ClearChanged();
+    EXPECT_EQ(bars->EditVariables(), 1);
+    EXPECT_EQ(seriesTitle.rfind("Park", 0), 0u) << seriesTitle;
+    EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{1, 2}));
+    EXPECT_EQ(bars->Block().widthCount, 2);
+    EXPECT_EQ(bars->Block().frontBack.styles[0].fillColor, 9);
+    EXPECT_EQ(C().header->keepAttributes, 0);
+    EXPECT_EQ(bars->IsModified(), 1);
+    // Only the series without values: 2015, and the selection stays.
+    runner.Script(scene::kBar3dVariablesDialog, 1, [](scene::DialogRequest& r) {
+        auto& v = static_cast<scene::Bar3dVariablesRequest&>(r);
+        v.series.RemoveById(2);
+    });
+    EXPECT_EQ(bars->EditVariables(), 1);
+    EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{1, 2}));
+    EXPECT_EQ(bars->Block().widthCount, 2);
+    // Cancelled: 0.
+    runner.Script(scene::kBar3dVariablesDialog, 0);
+    EXPECT_EQ(bars->EditVariables(), 0);
+}
+
+TEST_F(Bar3dChartTest, TranspositionSwapsTheAxesAndMergesTheGapBack) {
+    Make({{1, 2}, {3, 4}, {5, 6}});
+    bars->Frame()->SetSpacing(5, 40);
+    bars->SetCubeType(0);
+    EXPECT_EQ(bars->Transpose(), 1);
+    EXPECT_EQ(bars->Block().widthCount, 3);
+    EXPECT_EQ(bars->Block().depthCount, 2);
+    EXPECT_FLOAT_EQ(bars->Block().gapFraction, 0.4f);
+    EXPECT_EQ(bars->GetCubeType(), 0);
+    Make({{1}});
+    EXPECT_EQ(bars->Transpose(), 0);
+}
+
+TEST_F(Bar3dChartTest, ExportAndImportRoundTrip) {
+    Make({{-1, 2}, {3, 4}});
+    bars->Frame()->SetSpacing(5, 40);
+    bars->SetOriginLine(1, 2.5f);
+    bars->SetCubeType(0);
+    bars->Draw();
+    model::AttrSet set;
+    bars->ExportAttributes(set);
+    EXPECT_EQ(set.family, 0);
+    EXPECT_EQ(set.subtype, 3);
+    EXPECT_FLOAT_EQ(set.interBarSpace, 40);
+    EXPECT_EQ(set.mask.barGroup.Test(model::attr_bar::INTERBARSPACE), 1);
+    EXPECT_EQ(set.mask.barGroup.Test(model::attr_bar::STACKED), 0);
+    Make({{-1, 2}, {3, 4}});
+    bars->ImportAttributes(set);
+    EXPECT_FLOAT_EQ(bars->Block().gapFraction, 0.4f);
+    int16_t flag = 0;
+    float value = 0;
+    bars->GetOriginLine(&flag, &value);
+    EXPECT_EQ(flag, 1);
+    EXPECT_FLOAT_EQ(value, 2.5f);
+    EXPECT_EQ(bars->GetCubeType(), 0);
+}
+
+TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
+    Make({{1, 2}, {3, 4}, {5, 6}});
+    InstallBar3dConversions();
+    const struct {
+        int16_t subtype;
+        int32_t type;
+    } cases[] = {{1, 6}, {2, 7}, {9, -1}, {6, 0}};  // the mixed kind settles on its series' types
+    for (const auto& c : cases) {
+        scene::Chart* made = bars->ChangeType(0, c.subtype);
+        ASSERT_NE(made, nullptr) << c.subtype;
+        EXPECT_NE(made, bars);
+        EXPECT_NE(dynamic_cast<charts::category::CategoryChart*>(made), nullptr);
+        if (c.type >= 0) EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
+        // Back into the 3-D bars through the category chart's own conversion.
+        scene::Chart* back = made->ChangeType(0, 3);
+        ASSERT_NE(back, nullptr) << c.subtype;
+        EXPECT_NE(dynamic_cast<Bar3dChart*>(back), nullptr);
+        EXPECT_EQ(back->GetContext()->header->chartType, kBar3dChartType);
+        delete back;
+        delete made;
+    }
+    EXPECT_EQ(bars->ChangeType(1, 2), nullptr);  // the range chart has no class yet
+    // Cancelled (no dialog answers): none, and the bars keep every series.
+    EXPECT_EQ(bars->ChangeType(3, 0), nullptr);
+    EXPECT_EQ(bars->ChangeType(0, 0), nullptr);
+    EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{0, 1}));
+    charts::category::SetConversionTargets({});
 }
 
 }  // namespace
