@@ -33,7 +33,7 @@ void RotationOfAngles(const double* a, float* out) {
 bool IsBar3dType(int32_t type) { return type == charts::threed::kBar3dChartType; }
 
 int32_t DrawBar3dChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                       float aspectRatio, float textScale, const double* turn) {
+                       float aspectRatio, float textScale, const double* turn, ChartSource& source) {
     double view[3];
     for (int i = 0; i < 3; ++i) view[i] = kDefaultView[i] + (turn ? turn[i] : 0);
     charts::threed::InstallThreedHooks();
@@ -47,7 +47,8 @@ int32_t DrawBar3dChart(render::ChartContextRec& c, render::WindowId window, cons
     render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
     charts::threed::Plot3dBarCompute(c);
     // The host's titles and axis settings of the data set.
-    if (c.header->errorCode == 0) render::ChartDataPass(c);
+    if (c.header->errorCode == 0 && !source.fromFile()) render::ChartDataPass(c);
+    if (c.header->errorCode == 0) ReadChartFileRecords(source, c);
     c.options->textSizeFactor = textScale;
     // The compute pass gave the options their defaults: the view is set after it.
     c.options->viewAngleX = static_cast<float>(view[0]);
@@ -64,7 +65,6 @@ int32_t DrawBar3dChart(render::ChartContextRec& c, render::WindowId window, cons
         }
         render::SegCloseChart();
     }
-    charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
     return c.header->errorCode;
 }
 

@@ -9,12 +9,13 @@
 namespace app {
 
 int32_t DrawHistogramChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                           float aspectRatio, float textScale) {
+                           float aspectRatio, float textScale, ChartSource& source) {
     charts::scatter::HistInstallHooks();
     OpenChartPicture(c, kHistogramType, window, driverPath, aspectRatio, textScale);
-    charts::scatter::HistRunNewChart(c);
+    SetRecordSource(&source);
+    charts::scatter::HistRunNewChart(c, ReadSourceRecords);
+    SetRecordSource(nullptr);
     render::SegFinishChart(c);
-    charts::scatter::HistFreeArrays(c.typeBlock->hist);
     return c.header->errorCode;
 }
 

@@ -56,10 +56,11 @@ protected:
 };
 
 // Every drawable chart of the sample: saved, drawn again from the file (the same picture: the
-// line chart with markers, set 11, keeps them through the category block, the pie and the
-// scatterplots their settings through their blocks), saved again from it.
+// line chart with markers, set 11, keeps them through the category block, the pie, the
+// scatterplots, the histograms, the matrix and the 3-D bars their settings through their
+// blocks), saved again from it.
 TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}) {
         SCOPED_TRACE(n);
         const std::string s = std::to_string(n);
         ASSERT_EQ(Run("render sample.hdf " + s + " -o a" + s + ".png").status, 0);
@@ -79,11 +80,22 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         if (n == 3 || n == 13 || n == 14) {
             EXPECT_TRUE(Holds(tags, 107) && Holds(tags, 115));
         }
+        // The histograms, the matrix and the 3-D bars theirs.
+        if (n == 4 || n == 17) {
+            EXPECT_TRUE(Holds(tags, 106) && Holds(tags, 105));
+        }
+        if (n == 16) {
+            EXPECT_TRUE(Holds(tags, 110) && Holds(tags, 107) && Holds(tags, 104));
+        }
+        if (n == 19) {
+            EXPECT_TRUE(Holds(tags, 119) && Holds(tags, 120));
+        }
         std::filesystem::create_directories(here_.File("d" + s));
         ASSERT_EQ(Run("load ../sample.hdf " + s, "cd d" + s + " && DATADMP=1 ").status, 0);
         const std::string original = here_.Read("d" + s + "/datamtrx.dmp");
         ASSERT_EQ(Run("render ../a" + s + ".cht -o x.png", "cd d" + s + " && DATADMP=1 ").status, 0);
-        EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
+        // The matrix saves the square selection it made of the variables with its data.
+        if (n != 16) EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
         EXPECT_FALSE(original.empty());
     }
 }

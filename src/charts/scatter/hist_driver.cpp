@@ -424,7 +424,7 @@ int32_t HistRunPhase(ChartContextRec& c) {
     return h.errorCode;
 }
 
-void HistRunNewChart(ChartContextRec& c) {
+void HistRunNewChart(ChartContextRec& c, void (*afterCompute)(ChartContextRec&)) {
     c.header->chartType = kHistogramType;
     c.options->optionsTag = 16;
     auto run = [&c](int32_t pass) {
@@ -434,6 +434,7 @@ void HistRunNewChart(ChartContextRec& c) {
     if (run(render::kPassCompute) != 0) return;
     HistThinLabels(*c.histAxis, c.typeBlock->hist.intervalCount);
     c.options->frameState = kStateDrawn;
+    if (afterCompute) afterCompute(c);
     if (run(render::kPassPrepare) == 0) run(render::kPassDraw);
 }
 

@@ -26,7 +26,8 @@ void HistPrepareLabels(ChartContextRec& context);
 void HistDraw(ChartContextRec& context);
 void HistDrawIntervalAxis(ChartContextRec& context);
 // A new chart's passes over a cleared context of chart type 11: compute, the label thinning of a
-// build, prepare and draw, each only while no error is set.
-void HistRunNewChart(ChartContextRec& context);
+// build, `afterCompute` when given (a chart file's records are read there), prepare and draw,
+// each only while no error is set.
+void HistRunNewChart(ChartContextRec& context, void (*afterCompute)(ChartContextRec&) = nullptr);
 
 }  // namespace charts::scatter
