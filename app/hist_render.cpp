@@ -2,7 +2,6 @@
 #include "hist_render.h"
 
 #include "charts/scatter/hist_driver.h"
-#include "charts/scatter/hist_records.h"
 #include "render/chart_segment.h"
 #include "scatter_render.h"
 
@@ -10,8 +9,8 @@ namespace app {
 
 int32_t DrawHistogramChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
                            float aspectRatio, float textScale, ChartSource& source) {
-    charts::scatter::HistInstallHooks();
     OpenChartPicture(c, kHistogramType, window, driverPath, aspectRatio, textScale);
+    c.fromFile = source.fromFile() ? 1 : 0;
     SetRecordSource(&source);
     charts::scatter::HistRunNewChart(c, ReadSourceRecords);
     SetRecordSource(nullptr);

@@ -18,6 +18,7 @@
 #include "charts/category/conversion_targets.h"
 #include "charts/category/pass_driver.h"
 #include "charts/pie/pie_conversion_slots.h"
+#include "charts/scatter/hist_records.h"
 #include "charts/threed/plot3d_axis_draw.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
     charts::threed::InstallThreedHooks();
+    charts::scatter::HistInstallHooks();
     // The scene's dialog requests run the engine's dialogs.
     dialogs::InstallDialogRunner();
     // The category passes make the matrix of a chart's handle current.

@@ -134,7 +134,9 @@ TEST_F(MatrixBlock, DamagedBlocksStopTheRead) {
         Square(b->typeBlock->smatrix, 2);
         EXPECT_EQ(ReadIntoB(k.file), k.status);
         // A refused block stores nothing; a missing follower leaves what was read before it.
-        if (k.status == files::kFileTooLong) EXPECT_STREQ(b->typeBlock->smatrix.xNames[0], "v0");
+        if (k.status == files::kFileTooLong) {
+            EXPECT_STREQ(b->typeBlock->smatrix.xNames[0], "v0");
+        }
     }
 }
 

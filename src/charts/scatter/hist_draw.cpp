@@ -12,6 +12,7 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
+#include "render/annotation_item_states.h"
 #include "render/axis_rows.h"
 #include "render/chart_frame.h"
 #include "render/curve_interpolation.h"
@@ -332,24 +333,40 @@ void HistDrawAxisParts(ChartContextRec& c) {
 
 }  // namespace
 
+void HistDrawStatesFromParts(HistTypeBlockRec& b, const render::ChartHeaderRec& h, const render::ScaleAxisRec& s,
+                             HistAxisRec& a) {
+    auto all = [&b] { b.barState = b.curveState = b.barLabelState = b.labelBoxState = kStateToDraw; };
+    auto onBars = [&b] { b.curveState = b.barLabelState = b.labelBoxState = kStateToDraw; };
+    if (ToDraw(h.chartState)) all();
+    if (ToDraw(h.layoutState)) {
+        all();
+        b.statsState = kStateToDraw;
+    }
+    if (ToDraw(b.plotState)) onBars();
+    if (ToDraw(b.curveRedrawState)) b.curveState = kStateToDraw;
+    if (ToDraw(b.marginState)) {
+        all();
+        a.labstate = a.gridstate = a.tickstate = a.refstate = kStateToDraw;
+    }
+    if (ToDraw(b.barLayoutState) || ToDraw(b.scaleState)) all();
+    if (ToDraw(s.rangestate)) b.barState = kStateToDraw;
+    if (ToDraw(b.barState)) onBars();
+}
+
 void HistDraw(ChartContextRec& c) {
     HistTypeBlockRec& b = c.typeBlock->hist;
     const HistAxisRec& a = *c.histAxis;
     render::ChartHeaderRec& h = *c.header;
-    // Whatever changed the chart, its plot or its scale redraws the bars and what lies on them.
-    if (ToDraw(h.chartState) || ToDraw(b.plotState) || ToDraw(b.marginState) || ToDraw(b.barLayoutState) ||
-        ToDraw(b.scaleState) || ToDraw(c.scaleAxis->rangestate) || ToDraw(b.barState)) {
-        b.barState = b.curveState = b.barLabelState = b.labelBoxState = kStateToDraw;
-    }
-    if (ToDraw(h.chartState)) b.statsState = kStateToDraw;
-    if (ToDraw(b.curveRedrawState)) b.curveState = kStateToDraw;
+    HistDrawStatesFromParts(b, h, *c.scaleAxis, *c.histAxis);
     double missing = 0;
     if (model::DmGetSystemMissing(&missing) != kDone) {
         h.errorCode = kHistErrorData;
         return;
     }
-    const bool curve = ToDraw(b.curveState), bars = ToDraw(b.barState) || ToDraw(b.barLabelState) ||
-                                                    ToDraw(b.labelBoxState);
+    const bool curve = ToDraw(b.curveState) || ToDraw(b.curveRedrawState) || ToDraw(b.plotState) ||
+                       ToDraw(b.marginState);
+    const bool bars = ToDraw(b.barState) || ToDraw(b.marginState) || ToDraw(b.plotState) || ToDraw(b.scaleState) ||
+                      ToDraw(b.barLabelState) || ToDraw(b.labelBoxState);
     const bool stats = ToDraw(b.statsState) || ToDraw(c.legend->legendState) || ToDraw(c.legend->titleState);
     if (!curve && !bars && !stats) return;
     render::PlotLayoutRec& l = *c.layout;
@@ -368,13 +385,17 @@ void HistDraw(ChartContextRec& c) {
 void HistDrawIntervalAxis(ChartContextRec& c) {
     HistAxisRec& a = *c.histAxis;
     const render::ChartHeaderRec& h = *c.header;
-    if (ToDraw(h.chartState)) {
+    if (ToDraw(h.chartState) || ToDraw(h.layoutState)) {
         a.ttlstate = a.axlstate = a.labstate = a.gridstate = a.tickstate = a.refstate = kStateToDraw;
-        render::RefLineItemList::SetState(a.refhead, a.refcount, kStateToDraw);
+        render::AnnotationItemsSetState(c.annotations, kStateToDraw);
     }
-    if (ToDraw(a.rangestate)) a.labstate = a.gridstate = a.tickstate = kStateToDraw;
+    if (ToDraw(a.rangestate)) {
+        a.labstate = a.gridstate = a.tickstate = kStateToDraw;
+        render::AnnotationItemsSetState(c.annotations, kStateToDraw);
+    }
     if (ToDraw(a.orientstate)) a.labstate = kStateToDraw;
     if (ToDraw(a.tickplacestate) || ToDraw(a.labstate)) a.tickstate = kStateToDraw;
+    if (ToDraw(a.refstate)) render::RefLineItemList::SetState(a.refhead, a.refcount, kStateToDraw);
     HistDrawAxisParts(c);
     a.modestate = a.rangestate = a.factorstate = a.orientstate = a.formatstate = kStateDrawn;
 }
