@@ -410,6 +410,15 @@ void SegSetWindowFromLayout(const PlotLayoutRec& l, double x0, double x1, double
     gfx::SetWindow(NormX(l, x0), NormX(l, x1), NormY(l, y0), NormY(l, y1));
 }
 
+bool SegSetLayoutSubWindow(const PlotLayoutRec& l, double x0, double x1, double y0, double y1) {
+    if (!(x1 > x0) || !(y1 > y0) || !(l.winX1 > 0) || !(l.winY1 > 0)) return false;
+    gfx::SetWindowFrame("off");
+    gfx::SetWindowPattern("clear");
+    SegSetWindowFromLayout(l, x0, x1, y0, y1);
+    gfx::SetCameraByVolume("stretched", x0, x1, y0, y1);
+    return true;
+}
+
 void SegMoveIntoOpen(const int32_t* keyCell) {
     if (!keyCell || *keyCell == 0) return;
     const std::string path = gfx::FullPathOf(*keyCell);

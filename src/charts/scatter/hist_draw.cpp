@@ -20,6 +20,7 @@
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
 #include "render/number_format.h"
+#include "render/plot_assembly.h"
 #include "render/ref_line_list.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
@@ -208,6 +209,9 @@ void DrawStatistics(ChartContextRec& c, double missing) {
         render::TextSetAlignment(1);
         render::LayoutMeasureTextHeight("Og", 2, b.statsStyle, &height, l, *c.options);
         const double line = height + 100;
+        // The block's own window right of the plot, over its three lines.
+        render::SegSetLayoutSubWindow(l, l.plotX1, l.winX1 - 100, bottom - 50,
+                                      std::min<double>(bottom + 50 + 3 * line, l.winY1));
         const struct {
             int32_t text;
             std::string value;
@@ -235,7 +239,13 @@ void DrawStatistics(ChartContextRec& c, double missing) {
     gfx::SegmentScope open(lg.titleKey);
     render::TextApplyStyle(lg.titleStyle, *c.options);
     render::TextSetAlignment(code);
-    render::TextInsertInSegment(tx, bottom + 4 * (height + 100) + 50, 0, title.c_str(), 0, kStatsOrder, code);
+    const double y = bottom + 4 * (height + 100) + 50;
+    // Its window reaches from 100 below the line up by one and a half times the title's height.
+    float titleHeight = 0;
+    render::LayoutMeasureTextHeight(title.c_str(), static_cast<int32_t>(title.size()), lg.titleStyle, &titleHeight, l,
+                                    *c.options);
+    render::SegSetLayoutSubWindow(l, l.plotX1, l.winX1, y - 100, std::min<double>(y - 100 + 1.5 * titleHeight, l.winY1));
+    render::TextInsertInSegment(tx, y, 0, title.c_str(), 0, kStatsOrder, code);
 }
 
 // The positions of the label slots along the plot; empty without any.
