@@ -27,6 +27,10 @@ void SegSetWindowFromLayout(const PlotLayoutRec& layout, double x0, double x1, d
 // stands where it is laid out and is clipped to the rectangle. Nothing, and false, for an empty
 // rectangle or window extent.
 bool SegSetLayoutSubWindow(const PlotLayoutRec& layout, double x0, double x1, double y0, double y1);
+// The same window with a camera stretched over another rectangle (cx0..cx1, cy0..cy1): what the
+// segment holds in that rectangle's units fills the window.
+bool SegSetLayoutSubWindow(const PlotLayoutRec& layout, double x0, double x1, double y0, double y1, double cx0,
+                           double cx1, double cy0, double cy1);
 
 // With the chart segment open: hidden-surface settings by chart type, the legend column "Right",
 // the tick strips, the plot sub-window "Plot" with its layers and the annotations brought to the
