@@ -113,10 +113,16 @@ void ChartFileWriteMatrixBlock(const SmatrixTypeBlockRec& t, int32_t* status) {
         p.Counted(kMatrixBlockFixed + kMatrixNameSize * (r + j), name, NameLength(name));
     }
     ChartFileWritePacked(p, status);
-    for (int32_t i = 0; i < r && *status == kFileOk; ++i) ChartFileWriteScaleAxis(*t.xAxes[i], status);
-    for (int32_t j = 0; j < c && *status == kFileOk; ++j) ChartFileWriteScaleAxis2(*t.yAxes[j], status);
+    // An entry the chart lacks is written empty, so that the counts stored above hold.
+    static const render::ScaleAxisRec kNoXAxis{};
+    static const render::HorizAxisRec kNoYAxis{};
+    static const render::ScatterTypeBlockRec kNoPanel{};
+    for (int32_t i = 0; i < r && *status == kFileOk; ++i)
+        ChartFileWriteScaleAxis(t.xAxes[i] ? *t.xAxes[i] : kNoXAxis, status);
+    for (int32_t j = 0; j < c && *status == kFileOk; ++j)
+        ChartFileWriteScaleAxis2(t.yAxes[j] ? *t.yAxes[j] : kNoYAxis, status);
     for (int32_t k = 0; k < panels && *status == kFileOk; ++k)
-        if (t.panels[k]) ChartFileWriteScatterBlock(t.panels[k]->scatter, kTagScatterBlock, status);
+        ChartFileWriteScatterBlock(t.panels[k] ? t.panels[k]->scatter : kNoPanel, kTagScatterBlock, status);
 }
 
 void ChartFileReadMatrixBlockByVersion(SmatrixTypeBlockRec& t, const Bytes& record, int32_t version,

@@ -95,7 +95,9 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         const std::string original = here_.Read("d" + s + "/datamtrx.dmp");
         ASSERT_EQ(Run("render ../a" + s + ".cht -o x.png", "cd d" + s + " && DATADMP=1 ").status, 0);
         // The matrix saves the square selection it made of the variables with its data.
-        if (n != 16) EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
+        if (n != 16) {
+            EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
+        }
         EXPECT_FALSE(original.empty());
     }
 }
@@ -186,6 +188,33 @@ TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
         ASSERT_EQ(Run("save " + name + " -o nine.cht").status, 0);
         EXPECT_EQ(LongAt(here_.Read("nine.cht"), 85), 9);
     }
+}
+
+// A saved histogram marked version 8, its block 106 in that version's layout (without the long
+// at 248; the format's tables, not a file of an earlier release): it draws the same picture and
+// is saved as the same version-9 file.
+TEST_F(SaveCommand, AVersionEightHistogramBlockDrawsTheSame) {
+    ASSERT_EQ(Run("save sample.hdf 4 -o nine.cht").status, 0);
+    ASSERT_EQ(Run("render nine.cht -o nine.png").status, 0);
+    const std::string nine = here_.Read("nine.cht");
+    std::string eight = nine;
+    eight[85] = 8;
+    size_t at = 93 + static_cast<size_t>(LongAt(eight, 93 + 4)) + 12;
+    while (at + 8 <= eight.size() && LongAt(eight, at + 4) != 106) {
+        const size_t fonts = LongAt(eight, at + 4) == 101 ? LongAt(eight, at + 8 + 168) : 0;
+        at += static_cast<size_t>(LongAt(eight, at)) + 76 * fonts;
+    }
+    ASSERT_LT(at + 8 + 252, eight.size());
+    const int32_t length = LongAt(eight, at) - 4;
+    eight.erase(at + 8 + 248, 4);
+    for (int i = 0; i < 4; ++i) eight[at + i] = static_cast<char>(length >> (8 * i));
+    here_.Write("eight.cht", eight);
+    const support::AppRun drawn = Run("render eight.cht -o eight.png");
+    ASSERT_EQ(drawn.status, 0) << drawn.out;
+    EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+    EXPECT_EQ(here_.Read("eight.png"), here_.Read("nine.png"));
+    ASSERT_EQ(Run("save eight.cht -o again.cht").status, 0);
+    EXPECT_EQ(here_.Read("again.cht"), nine);
 }
 
 TEST_F(SaveCommand, RefusalsAndFailures) {

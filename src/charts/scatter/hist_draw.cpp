@@ -240,11 +240,13 @@ void DrawStatistics(ChartContextRec& c, double missing) {
     render::TextApplyStyle(lg.titleStyle, *c.options);
     render::TextSetAlignment(code);
     const double y = bottom + 4 * (height + 100) + 50;
-    // Its window reaches from 100 below the line up by one and a half times the title's height.
+    // Its window reaches from 100 below the line up by one and a half times the title's height,
+    // and at least a quarter of that height above the title's top, so that no small title is cut.
     float titleHeight = 0;
     render::LayoutMeasureTextHeight(title.c_str(), static_cast<int32_t>(title.size()), lg.titleStyle, &titleHeight, l,
                                     *c.options);
-    render::SegSetLayoutSubWindow(l, l.plotX1, l.winX1, y - 100, std::min<double>(y - 100 + 1.5 * titleHeight, l.winY1));
+    const double top = y + std::max(1.5 * titleHeight - 100, 1.25 * titleHeight);
+    render::SegSetLayoutSubWindow(l, l.plotX1, l.winX1, y - 100, std::min<double>(top, l.winY1));
     render::TextInsertInSegment(tx, y, 0, title.c_str(), 0, kStatsOrder, code);
 }
 
