@@ -36,6 +36,16 @@ std::vector<int32_t> RecordTags(const std::string& b) {
     return tags;
 }
 
+// Where the first record of the tag starts (the file's size when there is none).
+size_t RecordOffset(const std::string& b, int32_t tag) {
+    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
+    while (at + 8 <= b.size() && LongAt(b, at + 4) != tag) {
+        const size_t fonts = LongAt(b, at + 4) == 101 ? LongAt(b, at + 8 + 168) : 0;
+        at += static_cast<size_t>(LongAt(b, at)) + 76 * fonts;
+    }
+    return std::min(at, b.size());
+}
+
 bool Holds(const std::vector<int32_t>& tags, int32_t tag) { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 class SaveCommand : public ::testing::Test {
@@ -51,6 +61,16 @@ protected:
         return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine",
                                "--workdir '" + here_.File("work") + "' --settings '" + here_.File("settings") + "' " + args,
                                "cd '" + here_.Path() + "' && " + env);
+    }
+    // The chart file draws the picture of `picture` without a warning and is saved as the bytes of
+    // `saved`.
+    void ExpectDrawsAndSavesAsNine(const std::string& file, const std::string& picture, const std::string& saved) {
+        const support::AppRun drawn = Run("render " + file + " -o drawn.png");
+        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+        EXPECT_EQ(here_.Read("drawn.png"), here_.Read(picture));
+        ASSERT_EQ(Run("save " + file + " -o again.cht").status, 0);
+        EXPECT_EQ(here_.Read("again.cht"), here_.Read(saved));
     }
     support::ScratchFolder here_;
 };
@@ -107,11 +127,7 @@ TEST_F(SaveCommand, APiesFileSettingsChangeItsPicture) {
     ASSERT_EQ(Run("render sample.hdf 15 -o a.png").status, 0);
     ASSERT_EQ(Run("save sample.hdf 15 -o a.cht").status, 0);
     std::string b = here_.Read("a.cht");
-    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
-    while (at + 8 <= b.size() && LongAt(b, at + 4) != 117) {
-        const size_t fonts = LongAt(b, at + 4) == 101 ? LongAt(b, at + 8 + 168) : 0;
-        at += static_cast<size_t>(LongAt(b, at)) + 76 * fonts;
-    }
+    const size_t at = RecordOffset(b, 117);
     ASSERT_LT(at + 8, b.size());
     const size_t slice0 = at + static_cast<size_t>(LongAt(b, at));
     ASSERT_EQ(LongAt(b, slice0 + 4), 118);
@@ -155,12 +171,7 @@ TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
     std::string eight = here_.Read("nine.cht");
     eight[85] = 8;
     here_.Write("eight.cht", eight);
-    const support::AppRun drawn = Run("render eight.cht -o eight.png");
-    ASSERT_EQ(drawn.status, 0) << drawn.out;
-    EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
-    EXPECT_EQ(here_.Read("eight.png"), here_.Read("nine.png"));
-    ASSERT_EQ(Run("save eight.cht -o again.cht").status, 0);
-    EXPECT_EQ(here_.Read("again.cht"), here_.Read("nine.cht"));
+    ExpectDrawsAndSavesAsNine("eight.cht", "nine.png", "nine.cht");
 
     std::string damaged = here_.Read("nine.cht");
     damaged += std::string("\xe9\xfd\x00\x00\x66\x00\x00\x00", 8);  // a record of 65001 bytes
@@ -196,25 +207,15 @@ TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
 TEST_F(SaveCommand, AVersionEightHistogramBlockDrawsTheSame) {
     ASSERT_EQ(Run("save sample.hdf 4 -o nine.cht").status, 0);
     ASSERT_EQ(Run("render nine.cht -o nine.png").status, 0);
-    const std::string nine = here_.Read("nine.cht");
-    std::string eight = nine;
+    std::string eight = here_.Read("nine.cht");
     eight[85] = 8;
-    size_t at = 93 + static_cast<size_t>(LongAt(eight, 93 + 4)) + 12;
-    while (at + 8 <= eight.size() && LongAt(eight, at + 4) != 106) {
-        const size_t fonts = LongAt(eight, at + 4) == 101 ? LongAt(eight, at + 8 + 168) : 0;
-        at += static_cast<size_t>(LongAt(eight, at)) + 76 * fonts;
-    }
+    const size_t at = RecordOffset(eight, 106);
     ASSERT_LT(at + 8 + 252, eight.size());
     const int32_t length = LongAt(eight, at) - 4;
     eight.erase(at + 8 + 248, 4);
     for (int i = 0; i < 4; ++i) eight[at + i] = static_cast<char>(length >> (8 * i));
     here_.Write("eight.cht", eight);
-    const support::AppRun drawn = Run("render eight.cht -o eight.png");
-    ASSERT_EQ(drawn.status, 0) << drawn.out;
-    EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
-    EXPECT_EQ(here_.Read("eight.png"), here_.Read("nine.png"));
-    ASSERT_EQ(Run("save eight.cht -o again.cht").status, 0);
-    EXPECT_EQ(here_.Read("again.cht"), nine);
+    ExpectDrawsAndSavesAsNine("eight.cht", "nine.png", "nine.cht");
 }
 
 TEST_F(SaveCommand, RefusalsAndFailures) {
