@@ -11,9 +11,11 @@
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
 #include "bar3d_render.h"
-#include "charts/threed/bar3d_engine.h"
 #include "charts/pie/pie_records.h"
+#include "charts/scatter/hist_records.h"
 #include "charts/scatter/scatter_records.h"
+#include "charts/scatter/smatrix_builder.h"
+#include "charts/threed/bar3d_engine.h"
 #include "chart_source.h"
 #include "data_sets.h"
 #include "files/chart_template_save.h"
@@ -222,9 +224,9 @@ int DrawSourceUnder(const RenderRequest& r, const std::string& command, ChartSou
         if (type == kScatterplotType) {
             error = DrawScatterChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, source);
         } else if (type == kScatterMatrixType) {
-            error = DrawMatrixChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+            error = DrawMatrixChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, source);
         } else if (type == kHistogramType) {
-            error = DrawHistogramChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale);
+            error = DrawHistogramChart(*context, kRenderWindow, g_driverPath, g_aspectRatio, textScale, source);
         } else if (type == kScatter3dChartType) {
             error = DrawScatter3dChart(*context, kRenderWindow, g_driverPath,
                                        {g_aspectRatio, textScale, r.turn, {r.turnBy[0], r.turnBy[1], r.turnBy[2]}, r.rotating});
@@ -265,10 +267,14 @@ void ReleaseChartArrays(render::ChartContextRec& c) {
     const int32_t type = c.header ? c.header->chartType : -1;
     if (IsPieType(type))
         charts::pie::PieFreeArrays(c.typeBlock->pie, 0, nullptr, 0, nullptr);
-    else if (IsBar3dType(type))
-        charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
     else if (type == kScatterplotType)
         charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
+    else if (type == kHistogramType)
+        charts::scatter::HistFreeArrays(c.typeBlock->hist);
+    else if (type == kScatterMatrixType)
+        charts::scatter::SmatrixFree(c.typeBlock->smatrix);
+    else if (IsBar3dType(type))
+        charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
     else
         charts::category::PopTableFree(&c.typeBlock->category);
 }

@@ -117,6 +117,16 @@ void ReadChartFileRecords(ChartSource& source, render::ChartContextRec& c) {
     c.options->textSizeFactor = options.textSizeFactor;
 }
 
+namespace {
+ChartSource* g_recordSource = nullptr;
+}  // namespace
+
+void SetRecordSource(ChartSource* source) { g_recordSource = source; }
+
+void ReadSourceRecords(render::ChartContextRec& c) {
+    if (g_recordSource) ReadChartFileRecords(*g_recordSource, c);
+}
+
 void CloseChartSource(ChartSource& source) {
     files::ChartFileCloseRead(source.chartFile);
     source.chartFile = nullptr;

@@ -28,6 +28,11 @@ bool OpenChartSource(const std::string& file, int32_t dataSet, const std::string
 // is drawn whole.
 void ReadChartFileRecords(ChartSource& source, render::ChartContextRec& context);
 
+// The source whose records an engine's new-chart run reads after its compute pass: set it
+// before the run and hand ReadSourceRecords to the run (nothing while no source is set).
+void SetRecordSource(ChartSource* source);
+void ReadSourceRecords(render::ChartContextRec& context);
+
 // Closes a chart file left open; nothing for a host data set.
 void CloseChartSource(ChartSource& source);
 

@@ -2,19 +2,19 @@
 #include "hist_render.h"
 
 #include "charts/scatter/hist_driver.h"
-#include "charts/scatter/hist_records.h"
 #include "render/chart_segment.h"
 #include "scatter_render.h"
 
 namespace app {
 
 int32_t DrawHistogramChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                           float aspectRatio, float textScale) {
-    charts::scatter::HistInstallHooks();
+                           float aspectRatio, float textScale, ChartSource& source) {
     OpenChartPicture(c, kHistogramType, window, driverPath, aspectRatio, textScale);
-    charts::scatter::HistRunNewChart(c);
+    c.fromFile = source.fromFile() ? 1 : 0;
+    SetRecordSource(&source);
+    charts::scatter::HistRunNewChart(c, ReadSourceRecords);
+    SetRecordSource(nullptr);
     render::SegFinishChart(c);
-    charts::scatter::HistFreeArrays(c.typeBlock->hist);
     return c.header->errorCode;
 }
 

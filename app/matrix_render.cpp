@@ -28,12 +28,13 @@ void ScatterMatrixSelectVariables() {
 }
 
 int32_t DrawMatrixChart(render::ChartContextRec& c, render::WindowId window, const std::string& driverPath,
-                        float aspectRatio, float textScale) {
+                        float aspectRatio, float textScale, ChartSource& source) {
     ScatterMatrixSelectVariables();
     OpenChartPicture(c, kScatterMatrixType, window, driverPath, aspectRatio, textScale);
-    charts::scatter::SmatrixRunNewChart(c);
+    SetRecordSource(&source);
+    charts::scatter::SmatrixRunNewChart(c, ReadSourceRecords);
+    SetRecordSource(nullptr);
     render::SegFinishChart(c);
-    charts::scatter::SmatrixFree(c.typeBlock->smatrix);
     return c.header->errorCode;
 }
 

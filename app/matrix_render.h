@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart_source.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
 
@@ -16,8 +17,10 @@ inline constexpr int32_t kScatterMatrixType = 22;
 // rows and as the columns.
 void ScatterMatrixSelectVariables();
 // Builds the matrix of the current data set and draws it into the chart segment of the window's
-// driver; the type block's arrays are released again. Answers the chart's error code.
+// driver, reading the chart file's records after the compute pass when the source is one; the
+// type block's arrays stay with the context (ReleaseChartArrays frees them). Answers the chart's
+// error code.
 int32_t DrawMatrixChart(render::ChartContextRec& context, render::WindowId window, const std::string& driverPath,
-                        float aspectRatio, float textScale);
+                        float aspectRatio, float textScale, ChartSource& source);
 
 }  // namespace app

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int32_t kColourCount = 16;  // the options word: colours of the style cycles
 
-// The source whose records the scatterplot being drawn reads after its compute pass.
-ChartSource* g_source = nullptr;
-
-void ReadRecordsAfterCompute(render::ChartContextRec& c) {
-    if (g_source) ReadChartFileRecords(*g_source, c);
-}
-
 }  // namespace
 
 void OpenChartPicture(render::ChartContextRec& c, int32_t chartType, render::WindowId window,
@@ -39,9 +32,9 @@ int32_t DrawScatterChart(render::ChartContextRec& c, render::WindowId window, co
                          float aspectRatio, float textScale, ChartSource& source) {
     OpenChartPicture(c, kScatterplotType, window, driverPath, aspectRatio, textScale);
     c.options->optionsTag = kColourCount;
-    g_source = &source;
-    charts::scatter::ScatterRunNewChart(c, ReadRecordsAfterCompute);
-    g_source = nullptr;
+    SetRecordSource(&source);
+    charts::scatter::ScatterRunNewChart(c, ReadSourceRecords);
+    SetRecordSource(nullptr);
     render::SegFinishChart(c);
     return c.header->errorCode;
 }

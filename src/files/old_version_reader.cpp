@@ -4,7 +4,10 @@
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
+#include "files/bar3d_block_file.h"
 #include "files/chart_level_records.h"
+#include "files/hist_block_file.h"
+#include "files/matrix_block_file.h"
 #include "files/old_axis_records.h"
 #include "files/old_category_block.h"
 #include "files/pie_block_file.h"
@@ -85,9 +88,19 @@ void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& recor
             if (c.typeBlock && TypeBlockChartType() == kPieBlockType)
                 ChartFileReadPieBlockByVersion(c.typeBlock->pie, record, version, status);
             break;
-        default:
-            // The other families' blocks in their old layouts have no reader yet: skipped.
+        case kTagHistBlock:
+            if (c.typeBlock && TypeBlockChartType() == kHistBlockType)
+                ChartFileReadHistogramBlockByVersion(c.typeBlock->hist, record, version, status);
             break;
+        case kTagMatrixBlock:
+            if (c.typeBlock && TypeBlockChartType() == kMatrixBlockType)
+                ChartFileReadMatrixBlockByVersion(c.typeBlock->smatrix, record, version, status);
+            break;
+        case kTagBar3dBlock:
+            if (c.typeBlock && TypeBlockChartType() == kBar3dBlockType)
+                ChartFileReadBar3dBlockByVersion(c.typeBlock->bar3d, record, version, status);
+            break;
+        default: break;
     }
     if (*status == kFileOk) ReadFrameFollowers(tag, version, c, status);
 }

@@ -125,6 +125,13 @@ void RecordPacker::Counted(size_t at, const void* bytes, int32_t length) {
     pool_.insert(pool_.end(), p, p + length);
 }
 
+int32_t RecordPacker::PoolBytes(const void* bytes, size_t n) {
+    const int32_t at = PoolSize();
+    const uint8_t* p = static_cast<const uint8_t*>(bytes);
+    if (n > 0) pool_.insert(pool_.end(), p, p + n);
+    return at;
+}
+
 int64_t RecordPacker::Length() const {
     return static_cast<int64_t>(kRecordFrameSize + fixed_.size() + pool_.size() + (spare_ ? 1 : 0));
 }

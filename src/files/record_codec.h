@@ -45,6 +45,9 @@ public:
     void Text(size_t at, int32_t value, const char* text, int32_t length, const render::TextStyleRec& style);
     // ChartFilePutCounted: length above 0 stores length, offset and the bytes; else 0 and 0.
     void Counted(size_t at, const void* bytes, int32_t length);
+    // Appends n bytes to the pool (for a record whose fixed part says where its array lies);
+    // answers the pool offset they start at.
+    int32_t PoolBytes(const void* bytes, size_t n);
 
     // ChartFilePoolSize: the bytes packed into the pool so far.
     int32_t PoolSize() const { return static_cast<int32_t>(pool_.size()); }

@@ -1,8 +1,11 @@
 // The table of chart-type block readers and writers.
 #include "files/type_block_table.h"
 
+#include "files/bar3d_block_file.h"
 #include "files/category_block_file.h"
 #include "files/chart_file_format.h"
+#include "files/hist_block_file.h"
+#include "files/matrix_block_file.h"
 #include "files/pie_block_file.h"
 #include "files/scatter_block_file.h"
 
@@ -58,7 +61,31 @@ void WriteScatter3d(const render::ChartContextRec& c, int32_t* status) {
     if (c.typeBlock) ChartFileWriteScatterBlock(c.typeBlock->scatter, kTagScatter3dBlock, status);
 }
 
-// The blocks whose family records are built; the others stay empty until their code fills them.
+void ReadHistogram(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kHistBlockType) ChartFileReadHistogramBlock(c.typeBlock->hist, record, status);
+}
+
+void WriteHistogram(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWriteHistogramBlock(c.typeBlock->hist, status);
+}
+
+void ReadMatrix(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kMatrixBlockType) ChartFileReadMatrixBlock(c.typeBlock->smatrix, record, status);
+}
+
+void WriteMatrix(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWriteMatrixBlock(c.typeBlock->smatrix, status);
+}
+
+void ReadBar3d(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
+    if (c.typeBlock && g_builtType == kBar3dBlockType) ChartFileReadBar3dBlock(c.typeBlock->bar3d, record, status);
+}
+
+void WriteBar3d(const render::ChartContextRec& c, int32_t* status) {
+    if (c.typeBlock) ChartFileWriteBar3dBlock(c.typeBlock->bar3d, status);
+}
+
+// Every family's block; a slot stays replaceable through SetTypeBlockReader and -Writer.
 struct Table {
     TypeBlockReadFn readers[kBlockCount] = {};
     TypeBlockWriteFn writers[render::kChartTypeCount] = {};
@@ -71,6 +98,12 @@ struct Table {
         readers[SlotOfTag(kTagScatter3dBlock)] = ReadScatter3d;
         writers[kScatterBlockType] = WriteScatter;
         writers[kScatter3dBlockType] = WriteScatter3d;
+        readers[SlotOfTag(kTagHistBlock)] = ReadHistogram;
+        writers[kHistBlockType] = WriteHistogram;
+        readers[SlotOfTag(kTagMatrixBlock)] = ReadMatrix;
+        writers[kMatrixBlockType] = WriteMatrix;
+        readers[SlotOfTag(kTagBar3dBlock)] = ReadBar3d;
+        writers[kBar3dBlockType] = WriteBar3d;
     }
 };
 

@@ -32,9 +32,12 @@ bool IsTypeBlockTag(int32_t tag);
 // (the block is one union, and another family's layout would be taken for pointers).
 void SetTypeBlockChartType(int32_t chartType);
 int32_t TypeBlockChartType();
-// The chart types whose blocks are the pie's (117), the scatterplot's (107) and the 3-D
-// scatterplot's (113).
+// The chart types whose blocks are the histogram's (106), the pie's (117), the scatterplot's
+// (107), the 3-D bars' (119), the scatterplot matrix's (110) and the 3-D scatterplot's (113).
+inline constexpr int32_t kHistBlockType = 11;
 inline constexpr int32_t kPieBlockType = 12;
+inline constexpr int32_t kBar3dBlockType = 20;
+inline constexpr int32_t kMatrixBlockType = 22;
 inline constexpr int32_t kScatterBlockType = 14;
 inline constexpr int32_t kScatter3dBlockType = 27;
 // Whether the chart type's block is the category family's.

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "charts/scatter/hist_records.h"
 #include "controls/controls_lifecycle.h"
 #include "host/engine_state.h"
 #include "host/window_binding.h"
@@ -56,6 +57,8 @@ void InstallEngineHooks() {
     util::SetGraphicsShutDownOnErrorHook(&GraphicsShutDownOnError);
     toolkit::SetWindowBaseHooks({&TableRegister, &TableUnregister, &RunGuarded});
     gfx::InstallToolkitFontMeasure();
+    // The histogram's interval placements in the layout and its axis release.
+    charts::scatter::HistInstallHooks();
 }
 
 void ClearWindowTable() {

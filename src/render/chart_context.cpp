@@ -101,6 +101,7 @@ ChartContextRec& CurrentChartContext() {
         0,
         &currentRecords.extra,
         currentRecords.axes3d,
+        0,
     };
     return context;
 }

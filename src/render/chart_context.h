@@ -42,6 +42,9 @@ struct ChartContextRec {
     int32_t dataMatrix;               // 15: data-matrix handle
     ChartExtraRec* extra;             // 16
     ScaleAxisRec* axes3d;             // 17: the x, y and z axes of the 3-D charts (three records)
+    // 1 while a chart built for a chart file has not run its first compute pass, else 0. Kept
+    // here, beside the records, because every record of the context is stored in chart files.
+    int32_t fromFile;
 };
 
 }  // namespace render

@@ -410,6 +410,20 @@ void SegSetWindowFromLayout(const PlotLayoutRec& l, double x0, double x1, double
     gfx::SetWindow(NormX(l, x0), NormX(l, x1), NormY(l, y0), NormY(l, y1));
 }
 
+bool SegSetLayoutSubWindow(const PlotLayoutRec& l, double x0, double x1, double y0, double y1) {
+    return SegSetLayoutSubWindow(l, x0, x1, y0, y1, x0, x1, y0, y1);
+}
+
+bool SegSetLayoutSubWindow(const PlotLayoutRec& l, double x0, double x1, double y0, double y1, double cx0,
+                           double cx1, double cy0, double cy1) {
+    if (!(x1 > x0) || !(y1 > y0) || !(cx1 > cx0) || !(cy1 > cy0) || !(l.winX1 > 0) || !(l.winY1 > 0)) return false;
+    gfx::SetWindowFrame("off");
+    gfx::SetWindowPattern("clear");
+    SegSetWindowFromLayout(l, x0, x1, y0, y1);
+    gfx::SetCameraByVolume("stretched", cx0, cx1, cy0, cy1);
+    return true;
+}
+
 void SegMoveIntoOpen(const int32_t* keyCell) {
     if (!keyCell || *keyCell == 0) return;
     const std::string path = gfx::FullPathOf(*keyCell);

@@ -22,6 +22,15 @@ inline constexpr float kLegendColumnInset = 100;
 // 2 - 1 or y / winY1 x 2 - 1 of the layout's window extent); a window extent of 0 gives edges of -1,
 // which the graphics layer refuses.
 void SegSetWindowFromLayout(const PlotLayoutRec& layout, double x0, double x1, double y0, double y1);
+// A sub-window of its own for the open segment over the rectangle of layout units (frame off,
+// pattern clear) with a camera stretched over the same rectangle, so that what the segment holds
+// stands where it is laid out and is clipped to the rectangle. Nothing, and false, for an empty
+// rectangle or window extent.
+bool SegSetLayoutSubWindow(const PlotLayoutRec& layout, double x0, double x1, double y0, double y1);
+// The same window with a camera stretched over another rectangle (cx0..cx1, cy0..cy1): what the
+// segment holds in that rectangle's units fills the window.
+bool SegSetLayoutSubWindow(const PlotLayoutRec& layout, double x0, double x1, double y0, double y1, double cx0,
+                           double cx1, double cy0, double cy1);
 
 // With the chart segment open: hidden-surface settings by chart type, the legend column "Right",
 // the tick strips, the plot sub-window "Plot" with its layers and the annotations brought to the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart_render.h"
+#include "charts/scatter/hist_records.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
@@ -38,6 +39,8 @@ double Overlap(const gfx::DrawnText& a, const gfx::DrawnText& b) {
 class PictureSweep : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The hooks the host program installs at start (the histogram's interval placements).
+        charts::scatter::HistInstallHooks();
         hostsvc::SetWorkDir(work_.Path());
         hostsvc::SetSettingsFolder(settings_.Path());
         settings_.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");

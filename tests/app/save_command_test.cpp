@@ -36,6 +36,16 @@ std::vector<int32_t> RecordTags(const std::string& b) {
     return tags;
 }
 
+// Where the first record of the tag starts (the file's size when there is none).
+size_t RecordOffset(const std::string& b, int32_t tag) {
+    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
+    while (at + 8 <= b.size() && LongAt(b, at + 4) != tag) {
+        const size_t fonts = LongAt(b, at + 4) == 101 ? LongAt(b, at + 8 + 168) : 0;
+        at += static_cast<size_t>(LongAt(b, at)) + 76 * fonts;
+    }
+    return std::min(at, b.size());
+}
+
 bool Holds(const std::vector<int32_t>& tags, int32_t tag) { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 class SaveCommand : public ::testing::Test {
@@ -52,14 +62,25 @@ protected:
                                "--workdir '" + here_.File("work") + "' --settings '" + here_.File("settings") + "' " + args,
                                "cd '" + here_.Path() + "' && " + env);
     }
+    // The chart file draws the picture of `picture` without a warning and is saved as the bytes of
+    // `saved`.
+    void ExpectDrawsAndSavesAsNine(const std::string& file, const std::string& picture, const std::string& saved) {
+        const support::AppRun drawn = Run("render " + file + " -o drawn.png");
+        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
+        EXPECT_EQ(here_.Read("drawn.png"), here_.Read(picture));
+        ASSERT_EQ(Run("save " + file + " -o again.cht").status, 0);
+        EXPECT_EQ(here_.Read("again.cht"), here_.Read(saved));
+    }
     support::ScratchFolder here_;
 };
 
 // Every drawable chart of the sample: saved, drawn again from the file (the same picture: the
-// line chart with markers, set 11, keeps them through the category block, the pie and the
-// scatterplots their settings through their blocks), saved again from it.
+// line chart with markers, set 11, keeps them through the category block, the pie, the
+// scatterplots, the histograms, the matrix and the 3-D bars their settings through their
+// blocks), saved again from it.
 TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}) {
         SCOPED_TRACE(n);
         const std::string s = std::to_string(n);
         ASSERT_EQ(Run("render sample.hdf " + s + " -o a" + s + ".png").status, 0);
@@ -79,11 +100,24 @@ TEST_F(SaveCommand, SampleChartsDrawTheSameFromTheirFiles) {
         if (n == 3 || n == 13 || n == 14) {
             EXPECT_TRUE(Holds(tags, 107) && Holds(tags, 115));
         }
+        // The histograms, the matrix and the 3-D bars theirs.
+        if (n == 4 || n == 17) {
+            EXPECT_TRUE(Holds(tags, 106) && Holds(tags, 105));
+        }
+        if (n == 16) {
+            EXPECT_TRUE(Holds(tags, 110) && Holds(tags, 107) && Holds(tags, 104));
+        }
+        if (n == 19) {
+            EXPECT_TRUE(Holds(tags, 119) && Holds(tags, 120));
+        }
         std::filesystem::create_directories(here_.File("d" + s));
         ASSERT_EQ(Run("load ../sample.hdf " + s, "cd d" + s + " && DATADMP=1 ").status, 0);
         const std::string original = here_.Read("d" + s + "/datamtrx.dmp");
         ASSERT_EQ(Run("render ../a" + s + ".cht -o x.png", "cd d" + s + " && DATADMP=1 ").status, 0);
-        EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
+        // The matrix saves the square selection it made of the variables with its data.
+        if (n != 16) {
+            EXPECT_EQ(here_.Read("d" + s + "/datamtrx.dmp"), original);
+        }
         EXPECT_FALSE(original.empty());
     }
 }
@@ -93,11 +127,7 @@ TEST_F(SaveCommand, APiesFileSettingsChangeItsPicture) {
     ASSERT_EQ(Run("render sample.hdf 15 -o a.png").status, 0);
     ASSERT_EQ(Run("save sample.hdf 15 -o a.cht").status, 0);
     std::string b = here_.Read("a.cht");
-    size_t at = 93 + static_cast<size_t>(LongAt(b, 93 + 4)) + 12;
-    while (at + 8 <= b.size() && LongAt(b, at + 4) != 117) {
-        const size_t fonts = LongAt(b, at + 4) == 101 ? LongAt(b, at + 8 + 168) : 0;
-        at += static_cast<size_t>(LongAt(b, at)) + 76 * fonts;
-    }
+    const size_t at = RecordOffset(b, 117);
     ASSERT_LT(at + 8, b.size());
     const size_t slice0 = at + static_cast<size_t>(LongAt(b, at));
     ASSERT_EQ(LongAt(b, slice0 + 4), 118);
@@ -141,12 +171,7 @@ TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
     std::string eight = here_.Read("nine.cht");
     eight[85] = 8;
     here_.Write("eight.cht", eight);
-    const support::AppRun drawn = Run("render eight.cht -o eight.png");
-    ASSERT_EQ(drawn.status, 0) << drawn.out;
-    EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
-    EXPECT_EQ(here_.Read("eight.png"), here_.Read("nine.png"));
-    ASSERT_EQ(Run("save eight.cht -o again.cht").status, 0);
-    EXPECT_EQ(here_.Read("again.cht"), here_.Read("nine.cht"));
+    ExpectDrawsAndSavesAsNine("eight.cht", "nine.png", "nine.cht");
 
     std::string damaged = here_.Read("nine.cht");
     damaged += std::string("\xe9\xfd\x00\x00\x66\x00\x00\x00", 8);  // a record of 65001 bytes
@@ -174,6 +199,23 @@ TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
         ASSERT_EQ(Run("save " + name + " -o nine.cht").status, 0);
         EXPECT_EQ(LongAt(here_.Read("nine.cht"), 85), 9);
     }
+}
+
+// A saved histogram marked version 8, its block 106 in that version's layout (without the long
+// at 248; the format's tables, not a file of an earlier release): it draws the same picture and
+// is saved as the same version-9 file.
+TEST_F(SaveCommand, AVersionEightHistogramBlockDrawsTheSame) {
+    ASSERT_EQ(Run("save sample.hdf 4 -o nine.cht").status, 0);
+    ASSERT_EQ(Run("render nine.cht -o nine.png").status, 0);
+    std::string eight = here_.Read("nine.cht");
+    eight[85] = 8;
+    const size_t at = RecordOffset(eight, 106);
+    ASSERT_LT(at + 8 + 252, eight.size());
+    const int32_t length = LongAt(eight, at) - 4;
+    eight.erase(at + 8 + 248, 4);
+    for (int i = 0; i < 4; ++i) eight[at + i] = static_cast<char>(length >> (8 * i));
+    here_.Write("eight.cht", eight);
+    ExpectDrawsAndSavesAsNine("eight.cht", "nine.png", "nine.cht");
 }
 
 TEST_F(SaveCommand, RefusalsAndFailures) {

@@ -5,11 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "charts/category/population_table.h"
 #include "charts/pie/pie_records.h"
+#include "charts/scatter/hist_records.h"
 #include "charts/scatter/scatter_records.h"
+#include "charts/scatter/smatrix_builder.h"
+#include "charts/threed/bar3d_engine.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
@@ -31,6 +35,10 @@ constexpr int32_t kBuiltPopulations = 3;
 constexpr int32_t kBuiltSlices = 3;
 constexpr int32_t kBuiltSubgroups = 3;
 constexpr int32_t kSlotWidth = 20;
+// Intervals of a histogram, styles of each 3-D bar face list and variables of a matrix.
+constexpr int32_t kBuiltIntervals = 3;
+constexpr int32_t kBuiltFaces = 3;
+constexpr int32_t kBuiltVariables = 2;
 
 // The per-slice arrays of a built pie.
 void BuildPieArrays(render::PieTypeBlockRec& b) {
@@ -40,6 +48,50 @@ void BuildPieArrays(render::PieTypeBlockRec& b) {
     b.explode_flags = charts::pie::PieAllocArray<int32_t>(n);
     b.slice_styles = charts::pie::PieAllocArray<render::StyleItemRec>(n);
     b.slice_names = charts::pie::PieAllocArray<char>(static_cast<int64_t>(n) * kSlotWidth + 1);
+}
+
+template <class T>
+T* Zeroed(int64_t n) {
+    T* p = static_cast<T*>(util::MemAlloc(static_cast<size_t>(n) * sizeof(T)));
+    if (p) std::memset(static_cast<void*>(p), 0, static_cast<size_t>(n) * sizeof(T));
+    return p;
+}
+
+// The histogram's bounds of kBuiltIntervals intervals.
+void BuildHistogramBounds(render::HistTypeBlockRec& b) {
+    b.bounds = Zeroed<float>(2 * kBuiltIntervals);
+    b.intervalCount = b.boundsCapacity = kBuiltIntervals;
+}
+
+// kBuiltFaces styles in each of the 3-D bars' three face lists.
+void BuildFaceLists(render::Bar3dTypeBlockRec& b) {
+    for (render::Bar3dFaceGroupRec* g : {&b.frontBack, &b.sides, &b.bottomTop}) {
+        g->styles = Zeroed<render::StyleItemRec>(kBuiltFaces);
+        g->styleCount = kBuiltFaces;
+    }
+}
+
+// A square matrix of kBuiltVariables variables: names, axes and panels with their subgroups.
+void BuildMatrixArrays(render::SmatrixTypeBlockRec& t, render::ChartHeaderRec& h) {
+    const int32_t n = kBuiltVariables;
+    t.kind = 1;
+    t.xCount = t.yCount = n;
+    t.panelCount = t.panelBlockCount = n * n;
+    t.xAxes = Zeroed<render::ScaleAxisRec*>(n);
+    t.yAxes = Zeroed<render::HorizAxisRec*>(n);
+    t.xNames = t.yNames = Zeroed<char*>(n);
+    t.panels = Zeroed<render::ChartTypeBlockRec*>(n * n);
+    for (int32_t i = 0; i < n; ++i) {
+        t.xAxes[i] = Zeroed<render::ScaleAxisRec>(1);
+        t.yAxes[i] = Zeroed<render::HorizAxisRec>(1);
+        t.xNames[i] = Zeroed<char>(21);
+    }
+    for (int32_t p = 0; p < n * n; ++p) {
+        t.panels[p] = Zeroed<render::ChartTypeBlockRec>(1);
+        int32_t failed = 0;
+        charts::scatter::ScatterAllocSubgroups(&kBuiltSubgroups, &failed, t.panels[p]->scatter, h);
+        t.panels[p]->scatter.recordCount = kBuiltSubgroups;
+    }
 }
 
 // The chart family's arrays, as the chart built for the file holds them.
@@ -54,6 +106,12 @@ void BuildFamilyArrays(render::ChartContextRec& c, int32_t type) {
         charts::scatter::ScatterAllocSubgroups(&kBuiltSubgroups, &failed, c.typeBlock->scatter, *c.header);
         c.typeBlock->scatter.recordCount = kBuiltSubgroups;
         c.typeBlock->scatter.groupCount = kBuiltSubgroups - 1;
+    } else if (type == files::kHistBlockType) {
+        BuildHistogramBounds(c.typeBlock->hist);
+    } else if (type == files::kBar3dBlockType) {
+        BuildFaceLists(c.typeBlock->bar3d);
+    } else if (type == files::kMatrixBlockType) {
+        BuildMatrixArrays(c.typeBlock->smatrix, *c.header);
     }
 }
 
@@ -64,6 +122,12 @@ void FreeFamilyArrays(render::ChartContextRec& c, int32_t type) {
         charts::pie::PieFreeArrays(c.typeBlock->pie, 0, nullptr, 0, nullptr);
     else if (type == files::kScatterBlockType || type == files::kScatter3dBlockType)
         charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
+    else if (type == files::kHistBlockType)
+        charts::scatter::HistFreeArrays(c.typeBlock->hist);
+    else if (type == files::kBar3dBlockType)
+        charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
+    else if (type == files::kMatrixBlockType)
+        charts::scatter::SmatrixFree(c.typeBlock->smatrix);
 }
 
 // The scratch file of this process, removed when it ends.

@@ -18,6 +18,17 @@ constexpr int32_t kEdgeValues[] = {0, -1, 7, 8, 65000, 65001, std::numeric_limit
 constexpr size_t kCountPlaces[] = {0,   4,   72,  76,  96,  100, 144, 148, 152, 168, 196, 224,
                                    244, 269, 272, 294, 321, 325, 329, 333, 341, 345, 362};
 
+// Interval bounds as the pool of record 106 holds them: floats, low and high end by interval.
+Bytes Bounds(std::initializer_list<float> values) {
+    Bytes out;
+    for (float v : values) {
+        uint32_t u;
+        std::memcpy(&u, &v, 4);
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    }
+    return out;
+}
+
 cf::ChartFile Start(int32_t type, int32_t version) {
     cf::ChartFile f;
     f.Header(type, version).Data(cf::MinimalDataBlock(3, 2)).Section();
@@ -192,8 +203,9 @@ std::vector<Seed> ChartFileSeeds() {
         seeds.push_back({"v" + std::to_string(v) + "-113", scatter3d.Build()});
         if (v >= 4) {
             cf::ChartFile bar3d = Start(20, v);
-            // No face lists: the 3-D bar block has no reader yet to take records 120.
-            bar3d.Add(cf::Record(119, v).Long("n", 0));
+            // Two styles in each of the three face lists.
+            bar3d.Add(cf::Record(119, v).Long("n", 2));
+            for (int32_t i = 0; i < 6; ++i) bar3d.Add(cf::Record(120, v).BlockBytes("style", std::string(20, static_cast<char>(i + 1))));
             bar3d.Add(cf::Record(103, v)).Add(cf::Record(109, v)).Add(cf::Record(109, v));
             seeds.push_back({"v" + std::to_string(v) + "-119", bar3d.Build()});
         }
@@ -206,13 +218,24 @@ std::vector<Seed> ChartFileSeeds() {
             seeds.push_back({"v" + std::to_string(v) + "-117", pie.Build()});
         }
         cf::ChartFile hist = Start(11, v);
-        hist.Add(cf::Record(106, v)).Add(cf::Record(105, v));
+        // Two intervals of bounds in the pool.
+        cf::Record histBlock(106, v);
+        histBlock.Long("n", 2).Long("triState", 2).PoolBytes(Bounds({0, 1, 1, 2}));
+        hist.Add(histBlock).Add(cf::Record(105, v));
         seeds.push_back({"v" + std::to_string(v) + "-106", hist.Build()});
         cf::ChartFile scatter = Start(14, v);
         AddScatterBlock(scatter, 107, v);
         seeds.push_back({"v" + std::to_string(v) + "-107", scatter.Build()});
         cf::ChartFile matrix = Start(22, v);
-        matrix.Add(cf::Record(110, v));
+        // Two variables shared by the rows and columns: two names, two axes of each kind, four
+        // panels with a subgroup each.
+        cf::Record block(110, v);
+        block.Long("shared", 1).Long("r", 2).Long("c", 2).Long("panels", 4);
+        block.InlineCounted(0, "height").InlineCounted(1, "weight").InlineCounted(2, "").InlineCounted(3, "");
+        matrix.Add(block);
+        for (int32_t i = 0; i < 2; ++i) matrix.Add(cf::Record(103, v).Text("title", "X", 1));
+        for (int32_t i = 0; i < 2; ++i) matrix.Add(cf::Record(104, v).Text("title", "Y", 1));
+        for (int32_t i = 0; i < 4; ++i) AddScatterBlock(matrix, 107, v);
         seeds.push_back({"v" + std::to_string(v) + "-110", matrix.Build()});
     }
     const Bytes good = seeds.front().bytes;

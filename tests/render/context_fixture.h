@@ -22,7 +22,8 @@ struct ContextFixture {
     ScaleAxisRec axes3d[3]{};
     ChartContextRec context{nullptr,      &header,      &options,    &textBlock,      &categoryAxis, &scaleAxis,
                             &horizAxis,   &histAxis,    &legend,     &auxParts,       &annotations,  &layout,
-                            &categoryAxis8, &categoryAxis9, &typeBlock, 0,           &extra,        axes3d};
+                            &categoryAxis8, &categoryAxis9, &typeBlock, 0,           &extra,        axes3d,
+                            0};
 };
 
 }  // namespace render::testing

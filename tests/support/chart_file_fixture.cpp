@@ -199,6 +199,27 @@ std::vector<FieldSpec> ScatterBlock(int32_t version) {
     return f;
 }
 
+// Record 106: version 9 and versions 1 to 8 (without the long at 248).
+std::vector<FieldSpec> HistBlock(int32_t version) {
+    std::vector<FieldSpec> f = {{"n", 0, K::Long},         {"offset", 4, K::Long},      {"long8", 8, K::Long},
+                                {"float12", 12, K::Float}, {"long16", 16, K::Long},     {"long20", 20, K::Long},
+                                {"choice", 24, K::Long},   {"triState", 28, K::Long},   {"style1", 32, K::Attr},
+                                {"curve", 56, K::Attr},    {"text1", 80, K::Text},      {"style2", 152, K::Attr},
+                                {"stats", 176, K::Text}};
+    if (version == 9) f.push_back({"long248", 248, K::Long});
+    return f;
+}
+
+// Record 110: version 2 on and version 1 (without the long at 88); the names follow as inline
+// counted blocks.
+std::vector<FieldSpec> MatrixBlock(int32_t version) {
+    std::vector<FieldSpec> f = {{"shared", 0, K::Long},  {"long4", 4, K::Long}, {"panels", 8, K::Long},
+                                {"long12", 12, K::Long}, {"long16", 16, K::Long}, {"longs20", 20, K::Block, 60},
+                                {"r", 80, K::Long},      {"c", 84, K::Long}};
+    if (version >= 2) f.push_back({"long88", 88, K::Long});
+    return f;
+}
+
 const std::vector<LayoutSpec>& Table() {
     static const std::vector<LayoutSpec> table = {
         {100, 1, 9, 1112, false, {{"chartType", 0, K::Long}, {"orientation", 4, K::Long}, {"state", 8, K::Long}}},
@@ -219,8 +240,8 @@ const std::vector<LayoutSpec>& Table() {
         {105, 1, 1, 303, true, IntervalAxis1(true)},
         {105, 2, 3, 286, true, IntervalAxis1(false)},
         {105, 4, 9, 298, true, IntervalAxis9()},
-        {106, 2, 9, 252, true, {}},
-        {106, 1, 1, 248, true, {}},
+        {106, 9, 9, 252, true, HistBlock(9)},
+        {106, 1, 8, 248, true, HistBlock(1)},
         {107, 4, 9, 268, false, ScatterBlock(4)},
         {107, 2, 3, 260, false, ScatterBlock(2)},
         {107, 1, 1, 252, false, ScatterBlock(1), 72},
@@ -231,8 +252,8 @@ const std::vector<LayoutSpec>& Table() {
         {108, 8, 9, 369, false, CategoryBlock9()},
         {109, 1, 2, 325, true, CategoryAxis(), 8},
         {109, 3, 9, 325, true, CategoryAxis()},
-        {110, 2, 9, 92, false, {}},
-        {110, 1, 1, 88, false, {}},
+        {110, 2, 9, 92, false, MatrixBlock(2), 8},
+        {110, 1, 1, 88, false, MatrixBlock(1), 8},
         {111, 1, 9, 2320, true, Annotations()},
         {112, 1, 9, 152, false,
          {{"state", 0, K::Long}, {"title", 4, K::Text}, {"entryStyle", 76, K::Text}, {"n", 148, K::Long}}, 8},
@@ -388,6 +409,11 @@ Record& Record::InlineCounted(int32_t i, const std::string& bytes) {
     StoreLE(b, static_cast<uint32_t>(bytes.size()), 4);
     StoreLE(b + 4, bytes.empty() ? 0 : static_cast<uint32_t>(pool_.size()), 4);
     Put(at, b, 8);
+    pool_.insert(pool_.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+Record& Record::PoolBytes(const Bytes& bytes) {
     pool_.insert(pool_.end(), bytes.begin(), bytes.end());
     return *this;
 }

@@ -76,6 +76,8 @@ public:
     // go into the pool.
     Record& Inline(int32_t i, const Bytes& bytes);
     Record& InlineCounted(int32_t i, const std::string& bytes);
+    // Bytes appended to the pool (the caller stores where they lie).
+    Record& PoolBytes(const Bytes& bytes);
     // The frame's length says `length` whatever the record holds.
     Record& DeclaredLength(int32_t length);
     // Bytes appended after the pool (and the spare byte), counted in the length.

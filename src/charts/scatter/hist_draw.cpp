@@ -12,6 +12,7 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
+#include "render/annotation_item_states.h"
 #include "render/axis_rows.h"
 #include "render/chart_frame.h"
 #include "render/curve_interpolation.h"
@@ -19,6 +20,7 @@
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
 #include "render/number_format.h"
+#include "render/plot_assembly.h"
 #include "render/ref_line_list.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
@@ -207,6 +209,9 @@ void DrawStatistics(ChartContextRec& c, double missing) {
         render::TextSetAlignment(1);
         render::LayoutMeasureTextHeight("Og", 2, b.statsStyle, &height, l, *c.options);
         const double line = height + 100;
+        // The block's own window right of the plot, over its three lines.
+        render::SegSetLayoutSubWindow(l, l.plotX1, l.winX1 - 100, bottom - 50,
+                                      std::min<double>(bottom + 50 + 3 * line, l.winY1));
         const struct {
             int32_t text;
             std::string value;
@@ -234,7 +239,15 @@ void DrawStatistics(ChartContextRec& c, double missing) {
     gfx::SegmentScope open(lg.titleKey);
     render::TextApplyStyle(lg.titleStyle, *c.options);
     render::TextSetAlignment(code);
-    render::TextInsertInSegment(tx, bottom + 4 * (height + 100) + 50, 0, title.c_str(), 0, kStatsOrder, code);
+    const double y = bottom + 4 * (height + 100) + 50;
+    // Its window reaches from 100 below the line up by one and a half times the title's height,
+    // and at least a quarter of that height above the title's top, so that no small title is cut.
+    float titleHeight = 0;
+    render::LayoutMeasureTextHeight(title.c_str(), static_cast<int32_t>(title.size()), lg.titleStyle, &titleHeight, l,
+                                    *c.options);
+    const double top = y + std::max(1.5 * titleHeight - 100, 1.25 * titleHeight);
+    render::SegSetLayoutSubWindow(l, l.plotX1, l.winX1, y - 100, std::min<double>(top, l.winY1));
+    render::TextInsertInSegment(tx, y, 0, title.c_str(), 0, kStatsOrder, code);
 }
 
 // The positions of the label slots along the plot; empty without any.
@@ -332,24 +345,40 @@ void HistDrawAxisParts(ChartContextRec& c) {
 
 }  // namespace
 
+void HistDrawStatesFromParts(HistTypeBlockRec& b, const render::ChartHeaderRec& h, const render::ScaleAxisRec& s,
+                             HistAxisRec& a) {
+    auto all = [&b] { b.barState = b.curveState = b.barLabelState = b.labelBoxState = kStateToDraw; };
+    auto onBars = [&b] { b.curveState = b.barLabelState = b.labelBoxState = kStateToDraw; };
+    if (ToDraw(h.chartState)) all();
+    if (ToDraw(h.layoutState)) {
+        all();
+        b.statsState = kStateToDraw;
+    }
+    if (ToDraw(b.plotState)) onBars();
+    if (ToDraw(b.curveRedrawState)) b.curveState = kStateToDraw;
+    if (ToDraw(b.marginState)) {
+        all();
+        a.labstate = a.gridstate = a.tickstate = a.refstate = kStateToDraw;
+    }
+    if (ToDraw(b.barLayoutState) || ToDraw(b.scaleState)) all();
+    if (ToDraw(s.rangestate)) b.barState = kStateToDraw;
+    if (ToDraw(b.barState)) onBars();
+}
+
 void HistDraw(ChartContextRec& c) {
     HistTypeBlockRec& b = c.typeBlock->hist;
     const HistAxisRec& a = *c.histAxis;
     render::ChartHeaderRec& h = *c.header;
-    // Whatever changed the chart, its plot or its scale redraws the bars and what lies on them.
-    if (ToDraw(h.chartState) || ToDraw(b.plotState) || ToDraw(b.marginState) || ToDraw(b.barLayoutState) ||
-        ToDraw(b.scaleState) || ToDraw(c.scaleAxis->rangestate) || ToDraw(b.barState)) {
-        b.barState = b.curveState = b.barLabelState = b.labelBoxState = kStateToDraw;
-    }
-    if (ToDraw(h.chartState)) b.statsState = kStateToDraw;
-    if (ToDraw(b.curveRedrawState)) b.curveState = kStateToDraw;
+    HistDrawStatesFromParts(b, h, *c.scaleAxis, *c.histAxis);
     double missing = 0;
     if (model::DmGetSystemMissing(&missing) != kDone) {
         h.errorCode = kHistErrorData;
         return;
     }
-    const bool curve = ToDraw(b.curveState), bars = ToDraw(b.barState) || ToDraw(b.barLabelState) ||
-                                                    ToDraw(b.labelBoxState);
+    const bool curve = ToDraw(b.curveState) || ToDraw(b.curveRedrawState) || ToDraw(b.plotState) ||
+                       ToDraw(b.marginState);
+    const bool bars = ToDraw(b.barState) || ToDraw(b.marginState) || ToDraw(b.plotState) || ToDraw(b.scaleState) ||
+                      ToDraw(b.barLabelState) || ToDraw(b.labelBoxState);
     const bool stats = ToDraw(b.statsState) || ToDraw(c.legend->legendState) || ToDraw(c.legend->titleState);
     if (!curve && !bars && !stats) return;
     render::PlotLayoutRec& l = *c.layout;
@@ -368,13 +397,17 @@ void HistDraw(ChartContextRec& c) {
 void HistDrawIntervalAxis(ChartContextRec& c) {
     HistAxisRec& a = *c.histAxis;
     const render::ChartHeaderRec& h = *c.header;
-    if (ToDraw(h.chartState)) {
+    if (ToDraw(h.chartState) || ToDraw(h.layoutState)) {
         a.ttlstate = a.axlstate = a.labstate = a.gridstate = a.tickstate = a.refstate = kStateToDraw;
-        render::RefLineItemList::SetState(a.refhead, a.refcount, kStateToDraw);
+        render::AnnotationItemsSetState(c.annotations, kStateToDraw);
     }
-    if (ToDraw(a.rangestate)) a.labstate = a.gridstate = a.tickstate = kStateToDraw;
+    if (ToDraw(a.rangestate)) {
+        a.labstate = a.gridstate = a.tickstate = kStateToDraw;
+        render::AnnotationItemsSetState(c.annotations, kStateToDraw);
+    }
     if (ToDraw(a.orientstate)) a.labstate = kStateToDraw;
     if (ToDraw(a.tickplacestate) || ToDraw(a.labstate)) a.tickstate = kStateToDraw;
+    if (ToDraw(a.refstate)) render::RefLineItemList::SetState(a.refhead, a.refcount, kStateToDraw);
     HistDrawAxisParts(c);
     a.modestate = a.rangestate = a.factorstate = a.orientstate = a.formatstate = kStateDrawn;
 }

@@ -173,10 +173,14 @@ void ResetDataDefaults(HistTypeBlockRec& b) {
 void RunCompute(ChartContextRec& c) {
     render::PassCompute(c);
     if (c.header->errorCode != 0) return;
-    HistAxisDefaults(*c.histAxis, 0);
+    HistAxisDefaults(*c.histAxis, c.fromFile);
     c.header->orientation = 0;
     HistDataPass(c);
     if (c.header->errorCode != 0) return;
+    // A chart read from a chart file keeps the frequency scale its file brings; later compute
+    // passes recompute it.
+    if (c.fromFile == 1) c.typeBlock->hist.scaleState = kStateToDraw;
+    c.fromFile = 0;
     render::ChartDataPass(c);
     c.header->computedFlag = 1;
 }
@@ -261,6 +265,20 @@ void HistDataPass(ChartContextRec& c) {
                            &b.statsState, &b.blockState})
         *state = kStateToDraw;
     b.scaleState = kStateRecompute;
+}
+
+void HistPrepareStatesFromParts(HistTypeBlockRec& b, HistAxisRec& a, render::ScaleAxisRec& s,
+                                const render::ChartOptionsRec& o) {
+    auto recompute = [](int32_t state) { return state == kStateRecompute; };
+    if (recompute(b.labelState)) a.labstate = kStateRecompute;
+    if (b.blockState == kStateToDraw) b.scaleState = b.statsState = kStateRecompute;
+    if (recompute(b.scaleState)) s.rangestate = kStateRecompute;
+    if (recompute(a.modestate)) b.plotState = kStateRecompute;
+    if (recompute(b.plotState)) a.rangestate = kStateRecompute;
+    if (recompute(b.countState)) a.rangestate = kStateRecompute;
+    if (recompute(a.rangestate)) b.plotState = kStateRecompute;
+    if (recompute(b.plotState)) s.rangestate = a.labstate = kStateRecompute;
+    if (recompute(o.frameState)) b.barState = kStateRecompute;
 }
 
 void HistPrepareIntervals(ChartContextRec& c) {
@@ -406,12 +424,7 @@ int32_t HistRunPhase(ChartContextRec& c) {
             break;
         case render::kPassCompute: RunCompute(c); break;
         case render::kPassPrepare:
-            if (b.labelState == kStateRecompute) a.labstate = kStateRecompute;
-            if (b.blockState == kStateToDraw) b.scaleState = b.statsState = kStateRecompute;
-            if (a.modestate == kStateRecompute) b.plotState = kStateRecompute;
-            if (b.plotState == kStateRecompute || b.countState == kStateRecompute) a.rangestate = kStateRecompute;
-            if (a.rangestate == kStateRecompute) b.plotState = kStateRecompute;
-            if (b.plotState == kStateRecompute) a.labstate = kStateRecompute;
+            HistPrepareStatesFromParts(b, a, *c.scaleAxis, *c.options);
             HistPrepareIntervals(c);
             if (h.errorCode != 0) break;
             HistPrepareLabels(c);
@@ -424,7 +437,7 @@ int32_t HistRunPhase(ChartContextRec& c) {
     return h.errorCode;
 }
 
-void HistRunNewChart(ChartContextRec& c) {
+void HistRunNewChart(ChartContextRec& c, void (*afterCompute)(ChartContextRec&)) {
     c.header->chartType = kHistogramType;
     c.options->optionsTag = 16;
     auto run = [&c](int32_t pass) {
@@ -434,6 +447,7 @@ void HistRunNewChart(ChartContextRec& c) {
     if (run(render::kPassCompute) != 0) return;
     HistThinLabels(*c.histAxis, c.typeBlock->hist.intervalCount);
     c.options->frameState = kStateDrawn;
+    if (afterCompute) afterCompute(c);
     if (run(render::kPassPrepare) == 0) run(render::kPassDraw);
 }
 

@@ -14,8 +14,8 @@ using render::HistTypeBlockRec;
 void HistTypeBlockDefaults(HistTypeBlockRec& block);
 // The text styles of the axis record: title and interval labels.
 void HistAxisBaseDefaults(HistAxisRec& axis);
-// Every default of the axis record; fromFile 1 leaves the range, mode and format states at 1
-// (draw), 0 sets them to 3 (recompute).
+// Every default of the axis record; fromFile 1 (the context's from-file flag: a chart read from a
+// chart file) leaves the range, mode and format states at 1 (draw), 0 sets them to 3 (recompute).
 void HistAxisDefaults(HistAxisRec& axis, int32_t fromFile);
 // Releases the bounds and the distinct-value table; clears the pointers (twice is harmless).
 void HistFreeArrays(HistTypeBlockRec& block);

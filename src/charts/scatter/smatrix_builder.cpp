@@ -342,7 +342,7 @@ int32_t SmatrixRunPhase(ChartContextRec& c) {
     return h.errorCode;
 }
 
-void SmatrixRunNewChart(ChartContextRec& c) {
+void SmatrixRunNewChart(ChartContextRec& c, void (*afterCompute)(ChartContextRec&)) {
     c.header->chartType = kScatterMatrixType;
     c.options->optionsTag = 16;
     auto run = [&c](int32_t pass) {
@@ -352,6 +352,7 @@ void SmatrixRunNewChart(ChartContextRec& c) {
     if (run(render::kPassCompute) != 0) return;
     c.options->frameState = render::kStateDrawn;
     c.typeBlock->smatrix.auxState2 = c.typeBlock->smatrix.nameState = render::kStateToDraw;
+    if (afterCompute) afterCompute(c);
     if (run(render::kPassPrepare) == 0) run(render::kPassDraw);
 }
 

@@ -39,8 +39,9 @@ int32_t SmatrixPrepareAxes(ChartContextRec& context, int32_t* errorCell);
 void SmatrixFree(SmatrixTypeBlockRec& block);
 // Deletes the panels', names', separators' and axes' segments.
 void SmatrixReleasePanels(SmatrixTypeBlockRec& block);
-// A new chart: compute, prepare and draw, each only while no error is set.
-void SmatrixRunNewChart(ChartContextRec& context);
+// A new chart: compute, `afterCompute` when given (a chart file's records are read there),
+// prepare and draw, each only while no error is set.
+void SmatrixRunNewChart(ChartContextRec& context, void (*afterCompute)(ChartContextRec&) = nullptr);
 
 // The tick positions of an axis over a cell: a linear axis of n labels from the low edge (k = 0)
 // to the high edge (k = n - 1); a logarithmic axis keeps three labelled ticks (the first, the

@@ -18,6 +18,7 @@
 #include "render/chart_frame.h"
 #include "render/component_steps.h"
 #include "render/geometry_inserts.h"
+#include "render/plot_assembly.h"
 #include "render/plot_layout.h"
 #include "render/scale_tick_labels.h"
 #include "render/segment_parts.h"
@@ -389,13 +390,14 @@ void DrawSeparators(SmatrixTypeBlockRec& t, const std::vector<SmatrixCellRec>& c
     for (int32_t i = 0; i < n; ++i) t.xAxes[i]->axlstate = t.yAxes[i]->axlstate = render::kStateDrawn;
 }
 
-// One off-diagonal panel through the scatter engine, drawn over its cell.
+// One off-diagonal panel through the scatter engine in a layout of its own (the square plot of a
+// fresh layout record), then the panel segment's window over the cell and its camera over that
+// plot, so that the whole panel fills its cell.
 void DrawPanel(ChartContextRec& c, int32_t i, int32_t j, const SmatrixCellRec& column, const SmatrixCellRec& row) {
     SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
     const int32_t p = j * t.xCount + i;
     PlotLayoutRec panel = *c.layout;
-    panel.plotX0 = column.low, panel.plotX1 = column.high;
-    panel.plotY0 = row.low, panel.plotY1 = row.high;
+    render::LayoutRecInit(panel, *c.header);
     render::ChartTypeBlockRec* keptBlock = c.typeBlock;
     ScaleAxisRec* keptX = c.scaleAxis;
     HorizAxisRec* keptY = c.horizAxis;
@@ -406,6 +408,8 @@ void DrawPanel(ChartContextRec& c, int32_t i, int32_t j, const SmatrixCellRec& c
     c.extra->yVariable = t.yVars[j];
     ScatterDrawBody(c);
     c.typeBlock = keptBlock, c.scaleAxis = keptX, c.horizAxis = keptY, c.layout = keptLayout;
+    render::SegSetLayoutSubWindow(*c.layout, column.low, column.high, row.low, row.high, panel.plotX0, panel.plotX1,
+                                  panel.plotY0, panel.plotY1);
 }
 
 void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns, std::vector<SmatrixCellRec>& rows) {
@@ -440,6 +444,9 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
                 if (i != j) {
                     DrawPanel(c, i, j, columns[i], rows[j]);
                 } else {
+                    // The name is fitted to its cell in the chart's own layout units: the diagonal
+                    // panel's window is the cell and its camera the same stretch.
+                    render::SegSetLayoutSubWindow(l, columns[i].low, columns[i].high, rows[j].low, rows[j].high);
                     render::SegDeleteByKey(&t.nameKeys[i]);
                     if (t.namesShown) {
                         render::SegCreateChild(&t.nameKeys[i]);
@@ -482,11 +489,7 @@ void DrawLegend(ChartContextRec& c) {
     // that the legend stands where it is laid out and is clipped to its side of the chart.
     const double w = l.winX1, h = l.winY1, left = l.plotX1, right = w - kLegendInset;
     const double bottom = l.winY0 + kLegendInset, top = h - kLegendInset;
-    if (w > 0 && h > 0 && left < right && bottom < top) {
-        gfx::SetWindowPattern("clear");
-        gfx::SetWindow(2 * left / w - 1, 2 * right / w - 1, 2 * bottom / h - 1, 2 * top / h - 1);
-        gfx::SetCameraByVolume("stretched", left, right, bottom, top);
-    }
+    render::SegSetLayoutSubWindow(l, left, right, bottom, top);
     ScatterLegendDraw(panel, panel.fitResults, l, *c.legend, *c.options);
 }
 

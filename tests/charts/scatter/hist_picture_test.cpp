@@ -178,6 +178,29 @@ TEST_F(HistPicture, CurveNoticesAndAMissingDeviation) {
     EXPECT_EQ(notice, 0);
 }
 
+// A chart built for a chart file computes once with the axis states at 1, so that the ends its
+// file brings stand; the flag is cleared, and the next compute pass recomputes.
+TEST_F(HistPicture, TheFromFileFlagIsReadByOneComputePass) {
+    LoadValues({1, 2, 3, 4}, false);
+    render::ChartContextRec* c = render::ChartContextAlloc(0);
+    ASSERT_NE(c, nullptr);
+    c->header->chartType = kHistogramType;
+    c->fromFile = 1;
+    for (int32_t expected : {render::kStateToDraw, render::kStateRecompute}) {
+        SCOPED_TRACE(expected);
+        c->header->passCode = render::kPassCompute;
+        ASSERT_EQ(HistRunPhase(*c), 0);
+        EXPECT_EQ(c->fromFile, 0);
+        EXPECT_EQ(c->histAxis->rangestate, expected);
+        EXPECT_EQ(c->histAxis->modestate, expected);
+        EXPECT_EQ(c->histAxis->formatstate, expected);
+        EXPECT_EQ(c->histAxis->factorstate, render::kStateRecompute);
+        EXPECT_EQ(c->typeBlock->hist.scaleState, expected);
+    }
+    HistFreeArrays(c->typeBlock->hist);
+    render::ChartContextFree(c);
+}
+
 TEST_F(HistPicture, BadInputGivesAnError) {
     LoadValues({-99, -99, -99}, true);  // every value missing
     Draw("");

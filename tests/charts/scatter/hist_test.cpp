@@ -246,5 +246,76 @@ TEST_F(HistLabels, StepAndThinning) {
     }
 }
 
+using render::kStateDrawn;
+using render::kStateRecompute;
+using render::kStateToDraw;
+
+// The states one record raises in another, in the prepare pass's order: a mode change reaches
+// the plot, the range, the frequency axis and the labels; a drawn block rescales.
+TEST(HistStates, ThePreparePassRaisesAlongItsChain) {
+    HistTypeBlockRec b{};
+    HistAxisRec a{};
+    render::ScaleAxisRec s{};
+    render::ChartOptionsRec o{};
+    a.modestate = kStateRecompute;
+    HistPrepareStatesFromParts(b, a, s, o);
+    EXPECT_EQ(b.plotState, kStateRecompute);
+    EXPECT_EQ(a.rangestate, kStateRecompute);
+    EXPECT_EQ(s.rangestate, kStateRecompute);
+    EXPECT_EQ(a.labstate, kStateRecompute);
+    EXPECT_EQ(b.barState, 0);
+    HistTypeBlockRec drawn{};
+    HistAxisRec quiet{};
+    render::ScaleAxisRec scale{};
+    drawn.blockState = kStateToDraw;
+    o.frameState = kStateRecompute;
+    HistPrepareStatesFromParts(drawn, quiet, scale, o);
+    EXPECT_EQ(drawn.scaleState, kStateRecompute);
+    EXPECT_EQ(drawn.statsState, kStateRecompute);
+    EXPECT_EQ(scale.rangestate, kStateRecompute);
+    EXPECT_EQ(drawn.barState, kStateRecompute);
+    EXPECT_EQ(quiet.rangestate, 0);
+}
+
+// The draw pass: what each state redraws.
+TEST(HistStates, TheDrawPassRedrawsWhatLiesOnAChangedPart) {
+    struct Case {
+        const char* what;
+        void (*set)(HistTypeBlockRec&, render::ChartHeaderRec&, render::ScaleAxisRec&);
+        bool bars, curve, labels, stats, axis;
+    };
+    const Case cases[] = {
+        {"chart", [](HistTypeBlockRec&, render::ChartHeaderRec& h, render::ScaleAxisRec&) { h.chartState = 1; },
+         true, true, true, false, false},
+        {"layout", [](HistTypeBlockRec&, render::ChartHeaderRec& h, render::ScaleAxisRec&) { h.layoutState = 1; },
+         true, true, true, true, false},
+        {"plot", [](HistTypeBlockRec& b, render::ChartHeaderRec&, render::ScaleAxisRec&) { b.plotState = 1; },
+         false, true, true, false, false},
+        {"margin", [](HistTypeBlockRec& b, render::ChartHeaderRec&, render::ScaleAxisRec&) { b.marginState = 1; },
+         true, true, true, false, true},
+        {"frequency axis", [](HistTypeBlockRec&, render::ChartHeaderRec&, render::ScaleAxisRec& s) { s.rangestate = 1; },
+         true, true, true, false, false},
+        {"curve redraw", [](HistTypeBlockRec& b, render::ChartHeaderRec&, render::ScaleAxisRec&) { b.curveRedrawState = 1; },
+         false, true, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        HistTypeBlockRec b{};
+        render::ChartHeaderRec h{};
+        render::ScaleAxisRec s{};
+        HistAxisRec a{};
+        for (int32_t* state : {&b.barState, &b.curveState, &b.barLabelState, &b.labelBoxState, &b.statsState,
+                               &a.labstate, &a.gridstate, &a.tickstate, &a.refstate})
+            *state = kStateDrawn;
+        k.set(b, h, s);
+        HistDrawStatesFromParts(b, h, s, a);
+        EXPECT_EQ(b.barState == kStateToDraw, k.bars);
+        EXPECT_EQ(b.curveState == kStateToDraw, k.curve);
+        EXPECT_EQ(b.barLabelState == kStateToDraw && b.labelBoxState == kStateToDraw, k.labels);
+        EXPECT_EQ(b.statsState == kStateToDraw, k.stats);
+        EXPECT_EQ(a.gridstate == kStateToDraw && a.refstate == kStateToDraw, k.axis);
+    }
+}
+
 }  // namespace
 }  // namespace charts::scatter
