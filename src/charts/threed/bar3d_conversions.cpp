@@ -3,6 +3,7 @@
 
 #include "charts/category/category_chart.h"
 #include "charts/category/conversion_targets.h"
+#include "charts/category/range_conversions.h"
 #include "charts/pie/pie_conversion_slots.h"
 #include "charts/threed/bar3d_chart.h"
 #include "model/attr_presets.h"
@@ -76,6 +77,23 @@ scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype) {
     return pie;
 }
 
+scene::Chart* Bar3dToType3(Bar3dChart& from) {
+    model::DmSetCurrentMatrixHandle(from.GetContext()->dataMatrix);
+    return category::ConvertIntoType3({from, model::AttrCategoryClass::Bar3d, true}, [&] {
+        // The first chosen series forms one layer group and the second another; a group without
+        // its series stays empty, and the paired-line chart's dialog asks for it.
+        scene::DataItemList series, rest;
+        from.SplitSeries(series, rest);
+        scene::DataItemListList layers;
+        for (int32_t k = 0; k < 2; ++k) {
+            scene::DataItemList* list = layers.AddList();
+            if (!list) return;
+            if (const scene::DataItemRec* item = series.At(k)) list->Append(new scene::DataItemRec(*item));
+        }
+        from.SetLayerGroups(layers);
+    });
+}
+
 scene::Chart* Bar3dConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrix) {
     if (matrix != 0) model::DmSetCurrentMatrixHandle(matrix);
     return scene::MakeChart<Bar3dChart>(subtype, window, name);
@@ -90,6 +108,7 @@ void InstallBar3dConversions() {
     Bar3dConversionHooks hooks;
     hooks.toCategory = Bar3dToCategory;
     hooks.toPie = Bar3dToPie;
+    hooks.toRange = Bar3dToType3;
     SetBar3dConversionHooks(hooks);
     category::ConversionTargets targets = category::GetConversionTargets();
     targets.makeBar3d = Bar3dConversionTargetMake;

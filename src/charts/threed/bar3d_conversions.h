@@ -1,7 +1,6 @@
 // The type changes between the 3-D bars and the other chart classes of the category family:
 // from the 3-D bars into a category chart or a pie (the bars' conversion hooks), and from a
-// category chart into the 3-D bars (the category charts' conversion targets). The range chart
-// of type 3 has no class yet: that hook stays empty and the change answers none.
+// category chart into the 3-D bars (the category charts' conversion targets).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +21,9 @@ scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype);
 // A pie of the subtype from the first selected series, after its variables dialog; null when
 // cancelled.
 scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype);
+// A paired-line chart (type 3) whose two layer groups are the first and the second chosen series,
+// after its variables dialog 7148; null when cancelled (the selection comes back).
+scene::Chart* Bar3dToType3(Bar3dChart& from);
 // A 3-D bar chart of the subtype over the matrix of the handle (0: the current one), not built.
 scene::Chart* Bar3dConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrix);
 // Bar3dChart::CheckData of the chart; 0 for a chart that is not one of the 3-D bars.

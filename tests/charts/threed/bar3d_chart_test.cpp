@@ -8,6 +8,7 @@
 #include "bar3d_fixture.h"
 #include "charts/category/category_chart.h"
 #include "charts/category/conversion_targets.h"
+#include "charts/category/type3_chart.h"
 #include "charts/threed/bar3d_chart.h"
 #include "charts/threed/bar3d_conversions.h"
 #include "charts/threed/bar3d_parts.h"
@@ -16,6 +17,7 @@
 #include "render/plot_layout.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/plot_dialog_requests.h"
+#include "scene/range_dialog_requests.h"
 #include "scene/scale_axis.h"
 
 namespace charts::threed::testing {
@@ -409,11 +411,34 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
         delete back;
         delete made;
     }
-    EXPECT_EQ(bars->ChangeType(1, 2), nullptr);  // the range chart has no class yet
     // Cancelled (no dialog answers): none, and the bars keep every series.
     EXPECT_EQ(bars->ChangeType(3, 0), nullptr);
     EXPECT_EQ(bars->ChangeType(0, 0), nullptr);
     EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{0, 1}));
+    charts::category::SetConversionTargets({});
+}
+
+TEST_F(Bar3dChartTest, TheBarsTurnIntoPairedLinesThroughTheirDialog) {
+    Make({{1, 2, 3}, {3, 4, 5}, {5, 6, 7}});
+    InstallBar3dConversions();
+    scene::SetDialogRunner(&runner);
+    // Cancelled: none, and the bars keep every series.
+    runner.Script(scene::kType3VariablesDialog, 0);
+    EXPECT_EQ(bars->ChangeType(1, 2), nullptr);
+    EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{0, 1, 2}));
+    // Confirmed: the dialog is offered the first series and the second as the two groups.
+    std::vector<int32_t> offered;
+    runner.Script(scene::kType3VariablesDialog, 1, [&](scene::DialogRequest& r) {
+        auto& request = static_cast<scene::Type3VariablesDialogRequest&>(r);
+        offered = {request.first.Count() ? request.first.At(0)->id : -1,
+                   request.second.Count() ? request.second.At(0)->id : -1};
+    });
+    scene::Chart* made = bars->ChangeType(1, 2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<charts::category::Type3Chart*>(made), nullptr);
+    EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
+    EXPECT_EQ(offered, (std::vector<int32_t>{0, 1}));
+    delete made;
     charts::category::SetConversionTargets({});
 }
 
