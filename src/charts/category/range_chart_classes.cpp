@@ -3,6 +3,7 @@
 
 #include "charts/category/boxplot_chart.h"
 #include "charts/category/conversion_targets.h"
+#include "charts/category/pie_conversions.h"
 #include "charts/category/range_conversions.h"
 #include "charts/category/type2425_chart.h"
 #include "charts/category/type3_chart.h"
@@ -40,6 +41,7 @@ void InstallRangeConversionTargets() {
     targets.convertToType3 = &CategoryToType3;
     targets.convertToType25 = &CategoryToType25;
     SetConversionTargets(targets);
+    InstallPieConversionSlots();
 }
 
 void RegisterRangeChartClasses() {

@@ -6,6 +6,7 @@
 #include "charts/category/type2425_chart.h"
 #include "charts/category/type3_chart.h"
 #include "charts/category/type9_chart.h"
+#include "charts/pie/pie_chart.h"
 #include "model/attr_keywords.h"
 #include "model/attr_set.h"
 #include "range_chart_fixture.h"
@@ -122,6 +123,48 @@ TEST_F(RangeCharts, PairedLinesFromOneSeriesAskForTheMissingVariable) {
     EXPECT_EQ(Change(1, 2), nullptr);
     EXPECT_EQ(presets, 10);
     EXPECT_EQ(chart->CountSeries(), 1);
+}
+
+TEST_F(RangeCharts, APieBecomesCategoryAndRangeCharts) {
+    struct Case {
+        int16_t family, subtype;
+        int32_t type, dialog;  // dialog 0: none asked
+    } cases[] = {{0, 0, 6, 0},
+                 {0, 2, 7, scene::kCategoryVariablesDialog},
+                 {1, 2, 3, scene::kType3VariablesDialog},
+                 {1, 3, 25, scene::kType25VariablesDialog}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        LoadSample(1);
+        Make<pie::PieChart>(int16_t{0});
+        runner = scene::ScriptedDialogRunner();
+        AnswerOk({scene::kCategoryVariablesDialog, scene::kType25VariablesDialog});
+        // The paired lines are offered the pie's series alone: the user adds the second.
+        runner.Script(scene::kType3VariablesDialog, 1, [](scene::DialogRequest& r) {
+            auto& request = static_cast<scene::Type3VariablesDialogRequest&>(r);
+            ASSERT_EQ(request.first.Count(), 1);
+            EXPECT_EQ(request.second.Count(), 0);
+            ASSERT_GE(request.variables.Count(), 2);
+            request.second.Append(new scene::DataItemRec(*request.variables.At(1)));
+        });
+        ASSERT_NE(Change(c.family, c.subtype), nullptr);
+        EXPECT_EQ(Type(), c.type);
+        EXPECT_EQ(runner.Asked(), c.dialog ? std::vector<int32_t>{c.dialog} : std::vector<int32_t>{});
+    }
+}
+
+TEST_F(RangeCharts, ACancelledPieConversionKeepsThePiesSelection) {
+    LoadSample(1);
+    Make<pie::PieChart>(int16_t{0});
+    const int32_t series = chart->CountSeries();
+    runner.Script(scene::kType25VariablesDialog, 0);
+    EXPECT_EQ(Change(1, 3), nullptr);
+    EXPECT_EQ(Type(), 12);
+    EXPECT_EQ(chart->CountSeries(), series);
+    scene::DataItemListList layers;
+    scene::DataItemList rest;
+    chart->SplitLayerGroups(layers, rest);
+    EXPECT_EQ(layers.Count(), 0);
 }
 
 TEST_F(RangeCharts, AnswersThatAreNoNewChart) {
