@@ -21,7 +21,8 @@
 #include "model/attr_records.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/gallery_dialog_requests.h"
-#include "scene/option_dialog_requests.h"
+#include "scene/range_dialog_requests.h"
+#include "scene/scatter_dialog_requests.h"
 #include "util/element_texts.h"
 
 namespace dialogs {
@@ -212,31 +213,32 @@ int16_t RunFlags(FlagOptionsDialog& d, int16_t* flags) {
     return d.Result();
 }
 
-int16_t RunBoxplotOptions(scene::BoxplotOptionsRequest& r, toolkit::WindowBase* parent) {
-    BoxplotOptionsDialog d(parent, r.flags, r.enableOutliers, r.enableExtremes, r.enableBit8);
+// The boxplot's boxes 100 and 101 follow the request's two arguments, 103 an upright chart.
+int16_t RunBoxplotOptions(scene::BoxplotOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    BoxplotOptionsDialog d(parent, r.flags, r.argument1, r.argument2, r.vertical);
     return RunFlags(d, &r.flags);
 }
 
-int16_t RunHistOptions(scene::HistOptionsRequest& r, toolkit::WindowBase* parent) {
-    HistOptionsDialog d(parent, r.flags, r.enableBit4, r.enableStatistics);
+int16_t RunHistOptions(scene::HistOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    HistOptionsDialog d(parent, r.flags, r.weightingSwitchable, r.legendShown);
     return RunFlags(d, &r.flags);
 }
 
-int16_t RunType24Options(scene::Type24OptionsRequest& r, toolkit::WindowBase* parent) {
+int16_t RunType24Options(scene::Type24OptionsDialogRequest& r, toolkit::WindowBase* parent) {
     Type24OptionsDialog d(parent, r.flags);
     return RunFlags(d, &r.flags);
 }
 
-int16_t RunHistSpacing(scene::HistSpacingRequest& r, toolkit::WindowBase* parent) {
-    HistSpacingDialog d(parent, r.value);
+int16_t RunHistSpacing(scene::HistSpacingDialogRequest& r, toolkit::WindowBase* parent) {
+    HistSpacingDialog d(parent, ToShort(r.barMargin));
     d.Run();
-    if (d.Result() == 1) r.value = d.Value();
+    if (d.Result() == 1) r.barMargin = d.Value();
     return d.Result();
 }
 
-int16_t RunNamedRanges(scene::NamedRangeListRequest& r, toolkit::WindowBase* parent) {
-    std::unique_ptr<NamedRangeListDialog> d(new NamedRangeListDialog(
-        parent, r.items, r.selectedIndex, r.firstMin, r.firstMax, r.secondMin, r.secondMax, r.labelVariant));
+int16_t RunNamedRanges(scene::NamedRangeListDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<NamedRangeListDialog> d(new NamedRangeListDialog(parent, r.items, r.selectedIndex, r.xMin,
+                                                                     r.xMax, r.yMin, r.yMax, r.labelVariant));
     d->Run();
     if (d->Result() != 1) return d->Result();
     ReplaceRecords(r.items, d->Items());
@@ -258,11 +260,11 @@ int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* pare
     if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
-    if (auto* r = dynamic_cast<scene::BoxplotOptionsRequest*>(&request)) return RunBoxplotOptions(*r, parent);
-    if (auto* r = dynamic_cast<scene::HistOptionsRequest*>(&request)) return RunHistOptions(*r, parent);
-    if (auto* r = dynamic_cast<scene::Type24OptionsRequest*>(&request)) return RunType24Options(*r, parent);
-    if (auto* r = dynamic_cast<scene::HistSpacingRequest*>(&request)) return RunHistSpacing(*r, parent);
-    if (auto* r = dynamic_cast<scene::NamedRangeListRequest*>(&request)) return RunNamedRanges(*r, parent);
+    if (auto* r = dynamic_cast<scene::BoxplotOptionsDialogRequest*>(&request)) return RunBoxplotOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistOptionsDialogRequest*>(&request)) return RunHistOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type24OptionsDialogRequest*>(&request)) return RunType24Options(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistSpacingDialogRequest*>(&request)) return RunHistSpacing(*r, parent);
+    if (auto* r = dynamic_cast<scene::NamedRangeListDialogRequest*>(&request)) return RunNamedRanges(*r, parent);
     return -1;
 }
 
