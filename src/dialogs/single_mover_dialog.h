@@ -1,6 +1,7 @@
-// The selectors with one source list and one target list: 7138 (the variables of chart type 24),
-// 7140 (the variable of a histogram) and 7145 (the variables of a scatterplot matrix). Each
-// shows up to two information texts and enables OK once the target holds enough items.
+// The selectors with one source list and one or two target lists: 7138 (the variables of chart
+// type 24), 7140 (the variable of a histogram), 7145 (the variables of a scatterplot matrix) and
+// 7143 (the X and Y of a scatterplot: two one-item targets). Each shows up to two information
+// texts and enables OK once the targets hold enough items.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct SingleMoverLayout {
     int16_t sourceBox, targetBox, arrow;
     int16_t limit;       // 0 unlimited
     int16_t okMinimum;   // items the target must hold for OK
+    int16_t secondBox, secondArrow;  // a second one-item target that must be filled; 0 for none
     int16_t infoFields;  // 0 to 2 (fields 100 and 101)
     bool noneWhenMissing;  // a missing text shows string 7042, greyed
 };
@@ -31,7 +33,8 @@ public:
     // Texts may be null; a text's field is enabled only when its flag is 1 (with `noneWhenMissing`).
     SingleMoverDialog(const SingleMoverLayout& layout, toolkit::WindowBase* parent,
                       const scene::DataItemList& chosen, const scene::DataItemList& available,
-                      const char* text1 = nullptr, int16_t flag1 = 1, const char* text2 = nullptr, int16_t flag2 = 1);
+                      const char* text1 = nullptr, int16_t flag1 = 1, const char* text2 = nullptr, int16_t flag2 = 1,
+                      const scene::DataItemList* second = nullptr);
     ~SingleMoverDialog() override;
 
     void OnCreate() override;
@@ -40,19 +43,22 @@ public:
 
     const scene::DataItemList& Chosen() const { return chosen_; }
     const scene::DataItemList& Available() const { return available_; }
+    const scene::DataItemList& Second() const { return second_; }
     const scene::DataItemRec* FirstOfFirstList() const { return chosen_.At(0); }
-    bool OkEnabled() const { return chosen_.Count() >= layout_.okMinimum; }
+    bool OkEnabled() const {
+        return chosen_.Count() >= layout_.okMinimum && (layout_.secondBox == 0 || second_.Count() == 1);
+    }
 
 private:
     void ShowInfo(int16_t field, const std::string* text, int16_t flag);
 
     SingleMoverLayout layout_;
-    scene::DataItemList chosen_, available_;
+    scene::DataItemList chosen_, available_, second_;
     bool hasText_[2];
     std::string texts_[2];
     int16_t flags_[2];
-    std::unique_ptr<controls::ListBoxControl> sourceBox_, targetBox_;
-    std::unique_ptr<controls::HostedControl> arrow_;
+    std::unique_ptr<controls::ListBoxControl> sourceBox_, targetBox_, secondBox_;
+    std::unique_ptr<controls::HostedControl> arrow_, secondArrow_;
     std::unique_ptr<ListMover> mover_;
 };
 
@@ -70,6 +76,15 @@ std::unique_ptr<SingleMoverDialog> MakeHistVariablesDialog(toolkit::WindowBase* 
 std::unique_ptr<SingleMoverDialog> MakeSmatrixVariablesDialog(toolkit::WindowBase* parent,
                                                               const scene::DataItemList& chosen,
                                                               const scene::DataItemList& available, int16_t flag1,
+                                                              const char* text1, int16_t flag2, const char* text2);
+
+// 7143: the X (target 111, arrow 112) and the Y (target 113, arrow 114) of a scatterplot; null
+// or placeholder items leave a target empty; the control variable (field 100) and case-name
+// variable (101) texts.
+std::unique_ptr<SingleMoverDialog> MakeScatterVariablesDialog(toolkit::WindowBase* parent,
+                                                              const scene::DataItemList& available,
+                                                              const scene::DataItemRec* item113,
+                                                              const scene::DataItemRec* item111, int16_t flag1,
                                                               const char* text1, int16_t flag2, const char* text2);
 
 }  // namespace dialogs

@@ -43,6 +43,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7037, "Y axis"},
     {7038, "Z axis"},
     {7042, "None"},
+    {7043, "%s vs. %s"},
     {7044, "(no name)"},
     {7045, "Straight"},
     {7046, "Smooth"},
