@@ -11,9 +11,10 @@ constexpr int16_t kSlotBoxes[3] = {111, 113, 115}, kSlotArrows[3] = {112, 114, 1
 constexpr int16_t kNextPage = 117, kPrevPage = 118, kPageText = 119;
 constexpr int16_t kCategories = 120, kChosenCategories = 121, kCategoryArrow = 122;
 
-constexpr RangeVariablesLayout kType3{7148, {102, 101}, 2, false};
-constexpr RangeVariablesLayout kType9{7149, {102, 101}, 2, true};
-constexpr RangeVariablesLayout kType25{7142, {100, 101}, 3, true};
+constexpr RangeVariablesLayout kType3{7148, {102, 101, 0}, 2, false, 1};
+constexpr RangeVariablesLayout kType9{7149, {102, 101, 0}, 2, true, 1};
+constexpr RangeVariablesLayout kType25{7142, {100, 101, 0}, 3, true, 1};
+constexpr RangeVariablesLayout kBar3d{7139, {100, 101, 102}, 1, false, 0};
 
 bool IsItem(const scene::DataItemRec* item) { return item && item != scene::DataItemPlaceholder(); }
 }  // namespace
@@ -23,15 +24,20 @@ RangeVariablesDialog::RangeVariablesDialog(const RangeVariablesLayout& layout, t
                                            const scene::DataItemList* const slots[3],
                                            const scene::DataItemList& chosenCategories,
                                            const scene::DataItemList& categories, const char* text1,
-                                           const char* text2)
-    : Dialog(layout.resourceId, 1, parent), layout_(layout), texts_{text1 ? text1 : "", text2 ? text2 : ""} {
+                                           const char* text2, const char* text3)
+    : Dialog(layout.resourceId, 1, parent),
+      layout_(layout),
+      texts_{text1 ? text1 : "", text2 ? text2 : "", text3 ? text3 : ""} {
     variables_.Assign(variables);
     chosenCategories_.Assign(chosenCategories);
     categories_.Assign(categories);
     for (int16_t s = 0; s < layout_.slotCount; ++s) {
         if (!slots[s]) continue;
         if (!layout_.paged) {
-            if (IsItem(slots[s]->At(0))) slots_[s].Append(new scene::DataItemRec(*slots[s]->At(0)));
+            if (layout_.slotLimit == 0)
+                slots_[s].Assign(*slots[s]);
+            else if (IsItem(slots[s]->At(0)))
+                slots_[s].Append(new scene::DataItemRec(*slots[s]->At(0)));
             continue;
         }
         // The pages point at copies the dialog keeps in one list.
@@ -89,7 +95,7 @@ void RangeVariablesDialog::OnCreate() {
     } else {
         variableMover_ = std::make_unique<ListMover>(&variables_, variableBox_.get(), 0);
         for (int16_t s = 0; s < layout_.slotCount; ++s)
-            variableMover_->AddTarget(&slots_[s], slotBoxes_[s].get(), slotArrows_[s].get(), 1);
+            variableMover_->AddTarget(&slots_[s], slotBoxes_[s].get(), slotArrows_[s].get(), layout_.slotLimit);
     }
     categoryMover_ = std::make_unique<ListMover>(&categories_, categoryBox_.get(), 0);
     categoryMover_->AddTarget(&chosenCategories_, chosenCategoryBox_.get(), categoryArrow_.get(), 0);
@@ -98,7 +104,7 @@ void RangeVariablesDialog::OnCreate() {
     else
         variableMover_->Reset(1);
     categoryMover_->Reset(1);
-    for (int16_t k = 0; k < 2; ++k) {
+    for (int16_t k = 0; k < 3 && layout_.infoFields[k]; ++k) {
         controls::Control field(this, layout_.infoFields[k]);
         field.SetText(texts_[k]);
     }
@@ -117,8 +123,12 @@ void RangeVariablesDialog::OnControl(toolkit::EventMessage& message) {
     } else if (id >= kCategories && id <= kCategoryArrow) {
         categoriesTouchedLast_ = true;
         categoryMover_->OnControl(message);
-    } else if ((id == kMoveUpCommand || id == kMoveDownCommand) && categoriesTouchedLast_) {
-        categoryMover_->OnControl(message);
+    } else if (id == kMoveUpCommand || id == kMoveDownCommand) {
+        // The category list, when it was touched last, or a series list without a limit.
+        if (categoriesTouchedLast_)
+            categoryMover_->OnControl(message);
+        else if (variableMover_ && layout_.slotLimit == 0)
+            variableMover_->OnControl(message);
     }
     EnableControl(controls::kIdOk, OkEnabled() ? 1 : 0);
 }
@@ -126,7 +136,9 @@ void RangeVariablesDialog::OnControl(toolkit::EventMessage& message) {
 bool RangeVariablesDialog::OkEnabled() const {
     if (chosenCategories_.Count() < 2) return false;
     if (pages_) return pages_->PageCount() >= 1 && !pages_->AllEmpty() && pages_->RequiredFilled();
-    return slots_[0].Count() == 1 && slots_[1].Count() == 1;
+    for (int16_t s = 0; s < layout_.slotCount; ++s)
+        if (slots_[s].IsEmpty()) return false;
+    return true;
 }
 
 void RangeVariablesDialog::OnOk() {
@@ -179,6 +191,18 @@ std::unique_ptr<RangeVariablesDialog> MakeType9VariablesDialog(toolkit::WindowBa
     const scene::DataItemList* slots[3] = {&slot1, &slot2, nullptr};
     return std::make_unique<RangeVariablesDialog>(kType9, parent, variables, slots, chosenCategories, categories,
                                                   text102, text101);
+}
+
+std::unique_ptr<RangeVariablesDialog> MakeBar3dVariablesDialog(toolkit::WindowBase* parent,
+                                                               const scene::DataItemList& chosenSeries,
+                                                               const scene::DataItemList& series,
+                                                               const scene::DataItemList& chosenCategories,
+                                                               const scene::DataItemList& categories,
+                                                               const char* text1, const char* text2,
+                                                               const char* text3) {
+    const scene::DataItemList* slots[3] = {&chosenSeries, nullptr, nullptr};
+    return std::make_unique<RangeVariablesDialog>(kBar3d, parent, series, slots, chosenCategories, categories, text1,
+                                                  text2, text3);
 }
 
 std::unique_ptr<RangeVariablesDialog> MakeType25VariablesDialog(

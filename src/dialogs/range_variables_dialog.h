@@ -1,7 +1,8 @@
 // The variables dialogs of the range charts: 7148 (the pair of a paired-line chart: two one-item
 // targets), 7149 (the groups of a range-bar chart: two slots a page, both required) and 7142
 // (the groups of an I-beam chart of type 25: three slots a page, the first two required). Each
-// also chooses at least two categories and shows two information texts. The paged dialogs copy
+// also chooses at least two categories and shows two information texts. 7139 (the series of a
+// 3-D bar chart: one target without a limit) is built the same way with three texts. The paged dialogs copy
 // their variables onto pages, so one variable may stand on several pages; an empty slot of a
 // page holds the placeholder item.
 #pragma once
@@ -21,9 +22,10 @@ inline constexpr int32_t kPageFormatText = 7025;
 
 struct RangeVariablesLayout {
     int16_t resourceId;
-    int16_t infoFields[2];
-    int16_t slotCount;     // 2 or 3
+    int16_t infoFields[3];  // 0 for none
+    int16_t slotCount;      // 1 to 3
     bool paged;
+    int16_t slotLimit;      // without pages: 1, or 0 for no limit
 };
 
 class RangeVariablesDialog : public controls::Dialog {
@@ -33,7 +35,7 @@ public:
     RangeVariablesDialog(const RangeVariablesLayout& layout, toolkit::WindowBase* parent,
                          const scene::DataItemList& variables, const scene::DataItemList* const slots[3],
                          const scene::DataItemList& chosenCategories, const scene::DataItemList& categories,
-                         const char* text1, const char* text2);
+                         const char* text1, const char* text2, const char* text3 = nullptr);
     ~RangeVariablesDialog() override;
 
     void OnCreate() override;
@@ -58,7 +60,7 @@ private:
     // `pageItems_` (the caller's page items), which own them.
     scene::DataItemList slots_[3];
     scene::DataItemList pageItems_;
-    std::string texts_[2];
+    std::string texts_[3];
     std::unique_ptr<controls::ListBoxControl> variableBox_, slotBoxes_[3], categoryBox_, chosenCategoryBox_;
     std::unique_ptr<controls::HostedControl> slotArrows_[3], categoryArrow_;
     std::unique_ptr<controls::Control> prev_, next_, pageText_;
@@ -84,6 +86,13 @@ std::unique_ptr<RangeVariablesDialog> MakeType9VariablesDialog(toolkit::WindowBa
                                                                const scene::DataItemList& chosenCategories,
                                                                const scene::DataItemList& categories,
                                                                const char* text102, const char* text101);
+// 7139: the chosen and the other series, texts in 100, 101 and 102.
+std::unique_ptr<RangeVariablesDialog> MakeBar3dVariablesDialog(toolkit::WindowBase* parent,
+                                                               const scene::DataItemList& chosenSeries,
+                                                               const scene::DataItemList& series,
+                                                               const scene::DataItemList& chosenCategories,
+                                                               const scene::DataItemList& categories,
+                                                               const char* text1, const char* text2, const char* text3);
 // 7142: three page lists, texts in 100 and 101.
 std::unique_ptr<RangeVariablesDialog> MakeType25VariablesDialog(
     toolkit::WindowBase* parent, const scene::DataItemList& variables, const scene::DataItemList& slot1,

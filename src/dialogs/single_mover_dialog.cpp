@@ -7,10 +7,11 @@ namespace dialogs {
 
 namespace {
 constexpr int16_t kInfoFields[2] = {100, 101};
-constexpr SingleMoverLayout kType24{7138, 110, 111, 112, 0, 1, 0, 0, 1, false};
-constexpr SingleMoverLayout kHist{7140, 100, 101, 102, 1, 1, 0, 0, 0, false};
-constexpr SingleMoverLayout kSmatrix{7145, 110, 111, 112, 0, 2, 0, 0, 2, true};
-constexpr SingleMoverLayout kScatter{7143, 110, 111, 112, 1, 1, 113, 114, 2, true};
+constexpr SingleMoverLayout kType24{7138, 110, 111, 112, 0, 1, {0, 0}, {0, 0}, 1, false};
+constexpr SingleMoverLayout kHist{7140, 100, 101, 102, 1, 1, {0, 0}, {0, 0}, 0, false};
+constexpr SingleMoverLayout kSmatrix{7145, 110, 111, 112, 0, 2, {0, 0}, {0, 0}, 2, true};
+constexpr SingleMoverLayout kScatter{7143, 110, 111, 112, 1, 1, {113, 0}, {114, 0}, 2, true};
+constexpr SingleMoverLayout kScatter3d{7146, 110, 115, 116, 1, 1, {111, 113}, {112, 114}, 2, true};
 
 // A one-item list of a copy of the item; empty for null or the placeholder.
 void OneItem(scene::DataItemList& list, const scene::DataItemRec* item) {
@@ -21,7 +22,7 @@ void OneItem(scene::DataItemList& list, const scene::DataItemRec* item) {
 SingleMoverDialog::SingleMoverDialog(const SingleMoverLayout& layout, toolkit::WindowBase* parent,
                                      const scene::DataItemList& chosen, const scene::DataItemList& available,
                                      const char* text1, int16_t flag1, const char* text2, int16_t flag2,
-                                     const scene::DataItemList* second)
+                                     const scene::DataItemList* second, const scene::DataItemList* third)
     : Dialog(layout.resourceId, 1, parent),
       layout_(layout),
       hasText_{text1 != nullptr, text2 != nullptr},
@@ -29,7 +30,15 @@ SingleMoverDialog::SingleMoverDialog(const SingleMoverLayout& layout, toolkit::W
       flags_{flag1, flag2} {
     chosen_.Assign(chosen);
     available_.Assign(available);
-    if (second) second_.Assign(*second);
+    if (second) extra_[0].Assign(*second);
+    if (third) extra_[1].Assign(*third);
+}
+
+bool SingleMoverDialog::OkEnabled() const {
+    if (chosen_.Count() < layout_.okMinimum) return false;
+    for (int k = 0; k < 2; ++k)
+        if (layout_.extraBoxes[k] && extra_[k].Count() != 1) return false;
+    return true;
 }
 
 SingleMoverDialog::~SingleMoverDialog() = default;
@@ -39,10 +48,10 @@ void SingleMoverDialog::OnCreate() {
     targetBox_ = std::make_unique<controls::ListBoxControl>(this, layout_.targetBox);
     arrow_ = std::make_unique<controls::HostedControl>(this, layout_.arrow);
     bool made = sourceBox_->IsMade() && targetBox_->IsMade() && arrow_->IsMade();
-    if (layout_.secondBox) {
-        secondBox_ = std::make_unique<controls::ListBoxControl>(this, layout_.secondBox);
-        secondArrow_ = std::make_unique<controls::HostedControl>(this, layout_.secondArrow);
-        made = made && secondBox_->IsMade() && secondArrow_->IsMade();
+    for (int k = 0; k < 2 && layout_.extraBoxes[k]; ++k) {
+        extraBoxes_[k] = std::make_unique<controls::ListBoxControl>(this, layout_.extraBoxes[k]);
+        extraArrows_[k] = std::make_unique<controls::HostedControl>(this, layout_.extraArrows[k]);
+        made = made && extraBoxes_[k]->IsMade() && extraArrows_[k]->IsMade();
     }
     if (!made) {
         Abort();
@@ -50,7 +59,8 @@ void SingleMoverDialog::OnCreate() {
     }
     mover_ = std::make_unique<ListMover>(&available_, sourceBox_.get(), 0);
     mover_->AddTarget(&chosen_, targetBox_.get(), arrow_.get(), layout_.limit);
-    if (layout_.secondBox) mover_->AddTarget(&second_, secondBox_.get(), secondArrow_.get(), 1);
+    for (int k = 0; k < 2 && layout_.extraBoxes[k]; ++k)
+        mover_->AddTarget(&extra_[k], extraBoxes_[k].get(), extraArrows_[k].get(), 1);
     mover_->Reset(1);
     for (int16_t k = 0; k < layout_.infoFields; ++k) {
         controls::Control field(this, kInfoFields[k]);
@@ -69,8 +79,10 @@ void SingleMoverDialog::OnControl(toolkit::EventMessage& message) {
     if (!mover_) return;
     const int16_t id = message.Id();
     const bool reorders = layout_.limit != 1 && (id == kMoveUpCommand || id == kMoveDownCommand);
-    const bool second = layout_.secondBox && (id == layout_.secondBox || id == layout_.secondArrow);
-    if (id == layout_.sourceBox || id == layout_.targetBox || id == layout_.arrow || second || reorders)
+    bool extra = false;
+    for (int k = 0; k < 2; ++k)
+        extra = extra || (layout_.extraBoxes[k] && (id == layout_.extraBoxes[k] || id == layout_.extraArrows[k]));
+    if (id == layout_.sourceBox || id == layout_.targetBox || id == layout_.arrow || extra || reorders)
         mover_->OnControl(message);
     EnableControl(controls::kIdOk, OkEnabled() ? 1 : 0);
 }
@@ -78,8 +90,8 @@ void SingleMoverDialog::OnControl(toolkit::EventMessage& message) {
 void SingleMoverDialog::OnDestroy() {
     mover_.reset();
     arrow_.reset();
-    secondArrow_.reset();
-    secondBox_.reset();
+    for (auto& a : extraArrows_) a.reset();
+    for (auto& b : extraBoxes_) b.reset();
     sourceBox_.reset();
     targetBox_.reset();
 }
@@ -114,6 +126,20 @@ std::unique_ptr<SingleMoverDialog> MakeScatterVariablesDialog(toolkit::WindowBas
     OneItem(x, item111);
     OneItem(y, item113);
     return std::make_unique<SingleMoverDialog>(kScatter, parent, x, available, text1, flag1, text2, flag2, &y);
+}
+
+std::unique_ptr<SingleMoverDialog> MakeScatter3dVariablesDialog(toolkit::WindowBase* parent,
+                                                                const scene::DataItemList& variables,
+                                                                const scene::DataItemRec* z,
+                                                                const scene::DataItemRec* y,
+                                                                const scene::DataItemRec* x, int16_t flag1,
+                                                                const char* text1, int16_t flag2, const char* text2) {
+    scene::DataItemList zs, ys, xs;
+    OneItem(zs, z);
+    OneItem(ys, y);
+    OneItem(xs, x);
+    return std::make_unique<SingleMoverDialog>(kScatter3d, parent, zs, variables, text1, flag1, text2, flag2, &ys,
+                                               &xs);
 }
 
 }  // namespace dialogs

@@ -10,6 +10,7 @@
 #include "dialogs/range_variables_dialog.h"
 #include "dialogs/single_mover_dialog.h"
 #include "dialogs/variable_list_dialog.h"
+#include "scene/bar3d_dialog_requests.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/range_dialog_requests.h"
 #include "scene/scatter_dialog_requests.h"
@@ -94,6 +95,17 @@ int16_t RunPairList(scene::PairListDialogRequest& r, toolkit::WindowBase* parent
     return 1;
 }
 
+int16_t RunScatter3dVariables(scene::Scatter3dVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeScatter3dVariablesDialog(parent, r.variables, r.z.At(0), r.y.At(0), r.x.At(0), r.controlFlag,
+                                          r.controlVariable[0] ? r.controlVariable : nullptr, r.nameFlag,
+                                          r.nameVariable[0] ? r.nameVariable : nullptr);
+    const int16_t answer = RunSingleMover(*d, r.z, r.variables);
+    if (answer != 1) return answer;
+    r.y.Assign(d->Second());
+    r.x.Assign(d->Third());
+    return 1;
+}
+
 // Hands the range dialog's lists back: the slots, the remaining variables (without pages) and
 // the categories.
 int16_t RunRange(RangeVariablesDialog& d, scene::DataItemList* const slots[3], scene::DataItemList* variables,
@@ -132,6 +144,13 @@ int16_t RunType25Variables(scene::Type25VariablesDialogRequest& r, toolkit::Wind
     return answer;
 }
 
+int16_t RunBar3dVariables(scene::Bar3dVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeBar3dVariablesDialog(parent, r.series, r.otherSeries, r.categories, r.otherCategories, r.texts[0],
+                                      r.texts[1], r.texts[2]);
+    scene::DataItemList* slots[3] = {&r.series, nullptr, nullptr};
+    return RunRange(*d, slots, &r.otherSeries, r.categories, r.otherCategories);
+}
+
 }  // namespace
 
 int16_t RunVariableSelector(scene::DialogRequest& request, toolkit::WindowBase* parent) {
@@ -144,6 +163,9 @@ int16_t RunVariableSelector(scene::DialogRequest& request, toolkit::WindowBase* 
         return RunSmatrixVariables(*r, parent);
     if (auto* r = dynamic_cast<scene::ScatterVariablesDialogRequest*>(&request))
         return RunScatterVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Bar3dVariablesDialogRequest*>(&request)) return RunBar3dVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Scatter3dVariablesDialogRequest*>(&request))
+        return RunScatter3dVariables(*r, parent);
     if (auto* r = dynamic_cast<scene::PairListDialogRequest*>(&request)) return RunPairList(*r, parent);
     if (auto* r = dynamic_cast<scene::Type3VariablesDialogRequest*>(&request)) return RunType3Variables(*r, parent);
     if (auto* r = dynamic_cast<scene::Type9VariablesDialogRequest*>(&request)) return RunType9Variables(*r, parent);
@@ -262,6 +284,18 @@ SampleRun RunPairListSample(toolkit::WindowBase* parent, const std::vector<int16
     return run;
 }
 
+SampleRun RunScatter3dVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    scene::DataItemList chosen, available;
+    SampleVariables(chosen, available);
+    auto d = MakeScatter3dVariablesDialog(parent, available, nullptr, nullptr, chosen.At(0), 0, nullptr, 1,
+                                          "Variable 4");
+    SampleRun run = RunSingleMover(*d);
+    if (run.result != 1) return run;
+    AppendIds(run, "y", d->Second());
+    AppendIds(run, "x", d->Third());
+    return run;
+}
+
 SampleRun RunSmatrixSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     scene::DataItemList chosen, available;
     SampleVariables(chosen, available);
@@ -310,6 +344,14 @@ SampleRun RunType9Sample(toolkit::WindowBase* parent, const std::vector<int16_t>
     high.Append(SampleItem("Variable", 1));
     return RunRangeSample(*MakeType9VariablesDialog(parent, sample.variables, low, high, sample.chosenCategories,
                                                     sample.categories, "Sample data", "Categories"));
+}
+
+SampleRun RunBar3dSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    RangeSample sample;
+    scene::DataItemList chosen;
+    chosen.Append(SampleItem("Series", 4));
+    return RunRangeSample(*MakeBar3dVariablesDialog(parent, chosen, sample.variables, sample.chosenCategories,
+                                                    sample.categories, "", "Series", "Categories"));
 }
 
 SampleRun RunType25Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {

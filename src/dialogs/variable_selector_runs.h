@@ -41,6 +41,9 @@ SampleRun RunHistVariablesSample(toolkit::WindowBase* parent, const std::vector<
 // `chartengine dialog 7143`: the first variable as X, no Y, no control variable; after OK the X
 // ("variable") and the Y ids.
 SampleRun RunScatterVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+// `chartengine dialog 7146`: the first variable as x, no y or z, no control variable; after OK
+// the z ("variable"), y and x ids.
+SampleRun RunScatter3dVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
 // `chartengine dialog 7144`: four variables, the pairs (1, 2) and (3, 4); after OK each pair's ids.
 SampleRun RunPairListSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
 SampleRun RunSmatrixSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
@@ -55,5 +58,8 @@ namespace dialogs {
 SampleRun RunType3Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
 SampleRun RunType9Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
 SampleRun RunType25Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
+// `chartengine dialog 7139`: one series chosen of five, the first two of five categories; after
+// OK the chosen series ("first") and categories.
+SampleRun RunBar3dSample(toolkit::WindowBase* parent, const std::vector<int16_t>& values);
 
 }  // namespace dialogs

@@ -9,6 +9,7 @@
 #include "dialogs/engine_dialog_runner.h"
 #include "dialogs/range_variables_dialog.h"
 #include "platform/toolkit/dialog_user.h"
+#include "scene/bar3d_dialog_requests.h"
 #include "scene/range_dialog_requests.h"
 
 namespace {
@@ -154,6 +155,33 @@ TEST_F(RangeVariables, AnEmptyPageDisablesOkAndNextOrPreviousDeletesIt) {
         EXPECT_EQ(d->Result(), 1);
         EXPECT_EQ(d->PageCount(), c.pages);
     }
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
+}
+
+// 7139: one series and two categories enable OK; one category keeps it disabled.
+TEST_F(RangeVariables, ThreeDBarsNeedOneSeriesAndTwoCategories) {
+    support::DialogPeek peek{1, 100, 101, 102};
+    Script(7139, "select 110 0 1\nclick 112\nselect 121 0\nclick 122\nclick 1\n");
+    scene::DataItemList none;
+    auto d = dialogs::MakeBar3dVariablesDialog(nullptr, none, variables_, chosenCategories_, categories_, "",
+                                               "series", "categories");
+    d->Run();
+    EXPECT_EQ(toolkit::ScriptFailures().size(), 1u);
+    ASSERT_TRUE(peek.taken);
+    EXPECT_EQ(peek.texts[1], "");
+    EXPECT_EQ(peek.texts[2], "series");
+    EXPECT_EQ(peek.texts[3], "categories");
+    toolkit::ClearDialogScripts();
+
+    dialogs::InstallDialogRunner();
+    scene::Bar3dVariablesDialogRequest request(0);
+    Fill(request.otherSeries, {1, 2, 3});
+    Fill(request.categories, {10, 11});
+    Script(7139, "select 110 0 1\nclick 112\nclick 1\n");
+    EXPECT_EQ(scene::RunDialog(request), 1);
+    dialogs::RemoveDialogRunner();
+    EXPECT_EQ(Ids(request.series), (std::vector<int16_t>{1, 2}));
+    EXPECT_EQ(Ids(request.otherSeries), std::vector<int16_t>{3});
     EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }
 

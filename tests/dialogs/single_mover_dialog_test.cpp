@@ -9,6 +9,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/window_model.h"
+#include "scene/bar3d_dialog_requests.h"
 #include "scene/range_dialog_requests.h"
 #include "scene/scatter_dialog_requests.h"
 
@@ -96,6 +97,39 @@ TEST_F(SingleMover, AScatterplotNeedsAnXAndAYAndShowsNoneForAMissingControlVaria
     EXPECT_EQ(d->FirstOfFirstList()->id, 9);
     ASSERT_EQ(d->Second().Count(), 1);
     EXPECT_EQ(d->Second().At(0)->id, 1);
+}
+
+// 7146: all three targets filled enable OK; emptying one again disables it.
+TEST_F(SingleMover, AThreeDScatterplotNeedsItsThreeVariables) {
+    Fill(available_, {1, 2, 3, 4});
+    probe = {};
+    toolkit::SetScriptActionHook(&TakeInfo);
+    Script(7146, "select 110 0\nclick 114\nselect 110 0\nclick 112\nselect 110 0\nclick 116\n"
+                 "select 115 0\nclick 116\nclick 1\n");
+    auto d = dialogs::MakeScatter3dVariablesDialog(nullptr, available_, nullptr, nullptr, nullptr, 0, "control", 1,
+                                                   nullptr);
+    d->Run();
+    toolkit::SetScriptActionHook(nullptr);
+    EXPECT_EQ(toolkit::ScriptFailures().size(), 1u);  // OK was disabled
+    EXPECT_EQ(probe.text1, "control");
+    EXPECT_FALSE(probe.enabled1);
+    EXPECT_EQ(probe.text2, "None");
+    EXPECT_FALSE(probe.enabled2);
+    toolkit::ClearDialogScripts();
+
+    dialogs::InstallDialogRunner();
+    scene::Scatter3dVariablesDialogRequest request(0);
+    Fill(request.variables, {1, 2});
+    Fill(request.x, {7});
+    Script(7146, "select 110 0\nclick 112\nselect 110 0\nclick 116\nclick 1\n");
+    EXPECT_EQ(scene::RunDialog(request), 1);
+    dialogs::RemoveDialogRunner();
+    ASSERT_EQ(request.x.Count(), 1);
+    EXPECT_EQ(request.x.At(0)->id, 7);
+    EXPECT_EQ(request.y.At(0)->id, 1);
+    EXPECT_EQ(request.z.At(0)->id, 2);
+    EXPECT_TRUE(request.variables.IsEmpty());
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }
 
 TEST_F(SingleMover, Type24ShowsItsTextAndReordersItsTarget) {
