@@ -12,6 +12,7 @@
 #include "dialogs/category_axis_dialog.h"
 #include "dialogs/flag_option_dialogs.h"
 #include "dialogs/gallery_dialogs.h"
+#include "dialogs/interval_axis_dialog.h"
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
@@ -245,6 +246,47 @@ int16_t RunNamedRanges(scene::NamedRangeListDialogRequest& r, toolkit::WindowBas
     return 1;
 }
 
+// The request's interval choice is the dialog's mode (0 automatic, 1 by width, 2 by count); the
+// automatic mode keeps the custom mode chosen last in `automaticFlag` (1 by width).
+int16_t RunIntervalAxis(scene::IntervalAxisDialogRequest& r, toolkit::WindowBase* parent) {
+    IntervalAxisValues v;
+    v.mode = r.intervalChoice == 1 || r.intervalChoice == 2 ? r.intervalChoice : kIntervalsAutomatic;
+    v.rememberedMode = v.mode != kIntervalsAutomatic ? v.mode : r.automaticFlag == 1 ? kIntervalsByWidth
+                                                                                      : kIntervalsByCount;
+    v.axisLineShown = r.showAxisLine;
+    v.title = r.title;
+    v.justify = r.titleJustify;
+    v.count = r.intervalCount;
+    v.start = r.lowEnd;
+    v.end = r.highEnd;
+    v.dataMin = r.dataMin;
+    v.dataMax = r.dataMax;
+    v.flags = r.flags;
+    v.labels = {r.labelOrientation, r.thousandsSep, r.labelsAtMidpoints, r.scaleFactor,
+                ToShort(r.decimals), r.labelStep, r.tickPlacementOn};
+    std::unique_ptr<IntervalAxisDialog> d(new IntervalAxisDialog(parent, v));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    const IntervalLabelFormat& labels = d->Labels();
+    r.tickPlacementOn = labels.labelMode;
+    r.labelStep = labels.labelStep;
+    r.showAxisLine = d->MainFlag();
+    util::StrCopyOrDefault(r.title, sizeof r.title, d->TitleText());
+    r.titleJustify = d->TitleJustify();
+    r.flags = d->Flags();
+    r.highEnd = d->End();
+    r.lowEnd = d->Start();
+    r.labelsAtMidpoints = labels.midpoints;
+    r.intervalChoice = d->Mode();
+    r.intervalCount = d->Count();
+    if (d->Mode() == kIntervalsAutomatic) r.automaticFlag = d->RememberedMode() == kIntervalsByWidth ? 1 : 0;
+    r.labelOrientation = labels.orientation;
+    r.thousandsSep = labels.thousands;
+    r.scaleFactor = labels.scaleFactor;
+    r.decimals = labels.decimals;
+    return 1;
+}
+
 }  // namespace
 
 int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* parent) {
@@ -260,6 +302,7 @@ int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* pare
     if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
+    if (auto* r = dynamic_cast<scene::IntervalAxisDialogRequest*>(&request)) return RunIntervalAxis(*r, parent);
     if (auto* r = dynamic_cast<scene::BoxplotOptionsDialogRequest*>(&request)) return RunBoxplotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::HistOptionsDialogRequest*>(&request)) return RunHistOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::Type24OptionsDialogRequest*>(&request)) return RunType24Options(*r, parent);

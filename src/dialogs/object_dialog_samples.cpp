@@ -1,6 +1,7 @@
 // The chart-part dialogs' samples.
 #include "dialogs/object_dialog_samples.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "dialogs/category_axis_dialog.h"
 #include "dialogs/flag_option_dialogs.h"
 #include "dialogs/gallery_dialogs.h"
+#include "dialogs/interval_axis_dialog.h"
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
@@ -201,6 +203,44 @@ SampleRun RunCategoryAxis(toolkit::WindowBase* parent, const std::vector<int16_t
     });
 }
 
+// The interval axis 0 to 10 of data 0.5 to 9.5 with 5 intervals; the range prints in hundredths.
+SampleRun RunIntervalAxis(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    IntervalAxisValues values;
+    values.mode = v[0];
+    values.rememberedMode = v[1];
+    values.axisLineShown = v[2];
+    values.title = "Income";
+    values.count = v[3];
+    values.start = 0.0f;
+    values.end = 10.0f;
+    values.dataMin = 0.5f;
+    values.dataMax = 9.5f;
+    values.flags = v[4];
+    values.labels.thousands = v[5];
+    values.labels.midpoints = v[6];
+    values.labels.decimals = v[7];
+    values.labels.labelStep = v[8];
+    std::unique_ptr<IntervalAxisDialog> d(new IntervalAxisDialog(parent, values));
+    return RunSample(*d, [&](SampleRun& run) {
+        const IntervalLabelFormat& l = d->Labels();
+        run.values = {{"mode", d->Mode()},
+                      {"rememberedMode", d->RememberedMode()},
+                      {"axisLineShown", d->MainFlag()},
+                      {"count", d->Count()},
+                      {"start100", static_cast<int32_t>(std::lround(d->Start() * 100.0))},
+                      {"end100", static_cast<int32_t>(std::lround(d->End() * 100.0))},
+                      {"flags", d->Flags()},
+                      {"justify", d->TitleJustify()},
+                      {"thousands", l.thousands},
+                      {"midpoints", l.midpoints},
+                      {"decimals", l.decimals},
+                      {"labelStep", l.labelStep},
+                      {"labelMode", l.labelMode},
+                      {"orientation", l.orientation}};
+        run.texts = {{"title", d->TitleText()}};
+    });
+}
+
 // Mode 0 (the label variant), 1 or 2 (the third axis shown).
 SampleRun RunAxisChoice(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     std::unique_ptr<ChoiceDialog> d = v[0] == 1   ? ChoiceDialog::ChoiceDialogMode1(parent)
@@ -326,6 +366,18 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
           {"labelMode", 0},
           {"titleFlag", 0}},
          &RunCategoryAxis},
+        {7132,
+         "interval axis",
+         {{"mode", 0},
+          {"rememberedMode", 2},
+          {"axisLineShown", 1},
+          {"count", 5},
+          {"flags", 1 | 16},
+          {"thousands", 0},
+          {"midpoints", 0},
+          {"decimals", 0},
+          {"labelStep", 1}},
+         &RunIntervalAxis},
         {7161,
          "annotations at x and y",
          {{"current", 0}, {"firstMin", 0}, {"firstMax", 10}, {"secondMin", 0}, {"secondMax", 10}, {"labelVariant", 0}},
