@@ -19,7 +19,7 @@ inline constexpr int16_t kIntervalLabelsResource = 7133;
 inline constexpr int16_t kIntervalsResource = 7136;
 
 // The interval modes: automatic, custom by width, custom by count.
-enum IntervalMode : int16_t { kIntervalsAutomatic = 0, kIntervalsByWidth = 1, kIntervalsByCount = 2 };
+inline constexpr int16_t kIntervalsAutomatic = 0, kIntervalsByWidth = 1, kIntervalsByCount = 2;
 
 struct IntervalLabelFormat {
     int16_t orientation = 0;

@@ -17,6 +17,7 @@
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
 #include "dialogs/ref_line_dialogs.h"
+#include "dialogs/smatrix_axis_dialog.h"
 #include "dialogs/spacing_dialogs.h"
 #include "dialogs/titles_dialogs.h"
 #include "model/attr_records.h"
@@ -287,6 +288,18 @@ int16_t RunIntervalAxis(scene::IntervalAxisDialogRequest& r, toolkit::WindowBase
     return 1;
 }
 
+// The dialog edits copies of the records; they replace the request's only on OK.
+int16_t RunSmatrixAxis(scene::SmatrixAxisDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<SmatrixAxisDialog> d(new SmatrixAxisDialog(parent, r.axes, r.flags));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.flags = d->Flags();
+    size_t k = 0;
+    for (scene::AxisSettingsRec* record : r.axes)
+        if (record && k < d->Records().size()) *record = d->Records()[k++];
+    return 1;
+}
+
 }  // namespace
 
 int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* parent) {
@@ -302,6 +315,7 @@ int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* pare
     if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
+    if (auto* r = dynamic_cast<scene::SmatrixAxisDialogRequest*>(&request)) return RunSmatrixAxis(*r, parent);
     if (auto* r = dynamic_cast<scene::IntervalAxisDialogRequest*>(&request)) return RunIntervalAxis(*r, parent);
     if (auto* r = dynamic_cast<scene::BoxplotOptionsDialogRequest*>(&request)) return RunBoxplotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::HistOptionsDialogRequest*>(&request)) return RunHistOptions(*r, parent);

@@ -17,6 +17,7 @@
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
 #include "dialogs/ref_line_dialogs.h"
+#include "dialogs/smatrix_axis_dialog.h"
 #include "dialogs/spacing_dialogs.h"
 #include "dialogs/titles_dialogs.h"
 #include "scene/dialog_records.h"
@@ -241,6 +242,35 @@ SampleRun RunIntervalAxis(toolkit::WindowBase* parent, const std::vector<int16_t
     });
 }
 
+// Two variables' axes 0 to 10 of data 0.5 to 9.5, increment 2; values print in hundredths.
+SampleRun RunSmatrixAxis(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    scene::AxisSettingsRec records[2];
+    std::vector<scene::AxisSettingsRec*> pointers;
+    for (int k = 0; k < 2; ++k) {
+        scene::AxisSettingsRec& r = records[k];
+        std::snprintf(r.variable, sizeof r.variable, "Variable %d", k + 1);
+        r.scaleMax = 10.0f;
+        r.dataMin = 0.5f;
+        r.dataMax = 9.5f;
+        r.majorIncrement = 2.0f;
+        r.decimals = v[1];
+        pointers.push_back(&r);
+    }
+    std::unique_ptr<SmatrixAxisDialog> d(new SmatrixAxisDialog(parent, pointers, v[0]));
+    const auto hundredths = [](float x) { return static_cast<int32_t>(std::lround(x * 100.0)); };
+    return RunSample(*d, [&](SampleRun& run) {
+        run.values = {{"flags", d->Flags()}};
+        for (const scene::AxisSettingsRec& r : d->Records()) {
+            run.values.push_back({"scaleType", r.scaleType});
+            run.values.push_back({"scaleMin100", hundredths(r.scaleMin)});
+            run.values.push_back({"scaleMax100", hundredths(r.scaleMax)});
+            run.values.push_back({"increment100", hundredths(r.majorIncrement)});
+            run.values.push_back({"decimals", r.decimals});
+            run.texts.push_back({"title", r.title});
+        }
+    });
+}
+
 // Mode 0 (the label variant), 1 or 2 (the third axis shown).
 SampleRun RunAxisChoice(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     std::unique_ptr<ChoiceDialog> d = v[0] == 1   ? ChoiceDialog::ChoiceDialogMode1(parent)
@@ -378,6 +408,7 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
           {"decimals", 0},
           {"labelStep", 1}},
          &RunIntervalAxis},
+        {7134, "scatterplot matrix axes", {{"flags", 1 | 4 | 8 | 32 | 64 | 256 | 512}, {"decimals", 0}}, &RunSmatrixAxis},
         {7161,
          "annotations at x and y",
          {{"current", 0}, {"firstMin", 0}, {"firstMax", 10}, {"secondMin", 0}, {"secondMax", 10}, {"labelVariant", 0}},
