@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "dialogs/axis_dialog_base.h"
 #include "dialogs/number_format_dialog.h"
 #include "dialogs/number_format_sample.h"
 #include "platform/toolkit/mdi_manager.h"
@@ -29,15 +30,7 @@ constexpr int16_t kRangeMessage = 7101, kCountMessage = 7109, kFitQuestion = 711
 constexpr int16_t kAcceptCorrection = 5;
 constexpr int32_t kMaxIntervals = 99, kLeastStep = 2;
 
-void Message(int16_t id, controls::EditField* select = nullptr) {
-    toolkit::ManagerMessageBox(id, 0, nullptr);
-    if (select) select->SelectText();
-}
 
-template <typename T>
-bool Made(const std::unique_ptr<T>& control) {
-    return control && control->IsMade();
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ void IntervalsSubDialog::OnCreate() {
     widthField_.reset(new (std::nothrow) controls::EditField(this, kWidthField, kFieldLimit, 0));
     start_.reset(new (std::nothrow) controls::EditField(this, kStartField, kFieldLimit, 0));
     end_.reset(new (std::nothrow) controls::EditField(this, kEndField, kFieldLimit, 0));
-    if (!Made(count_) || !Made(widthField_) || !Made(start_) || !Made(end_)) return Abort();
+    if (!IsMadeControl(count_) || !IsMadeControl(widthField_) || !IsMadeControl(start_) || !IsMadeControl(end_)) return Abort();
     count_->SetLong(range_.count);
     if (widthShown_) widthField_->SetFloat(width_);
     start_->SetFloat(range_.start);
@@ -84,7 +77,7 @@ void IntervalsSubDialog::SetMode(int16_t mode) {
 }
 
 void IntervalsSubDialog::OnControl(toolkit::EventMessage& message) {
-    if (!Made(count_)) return;
+    if (!IsMadeControl(count_)) return;
     switch (message.Id()) {
         case kByCountRadio:
             SetMode(kIntervalsByCount);
@@ -120,18 +113,18 @@ void IntervalsSubDialog::OnControl(toolkit::EventMessage& message) {
 void IntervalsSubDialog::OnOk() {
     const bool byCount = range_.mode == kIntervalsByCount;
     controls::EditField* measure = byCount ? count_.get() : widthField_.get();
-    if (start_->IsEmpty(1) || end_->IsEmpty(1) || measure->IsEmpty(1)) return Message(kEmptyFieldMessage);
+    if (start_->IsEmpty(1) || end_->IsEmpty(1) || measure->IsEmpty(1)) return ShowFieldMessage(kEmptyFieldMessage);
     start_->GetFloat(&range_.start);
     end_->GetFloat(&range_.end);
     widthField_->GetFloat(&width_);
-    if (byCount && (range_.count < 1 || range_.count > kMaxIntervals)) return Message(kCountMessage, count_.get());
-    if (!byCount && !(width_ > 0.0f)) return Message(kWidthMessage, widthField_.get());
-    if (!(range_.start < range_.end)) return Message(kRangeMessage, start_.get());
+    if (byCount && (range_.count < 1 || range_.count > kMaxIntervals)) return ShowFieldMessage(kCountMessage, count_.get());
+    if (!byCount && !(width_ > 0.0f)) return ShowFieldMessage(kWidthMessage, widthField_.get());
+    if (!(range_.start < range_.end)) return ShowFieldMessage(kRangeMessage, start_.get());
     if (byCount) return EndDialog(1);
     // The count is worked out in double: a tiny width would not fit a whole number type.
     const double span = static_cast<double>(range_.end) - range_.start;
     const double n = std::ceil(span / width_);
-    if (!(n <= kMaxIntervals)) return Message(kCountMessage, widthField_.get());
+    if (!(n <= kMaxIntervals)) return ShowFieldMessage(kCountMessage, widthField_.get());
     range_.count = static_cast<int32_t>(n);
     const double covered = n * width_;
     if (covered - span > 0.001 * span) {
@@ -171,7 +164,7 @@ void IntervalLabelsSubDialog::OnCreate() {
     decimals_.reset(new (std::nothrow) controls::EditField(this, kDecimalsField, kDecimalsLimit, 0));
     step_.reset(new (std::nothrow) controls::EditField(this, kStepField, kFieldLimit, 0));
     sample_.reset(new (std::nothrow) controls::Control(this, kSampleText));
-    if (!Made(orientation_) || !Made(factor_) || !Made(decimals_) || !Made(step_) || !Made(sample_)) return Abort();
+    if (!IsMadeControl(orientation_) || !IsMadeControl(factor_) || !IsMadeControl(decimals_) || !IsMadeControl(step_) || !IsMadeControl(sample_)) return Abort();
     factor_->SetFloat(format_.scaleFactor);
     decimals_->SetInt(format_.decimals);
     step_->SetLong(format_.labelStep);
@@ -196,7 +189,7 @@ void IntervalLabelsSubDialog::ShowSample() {
 }
 
 void IntervalLabelsSubDialog::OnControl(toolkit::EventMessage& message) {
-    if (!Made(sample_)) return;
+    if (!IsMadeControl(sample_)) return;
     switch (message.Id()) {
         case kEveryRadio: return SetAllLabels(1);
         case kEveryNthRadio:
@@ -239,8 +232,8 @@ void IntervalLabelsSubDialog::OnControl(toolkit::EventMessage& message) {
 
 void IntervalLabelsSubDialog::OnOk() {
     if (decimals_->IsEmpty(1) || factor_->IsEmpty(1) || (!allLabels_ && step_->IsEmpty(1)))
-        return Message(kEmptyFieldMessage);
-    if (!allLabels_ && format_.labelStep <= 1) return Message(kStepMessage, step_.get());
+        return ShowFieldMessage(kEmptyFieldMessage);
+    if (!allLabels_ && format_.labelStep <= 1) return ShowFieldMessage(kStepMessage, step_.get());
     if (!CheckNumberFormat(factor_.get(), decimals_.get(), format_.scaleFactor, format_.decimals)) return;
     EndDialog(1);
 }

@@ -17,6 +17,7 @@
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
 #include "dialogs/ref_line_dialogs.h"
+#include "dialogs/scatter_options_dialogs.h"
 #include "dialogs/smatrix_axis_dialog.h"
 #include "dialogs/spacing_dialogs.h"
 #include "dialogs/titles_dialogs.h"
@@ -300,6 +301,47 @@ int16_t RunSmatrixAxis(scene::SmatrixAxisDialogRequest& r, toolkit::WindowBase* 
     return 1;
 }
 
+FitValues FitOf(const scene::ScatterFitDialogValues& r) {
+    return {r.fitType, r.bandWord, r.curveParam, r.lowessPercent, r.lowessIterations, r.confidence};
+}
+
+void StoreFit(scene::ScatterFitDialogValues& r, const FitValues& f) {
+    r.fitType = f.kind;
+    r.bandWord = f.bits;
+    r.curveParam = f.curveParam;
+    r.lowessPercent = f.lowessPercent;
+    r.lowessIterations = f.lowessIterations;
+    r.confidence = f.confidence;
+}
+
+// The value dialog's choices are the sunflower grid (1 coarse), the petals not centred and the
+// points per petal set by hand (its value).
+int16_t RunScatterOptions(scene::ScatterOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    const PetalValues petals{r.sunflowerType, r.petalsNotCentred, r.automaticPetalsOff, r.pointsPerPetal};
+    std::unique_ptr<ScatterOptionsDialog> d(new ScatterOptionsDialog(parent, false, r.optionWord, r.hasSubgroups,
+                                                                     r.namesAvailable, r.weightingAvailable, petals,
+                                                                     FitOf(r), r.legendApplies));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.optionWord = d->Bits();
+    r.sunflowerType = d->Petals().choiceA;
+    r.petalsNotCentred = d->Petals().choiceB;
+    r.automaticPetalsOff = d->Petals().valueMode;
+    r.pointsPerPetal = d->Petals().value;
+    StoreFit(r, d->Fit());
+    return 1;
+}
+
+int16_t RunListOptions(scene::ListOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<ScatterOptionsDialog> d(new ScatterOptionsDialog(
+        parent, true, r.flags, 0, r.namesAvailable, r.weightingAvailable, {}, FitOf(r), r.legendApplies));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.flags = d->Bits();
+    StoreFit(r, d->Fit());
+    return 1;
+}
+
 }  // namespace
 
 int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* parent) {
@@ -315,6 +357,8 @@ int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* pare
     if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
+    if (auto* r = dynamic_cast<scene::ScatterOptionsDialogRequest*>(&request)) return RunScatterOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::ListOptionsDialogRequest*>(&request)) return RunListOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::SmatrixAxisDialogRequest*>(&request)) return RunSmatrixAxis(*r, parent);
     if (auto* r = dynamic_cast<scene::IntervalAxisDialogRequest*>(&request)) return RunIntervalAxis(*r, parent);
     if (auto* r = dynamic_cast<scene::BoxplotOptionsDialogRequest*>(&request)) return RunBoxplotOptions(*r, parent);

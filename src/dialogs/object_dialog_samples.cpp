@@ -17,6 +17,7 @@
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
 #include "dialogs/ref_line_dialogs.h"
+#include "dialogs/scatter_options_dialogs.h"
 #include "dialogs/smatrix_axis_dialog.h"
 #include "dialogs/spacing_dialogs.h"
 #include "dialogs/titles_dialogs.h"
@@ -271,6 +272,33 @@ SampleRun RunSmatrixAxis(toolkit::WindowBase* parent, const std::vector<int16_t>
     });
 }
 
+// A scatterplot with subgroups: the option bits, the enable flags, a linear fit with a mean band
+// at 95%, 20% LOWESS in 3 iterations; the values print with the fractions in tenths.
+template <bool Basic>
+SampleRun RunScatterOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    const FitValues fit{0, 1, 0, 20.0f, 3, 95.0f};
+    const PetalValues petals{1, 0, 0, 2.0f};
+    std::unique_ptr<ScatterOptionsDialog> d(
+        new ScatterOptionsDialog(parent, Basic, v[0], v[1], v[2], v[3], petals, fit, v[4]));
+    const auto tenths = [](float x) { return static_cast<int32_t>(std::lround(x * 10.0)); };
+    return RunSample(*d, [&](SampleRun& run) {
+        const FitValues& f = d->Fit();
+        run.values = {{"bits", d->Bits()},
+                      {"fitKind", f.kind},
+                      {"fitBits", f.bits},
+                      {"lowess10", tenths(f.lowessPercent)},
+                      {"iterations", f.lowessIterations},
+                      {"confidence10", tenths(f.confidence)}};
+        if (!Basic) {
+            const PetalValues& p = d->Petals();
+            run.values.push_back({"choiceA", p.choiceA});
+            run.values.push_back({"choiceB", p.choiceB});
+            run.values.push_back({"valueMode", p.valueMode});
+            run.values.push_back({"value10", tenths(p.value)});
+        }
+    });
+}
+
 // Mode 0 (the label variant), 1 or 2 (the third axis shown).
 SampleRun RunAxisChoice(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     std::unique_ptr<ChoiceDialog> d = v[0] == 1   ? ChoiceDialog::ChoiceDialogMode1(parent)
@@ -363,6 +391,14 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
         {7118, "footnotes", {{"justify", 0}}, &RunFootnotes},
         {7117, "legend", {{"shown", 1}, {"justify", 0}, {"items", 3}}, &RunLegend},
         {7113, "axis choice", {{"mode", 0}, {"labelVariant", 0}, {"thirdShown", 0}}, &RunAxisChoice},
+        {7120,
+         "scatterplot options",
+         {{"bits", 1 | 32}, {"enable100", 1}, {"enable101", 1}, {"enable108", 0}, {"legend", 1}},
+         &RunScatterOptions<false>},
+        {7165,
+         "scatterplot options of several pairs",
+         {{"bits", 2 | 32}, {"enable100", 0}, {"enable101", 1}, {"enable108", 0}, {"legend", 1}},
+         &RunScatterOptions<true>},
         {7122, "histogram options", {{"flags", 1}, {"enable102", 1}, {"enable101", 1}}, &RunHistOptions},
         {7123,
          "boxplot options",

@@ -31,10 +31,6 @@ constexpr int16_t kSecondTextLimit = 20, kDecimalsLimit = 2, kCharLimit = 1;
 // After a change of scale type the offered range has this many steps.
 constexpr int16_t kStepsAfterTypeChange = 8;
 
-template <typename T>
-bool Made(const std::unique_ptr<T>& control) {
-    return control && control->IsMade();
-}
 
 }  // namespace
 
@@ -71,9 +67,9 @@ void SmatrixAxisScaleDialog::OnCreate() {
     justify_.reset(new (std::nothrow) controls::FixedChoiceCombo7082(this, kJustify, record_->titleJustify));
     orientation_.reset(new (std::nothrow) controls::LabelOrientCombo(this, kOrientation, record_->labelOrientation, 0));
     sample_.reset(new (std::nothrow) controls::Control(this, kSample));
-    if (!Made(secondText_) || !Made(title_) || !Made(minField_) || !Made(maxField_) || !Made(incrementField_) ||
-        !Made(decimalsField_) || !Made(leadingField_) || !Made(trailingField_) || !Made(factorField_) ||
-        !Made(justify_) || !Made(orientation_) || !Made(sample_))
+    if (!IsMadeControl(secondText_) || !IsMadeControl(title_) || !IsMadeControl(minField_) || !IsMadeControl(maxField_) || !IsMadeControl(incrementField_) ||
+        !IsMadeControl(decimalsField_) || !IsMadeControl(leadingField_) || !IsMadeControl(trailingField_) || !IsMadeControl(factorField_) ||
+        !IsMadeControl(justify_) || !IsMadeControl(orientation_) || !IsMadeControl(sample_))
         return Abort();
     controls::Control(this, kName).SetText(record_->variable);
     title_->SetText(record_->title);
@@ -115,7 +111,7 @@ char SmatrixAxisScaleDialog::FirstChar(controls::EditField& field) const {
 }
 
 void SmatrixAxisScaleDialog::OnControl(toolkit::EventMessage& message) {
-    if (!Made(sample_)) return;
+    if (!IsMadeControl(sample_)) return;
     const int16_t id = message.Id();
     switch (id) {
         case kLinear: return SetScaleType(0);
@@ -213,7 +209,7 @@ SmatrixAxisDialog::~SmatrixAxisDialog() { OnDestroy(); }
 
 void SmatrixAxisDialog::OnCreate() {
     list_.reset(new (std::nothrow) controls::ListBoxControl(this, kVariableList));
-    if (!Made(list_)) return Abort();
+    if (!IsMadeControl(list_)) return Abort();
     for (const scene::AxisSettingsRec& r : records_) list_->AddItem(r.variable);
     if (list_->Count() > 0) list_->SetSelection(0, 1);
     for (const auto& f : kFlagBoxes) CheckControl(f.box, HasFlag(f.bit));
@@ -228,7 +224,7 @@ void SmatrixAxisDialog::EditSelected() {
 }
 
 void SmatrixAxisDialog::OnControl(toolkit::EventMessage& message) {
-    if (!Made(list_)) return;
+    if (!IsMadeControl(list_)) return;
     const int16_t id = message.Id();
     if (id == kEditButton || (id == kVariableList && message.IsDoubleClick())) return EditSelected();
     for (const auto& f : kFlagBoxes) {
