@@ -5,8 +5,14 @@
 #include <new>
 
 #include "platform/toolkit/event_message.h"
+#include "platform/toolkit/mdi_manager.h"
 
 namespace dialogs {
+
+void ShowFieldMessage(int16_t id, controls::EditField* select) {
+    toolkit::ManagerMessageBox(id, 0, nullptr);
+    if (select) select->SelectText();
+}
 
 namespace {
 

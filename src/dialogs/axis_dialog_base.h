@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "controls/combo_controls.h"
 #include "controls/control.h"
@@ -23,6 +24,13 @@ template <typename T>
 bool IsMadeControl(const T* control) {
     return control && control->IsMade();
 }
+template <typename T>
+bool IsMadeControl(const std::unique_ptr<T>& control) {
+    return IsMadeControl(control.get());
+}
+
+// Shows the message and selects the field's text (when a field is given).
+void ShowFieldMessage(int16_t id, controls::EditField* select = nullptr);
 
 struct AxisDialogIds {
     int16_t mainFlag = 0, title = 0, justify = 0, firstValue = 0, secondValue = 0;

@@ -269,18 +269,20 @@ void ListMover::UpdateMoveItems() {
 
 // --- pages ---
 
-bool MultiListMover::IsPageFormat(const char* format) {
+bool IsFormatOf(const char* format, const char* conversions, int count) {
     if (!format) return false;
-    int numbers = 0;
+    int found = 0;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') continue;
         ++p;
         if (*p == '%') continue;
-        if (*p != 'd' && *p != 'i') return false;
-        ++numbers;
+        if (*p == '\0' || !std::strchr(conversions, *p)) return false;
+        ++found;
     }
-    return numbers == 2;
+    return found == count;
 }
+
+bool MultiListMover::IsPageFormat(const char* format) { return IsFormatOf(format, "di", 2); }
 
 MultiListMover::MultiListMover(ItemList* sourceList, controls::ListBoxControl* sourceBox, controls::Control* prevButton,
                                controls::Control* nextButton, controls::Control* pageText, const char* pageFormat,

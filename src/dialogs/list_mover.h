@@ -158,6 +158,10 @@ private:
     Slot slots_[kMaxMoverTargets];
 };
 
+// 1 when the format's conversions are exactly `count` of the letters in `conversions` (each
+// without flags or width) and otherwise only "%%".
+bool IsFormatOf(const char* format, const char* conversions, int count);
+
 // Helpers on item lists by position.
 scene::DataItemRec* TakeItemAt(ItemList& list, int32_t index);
 void InsertItemAt(ItemList& list, int32_t index, scene::DataItemRec* item);

@@ -12,16 +12,20 @@
 #include "dialogs/category_axis_dialog.h"
 #include "dialogs/flag_option_dialogs.h"
 #include "dialogs/gallery_dialogs.h"
+#include "dialogs/interval_axis_dialog.h"
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
 #include "dialogs/ref_line_dialogs.h"
+#include "dialogs/scatter_options_dialogs.h"
+#include "dialogs/smatrix_axis_dialog.h"
 #include "dialogs/spacing_dialogs.h"
 #include "dialogs/titles_dialogs.h"
 #include "model/attr_records.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/gallery_dialog_requests.h"
-#include "scene/option_dialog_requests.h"
+#include "scene/range_dialog_requests.h"
+#include "scene/scatter_dialog_requests.h"
 #include "util/element_texts.h"
 
 namespace dialogs {
@@ -212,34 +216,129 @@ int16_t RunFlags(FlagOptionsDialog& d, int16_t* flags) {
     return d.Result();
 }
 
-int16_t RunBoxplotOptions(scene::BoxplotOptionsRequest& r, toolkit::WindowBase* parent) {
-    BoxplotOptionsDialog d(parent, r.flags, r.enableOutliers, r.enableExtremes, r.enableBit8);
+// The boxplot's boxes 100 and 101 follow the request's two arguments, 103 an upright chart.
+int16_t RunBoxplotOptions(scene::BoxplotOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    BoxplotOptionsDialog d(parent, r.flags, r.argument1, r.argument2, r.vertical);
     return RunFlags(d, &r.flags);
 }
 
-int16_t RunHistOptions(scene::HistOptionsRequest& r, toolkit::WindowBase* parent) {
-    HistOptionsDialog d(parent, r.flags, r.enableBit4, r.enableStatistics);
+int16_t RunHistOptions(scene::HistOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    HistOptionsDialog d(parent, r.flags, r.weightingSwitchable, r.legendShown);
     return RunFlags(d, &r.flags);
 }
 
-int16_t RunType24Options(scene::Type24OptionsRequest& r, toolkit::WindowBase* parent) {
+int16_t RunType24Options(scene::Type24OptionsDialogRequest& r, toolkit::WindowBase* parent) {
     Type24OptionsDialog d(parent, r.flags);
     return RunFlags(d, &r.flags);
 }
 
-int16_t RunHistSpacing(scene::HistSpacingRequest& r, toolkit::WindowBase* parent) {
-    HistSpacingDialog d(parent, r.value);
+int16_t RunHistSpacing(scene::HistSpacingDialogRequest& r, toolkit::WindowBase* parent) {
+    HistSpacingDialog d(parent, ToShort(r.barMargin));
     d.Run();
-    if (d.Result() == 1) r.value = d.Value();
+    if (d.Result() == 1) r.barMargin = d.Value();
     return d.Result();
 }
 
-int16_t RunNamedRanges(scene::NamedRangeListRequest& r, toolkit::WindowBase* parent) {
-    std::unique_ptr<NamedRangeListDialog> d(new NamedRangeListDialog(
-        parent, r.items, r.selectedIndex, r.firstMin, r.firstMax, r.secondMin, r.secondMax, r.labelVariant));
+int16_t RunNamedRanges(scene::NamedRangeListDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<NamedRangeListDialog> d(new NamedRangeListDialog(parent, r.items, r.selectedIndex, r.xMin,
+                                                                     r.xMax, r.yMin, r.yMax, r.labelVariant));
     d->Run();
     if (d->Result() != 1) return d->Result();
     ReplaceRecords(r.items, d->Items());
+    return 1;
+}
+
+// The request's interval choice is the dialog's mode (0 automatic, 1 by width, 2 by count); the
+// automatic mode keeps the custom mode chosen last in `automaticFlag` (1 by width).
+int16_t RunIntervalAxis(scene::IntervalAxisDialogRequest& r, toolkit::WindowBase* parent) {
+    IntervalAxisValues v;
+    v.mode = r.intervalChoice == 1 || r.intervalChoice == 2 ? r.intervalChoice : kIntervalsAutomatic;
+    v.rememberedMode = v.mode != kIntervalsAutomatic ? v.mode : r.automaticFlag == 1 ? kIntervalsByWidth
+                                                                                      : kIntervalsByCount;
+    v.axisLineShown = r.showAxisLine;
+    v.title = r.title;
+    v.justify = r.titleJustify;
+    v.count = r.intervalCount;
+    v.start = r.lowEnd;
+    v.end = r.highEnd;
+    v.dataMin = r.dataMin;
+    v.dataMax = r.dataMax;
+    v.flags = r.flags;
+    v.labels = {r.labelOrientation, r.thousandsSep, r.labelsAtMidpoints, r.scaleFactor,
+                ToShort(r.decimals), r.labelStep, r.tickPlacementOn};
+    std::unique_ptr<IntervalAxisDialog> d(new IntervalAxisDialog(parent, v));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    const IntervalLabelFormat& labels = d->Labels();
+    r.tickPlacementOn = labels.labelMode;
+    r.labelStep = labels.labelStep;
+    r.showAxisLine = d->MainFlag();
+    util::StrCopyOrDefault(r.title, sizeof r.title, d->TitleText());
+    r.titleJustify = d->TitleJustify();
+    r.flags = d->Flags();
+    r.highEnd = d->End();
+    r.lowEnd = d->Start();
+    r.labelsAtMidpoints = labels.midpoints;
+    r.intervalChoice = d->Mode();
+    r.intervalCount = d->Count();
+    if (d->Mode() == kIntervalsAutomatic) r.automaticFlag = d->RememberedMode() == kIntervalsByWidth ? 1 : 0;
+    r.labelOrientation = labels.orientation;
+    r.thousandsSep = labels.thousands;
+    r.scaleFactor = labels.scaleFactor;
+    r.decimals = labels.decimals;
+    return 1;
+}
+
+// The dialog edits copies of the records; they replace the request's only on OK.
+int16_t RunSmatrixAxis(scene::SmatrixAxisDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<SmatrixAxisDialog> d(new SmatrixAxisDialog(parent, r.axes, r.flags));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.flags = d->Flags();
+    size_t k = 0;
+    for (scene::AxisSettingsRec* record : r.axes)
+        if (record && k < d->Records().size()) *record = d->Records()[k++];
+    return 1;
+}
+
+FitValues FitOf(const scene::ScatterFitDialogValues& r) {
+    return {r.fitType, r.bandWord, r.curveParam, r.lowessPercent, r.lowessIterations, r.confidence};
+}
+
+void StoreFit(scene::ScatterFitDialogValues& r, const FitValues& f) {
+    r.fitType = f.kind;
+    r.bandWord = f.bits;
+    r.curveParam = f.curveParam;
+    r.lowessPercent = f.lowessPercent;
+    r.lowessIterations = f.lowessIterations;
+    r.confidence = f.confidence;
+}
+
+// The value dialog's choices are the sunflower grid (1 coarse), the petals not centred and the
+// points per petal set by hand (its value).
+int16_t RunScatterOptions(scene::ScatterOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    const PetalValues petals{r.sunflowerType, r.petalsNotCentred, r.automaticPetalsOff, r.pointsPerPetal};
+    std::unique_ptr<ScatterOptionsDialog> d(new ScatterOptionsDialog(parent, false, r.optionWord, r.hasSubgroups,
+                                                                     r.namesAvailable, r.weightingAvailable, petals,
+                                                                     FitOf(r), r.legendApplies));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.optionWord = d->Bits();
+    r.sunflowerType = d->Petals().choiceA;
+    r.petalsNotCentred = d->Petals().choiceB;
+    r.automaticPetalsOff = d->Petals().valueMode;
+    r.pointsPerPetal = d->Petals().value;
+    StoreFit(r, d->Fit());
+    return 1;
+}
+
+int16_t RunListOptions(scene::ListOptionsDialogRequest& r, toolkit::WindowBase* parent) {
+    std::unique_ptr<ScatterOptionsDialog> d(new ScatterOptionsDialog(
+        parent, true, r.flags, 0, r.namesAvailable, r.weightingAvailable, {}, FitOf(r), r.legendApplies));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.flags = d->Bits();
+    StoreFit(r, d->Fit());
     return 1;
 }
 
@@ -258,11 +357,15 @@ int16_t RunObjectDialog(scene::DialogRequest& request, toolkit::WindowBase* pare
     if (auto* r = dynamic_cast<scene::PlotOptionsDialogRequest*>(&request)) return RunPlotOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::PieOptionsDialogRequest*>(&request)) return RunPieOptions(*r, parent);
     if (auto* r = dynamic_cast<scene::GalleryDialogRequest*>(&request)) return RunGallery(*r, parent);
-    if (auto* r = dynamic_cast<scene::BoxplotOptionsRequest*>(&request)) return RunBoxplotOptions(*r, parent);
-    if (auto* r = dynamic_cast<scene::HistOptionsRequest*>(&request)) return RunHistOptions(*r, parent);
-    if (auto* r = dynamic_cast<scene::Type24OptionsRequest*>(&request)) return RunType24Options(*r, parent);
-    if (auto* r = dynamic_cast<scene::HistSpacingRequest*>(&request)) return RunHistSpacing(*r, parent);
-    if (auto* r = dynamic_cast<scene::NamedRangeListRequest*>(&request)) return RunNamedRanges(*r, parent);
+    if (auto* r = dynamic_cast<scene::ScatterOptionsDialogRequest*>(&request)) return RunScatterOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::ListOptionsDialogRequest*>(&request)) return RunListOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::SmatrixAxisDialogRequest*>(&request)) return RunSmatrixAxis(*r, parent);
+    if (auto* r = dynamic_cast<scene::IntervalAxisDialogRequest*>(&request)) return RunIntervalAxis(*r, parent);
+    if (auto* r = dynamic_cast<scene::BoxplotOptionsDialogRequest*>(&request)) return RunBoxplotOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistOptionsDialogRequest*>(&request)) return RunHistOptions(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type24OptionsDialogRequest*>(&request)) return RunType24Options(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistSpacingDialogRequest*>(&request)) return RunHistSpacing(*r, parent);
+    if (auto* r = dynamic_cast<scene::NamedRangeListDialogRequest*>(&request)) return RunNamedRanges(*r, parent);
     return -1;
 }
 

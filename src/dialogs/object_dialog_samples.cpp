@@ -1,6 +1,7 @@
 // The chart-part dialogs' samples.
 #include "dialogs/object_dialog_samples.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -11,10 +12,13 @@
 #include "dialogs/category_axis_dialog.h"
 #include "dialogs/flag_option_dialogs.h"
 #include "dialogs/gallery_dialogs.h"
+#include "dialogs/interval_axis_dialog.h"
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
 #include "dialogs/ref_line_dialogs.h"
+#include "dialogs/scatter_options_dialogs.h"
+#include "dialogs/smatrix_axis_dialog.h"
 #include "dialogs/spacing_dialogs.h"
 #include "dialogs/titles_dialogs.h"
 #include "scene/dialog_records.h"
@@ -201,6 +205,100 @@ SampleRun RunCategoryAxis(toolkit::WindowBase* parent, const std::vector<int16_t
     });
 }
 
+// The interval axis 0 to 10 of data 0.5 to 9.5 with 5 intervals; the range prints in hundredths.
+SampleRun RunIntervalAxis(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    IntervalAxisValues values;
+    values.mode = v[0];
+    values.rememberedMode = v[1];
+    values.axisLineShown = v[2];
+    values.title = "Income";
+    values.count = v[3];
+    values.start = 0.0f;
+    values.end = 10.0f;
+    values.dataMin = 0.5f;
+    values.dataMax = 9.5f;
+    values.flags = v[4];
+    values.labels.thousands = v[5];
+    values.labels.midpoints = v[6];
+    values.labels.decimals = v[7];
+    values.labels.labelStep = v[8];
+    std::unique_ptr<IntervalAxisDialog> d(new IntervalAxisDialog(parent, values));
+    return RunSample(*d, [&](SampleRun& run) {
+        const IntervalLabelFormat& l = d->Labels();
+        run.values = {{"mode", d->Mode()},
+                      {"rememberedMode", d->RememberedMode()},
+                      {"axisLineShown", d->MainFlag()},
+                      {"count", d->Count()},
+                      {"start100", static_cast<int32_t>(std::lround(d->Start() * 100.0))},
+                      {"end100", static_cast<int32_t>(std::lround(d->End() * 100.0))},
+                      {"flags", d->Flags()},
+                      {"justify", d->TitleJustify()},
+                      {"thousands", l.thousands},
+                      {"midpoints", l.midpoints},
+                      {"decimals", l.decimals},
+                      {"labelStep", l.labelStep},
+                      {"labelMode", l.labelMode},
+                      {"orientation", l.orientation}};
+        run.texts = {{"title", d->TitleText()}};
+    });
+}
+
+// Two variables' axes 0 to 10 of data 0.5 to 9.5, increment 2; values print in hundredths.
+SampleRun RunSmatrixAxis(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    scene::AxisSettingsRec records[2];
+    std::vector<scene::AxisSettingsRec*> pointers;
+    for (int k = 0; k < 2; ++k) {
+        scene::AxisSettingsRec& r = records[k];
+        std::snprintf(r.variable, sizeof r.variable, "Variable %d", k + 1);
+        r.scaleMax = 10.0f;
+        r.dataMin = 0.5f;
+        r.dataMax = 9.5f;
+        r.majorIncrement = 2.0f;
+        r.decimals = v[1];
+        pointers.push_back(&r);
+    }
+    std::unique_ptr<SmatrixAxisDialog> d(new SmatrixAxisDialog(parent, pointers, v[0]));
+    const auto hundredths = [](float x) { return static_cast<int32_t>(std::lround(x * 100.0)); };
+    return RunSample(*d, [&](SampleRun& run) {
+        run.values = {{"flags", d->Flags()}};
+        for (const scene::AxisSettingsRec& r : d->Records()) {
+            run.values.push_back({"scaleType", r.scaleType});
+            run.values.push_back({"scaleMin100", hundredths(r.scaleMin)});
+            run.values.push_back({"scaleMax100", hundredths(r.scaleMax)});
+            run.values.push_back({"increment100", hundredths(r.majorIncrement)});
+            run.values.push_back({"decimals", r.decimals});
+            run.texts.push_back({"title", r.title});
+        }
+    });
+}
+
+// A scatterplot with subgroups: the option bits, the enable flags, a linear fit with a mean band
+// at 95%, 20% LOWESS in 3 iterations; the values print with the fractions in tenths.
+template <bool Basic>
+SampleRun RunScatterOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
+    const FitValues fit{0, 1, 0, 20.0f, 3, 95.0f};
+    const PetalValues petals{1, 0, 0, 2.0f};
+    std::unique_ptr<ScatterOptionsDialog> d(
+        new ScatterOptionsDialog(parent, Basic, v[0], v[1], v[2], v[3], petals, fit, v[4]));
+    const auto tenths = [](float x) { return static_cast<int32_t>(std::lround(x * 10.0)); };
+    return RunSample(*d, [&](SampleRun& run) {
+        const FitValues& f = d->Fit();
+        run.values = {{"bits", d->Bits()},
+                      {"fitKind", f.kind},
+                      {"fitBits", f.bits},
+                      {"lowess10", tenths(f.lowessPercent)},
+                      {"iterations", f.lowessIterations},
+                      {"confidence10", tenths(f.confidence)}};
+        if (!Basic) {
+            const PetalValues& p = d->Petals();
+            run.values.push_back({"choiceA", p.choiceA});
+            run.values.push_back({"choiceB", p.choiceB});
+            run.values.push_back({"valueMode", p.valueMode});
+            run.values.push_back({"value10", tenths(p.value)});
+        }
+    });
+}
+
 // Mode 0 (the label variant), 1 or 2 (the third axis shown).
 SampleRun RunAxisChoice(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     std::unique_ptr<ChoiceDialog> d = v[0] == 1   ? ChoiceDialog::ChoiceDialogMode1(parent)
@@ -293,6 +391,14 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
         {7118, "footnotes", {{"justify", 0}}, &RunFootnotes},
         {7117, "legend", {{"shown", 1}, {"justify", 0}, {"items", 3}}, &RunLegend},
         {7113, "axis choice", {{"mode", 0}, {"labelVariant", 0}, {"thirdShown", 0}}, &RunAxisChoice},
+        {7120,
+         "scatterplot options",
+         {{"bits", 1 | 32}, {"enable100", 1}, {"enable101", 1}, {"enable108", 0}, {"legend", 1}},
+         &RunScatterOptions<false>},
+        {7165,
+         "scatterplot options of several pairs",
+         {{"bits", 2 | 32}, {"enable100", 0}, {"enable101", 1}, {"enable108", 0}, {"legend", 1}},
+         &RunScatterOptions<true>},
         {7122, "histogram options", {{"flags", 1}, {"enable102", 1}, {"enable101", 1}}, &RunHistOptions},
         {7123,
          "boxplot options",
@@ -326,6 +432,19 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
           {"labelMode", 0},
           {"titleFlag", 0}},
          &RunCategoryAxis},
+        {7132,
+         "interval axis",
+         {{"mode", 0},
+          {"rememberedMode", 2},
+          {"axisLineShown", 1},
+          {"count", 5},
+          {"flags", 1 | 16},
+          {"thousands", 0},
+          {"midpoints", 0},
+          {"decimals", 0},
+          {"labelStep", 1}},
+         &RunIntervalAxis},
+        {7134, "scatterplot matrix axes", {{"flags", 1 | 4 | 8 | 32 | 64 | 256 | 512}, {"decimals", 0}}, &RunSmatrixAxis},
         {7161,
          "annotations at x and y",
          {{"current", 0}, {"firstMin", 0}, {"firstMax", 10}, {"secondMin", 0}, {"secondMax", 10}, {"labelVariant", 0}},

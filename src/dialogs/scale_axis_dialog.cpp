@@ -9,6 +9,7 @@
 
 #include "dialogs/derived_scale_check.h"
 #include "dialogs/derived_scale_dialog.h"
+#include "dialogs/scale_range_checks.h"
 #include "platform/hostsvc/help_trace.h"
 #include "platform/toolkit/event_message.h"
 #include "platform/toolkit/mdi_manager.h"
@@ -27,12 +28,7 @@ constexpr int16_t kDerivedBox = 170, kDerivedButton = 171;
 
 constexpr int16_t kMinorTicksBit = 4, kMinorGridBit = 8;
 constexpr int16_t kKindTitleText = 7081, kKindHelp = 7305;
-constexpr int16_t kRangeMessage = 7101, kIncrementMessage = 7102, kMinorAboveMessage = 7103,
-                  kMultipleMessage = 7104, kRangeAfterTypeMessage = 7105, kRangeStepsMessage = 7106,
-                  kLogDataMessage = 7107, kLogTypedMessage = 7108, kMinorCountMessage = 7112,
-                  kOriginMessage = 7129;
-// The answer of a confirmation that accepts the offered correction.
-constexpr int16_t kAcceptCorrection = 5;
+constexpr int16_t kOriginMessage = 7129;
 constexpr int16_t kStepsAfterTypeChange = 5;
 
 AxisDialogIds ScaleAxisIds() {
@@ -47,19 +43,9 @@ AxisDialogIds ScaleAxisIds() {
     return ids;
 }
 
-int16_t Confirm(int16_t id, const std::string& argument = {}) {
-    return toolkit::ManagerQuestion(id, argument.empty() ? nullptr : argument.c_str());
-}
 
 }  // namespace
 
-int16_t ScaleStepCount(double span, double increment) {
-    const double n = std::trunc(span / increment);
-    if (std::isnan(n)) return 0;
-    if (n > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-    if (n < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-    return static_cast<int16_t>(n);
-}
 
 ScaleAxisDialog::ScaleAxisDialog(toolkit::WindowBase* parent, const scene::ScaleAxisDialogRec& rec,
                                  scene::DerivedScaleRec* derived)
@@ -248,67 +234,31 @@ void ScaleAxisDialog::RunDerivedScale() {
 }
 
 controls::EditField* ScaleAxisDialog::CheckLog(bool* accepted) {
-    const render::FloatRange range{minimum_, maximum_};
-    const int16_t check = render::ScaleCheckLog(range);
-    if (check == 0) {
-        *accepted = true;
-        return nullptr;
-    }
-    if (check == 1) {
-        toolkit::ManagerMessageBox(kRangeMessage, 0, nullptr);
-        return FirstField();
-    }
-    render::FloatRange rounded{};
-    if (check == 7 && scaleType_ == openingScaleType_) {
-        if (Confirm(kLogTypedMessage) != kAcceptCorrection) return nullptr;
-        render::ScaleRoundLeadingDigit(&rounded, minimum_, maximum_);
-    } else {
-        if (Confirm(kLogDataMessage) != kAcceptCorrection) return nullptr;
-        render::ScaleRoundLeadingDigit(&rounded, dataMin_, dataMax_);
-    }
-    minimum_ = rounded.lo;
-    maximum_ = rounded.hi;
-    *accepted = true;
-    return nullptr;
+    ScaleRangeValues v{minimum_, maximum_, major_, minor_};
+    const int16_t code = CheckLogScale(v, dataMin_, dataMax_, scaleType_ != openingScaleType_);
+    minimum_ = v.minimum;
+    maximum_ = v.maximum;
+    *accepted = code == 0;
+    return code == 1 ? FirstField() : nullptr;
 }
 
 controls::EditField* ScaleAxisDialog::CheckLinear(bool* accepted) {
-    const render::FloatRange range{minimum_, maximum_};
-    switch (render::ScaleCheckLinear(range, major_, minor_)) {
-    case 0:
-        *accepted = true;
-        return nullptr;
-    case 1:
-        toolkit::ManagerMessageBox(kRangeMessage, 0, nullptr);
-        return FirstField();
-    case 2:
-        toolkit::ManagerMessageBox(kIncrementMessage, 0, nullptr);
-        return major_ <= 0.0f ? majorField_ : minorField_;
+    ScaleRangeValues v{minimum_, maximum_, major_, minor_};
+    const int16_t code =
+        CheckLinearScale(v, dataMin_, dataMax_, scaleType_ != openingScaleType_, kStepsAfterTypeChange);
+    minimum_ = v.minimum;
+    maximum_ = v.maximum;
+    major_ = v.major;
+    minor_ = v.minor;
+    *accepted = code == 0;
+    switch (code) {
+    case 0: return nullptr;
+    case 1: return FirstField();
+    case 2: return major_ <= 0.0f ? majorField_ : minorField_;
     case 3:
-        toolkit::ManagerMessageBox(kMinorAboveMessage, 0, nullptr);
-        return minorField_;
     case 4:
-        toolkit::ManagerMessageBox(kMultipleMessage, 0, nullptr);
-        return minorField_;
-    case 8:
-        toolkit::ManagerMessageBox(kMinorCountMessage, 0, nullptr);
-        return minorField_;
-    case 5: {
-        const bool sameType = scaleType_ == openingScaleType_;
-        const int16_t n = sameType ? ScaleStepCount(static_cast<double>(maximum_) - minimum_, major_)
-                                   : kStepsAfterTypeChange;
-        if (Confirm(sameType ? kRangeStepsMessage : kRangeAfterTypeMessage, std::to_string(n)) != kAcceptCorrection)
-            return majorField_;
-        render::FloatRange nice{};
-        const float step = render::ScaleNiceRangeN(&nice, dataMin_, dataMax_, n);
-        minimum_ = nice.lo;
-        maximum_ = nice.hi;
-        major_ = minor_ = step;
-        *accepted = true;
-        return nullptr;
-    }
-    default:
-        return majorField_;
+    case 8: return minorField_;
+    default: return majorField_;
     }
 }
 

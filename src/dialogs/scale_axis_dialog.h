@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "dialogs/axis_dialog_base.h"
+#include "dialogs/scale_range_checks.h"
 #include "dialogs/number_format_dialog.h"
 #include "scene/dialog_records.h"
 
@@ -64,8 +65,5 @@ private:
     controls::PushButtonControl* derivedButton_ = nullptr;
 };
 
-// Answers the step count of the offered correction: the whole part of span / increment,
-// kept inside the 16-bit range (0 when it is not a number).
-int16_t ScaleStepCount(double span, double increment);
 
 }  // namespace dialogs

@@ -3,11 +3,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "dialogs/category_variables_dialog.h"
+#include "dialogs/pair_list_dialog.h"
+#include "dialogs/range_variables_dialog.h"
 #include "dialogs/single_mover_dialog.h"
 #include "dialogs/variable_list_dialog.h"
+#include "scene/bar3d_dialog_requests.h"
 #include "scene/category_dialog_requests.h"
+#include "scene/range_dialog_requests.h"
+#include "scene/scatter_dialog_requests.h"
 
 namespace dialogs {
 
@@ -38,12 +44,133 @@ int16_t RunCategoryVariables(scene::CategoryVariablesDialogRequest& r, toolkit::
     return 1;
 }
 
+// Runs a one-mover selector and hands its lists back.
+int16_t RunSingleMover(SingleMoverDialog& d, scene::DataItemList& chosen, scene::DataItemList& available) {
+    d.Run();
+    if (d.Result() != 1) return d.Result();
+    chosen.Assign(d.Chosen());
+    available.Assign(d.Available());
+    return 1;
+}
+
+int16_t RunType24Variables(scene::Type24VariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    return RunSingleMover(*MakeType24VariablesDialog(parent, r.categories, r.otherCategories, r.axisTitle),
+                          r.categories, r.otherCategories);
+}
+
+int16_t RunHistVariables(scene::HistVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    return RunSingleMover(*MakeHistVariablesDialog(parent, r.FirstOfFirstList(), r.available), r.chosen,
+                          r.available);
+}
+
+// Field 100 names the control variable, 101 the case-name variable; a missing one shows "None".
+int16_t RunSmatrixVariables(scene::SmatrixVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    const char* control = r.controlVariable[0] ? r.controlVariable : nullptr;
+    const char* name = r.hasName ? r.nameVariable : nullptr;
+    return RunSingleMover(
+        *MakeSmatrixVariablesDialog(parent, r.chosen, r.available, r.flag, control, r.hasName, name), r.chosen,
+        r.available);
+}
+
+// Target 111 takes the X, 113 the Y; field 100 names the control variable, 101 the case-name one.
+int16_t RunScatterVariables(scene::ScatterVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeScatterVariablesDialog(parent, r.variables, r.yList.At(0), r.xList.At(0), r.hasControl,
+                                        r.hasControl ? r.controlVariable : nullptr, r.hasName,
+                                        r.hasName ? r.nameVariable : nullptr);
+    const int16_t answer = RunSingleMover(*d, r.xList, r.variables);
+    if (answer == 1) r.yList.Assign(d->Second());
+    return answer;
+}
+
+// A pair's first variable is its Y, the second its X; field 100 names the case-name variable.
+int16_t RunPairList(scene::PairListDialogRequest& r, toolkit::WindowBase* parent) {
+    std::vector<VariablePair> pairs;
+    for (const scene::VariablePairRec& p : r.pairs) pairs.push_back({p.y, p.x});
+    std::unique_ptr<PairListDialog> d(
+        new PairListDialog(parent, r.variables, pairs, r.mode, r.nameVariable[0] ? r.nameVariable : nullptr));
+    d->Run();
+    if (d->Result() != 1) return d->Result();
+    r.pairs.clear();
+    for (const VariablePair& p : d->Pairs()) r.pairs.push_back({p.first, p.second});
+    return 1;
+}
+
+int16_t RunScatter3dVariables(scene::Scatter3dVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeScatter3dVariablesDialog(parent, r.variables, r.z.At(0), r.y.At(0), r.x.At(0), r.controlFlag,
+                                          r.controlVariable[0] ? r.controlVariable : nullptr, r.nameFlag,
+                                          r.nameVariable[0] ? r.nameVariable : nullptr);
+    const int16_t answer = RunSingleMover(*d, r.z, r.variables);
+    if (answer != 1) return answer;
+    r.y.Assign(d->Second());
+    r.x.Assign(d->Third());
+    return 1;
+}
+
+// Hands the range dialog's lists back: the slots, the remaining variables (without pages) and
+// the categories.
+int16_t RunRange(RangeVariablesDialog& d, scene::DataItemList* const slots[3], scene::DataItemList* variables,
+                 scene::DataItemList& categories, scene::DataItemList& otherCategories) {
+    d.Run();
+    if (d.Result() != 1) return d.Result();
+    for (int16_t s = 0; s < 3; ++s)
+        if (slots[s]) slots[s]->Assign(d.Slot(s));
+    if (variables) variables->Assign(d.Variables());
+    categories.Assign(d.ChosenCategories());
+    otherCategories.Assign(d.AvailableCategories());
+    return 1;
+}
+
+int16_t RunType3Variables(scene::Type3VariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeType3VariablesDialog(parent, r.variables, r.first.At(0), r.second.At(0), r.categories,
+                                      r.otherCategories, r.legendTitle, r.axisTitle);
+    scene::DataItemList* slots[3] = {&r.first, &r.second, nullptr};
+    return RunRange(*d, slots, &r.variables, r.categories, r.otherCategories);
+}
+
+int16_t RunType9Variables(scene::Type9VariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeType9VariablesDialog(parent, r.variables, r.first, r.second, r.categories, r.otherCategories,
+                                      r.legendTitle, r.axisTitle);
+    scene::DataItemList* slots[3] = {&r.first, &r.second, nullptr};
+    return RunRange(*d, slots, nullptr, r.categories, r.otherCategories);
+}
+
+int16_t RunType25Variables(scene::Type25VariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeType25VariablesDialog(parent, r.variables, r.layers[0], r.layers[1], r.layers[2], r.categories,
+                                       r.otherCategories, r.legendTitle, r.axisTitle);
+    scene::DataItemList* slots[3] = {&r.layers[0], &r.layers[1], &r.layers[2]};
+    const int16_t answer = RunRange(*d, slots, nullptr, r.categories, r.otherCategories);
+    if (answer == 1)
+        for (bool& has : r.hasLayer) has = true;
+    return answer;
+}
+
+int16_t RunBar3dVariables(scene::Bar3dVariablesDialogRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeBar3dVariablesDialog(parent, r.series, r.otherSeries, r.categories, r.otherCategories, r.texts[0],
+                                      r.texts[1], r.texts[2]);
+    scene::DataItemList* slots[3] = {&r.series, nullptr, nullptr};
+    return RunRange(*d, slots, &r.otherSeries, r.categories, r.otherCategories);
+}
+
 }  // namespace
 
 int16_t RunVariableSelector(scene::DialogRequest& request, toolkit::WindowBase* parent) {
     if (auto* r = dynamic_cast<scene::VariableListDialogRequest*>(&request)) return RunVariableList(*r, parent);
     if (auto* r = dynamic_cast<scene::CategoryVariablesDialogRequest*>(&request))
         return RunCategoryVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type24VariablesDialogRequest*>(&request)) return RunType24Variables(*r, parent);
+    if (auto* r = dynamic_cast<scene::HistVariablesDialogRequest*>(&request)) return RunHistVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::SmatrixVariablesDialogRequest*>(&request))
+        return RunSmatrixVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::ScatterVariablesDialogRequest*>(&request))
+        return RunScatterVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Bar3dVariablesDialogRequest*>(&request)) return RunBar3dVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Scatter3dVariablesDialogRequest*>(&request))
+        return RunScatter3dVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::PairListDialogRequest*>(&request)) return RunPairList(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type3VariablesDialogRequest*>(&request)) return RunType3Variables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type9VariablesDialogRequest*>(&request)) return RunType9Variables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Type25VariablesDialogRequest*>(&request))
+        return RunType25Variables(*r, parent);
     return -1;
 }
 
@@ -132,10 +259,109 @@ SampleRun RunHistVariablesSample(toolkit::WindowBase* parent, const std::vector<
     return RunSingleMover(*MakeHistVariablesDialog(parent, chosen.At(0), available));
 }
 
+SampleRun RunScatterVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    scene::DataItemList chosen, available;
+    SampleVariables(chosen, available);
+    auto d = MakeScatterVariablesDialog(parent, available, nullptr, chosen.At(0), 0, nullptr, 1, "Variable 4");
+    SampleRun run = RunSingleMover(*d);
+    if (run.result == 1) AppendIds(run, "y", d->Second());
+    return run;
+}
+
+SampleRun RunPairListSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    scene::DataItemList variables;
+    for (int16_t id = 0; id < 4; ++id) variables.Append(SampleItem("Variable", id));
+    std::vector<VariablePair> pairs = {{*variables.At(0), *variables.At(1)}, {*variables.At(2), *variables.At(3)}};
+    PairListDialog d(parent, variables, pairs, 1, nullptr);
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result != 1) return run;
+    for (const VariablePair& p : d.Pairs()) {
+        run.values.push_back({"first", p.first.id});
+        run.values.push_back({"second", p.second.id});
+    }
+    return run;
+}
+
+SampleRun RunScatter3dVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    scene::DataItemList chosen, available;
+    SampleVariables(chosen, available);
+    auto d = MakeScatter3dVariablesDialog(parent, available, nullptr, nullptr, chosen.At(0), 0, nullptr, 1,
+                                          "Variable 4");
+    SampleRun run = RunSingleMover(*d);
+    if (run.result != 1) return run;
+    AppendIds(run, "y", d->Second());
+    AppendIds(run, "x", d->Third());
+    return run;
+}
+
 SampleRun RunSmatrixSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     scene::DataItemList chosen, available;
     SampleVariables(chosen, available);
     return RunSingleMover(*MakeSmatrixVariablesDialog(parent, chosen, available, 1, nullptr, 1, "Variable 1"));
+}
+
+}  // namespace dialogs
+
+namespace dialogs {
+
+namespace {
+// Four variables and five categories, the first two categories chosen.
+struct RangeSample {
+    scene::DataItemList variables, chosenCategories, categories;
+    RangeSample() {
+        for (int16_t id = 0; id < 4; ++id) variables.Append(SampleItem("Variable", id));
+        for (int16_t id = 0; id < 5; ++id) (id < 2 ? chosenCategories : categories).Append(SampleItem("Category", id));
+    }
+};
+
+SampleRun RunRangeSample(RangeVariablesDialog& d) {
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result != 1) return run;
+    run.values.push_back({"pages", d.PageCount()});
+    static const char* const kSlotNames[3] = {"first", "second", "third"};
+    for (int16_t s = 0; s < 3; ++s) AppendIds(run, kSlotNames[s], d.Slot(s));
+    AppendIds(run, "category", d.ChosenCategories());
+    return run;
+}
+}  // namespace
+
+SampleRun RunType3Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    RangeSample sample;
+    std::unique_ptr<scene::DataItemRec> first(SampleItem("Variable", 4)), second(SampleItem("Variable", 5));
+    return RunRangeSample(*MakeType3VariablesDialog(parent, sample.variables, first.get(), second.get(),
+                                                    sample.chosenCategories, sample.categories, "Sample data",
+                                                    "Categories"));
+}
+
+SampleRun RunType9Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    RangeSample sample;
+    scene::DataItemList low, high;
+    low.Append(SampleItem("Variable", 0));
+    high.Append(SampleItem("Variable", 1));
+    return RunRangeSample(*MakeType9VariablesDialog(parent, sample.variables, low, high, sample.chosenCategories,
+                                                    sample.categories, "Sample data", "Categories"));
+}
+
+SampleRun RunBar3dSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    RangeSample sample;
+    scene::DataItemList chosen;
+    chosen.Append(SampleItem("Series", 4));
+    return RunRangeSample(*MakeBar3dVariablesDialog(parent, chosen, sample.variables, sample.chosenCategories,
+                                                    sample.categories, "", "Series", "Categories"));
+}
+
+SampleRun RunType25Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    RangeSample sample;
+    scene::DataItemList first, second, third;
+    first.Append(SampleItem("Variable", 0));
+    second.Append(SampleItem("Variable", 1));
+    return RunRangeSample(*MakeType25VariablesDialog(parent, sample.variables, first, second, third,
+                                                     sample.chosenCategories, sample.categories, "Sample data",
+                                                     "Categories"));
 }
 
 }  // namespace dialogs

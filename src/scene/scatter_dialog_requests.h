@@ -158,14 +158,16 @@ struct SmatrixAxisDialogRequest : DialogRequest {
     int16_t flags = 0;
 };
 
-// 7161, the annotations placed by x and y: the items (own copies), the one to preselect and the
-// ranges of both axes.
+// 7161, the annotations placed by x and y: the items (own copies), the one to preselect, the
+// ranges of both axes and the label variant (1 the histogram's interval and frequency axes, 0
+// the scatterplot's two scale axes).
 struct NamedRangeListDialogRequest : DialogRequest {
     NamedRangeListDialogRequest(int32_t parent, AnnotationDlgItemList& initialItems, int16_t selected);
     ~NamedRangeListDialogRequest() override;
     AnnotationDlgItemList items;
     int16_t selectedIndex;
     float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+    int16_t labelVariant = 0;
 };
 
 }  // namespace scene

@@ -13,7 +13,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/resource_strings.h"
 #include "scene/dialog_runner.h"
-#include "scene/option_dialog_requests.h"
+#include "scene/scatter_dialog_requests.h"
 
 namespace {
 
@@ -201,14 +201,14 @@ namespace {
 TEST_F(NamedRanges, TheRunnerHandsBackTheItemsOnlyOnOk) {
     AddItems(2);
     dialogs::InstallDialogRunner();
-    scene::NamedRangeListRequest request(0, items_, 1);
-    request.firstMax = 10.0f;
-    request.secondMax = 10.0f;
+    scene::NamedRangeListDialogRequest request(0, items_, 1);
+    request.xMax = 10.0f;
+    request.yMax = 10.0f;
     Script(7161, "click 103\nclick 1\n");
     EXPECT_EQ(scene::RunDialog(request), 1);
     ASSERT_EQ(request.items.Count(), 1);
     EXPECT_STREQ(request.items.At(0)->text, "note 0");
-    scene::NamedRangeListRequest cancelled(0, items_, 1);
+    scene::NamedRangeListDialogRequest cancelled(0, items_, 1);
     Script(7161, "click 103\nclick 2\n");
     EXPECT_EQ(scene::RunDialog(cancelled), 0);
     EXPECT_EQ(cancelled.items.Count(), 2);

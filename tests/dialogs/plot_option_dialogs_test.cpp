@@ -9,7 +9,8 @@
 #include "dialogs/spacing_dialogs.h"
 #include "platform/toolkit/dialog_user.h"
 #include "scene/category_dialog_requests.h"
-#include "scene/option_dialog_requests.h"
+#include "scene/range_dialog_requests.h"
+#include "scene/scatter_dialog_requests.h"
 
 namespace {
 
@@ -123,23 +124,22 @@ namespace {
 
 TEST_F(FlagOptions, TheRunnerAnswersTheFlagAndHistogramSpacingRequests) {
     dialogs::InstallDialogRunner();
-    scene::BoxplotOptionsRequest box(0);
-    box.flags = 1;
+    scene::BoxplotOptionsDialogRequest box(0, 1, 1);
     Script(7123, "click 101\nclick 1\n");
     EXPECT_EQ(scene::RunDialog(box), 1);
     EXPECT_EQ(box.flags, 1 | 2);
-    scene::HistOptionsRequest hist(0);
+    scene::HistOptionsDialogRequest hist(0);
     Script(7122, "click 100\nclick 2\n");
     EXPECT_EQ(scene::RunDialog(hist), 0);
     EXPECT_EQ(hist.flags, 0);
-    scene::Type24OptionsRequest t24(0);
+    scene::Type24OptionsDialogRequest t24(0, 0);
     Script(7127, "click 100\nclick 1\n");
     EXPECT_EQ(scene::RunDialog(t24), 1);
     EXPECT_EQ(t24.flags, 8);
-    scene::HistSpacingRequest spacing(0, 10);
+    scene::HistSpacingDialogRequest spacing(0, 10);
     Script(7181, "type 200 \"25\"\nclick 1\n");
     EXPECT_EQ(scene::RunDialog(spacing), 1);
-    EXPECT_EQ(spacing.value, 25);
+    EXPECT_EQ(spacing.barMargin, 25);
     dialogs::RemoveDialogRunner();
     EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }

@@ -220,6 +220,7 @@ int16_t HistogramChart::EditAnnotations() {
     annotations_->ExportToDialog(items);
     scene::NamedRangeListDialogRequest request(GetChartWindow(), items, annotations_->IndexOf(GetSelected()));
     scene::FreeRecords(items);
+    request.labelVariant = 1;
     if (frequencyAxis_) {
         request.yMin = frequencyAxis_->GetScaleMin();
         request.yMax = frequencyAxis_->GetScaleMax();

@@ -25,6 +25,9 @@ TEST(ObjectDialogWindows, EachDialogShowsItsSampleAfterTheScriptedChange) {
         {7117, 520, 330, "item \"South|West\""},
         {7150, 460, 180, "subtype 2\nnewWindow 0\n"},
         {7125, 460, 260, "bits 11\n"},
+        {7142, 600, 500, "pages 2\nfirst 0\nfirst 2\nsecond 1\nsecond 3\nthird -2\nthird -2\ncategory 0\n"},
+        {7144, 600, 330, "first 0\nsecond 1\nfirst 2\nsecond 3\nfirst 1\nsecond 2\n"},
+        {7132, 520, 300, "mode 2\nrememberedMode 2\naxisLineShown 1\ncount 5\nstart100 0\nend100 1000\nflags 19\n"},
     };
     for (const auto& c : cases) {
         support::ScratchFolder here;
