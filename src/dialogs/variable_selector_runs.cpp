@@ -10,8 +10,8 @@
 #include "dialogs/range_variables_dialog.h"
 #include "dialogs/single_mover_dialog.h"
 #include "dialogs/variable_list_dialog.h"
-#include "scene/bar3d_dialog_requests.h"
 #include "scene/category_dialog_requests.h"
+#include "scene/plot_dialog_requests.h"
 #include "scene/range_dialog_requests.h"
 #include "scene/scatter_dialog_requests.h"
 
@@ -95,10 +95,10 @@ int16_t RunPairList(scene::PairListDialogRequest& r, toolkit::WindowBase* parent
     return 1;
 }
 
-int16_t RunScatter3dVariables(scene::Scatter3dVariablesDialogRequest& r, toolkit::WindowBase* parent) {
-    auto d = MakeScatter3dVariablesDialog(parent, r.variables, r.z.At(0), r.y.At(0), r.x.At(0), r.controlFlag,
-                                          r.controlVariable[0] ? r.controlVariable : nullptr, r.nameFlag,
-                                          r.nameVariable[0] ? r.nameVariable : nullptr);
+int16_t RunScatter3dVariables(scene::Scatter3dVariablesRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeScatter3dVariablesDialog(parent, r.variables, r.z.At(0), r.y.At(0), r.x.At(0), r.hasControl,
+                                          r.controlName.empty() ? nullptr : r.controlName.c_str(), r.hasNames,
+                                          r.nameVariable.empty() ? nullptr : r.nameVariable.c_str());
     const int16_t answer = RunSingleMover(*d, r.z, r.variables);
     if (answer != 1) return answer;
     r.y.Assign(d->Second());
@@ -144,9 +144,9 @@ int16_t RunType25Variables(scene::Type25VariablesDialogRequest& r, toolkit::Wind
     return answer;
 }
 
-int16_t RunBar3dVariables(scene::Bar3dVariablesDialogRequest& r, toolkit::WindowBase* parent) {
-    auto d = MakeBar3dVariablesDialog(parent, r.series, r.otherSeries, r.categories, r.otherCategories, r.texts[0],
-                                      r.texts[1], r.texts[2]);
+int16_t RunBar3dVariables(scene::Bar3dVariablesRequest& r, toolkit::WindowBase* parent) {
+    auto d = MakeBar3dVariablesDialog(parent, r.series, r.otherSeries, r.categories, r.otherCategories, r.text,
+                                      r.seriesTitle, r.categoryTitle);
     scene::DataItemList* slots[3] = {&r.series, nullptr, nullptr};
     return RunRange(*d, slots, &r.otherSeries, r.categories, r.otherCategories);
 }
@@ -163,8 +163,8 @@ int16_t RunVariableSelector(scene::DialogRequest& request, toolkit::WindowBase* 
         return RunSmatrixVariables(*r, parent);
     if (auto* r = dynamic_cast<scene::ScatterVariablesDialogRequest*>(&request))
         return RunScatterVariables(*r, parent);
-    if (auto* r = dynamic_cast<scene::Bar3dVariablesDialogRequest*>(&request)) return RunBar3dVariables(*r, parent);
-    if (auto* r = dynamic_cast<scene::Scatter3dVariablesDialogRequest*>(&request))
+    if (auto* r = dynamic_cast<scene::Bar3dVariablesRequest*>(&request)) return RunBar3dVariables(*r, parent);
+    if (auto* r = dynamic_cast<scene::Scatter3dVariablesRequest*>(&request))
         return RunScatter3dVariables(*r, parent);
     if (auto* r = dynamic_cast<scene::PairListDialogRequest*>(&request)) return RunPairList(*r, parent);
     if (auto* r = dynamic_cast<scene::Type3VariablesDialogRequest*>(&request)) return RunType3Variables(*r, parent);

@@ -9,7 +9,7 @@
 #include "dialogs/engine_dialog_runner.h"
 #include "dialogs/range_variables_dialog.h"
 #include "platform/toolkit/dialog_user.h"
-#include "scene/bar3d_dialog_requests.h"
+#include "scene/plot_dialog_requests.h"
 #include "scene/range_dialog_requests.h"
 
 namespace {
@@ -174,7 +174,7 @@ TEST_F(RangeVariables, ThreeDBarsNeedOneSeriesAndTwoCategories) {
     toolkit::ClearDialogScripts();
 
     dialogs::InstallDialogRunner();
-    scene::Bar3dVariablesDialogRequest request(0);
+    scene::Bar3dVariablesRequest request(0);
     Fill(request.otherSeries, {1, 2, 3});
     Fill(request.categories, {10, 11});
     Script(7139, "select 110 0 1\nclick 112\nclick 1\n");

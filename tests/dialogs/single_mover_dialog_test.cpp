@@ -9,7 +9,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/window_model.h"
-#include "scene/bar3d_dialog_requests.h"
+#include "scene/plot_dialog_requests.h"
 #include "scene/range_dialog_requests.h"
 #include "scene/scatter_dialog_requests.h"
 
@@ -118,7 +118,7 @@ TEST_F(SingleMover, AThreeDScatterplotNeedsItsThreeVariables) {
     toolkit::ClearDialogScripts();
 
     dialogs::InstallDialogRunner();
-    scene::Scatter3dVariablesDialogRequest request(0);
+    scene::Scatter3dVariablesRequest request(0);
     Fill(request.variables, {1, 2});
     Fill(request.x, {7});
     Script(7146, "select 110 0\nclick 112\nselect 110 0\nclick 116\nclick 1\n");
