@@ -7,6 +7,7 @@
 
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/resource_strings.h"
+#include "platform/toolkit/system_menu.h"
 #include "scene/busy_guard.h"
 
 namespace dialogs {
@@ -65,8 +66,11 @@ int16_t ListMover::AddTarget(ItemList* list, controls::ListBoxControl* box, cont
     if (targetCount_ >= kMaxMoverTargets) return 0;
     targets_[targetCount_] = {list, box, arrow, limit};
     ++targetCount_;
-    // The dialog's move-up and move-down commands are offered once a reorderable target exists.
-    if (limit != 1 && !moveItemsRequested_) moveItemsRequested_ = 1;
+    // The dialog's move-up and move-down entries are offered once a reorderable target exists.
+    if (limit != 1 && !moveItemsRequested_) {
+        RequestMoveItems();
+        moveItemsRequested_ = 1;
+    }
     Fill(box, list);
     return 1;
 }
@@ -258,13 +262,28 @@ void ListMover::UpdateArrows() {
     if (moveItemsRequested_) UpdateMoveItems();
 }
 
+toolkit::WindowId ListMover::DialogWindow() const { return sourceBox_ ? sourceBox_->DialogWindow() : 0; }
+
+void ListMover::RequestMoveItems() {
+    const toolkit::WindowId dialog = DialogWindow();
+    if (!toolkit::GetSystemMenu(dialog)) return;
+    if (toolkit::GetSystemMenuItemId(dialog, toolkit::kMoveItemsPosition) == kMoveUpCommand) return;
+    toolkit::AddMoveMenuItems(dialog);
+}
+
 void ListMover::UpdateMoveItems() {
     moveUpUsable_ = moveDownUsable_ = false;
-    if (currentTarget_ < 0) return;
-    const Target& target = targets_[currentTarget_];
-    if (target.limit == 1 || !IsContiguous(*target.box)) return;
-    moveUpUsable_ = !target.box->IsSelected(0);
-    moveDownUsable_ = !target.box->IsSelected(static_cast<int16_t>(target.box->Count() - 1));
+    if (currentTarget_ >= 0) {
+        const Target& target = targets_[currentTarget_];
+        if (target.limit != 1 && IsContiguous(*target.box)) {
+            moveUpUsable_ = !target.box->IsSelected(0);
+            moveDownUsable_ = !target.box->IsSelected(static_cast<int16_t>(target.box->Count() - 1));
+        }
+    }
+    const toolkit::WindowId dialog = DialogWindow();
+    if (!toolkit::GetSystemMenu(dialog)) return;
+    toolkit::EnableSystemMenuItem(dialog, kMoveUpCommand, moveUpUsable_);
+    toolkit::EnableSystemMenuItem(dialog, kMoveDownCommand, moveDownUsable_);
 }
 
 // --- pages ---

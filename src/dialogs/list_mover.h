@@ -12,6 +12,7 @@
 #include "controls/hosted_control.h"
 #include "controls/list_box_control.h"
 #include "platform/toolkit/event_message.h"
+#include "platform/toolkit/system_menu.h"
 #include "scene/data_source.h"
 
 namespace dialogs {
@@ -19,8 +20,9 @@ namespace dialogs {
 // The lists a mover works on; it never frees their items.
 using ItemList = util::TypedList<scene::DataItemRec>;
 
-inline constexpr int16_t kMoveUpCommand = 901;
-inline constexpr int16_t kMoveDownCommand = 902;
+// The move entries of the dialog's system menu.
+inline constexpr int16_t kMoveUpCommand = toolkit::kMoveUpMenuItem;
+inline constexpr int16_t kMoveDownCommand = toolkit::kMoveDownMenuItem;
 inline constexpr int16_t kMaxMoverTargets = 5;
 // "This page repeats another page."
 inline constexpr int32_t kDuplicatePageMessage = 7205;
@@ -71,7 +73,11 @@ protected:
         int16_t limit = 0;
     };
     void UpdateArrows();
+    // Greys the dialog's move entries by MoveUpUsable and MoveDownUsable.
     void UpdateMoveItems();
+    // Asks the host's dialog services for the move entries unless the dialog's system menu has them.
+    void RequestMoveItems();
+    toolkit::WindowId DialogWindow() const;
     Target& TargetAt(int16_t index) { return targets_[index]; }
     ItemList* SourceList() const { return sourceList_; }
 

@@ -8,6 +8,7 @@
 #include "controls/dialog_fixture.h"
 #include "dialogs/list_mover.h"
 #include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_model.h"
 
 namespace {
@@ -68,6 +69,11 @@ protected:
     const toolkit::ControlState& Arrow(int16_t id) const {
         return *toolkit::ControlOf(toolkit::GetControlWindow(dialog_.Window(), id));
     }
+    // The state of a system menu entry: 1 enabled, 0 greyed, -1 missing.
+    int MenuEntry(int32_t id) const {
+        const toolkit::MenuItem* item = toolkit::FindSystemMenuItem(dialog_.Window(), id);
+        return item ? (item->enabled ? 1 : 0) : -1;
+    }
     bool Enabled(int16_t id) const { return toolkit::FindWindow(toolkit::GetControlWindow(dialog_.Window(), id))->enabled; }
     void Select(controls::ListBoxControl& box, std::initializer_list<int16_t> lines) {
         box.SelectAll(0);
@@ -94,6 +100,8 @@ TEST_F(Movers, MoveUpAndDownShiftABlockAndKeepItSelected) {
     Select(*box1_, {2, 3});
     Notify(mover, 11);
     EXPECT_TRUE(mover.MoveUpUsable());
+    EXPECT_EQ(MenuEntry(901), 1);
+    EXPECT_EQ(MenuEntry(902), 1);
     Notify(mover, dialogs::kMoveUpCommand);
     EXPECT_EQ(Lines(11), (std::vector<std::string>{"v1", "v3", "v4", "v2", "v5"}));
     EXPECT_EQ(Selected(11), (std::vector<int>{1, 2}));
@@ -106,19 +114,67 @@ TEST_F(Movers, MoveUpAndDownShiftABlockAndKeepItSelected) {
     // At the end, down is greyed and does nothing; at the top, up is greyed.
     EXPECT_FALSE(mover.MoveDownUsable());
     EXPECT_TRUE(mover.MoveUpUsable());
+    EXPECT_EQ(MenuEntry(901), 1);
+    EXPECT_EQ(MenuEntry(902), 0);
     Notify(mover, dialogs::kMoveDownCommand);
     EXPECT_EQ(Ids(list1_), (std::vector<int16_t>{1, 2, 5, 3, 4}));
     Select(*box1_, {0});
     Notify(mover, 11);
     EXPECT_FALSE(mover.MoveUpUsable());
     EXPECT_TRUE(mover.MoveDownUsable());
+    EXPECT_EQ(MenuEntry(901), 0);
+    EXPECT_EQ(MenuEntry(902), 1);
     // A split selection greys both and moves nothing.
     Select(*box1_, {1, 3});
     Notify(mover, 11);
     EXPECT_FALSE(mover.MoveUpUsable());
     EXPECT_FALSE(mover.MoveDownUsable());
+    EXPECT_EQ(MenuEntry(901), 0);
+    EXPECT_EQ(MenuEntry(902), 0);
     Notify(mover, dialogs::kMoveUpCommand);
     EXPECT_EQ(Ids(list1_), (std::vector<int16_t>{1, 2, 5, 3, 4}));
+}
+
+// The entries stand once at position 3, behind the window system's own, and only for a mover
+// with a target that can be reordered; a selection in the source greys them.
+TEST_F(Movers, TheMoveEntriesAreAddedOnceForReorderableTargets) {
+    const toolkit::WindowId w = dialog_.Window();
+    Fill(sourceList_, {1, 2});
+    Fill(list1_, {5, 6});
+    Fill(list2_, {7, 8});
+    dialogs::ListMover mover(&sourceList_, source_.get(), 0);
+    mover.AddTarget(&list1_, box1_.get(), arrow1_.get(), 1);
+    EXPECT_EQ(MenuEntry(901), -1);
+    mover.AddTarget(&list2_, box2_.get(), arrow2_.get(), 0);
+    // A second mover of the dialog finds the entries there.
+    dialogs::ListMover other(&list1_, box1_.get(), 0);
+    other.AddTarget(&list2_, box2_.get(), nullptr, 0);
+    const std::vector<toolkit::MenuItem>& menu = *toolkit::GetSystemMenu(w);
+    ASSERT_EQ(menu.size(), 5u);
+    EXPECT_EQ(toolkit::GetSystemMenuItemId(w, 0), toolkit::kSystemMenuMove);
+    EXPECT_EQ(toolkit::GetSystemMenuItemId(w, 1), toolkit::kSystemMenuClose);
+    EXPECT_TRUE(menu[2].IsSeparator());
+    EXPECT_EQ(toolkit::GetSystemMenuItemId(w, 3), 901);
+    EXPECT_EQ(toolkit::GetSystemMenuItemId(w, 4), 902);
+    EXPECT_EQ(menu[3].text, "Move up");
+    EXPECT_EQ(menu[4].text, "Move down");
+    EXPECT_EQ(toolkit::GetSystemMenuItemId(w, 5), -1);
+    // The last item of the reorderable target: only up. A target of limit 1, or the source: neither.
+    Select(*box2_, {1});
+    Notify(mover, 13);
+    EXPECT_EQ(MenuEntry(901), 1);
+    EXPECT_EQ(MenuEntry(902), 0);
+    Select(*box1_, {0});
+    Notify(mover, 11);
+    EXPECT_EQ(MenuEntry(901), 0);
+    EXPECT_EQ(MenuEntry(902), 0);
+    Select(*box2_, {0});
+    Notify(mover, 13);
+    EXPECT_EQ(MenuEntry(902), 1);
+    Select(*source_, {0});
+    Notify(mover, 10);
+    EXPECT_EQ(MenuEntry(901), 0);
+    EXPECT_EQ(MenuEntry(902), 0);
 }
 
 TEST_F(Movers, ADoubleClickRespectsTheTargetLimit) {

@@ -7,6 +7,8 @@
 #include "dialogs/engine_dialog_runner.h"
 #include "dialogs/variable_list_dialog.h"
 #include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/system_menu.h"
 #include "scene/dialog_runner.h"
 
 namespace {
@@ -83,6 +85,89 @@ TEST_F(VariableList, TheRunnerFillsTheRequestAndACancelChangesNothing) {
     EXPECT_EQ(Ids(request.categories), (std::vector<int16_t>{10, 11, 12}));
     EXPECT_TRUE(request.otherCategories.IsEmpty());
     EXPECT_TRUE(toolkit::ScriptFailures().empty());
+}
+
+// What the scripted user sees before each action: the move entries (1 enabled, 0 greyed) and
+// the selection of the chosen categories.
+struct Seen {
+    int up = -1, down = -1;
+    std::vector<int32_t> selected;
+};
+std::vector<Seen> seen;
+
+int EntryState(toolkit::WindowId dialog, int32_t id) {
+    const toolkit::MenuItem* item = toolkit::FindSystemMenuItem(dialog, id);
+    return item ? (item->enabled ? 1 : 0) : -1;
+}
+
+void Look(toolkit::WindowId dialog, size_t) {
+    Seen s{EntryState(dialog, 901), EntryState(dialog, 902), {}};
+    const toolkit::ControlState* box = toolkit::ControlOf(toolkit::GetControlWindow(dialog, 111));
+    for (size_t k = 0; box && k < box->selected.size(); ++k)
+        if (box->selected[k]) s.selected.push_back(static_cast<int32_t>(k));
+    seen.push_back(s);
+}
+
+class VariableListMenu : public VariableList {
+protected:
+    void SetUp() override {
+        VariableList::SetUp();
+        seen.clear();
+        toolkit::SetScriptActionHook(Look);
+    }
+    void TearDown() override {
+        toolkit::SetScriptActionHook(nullptr);
+        VariableList::TearDown();
+    }
+};
+
+// Four categories chosen, the second and third moved up with the system menu: the block stands
+// first and stays selected; at the top move up is greyed, at the bottom move down.
+TEST_F(VariableListMenu, MoveUpShiftsTheChosenBlockAndTheEntriesGreyAtTheEnds) {
+    for (int16_t id = 14; id <= 15; ++id) categories_.Append(Item("c", id));
+    Script(7147,
+           "select 100 0\nclick 102\n"
+           "select 110 0 1 2 3\nclick 112\n"
+           "select 111 1 2\nmenu 901\n"  // actions 4, 5
+           "select 111 3\nmenu 902\n"    // 6, 7: the last item, move down greyed
+           "click 1\n");
+    dialogs::VariableListDialog d(nullptr, nullptr, variables_, chosenCategories_, categories_);
+    d.Run();
+    // Choosing the greyed entry fails the run: the dialog ends without OK.
+    EXPECT_EQ(d.Result(), 0);
+    ASSERT_EQ(toolkit::ScriptFailures().size(), 1u);
+    EXPECT_EQ(toolkit::ScriptFailures()[0], "dialog 7147: system menu entry 902 is greyed");
+    EXPECT_EQ(Ids(d.ChosenCategories()), (std::vector<int16_t>{11, 12, 10, 13}));
+    ASSERT_GE(seen.size(), 8u);
+    EXPECT_EQ(seen[5].selected, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(seen[5].up, 1);
+    EXPECT_EQ(seen[5].down, 1);
+    EXPECT_EQ(seen[6].selected, (std::vector<int32_t>{0, 1}));  // moved up, still selected
+    EXPECT_EQ(seen[6].up, 0);
+    EXPECT_EQ(seen[6].down, 1);
+    EXPECT_EQ(seen[7].up, 1);
+    EXPECT_EQ(seen[7].down, 0);
+    EXPECT_EQ(seen[7].selected, (std::vector<int32_t>{3}));
+}
+
+// The one-variable target (limit 1) is never reordered: with its item selected both entries are
+// greyed, and OK after a move down gives the categories in their new order.
+TEST_F(VariableListMenu, TheSingleVariableTargetGreysBothAndMoveDownReorders) {
+    Script(7147,
+           "select 100 0\nclick 102\n"
+           "select 110 0 1 2\nclick 112\n"
+           "select 111 0\nmenu 902\n"
+           "select 101 0\n"  // action 6
+           "click 1\n");
+    dialogs::VariableListDialog d(nullptr, nullptr, variables_, chosenCategories_, categories_);
+    d.Run();
+    EXPECT_EQ(d.Result(), 1);
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
+    EXPECT_EQ(Ids(d.ChosenCategories()), (std::vector<int16_t>{11, 10, 12}));
+    ASSERT_GE(seen.size(), 8u);
+    EXPECT_EQ(seen[6].selected, (std::vector<int32_t>{1}));
+    EXPECT_EQ(seen[7].up, 0);
+    EXPECT_EQ(seen[7].down, 0);
 }
 
 }  // namespace

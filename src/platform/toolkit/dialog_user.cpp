@@ -9,6 +9,7 @@
 
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 
 namespace toolkit {
@@ -83,6 +84,8 @@ std::string ParseAction(const std::string& verb, std::istringstream& in, const s
         a->verb = UserAction::Verb::DoubleClick;
     } else if (verb == "focus") {
         a->verb = UserAction::Verb::Focus;
+    } else if (verb == "menu") {
+        a->verb = UserAction::Verb::Menu;
     } else if (verb == "type") {
         a->verb = UserAction::Verb::Type;
         std::string rest;
@@ -189,6 +192,17 @@ std::string UserClose(WindowId dialog) {
     return "";
 }
 
+std::string UserChooseMenu(WindowId dialog, int32_t entry) {
+    const WindowState* d = FindWindow(dialog);
+    if (!d) return "the dialog is not open";
+    if (!d->enabled) return Where(dialog, 0) + " is disabled";
+    const MenuItem* item = FindSystemMenuItem(dialog, entry);
+    if (!item) return Where(dialog, 0) + ": the system menu has no entry " + std::to_string(entry);
+    if (!item->enabled) return Where(dialog, 0) + ": system menu entry " + std::to_string(entry) + " is greyed";
+    NotifyMenuChoice(dialog, entry);
+    return "";
+}
+
 std::string DoUserAction(WindowId dialog, const UserAction& a) {
     switch (a.verb) {
         case UserAction::Verb::Type: return UserType(dialog, a.control, a.text);
@@ -197,6 +211,7 @@ std::string DoUserAction(WindowId dialog, const UserAction& a) {
         case UserAction::Verb::Select: return UserSelect(dialog, a.control, a.items);
         case UserAction::Verb::Focus: return UserFocus(dialog, a.control);
         case UserAction::Verb::Close: return UserClose(dialog);
+        case UserAction::Verb::Menu: return UserChooseMenu(dialog, a.control);
     }
     return "";
 }

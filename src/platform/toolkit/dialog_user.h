@@ -12,6 +12,7 @@
 //   dblclick 110         double-clicks a list
 //   select 120 2 [3...]  selects list items (the rest deselected) or a combo's item
 //   focus 300            moves the focus to the control
+//   menu 901             chooses the entry of the dialog's system menu (fails when it is greyed)
 //   close                the close box
 // Blank lines and lines that begin with "#" are skipped.
 #pragma once
@@ -30,11 +31,12 @@ std::string UserDoubleClick(WindowId dialog, int16_t control);
 std::string UserSelect(WindowId dialog, int16_t control, const std::vector<int32_t>& items);
 std::string UserFocus(WindowId dialog, int16_t control);
 std::string UserClose(WindowId dialog);
+std::string UserChooseMenu(WindowId dialog, int32_t entry);
 
 struct UserAction {
-    enum class Verb { Type, Click, DoubleClick, Select, Focus, Close };
+    enum class Verb { Type, Click, DoubleClick, Select, Focus, Close, Menu };
     Verb verb = Verb::Click;
-    int16_t control = 0;
+    int16_t control = 0;  // the system menu entry for Menu
     std::string text;
     std::vector<int32_t> items;
 };

@@ -10,6 +10,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/resource_strings.h"
+#include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 
 namespace toolkit {
@@ -118,6 +119,8 @@ WindowId CreateResDialog(WindowType kind, int32_t resourceId, EventCallback proc
     FindWindow(dialog)->resourceId = resourceId;
     // The parent is kept as the dialog's owner, not as a container: the dialog is top-level.
     FindWindow(dialog)->parent = parent;
+    // The system menu exists before the dialog's creation code runs, so that it can add entries.
+    GiveSystemMenu(dialog);
     for (const DialogItem& item : t.items) {
         if (MakeControl(item, item.stringId ? ResStringText(item.stringId) : item.text, dialog)) continue;
         lastError = "dialog " + std::to_string(resourceId) + ": item " + std::to_string(item.id) + " of class '" +

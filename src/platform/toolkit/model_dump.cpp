@@ -23,19 +23,23 @@ const char* TypeName(WindowType type) {
     return "?";
 }
 
+void DumpItems(std::ostringstream& out, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        if (item.IsSeparator()) {
+            out << " -";
+            continue;
+        }
+        out << " " << item.id << " \"" << item.text << "\"";
+        if (!item.enabled) out << " disabled";
+        if (item.checked) out << " checked";
+    }
+    out << "\n";
+}
+
 void DumpMenu(std::ostringstream& out, const MenuBar& bar) {
     for (const MenuItem& popup : bar.popups) {
         out << "  menu " << popup.text << ":";
-        for (const MenuItem& item : popup.items) {
-            if (item.IsSeparator()) {
-                out << " -";
-                continue;
-            }
-            out << " " << item.id << " \"" << item.text << "\"";
-            if (!item.enabled) out << " disabled";
-            if (item.checked) out << " checked";
-        }
-        out << "\n";
+        DumpItems(out, popup.items);
     }
 }
 
@@ -56,6 +60,10 @@ std::string DumpWindowModel() {
         if (w->classData) out << " class " << w->classData->className;
         out << " \"" << w->title << "\"\n";
         DumpMenu(out, w->menu);
+        if (w->systemMenu) {
+            out << "  system menu:";
+            DumpItems(out, *w->systemMenu);
+        }
         if (w->picture.updates > 0)
             out << "  picture " << w->picture.width << "x" << w->picture.height << " updates " << w->picture.updates
                 << "\n";

@@ -20,6 +20,8 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {901, "Move up"},
+    {902, "Move down"},
     {7010, "Left"},
     {7011, "Right"},
     {7012, "Center"},

@@ -81,6 +81,7 @@ struct WindowState {
     std::string title;
     bool visible = true, enabled = true, iconic = false;
     MenuBar menu;
+    std::unique_ptr<std::vector<MenuItem>> systemMenu;  // a dialog's (system_menu.h); null for none
     std::unique_ptr<AppDataRec> appData;
     EventCallback callback = nullptr;
     PictureBuffer picture;

@@ -11,6 +11,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 
 namespace toolkit::gtk {
@@ -20,6 +21,7 @@ namespace {
 struct ShownDialog {
     GtkWidget* window = nullptr;
     GtkWidget* fixed = nullptr;
+    GtkWidget* menu = nullptr;  // the last pop-up of the system menu's own entries
 };
 
 struct ShownControl {
@@ -119,6 +121,48 @@ void OnListSelection(GtkListBox* list, gpointer data) {
 void OnRowActivated(GtkListBox*, GtkListBoxRow*, gpointer data) {
     const WindowId c = IdOf(data);
     Report(UserDoubleClick(DialogOfControl(c), IdOfControl(c)));
+}
+
+// The system menu entries beyond the window system's own (the host's move entries): a pop-up on
+// a right click in a list, and Alt+Up and Alt+Down for the move entries.
+void OnMenuEntry(GtkMenuItem* item, gpointer data) {
+    Report(UserChooseMenu(IdOf(data), GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "entry"))));
+}
+
+bool IsOwnEntry(const MenuItem& m) { return !m.IsSeparator() && m.id != kSystemMenuMove && m.id != kSystemMenuClose; }
+
+gboolean OnListButton(GtkWidget*, GdkEventButton* event, gpointer data) {
+    if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_SECONDARY) return FALSE;
+    const WindowId dialog = DialogOfControl(IdOf(data));
+    auto d = dialogs.find(dialog);
+    const std::vector<MenuItem>* entries = GetSystemMenu(dialog);
+    if (d == dialogs.end() || !entries || std::none_of(entries->begin(), entries->end(), IsOwnEntry)) return FALSE;
+    if (d->second.menu) gtk_widget_destroy(d->second.menu);
+    GtkWidget* menu = d->second.menu = gtk_menu_new();
+    gtk_menu_attach_to_widget(GTK_MENU(menu), d->second.window, nullptr);  // goes with the dialog
+    for (const MenuItem& m : *entries) {
+        if (!IsOwnEntry(m)) continue;
+        GtkWidget* item = gtk_menu_item_new_with_label(ToUtf8(m.text).c_str());
+        g_object_set_data(G_OBJECT(item), "entry", GINT_TO_POINTER(m.id));
+        gtk_widget_set_sensitive(item, m.enabled);
+        g_signal_connect(item, "activate", G_CALLBACK(OnMenuEntry), IdPointer(dialog));
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    }
+    gtk_widget_show_all(menu);
+    gtk_menu_popup_at_pointer(GTK_MENU(menu), reinterpret_cast<GdkEvent*>(event));
+    return TRUE;
+}
+
+gboolean OnDialogKey(GtkWidget*, GdkEventKey* event, gpointer data) {
+    if (!(event->state & GDK_MOD1_MASK)) return FALSE;
+    int32_t entry = 0;
+    if (event->keyval == GDK_KEY_Up || event->keyval == GDK_KEY_KP_Up) entry = kMoveUpMenuItem;
+    if (event->keyval == GDK_KEY_Down || event->keyval == GDK_KEY_KP_Down) entry = kMoveDownMenuItem;
+    const MenuItem* item = entry ? FindSystemMenuItem(IdOf(data), entry) : nullptr;
+    if (!item) return FALSE;
+    // A greyed entry takes the key and does nothing.
+    if (item->enabled) Report(UserChooseMenu(IdOf(data), entry));
+    return TRUE;
 }
 
 // A window of a class: its picture buffer on a drawing area; the mouse and keys go to its
@@ -233,6 +277,7 @@ GtkWidget* MakeWidget(const WindowState& w, ShownControl* shown) {
             gtk_container_add(GTK_CONTAINER(widget), shown->inner);
             g_signal_connect(shown->inner, "selected-rows-changed", G_CALLBACK(OnListSelection), id);
             g_signal_connect(shown->inner, "row-activated", G_CALLBACK(OnRowActivated), id);
+            g_signal_connect(shown->inner, "button-press-event", G_CALLBACK(OnListButton), id);
             break;
         }
         case ControlKind::Combo:
@@ -364,6 +409,7 @@ void ShowDialog(const WindowState& w) {
     gtk_widget_set_size_request(d.fixed, w.rect.Width(), w.rect.Height());
     gtk_container_add(GTK_CONTAINER(d.window), d.fixed);
     g_signal_connect(d.window, "delete-event", G_CALLBACK(OnDialogDelete), IdPointer(w.id));
+    g_signal_connect(d.window, "key-press-event", G_CALLBACK(OnDialogKey), IdPointer(w.id));
     gtk_widget_show(d.fixed);
     dialogs[w.id] = d;
 }
