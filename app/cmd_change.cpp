@@ -13,6 +13,8 @@
 
 #include "arguments.h"
 #include "chart_render.h"
+#include "host/picture_output.h"
+#include "host/chart_view.h"
 #include "charts/category/category_chart.h"
 #include "command.h"
 #include "model/attr_hooks.h"
@@ -91,25 +93,21 @@ struct ChangeRequest {
     bool ok = true;
 };
 
-// Builds the chart class on the drawn context, runs the steps, draws the final chart.
-bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
-    const int16_t type = static_cast<int16_t>(context->header->chartType);
-    if (!charts::category::IsCategoryChartType(type) && type != 2 && type != 4 && type != 8) {
-        std::fprintf(stderr, "chartengine change: chart type %d has no category chart class\n", type);
+// Runs the steps on the chart the window built, draws the final chart.
+bool RunSteps(host::ChartView& view, ChangeRequest& r) {
+    auto* chart = dynamic_cast<charts::category::CategoryChart*>(view.GetChart());
+    if (!chart) {
+        const render::ChartContextRec* c = view.GetChart() ? view.GetChart()->GetContext() : nullptr;
+        std::fprintf(stderr, "chartengine change: chart type %d has no category chart class\n",
+                     c ? c->header->chartType : -1);
         return false;
     }
-    auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "change");
-    if (!chart) return false;
-    context = nullptr;  // the chart owns it now
     const render::WindowHooks before = render::GetWindowHooks();
     render::WindowHooks hooks = before;
     hooks.showMessage = [](render::WindowId, int32_t id) { std::printf("message %d\n", id); };
     render::SetWindowHooks(hooks);
     PrintingRunner runner(r.cancel);
     scene::SetDialogRunner(&runner);
-    // The rendering built the chart's records from the data set as the chart factory does; the
-    // chart class makes its parts on them.
-    chart->CreateParts();
     PrintChart("build:", *chart);
     scene::Chart* current = chart;
     for (const Step& s : r.steps) {
@@ -130,7 +128,7 @@ bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
         }
         PrintChart((s.text + (answer == current ? " same" : " new")).c_str(), *answer);
         if (answer != current) {
-            delete current;
+            view.AdoptChart(answer);
             current = answer;
         }
     }
@@ -145,7 +143,6 @@ bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
     }
     scene::SetDialogRunner(nullptr);
     render::SetWindowHooks(before);
-    delete current;
     return r.ok;
 }
 
@@ -179,7 +176,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         if (!ParseStep(positional[i], s)) return Usage();
         change.steps.push_back(s);
     }
-    if (!request.output.empty() && app::PictureKindOf(request.output) != app::PictureKind::Png) return Usage();
+    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) return Usage();
     std::string scratch;
     if (request.output.empty()) {
         const std::string& folder = hostsvc::WorkDir();
@@ -192,7 +189,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         setenv(model::kDumpVecsVariable, "1", 1);
         model::SetStringPromptHook(&AnswerVecsPrompt);
     }
-    request.afterDraw = [&change](render::ChartContextRec*& context) { return RunSteps(context, change); };
+    request.afterDraw = [&change](host::ChartView& view) { return RunSteps(view, change); };
     const int status = app::RenderDataSet(request, "change");
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());

@@ -5,7 +5,7 @@
 
 #include "host/engine_lifecycle.h"
 #include "host/engine_state.h"
-#include "host/picture_window.h"
+#include "host/tagged_window.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/window_base.h"

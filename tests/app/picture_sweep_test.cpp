@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart_render.h"
+#include "host/chart_view.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
@@ -79,8 +80,8 @@ protected:
         r.height = size.h;
         std::vector<gfx::DrawnText> texts;
         r.writePicture = false;
-        r.afterDraw = [&texts](render::ChartContextRec*&) {
-            texts = gfx::ComputeDrawnTexts(render::WinGetDriverPath(app::kRenderWindowId));
+        r.afterDraw = [&texts](host::ChartView& view) {
+            texts = gfx::ComputeDrawnTexts(view.DriverPath());
             return true;
         };
         ASSERT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);

@@ -20,6 +20,8 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {7001, "Chart %d"},
+    {7002, "Save the changes to the chart %s?"},
     {7012, "Center"},
     {7013, "Automatic"},
     {7014, "Horizontal"},
@@ -61,6 +63,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7130, "No chart window or waiting chart has the tag %s."},
     {7131, "The dialog could not be opened."},
     {7132, "Too few system resources are free to open another chart window."},
+    {7156, "No chart could be made from %s."},
     {7161, "The output item %s cannot be shown."},
     {7171, "Enter a value."},
     {7172, "Centroid spikes cannot be drawn: a mean lies at 0 or below on a logarithmic axis."},
@@ -68,6 +71,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7177, "The chart file could not be written; the earlier file is kept."},
     {7178, "The chart file could not be created."},
     {7180, "Too few system resources are free to open a palette."},
+    {7186, "The chart could not be copied: its window is gone."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
     {7191, "N ="},
@@ -78,6 +82,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7207, "A unit may not be 0."},
     {7208, "The derived scale would need more than 3000 intervals."},
     {7209, "Other"},
+    {7211, "Another window already uses the file %s. Choose another name?"},
     {7214, "Start of the axis"},
     {7215, "End of the axis"},
     {7216, "Top"},
