@@ -33,6 +33,8 @@ struct ViewRun {
     int32_t clickX = 0, clickY = 0;
     bool clicked = false;
     int32_t updatesAtClick = 0;
+    int32_t paintsAtClickResult = -1;  // the paints when the view had handled the click
+    int32_t stepsSinceClick = 0;
     toolkit::WindowId top = 0;
     bool gtk = false;
     bool written = false;
@@ -72,10 +74,21 @@ void TryClick(ViewRun& run, toolkit::WindowId view) {
     }
 }
 
+// After a click: true once the view has handled it and its picture was drawn (and painted) since.
+bool ClickShown(ViewRun& run, toolkit::WindowId view) {
+    if (!run.click) return true;
+    if (!run.clicked) return false;
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(run.top));
+    if (!window || !window->View() || window->View()->MouseUps() == 0) return false;
+    if (!run.gtk) return toolkit::FindWindow(view)->picture.updates > run.updatesAtClick;
+    const int32_t paints = toolkit::gtk::PresenterPaints(view);
+    if (run.paintsAtClickResult < 0) run.paintsAtClickResult = paints;
+    return paints > run.paintsAtClickResult || toolkit::FindWindow(view)->picture.updates > run.updatesAtClick + 1;
+}
+
 // Writes the screenshot once the picture is drawn (and, on a screen, painted at its size).
 void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
-    if (!Drawn(run, view)) return;
-    if (run.click && (!run.clicked || toolkit::FindWindow(view)->picture.updates <= run.updatesAtClick)) return;
+    if (!Drawn(run, view) || !ClickShown(run, view)) return;
     if (run.gtk) {
         if (++run.idleSteps < 3) return;
         run.written = toolkit::gtk::PresenterScreenshot(view, run.screenshot);
@@ -93,6 +106,11 @@ bool Step(void* context) {
     if (!toolkit::WindowExists(run.top)) return false;
     const toolkit::WindowId view = ViewWindow(run.top);
     TryClick(run, view);
+    if (run.clicked && ++run.stepsSinceClick > 20000) {
+        std::fprintf(stderr, "chartengine view: the click was never handled\n");
+        run.failed = true;
+        return false;
+    }
     if (!run.screenshot.empty()) {
         TryScreenshot(run, view);
         if (run.written || run.failed) return false;

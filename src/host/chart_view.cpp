@@ -398,6 +398,7 @@ void ChartView::OnMouseDown(int32_t modifiers, int32_t /*x*/, int32_t /*y*/) {
 }
 
 void ChartView::OnMouseUp(int32_t modifiers, int32_t x, int32_t y) {
+    ++mouseUps_;
     if (!AcceptsEdits()) return;
     if (clickArmed_ && modifiers == 0) SelectAtPoint(x, y);
     clickArmed_ = 0;

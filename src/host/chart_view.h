@@ -140,6 +140,8 @@ public:
     const std::string& SourceName() const { return sourceName_; }
     bool IsLoadDeferred() const { return loadDeferred_ != 0; }
     int16_t IsRotating() const { return rotating_; }
+    // The mouse-ups the view has handled (for a host that waits for a click's result).
+    int32_t MouseUps() const { return mouseUps_; }
     // The window's driver segment path (bound on first use).
     std::string DriverPath() const;
 
@@ -171,6 +173,7 @@ private:
     std::string sourceName_;
     int16_t loadDeferred_ = 0;
     bool pictureMode_ = false;
+    int32_t mouseUps_ = 0;
     float fitX_ = kViewFit, fitY_ = kViewFit, fitScale_ = 1.0f;
 };
 
