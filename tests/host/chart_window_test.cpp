@@ -312,3 +312,40 @@ TEST_F(ChartWindowTest, TheDumpsWriteWhatTheirSwitchesAsk) {
 }
 
 }  // namespace
+
+namespace {
+
+using hosttest::ChartWindowTest;
+
+TEST_F(ChartWindowTest, ChartCommandsGoThroughTheView) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::ChartView& v = *w->View();
+    const int16_t outer = v.IsOuterFrameShown();
+    w->OnCommand(3111);
+    EXPECT_NE(v.IsOuterFrameShown(), outer);
+    EXPECT_EQ(v.IsChanged(), 1);
+    // The chart's family and subtype reach the window's menus.
+    EXPECT_EQ(w->Family(), v.Family());
+    EXPECT_EQ(w->Subtype(), v.Subtype());
+}
+
+TEST_F(ChartWindowTest, AViewWithoutOwnerTakesNoAttributesButItsColourTable) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w);
+    int32_t colors[16];
+    std::copy(w->Colors(), w->Colors() + 16, colors);
+    const toolkit::WinRect rect{0, 0, 400, 300};
+    auto* view = new host::ChartView(static_cast<toolkit::WindowBase*>(w), colors, &rect);
+    ASSERT_EQ(view->LoadChart(sources_[0]), 1);
+    view->ApplyColors(5, 6);
+    view->ApplyFillPattern(3);
+    EXPECT_EQ(view->IsChanged(), 0);
+    colors[1] = 0x123456;
+    view->ApplyColorTable(colors);
+    EXPECT_EQ(view->IsChanged(), 1);
+    EXPECT_EQ(view->GetChart()->GetContext()->options->colorTable[1], 0x123456);
+    delete view;
+}
+
+}  // namespace
