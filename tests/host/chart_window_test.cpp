@@ -13,6 +13,7 @@
 #include "host/view_state_fields.h"
 #include "model/attr_set.h"
 #include "scene/title_block.h"
+#include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/string_prompt.h"
 #include "scene/dialog_runner.h"
@@ -306,6 +307,16 @@ TEST_F(ChartWindowTest, TheDumpsWriteWhatTheirSwitchesAsk) {
         tracked->Close();
         EXPECT_TRUE(fs::exists(name + ".beg"));
         EXPECT_TRUE(fs::exists(name + ".end"));
+    }
+    {
+        ScopedEnv hmf("DUMPHMF", "1");
+        gfx::SetMetafileDirectory(scratch_.Path());
+        host::ChartWindow* dumped = Open(chart, "X.CHT");
+        ASSERT_NE(dumped, nullptr);
+        EXPECT_FALSE(fs::exists(scratch_.File("dump.hmf")));
+        dumped->Close();
+        gfx::SetMetafileDirectory("");
+        EXPECT_TRUE(fs::exists(scratch_.File("dump.hmf")));
     }
     EXPECT_EQ(host::AttributeDumpName("d.v/X"), "d.v/X.dmp");
     EXPECT_EQ(host::AttributeDumpName("d/X.CHT"), "d/X.dmp");
