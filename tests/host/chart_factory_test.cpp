@@ -10,6 +10,7 @@
 #include "host/chart_kinds.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
+#include "model/matrix_handles.h"
 #include "render/style_apply.h"
 #include "scene/chart_classes.h"
 
@@ -97,6 +98,37 @@ TEST_F(ChartWindowTest, AChartFileFillsTheChartFromItsRecordsNotFromATemplate) {
     scene::Chart* chart = host::ChartCreateFromSource(0, file.c_str(), &name, render::kDefaultColorTable, 1);
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->GetContext()->header->orientation, 1);
+    EXPECT_EQ(model::DtGetTemplate(), nullptr);
+    delete chart;
+}
+
+}  // namespace
+
+namespace {
+
+using hosttest::ChartWindowTest;
+
+// A data template left for a chart whose build did not take it: the fill gives its settings.
+TEST_F(ChartWindowTest, ATemplateLeftAfterTheBuildFillsTheLegendAndTheBarMode) {
+    std::string name;
+    scene::Chart* chart = host::ChartCreateFromSource(0, sources_[0].c_str(), &name, render::kDefaultColorTable, 1);
+    ASSERT_NE(chart, nullptr);
+    render::ChartContextRec& c = *chart->GetContext();
+    model::DmSetCurrentMatrixHandle(c.dataMatrix);
+    ASSERT_EQ(model::DtCreate(), 6);
+    ASSERT_EQ(model::DtAllocLegendEntries(2), 6);
+    model::DtSetLegendEntry(0, "twenty characters 20");
+    model::DtSetLegendEntry(1, "twenty-one characters");
+    model::DtSetStackedBar(1);
+    model::DtSetCluster(1);
+    FILE* noFile = nullptr;
+    host::ChartFillFromSource(noFile, c);
+    ASSERT_GE(c.legend->entryCount, 2);
+    EXPECT_STREQ(c.legend->entries[0]->line1, "twenty characters 20");
+    EXPECT_EQ(c.legend->entries[0]->line2, nullptr);
+    EXPECT_STREQ(c.legend->entries[1]->line1, "twenty-one character");
+    EXPECT_STREQ(c.legend->entries[1]->line2, "s");
+    EXPECT_EQ(c.typeBlock->category.stackedFlag, 0);  // the cluster wins
     EXPECT_EQ(model::DtGetTemplate(), nullptr);
     delete chart;
 }
