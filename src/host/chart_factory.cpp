@@ -78,10 +78,7 @@ int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, int32_t* chart
     const int16_t loaded = model::HdfLoadDataSet(sourceName);
     if (loaded == kSourceOpen) {
         *chartType = ChartTypeOfKind(model::DtGetChartType());
-        if (std::getenv("DATADMP")) {
-            DumpData();
-            model::DtDump();
-        }
+        if (std::getenv("DATADMP")) model::DmDumpAll();
         return kSourceOpen;
     }
     model::DtFree();
