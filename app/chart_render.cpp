@@ -9,6 +9,7 @@
 #include "data_sets.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
+#include "host/engine_state.h"
 #include "host/host_loop.h"
 #include "host/interim_chart.h"
 #include "host/picture_output.h"
@@ -54,6 +55,15 @@ bool SaveThroughWindow(host::ChartWindow& window, const std::string& name) {
 }
 
 }  // namespace
+
+bool StartEngine() {
+    // The engine starts once a process; a later session only needs the manager's frame again.
+    if (host::Engine().ready) {
+        toolkit::ManagerStart();
+        return true;
+    }
+    return host::HostSessionStart();
+}
 
 std::string ChartTypeName(int32_t type) {
     switch (type) {
@@ -146,15 +156,11 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     int32_t type = -1;
     bool fromFile = false;
     if (!ChartSourceOf(r, command, &name, &type, &fromFile)) return RenderOutcome::Failed;
-    if (!host::HostSessionStart()) {
-        host::HostSessionEnd();
+    if (!StartEngine()) {
         std::fprintf(stderr, "chartengine %s: the engine could not be started\n", command.c_str());
         return RenderOutcome::Failed;
     }
-    if (!TypeDrawable(type, fromFile, r, command, quiet)) {
-        host::HostSessionEnd();
-        return RenderOutcome::NotDrawable;
-    }
+    if (!TypeDrawable(type, fromFile, r, command, quiet)) return RenderOutcome::NotDrawable;
     host::PictureWindowRequest picture;
     picture.width = r.width;
     picture.height = r.height;
@@ -185,7 +191,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
         ok = false;
     }
     host::SetInterimView3d({});
-    host::HostSessionEnd();
+    session.End();
     return ok ? RenderOutcome::Written : RenderOutcome::Failed;
 }
 

@@ -13,6 +13,9 @@ class ChartView;
 
 namespace app {
 
+// Starts the engine and the manager's frame the first time; later only the frame when it went.
+// False when the engine is not ready.
+bool StartEngine();
 // A short name of a chart type ("line", "bar", ...; "chart type N" for the others).
 std::string ChartTypeName(int32_t type);
 
