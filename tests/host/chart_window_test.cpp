@@ -360,3 +360,27 @@ TEST_F(ChartWindowTest, AViewWithoutOwnerTakesNoAttributesButItsColourTable) {
 }
 
 }  // namespace
+
+namespace {
+
+using hosttest::ChartWindowTest;
+
+TEST_F(ChartWindowTest, ADetachedChartIsParkedAndShownAgainInAnotherView) {
+    host::ChartWindow* a = Open(sources_[0]);
+    host::ChartWindow* b = Open(sources_[1]);
+    ASSERT_TRUE(a && b && a->View() && b->View());
+    scene::Chart* chart = a->View()->DetachChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(a->View()->GetChart(), nullptr);
+    const std::string parked = host::ParkedChartPath(*chart);
+    EXPECT_TRUE(gfx::SegmentExists(parked));
+    EXPECT_FALSE(gfx::SegmentExists(a->View()->DriverPath() + "/chart"));
+    EXPECT_EQ(b->View()->AttachChart(chart), 1);
+    EXPECT_EQ(b->View()->GetChart(), chart);
+    EXPECT_EQ(chart->GetSegment(), b->View()->GetXvtWindow());
+    EXPECT_FALSE(gfx::SegmentExists(parked));
+    EXPECT_TRUE(gfx::SegmentExists(b->View()->DriverPath() + "/chart"));
+    EXPECT_EQ(b->Family(), chart->GetFamily());
+}
+
+}  // namespace
