@@ -16,7 +16,9 @@ namespace host {
 
 namespace {
 
-constexpr int16_t kAnswerSave = 0, kAnswerDiscard = 2;
+// The manager's question answers 1 for yes (save) and 0 for no (do not save); any other answer
+// keeps the window open.
+constexpr int16_t kAnswerSave = 1, kAnswerDiscard = 0;
 constexpr int16_t kChooserChosen = 2;
 
 std::string WithoutMark(const std::string& title) { return !title.empty() && title[0] == '!' ? title.substr(1) : title; }

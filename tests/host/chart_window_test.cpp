@@ -384,3 +384,32 @@ TEST_F(ChartWindowTest, ADetachedChartIsParkedAndShownAgainInAnotherView) {
 }
 
 }  // namespace
+
+namespace {
+
+using hosttest::ChartWindowTest;
+
+TEST_F(ChartWindowTest, TheCloseQuestionSavesDiscardsOrKeepsTheWindowOpen) {
+    host::ChartWindow* w = Open(sources_[0], "titled");
+    ASSERT_TRUE(w && w->View());
+    EXPECT_EQ(w->OnCloseQuery(), 1);  // titled and unchanged: no question
+    EXPECT_TRUE(MessageIds().empty());
+    w->OnCommand(3111);  // a change
+    messages_.answer = 5;  // neither yes nor no
+    EXPECT_EQ(w->OnCloseQuery(), 0);
+    EXPECT_EQ(MessageIds().back(), host::kQuestionSaveChanges);
+    messages_.answer = 0;  // no: close without saving
+    EXPECT_EQ(w->OnCloseQuery(), 1);
+    // An untitled window is asked even unchanged; yes saves it under a chosen name.
+    host::ChartWindow* untitled = Open(sources_[1]);
+    ASSERT_TRUE(untitled && untitled->View());
+    const std::string chosen = scratch_.File("kept.cht");
+    toolkit::SetScriptedChoice(&chosen);
+    messages_.answer = 1;
+    EXPECT_EQ(untitled->OnCloseQuery(), 1);
+    toolkit::SetScriptedChoice(nullptr);
+    EXPECT_TRUE(fs::exists(chosen));
+    EXPECT_EQ(untitled->Untitled(), 0);
+}
+
+}  // namespace

@@ -82,7 +82,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7207, "A unit may not be 0."},
     {7208, "The derived scale would need more than 3000 intervals."},
     {7209, "Other"},
-    {7211, "Another window already uses the file %s. Choose another name?"},
+    {7211, "Another window already uses the file %s. Cancel the save? (No chooses another name.)"},
     {7214, "Start of the axis"},
     {7215, "End of the axis"},
     {7216, "Top"},
