@@ -69,6 +69,7 @@ void InstallEngineHooks() {
     scene::SetWinUpdateHook(&ViewWinUpdate);
     scene::SetChartWindowParentHook(&ChartWindowOf);
     InstallChartCreation();
+    // The interim classes first: a family whose own class lands registers it after this call.
     RegisterChartFamilies();
 }
 
