@@ -340,6 +340,8 @@ void ChartWindow::HostRequest(toolkit::EventMessage& m) {
         case kRequestAppClosing:
             ClosePalettes();
             SetNoDestroyOnCleanup();
+            // No later toolkit event reaches this object.
+            if (toolkit::AppDataRec* data = toolkit::GetAppData(GetXvtWindow())) data->windowObject = nullptr;
             return;
         case kRequestFormat: {
             if (!m.Data() || m.Length() < 22) return;
