@@ -113,10 +113,7 @@ scene::Chart* ChartFactory(int32_t window, const char* sourceName, int32_t chart
     c->fromFile = chartFile ? chartFileFlag : 0;
     c->options->textSizeFactor = render::WinGetScale(window);
     std::copy(colorTable, colorTable + 16, c->options->colorTable);
-    FactoryChartFile() = chartFile;
     BuildChart(*chart, chartFile != nullptr);
-    chartFile = FactoryChartFile();
-    FactoryChartFile() = nullptr;
     c = chart->GetContext();
     std::copy(colorTable, colorTable + 16, c->options->colorTable);
     ChartFillFromSource(chartFile, *c);

@@ -9,11 +9,6 @@
 
 namespace host {
 
-FILE*& FactoryChartFile() {
-    static FILE* file = nullptr;
-    return file;
-}
-
 void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
     if (!chartFile) return;
     const render::ChartHeaderRec header = *c.header;

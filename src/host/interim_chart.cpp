@@ -1,13 +1,7 @@
 // The interim chart class.
 #include "host/interim_chart.h"
 
-#include <algorithm>
-
-#include "charts/category/style_preservation.h"
-#include "render/chart_fonts.h"
 #include "render/chart_segment.h"
-#include "render/style_apply.h"
-#include "render/window_hooks.h"
 
 namespace host {
 
@@ -27,7 +21,6 @@ InterimChart::InterimChart(render::ChartContextRec* context, int32_t chartType, 
 InterimChart::~InterimChart() {
     DestroyParts();
     delete extra_;
-    charts::category::PopStylesDiscard();
     if (GetContext() && passes_.release) passes_.release(*GetContext());
 }
 
