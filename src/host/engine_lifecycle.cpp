@@ -5,7 +5,10 @@
 
 #include "charts/scatter/hist_records.h"
 #include "controls/controls_lifecycle.h"
+#include "host/chart_factory.h"
+#include "host/chart_families.h"
 #include "host/engine_state.h"
+#include "host/picture_output.h"
 #include "host/window_binding.h"
 #include "model/attr_hooks.h"
 #include "platform/graphics/drivers.h"
@@ -17,6 +20,7 @@
 #include "platform/toolkit/window_base.h"
 #include "platform/win/profile.h"
 #include "render/window_hooks.h"
+#include "scene/chart_window_hooks.h"
 #include "util/error_frame.h"
 #include "util/hooks.h"
 #include "util/memory.h"
@@ -41,13 +45,19 @@ bool RunGuarded(void (*body)(void*), void* context) {
     return static_cast<bool>(util::RunInErrorFrame([&] { body(context); }));
 }
 
+// The chart window that holds the view of a window.
+int32_t ChartWindowOf(int32_t window) {
+    const toolkit::WindowState* w = toolkit::FindWindow(window);
+    return w ? w->parent : 0;
+}
+
 int16_t TableRegister(toolkit::WindowBase* window) { return WinTableRegister(window); }
 void TableUnregister(toolkit::WindowBase* window) { WinTableUnregister(window); }
 
 void InstallEngineHooks() {
     render::WindowHooks w;
     w.getDriverPath = &WinGetDriverPath;
-    w.getChartAspectRatio = &GetChartAspectRatio;
+    w.getChartAspectRatio = &DrawingAspectRatio;
     w.showMessage = &WinShowMessage;
     w.setPendingMessage = &WinSetPendingMessage;
     w.getScale = &WinGetScale;
@@ -59,6 +69,10 @@ void InstallEngineHooks() {
     gfx::InstallToolkitFontMeasure();
     // The histogram's interval placements in the layout and its axis release.
     charts::scatter::HistInstallHooks();
+    scene::SetWinUpdateHook(&ViewWinUpdate);
+    scene::SetChartWindowParentHook(&ChartWindowOf);
+    InstallChartCreation();
+    RegisterChartFamilies();
 }
 
 void ClearWindowTable() {

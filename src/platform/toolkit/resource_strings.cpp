@@ -20,6 +20,8 @@ struct BuiltInString {
 
 // The same texts as resources/strings.txt; a test keeps the two equal.
 constexpr BuiltInString kBuiltIn[] = {
+    {7001, "Chart %d"},
+    {7002, "Save the changes to the chart %s?"},
     {7010, "Left"},
     {7011, "Right"},
     {7012, "Center"},
@@ -109,6 +111,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7132, "Too few system resources are free to open another chart window."},
     {7133, "Enter a font name."},
     {7134, "Enter a point size from 4 to 99."},
+    {7156, "No chart could be made from %s."},
     {7157, "The changes typed were not added or stored. Go back to the dialog?"},
     {7158, "The names typed were not stored with Change. Go back to the dialog?"},
     {7159, "Enter a position from 1 to 12."},
@@ -121,6 +124,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7177, "The chart file could not be written; the earlier file is kept."},
     {7178, "The chart file could not be created."},
     {7180, "Too few system resources are free to open a palette."},
+    {7186, "The chart could not be copied: its window is gone."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
     {7191, "N ="},
@@ -134,6 +138,7 @@ constexpr BuiltInString kBuiltIn[] = {
     {7208, "The derived scale would need more than 3000 intervals."},
     {7209, "Other"},
     {7210, "hidden"},
+    {7211, "Another window already uses the file %s. Cancel the save? (No chooses another name.)"},
     {7214, "Start of the axis"},
     {7215, "End of the axis"},
     {7216, "Top"},

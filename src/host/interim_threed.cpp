@@ -1,23 +1,24 @@
-// The 3-D scatterplot drawn straight into a chart window's picture.
-#include "scatter3d_render.h"
+// The interim class of the 3-D scatterplot (27): its own class built and drawn at the chart
+// window's default view turned as the host asked, with the picture's spikes, labels and text
+// size.
+#include "host/interim_chart.h"
 
 #include <algorithm>
 
-#include "charts/scatter/scatter_records.h"
-#include "charts/threed/scatter3d_chart.h"
 #include "charts/threed/scatter3d_build.h"
+#include "charts/threed/scatter3d_chart.h"
 #include "charts/threed/scatter3d_draw.h"
+#include "charts/scatter/scatter_records.h"
 #include "platform/graphics/matrix4.h"
-#include "platform/graphics/segments.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
 #include "render/style_apply.h"
+#include "render/window_hooks.h"
 
-namespace app {
+namespace host {
 
 namespace {
 
-charts::threed::Scatter3dChart* g_chart = nullptr;
 // The box stands in a smaller part of the window than a flat plot, seen edge on: its texts are
 // drawn at this share of the flat charts' size, so that the labels along its edges stay apart.
 constexpr float kBoxTextShare = 0.6f;
@@ -32,11 +33,16 @@ gfx::Matrix4 Load(const float* m) {
     return r;
 }
 
-
-// Runs `step` with the chart's plot segment open; nothing when the chart has none.
-
-
-}  // namespace
+// The view of a 3-D chart: three whole angles in degrees and the rotation matrix.
+struct View3d {
+    int32_t angle[3] = {15, 135, 0};
+    float matrix[16] = {};
+    int16_t angles16[3] = {};
+    const int16_t* angle16() {
+        for (int k = 0; k < 3; ++k) angles16[k] = static_cast<int16_t>(angle[k]);
+        return angles16;
+    }
+};
 
 View3d DefaultView3d() {
     View3d v;
@@ -45,6 +51,7 @@ View3d DefaultView3d() {
     return v;
 }
 
+// One palette step about axis k (0 x, 1 y, 2 z): M := M x R(step), the angle (a + step) mod 360.
 void TurnView3d(View3d& v, int32_t axis, int32_t degrees) {
     if (axis < 0 || axis > 2 || degrees == 0) return;
     const double step[3] = {axis == 0 ? double(degrees) : 0, axis == 1 ? double(degrees) : 0,
@@ -53,27 +60,26 @@ void TurnView3d(View3d& v, int32_t axis, int32_t degrees) {
     v.angle[axis] = ((v.angle[axis] + degrees) % 360 + 360) % 360;
 }
 
-void ReleaseScatter3dChart() {
-    delete g_chart;
-    g_chart = nullptr;
-}
-
-int32_t DrawScatter3dChart(render::ChartContextRec& out, render::WindowId window, const std::string& driverPath,
-                           const Scatter3dDrawing& d) {
-    ReleaseScatter3dChart();
-    render::SegResetWindowView(window);
-    render::SegSetChartCamera(window, d.aspectRatio);
-    g_chart = scene::MakeChart<charts::threed::Scatter3dChart>(static_cast<int32_t>(window), "render");
-    if (!g_chart) return charts::threed::kScatter3dChartError;
-    charts::threed::Scatter3dChart& chart = *g_chart;
-    chart.Build();
-    render::ChartContextRec& c = *chart.GetContext();
-    if (c.header->errorCode != 0) return c.header->errorCode;
+// The 3-D scatterplot's own class draws it; the interim chart keeps that chart as its extra
+// object and takes its error and notice codes.
+int32_t DrawScatter3d(render::ChartContextRec& out, int32_t window, scene::Chart** extra) {
+    const InterimView3d& d = GetInterimView3d();
+    auto* chart = scene::MakeChart<charts::threed::Scatter3dChart>(window, "render");
+    if (!chart) return out.header->errorCode = charts::threed::kScatter3dChartError;
+    *extra = chart;
+    chart->Build();
+    render::ChartContextRec& c = *chart->GetContext();
+    const auto finish = [&] {
+        out.header->errorCode = c.header->errorCode;
+        out.header->noticeCode = c.header->noticeCode;
+        return c.header->errorCode;
+    };
+    if (c.header->errorCode != 0) return finish();
     std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
     render::FontTableFindOrAddDefault(&c.options->fontTable);
-    c.options->textSizeFactor = d.textScale * kBoxTextShare;
+    c.options->textSizeFactor = render::WinGetScale(window) * kBoxTextShare;
     render::SegOpenChart(window);
-    render::ColorMapWrite(driverPath + "/chart", c.options->colorTable);
+    render::ColorMapWrite(render::WinGetDriverPath(window) + "/chart", c.options->colorTable);
     render::SegCloseChart();
     // Spikes to the floor, the legend keeping to the groups drawn (the plot options would add the
     // whole population, which has no markers of its own here); sixty names over the points would
@@ -82,19 +88,22 @@ int32_t DrawScatter3dChart(render::ChartContextRec& out, render::WindowId window
     b.spikeMode = charts::threed::kSpikesFloor;
     b.showSpikes = 1;
     b.linesState = render::kStateToDraw;
-    chart.Plot()->ShowPointLabels(0);
+    chart->Plot()->ShowPointLabels(0);
     View3d view = DefaultView3d();
-    chart.Rotate(view.angle16(), view.matrix);
-    chart.Draw();
-    out.header->noticeCode = c.header->noticeCode;
-    if (c.header->errorCode != 0 || !(d.turn || d.rotating)) return c.header->errorCode;
-    chart.BeginRotation();
+    chart->Rotate(view.angle16(), view.matrix);
+    chart->Draw();
+    if (c.header->errorCode != 0 || !(d.turn || d.rotating)) return finish();
+    chart->BeginRotation();
     for (int32_t k = 0; k < 3; ++k) {
         TurnView3d(view, k, d.turnBy[k]);
-        chart.Rotate(view.angle16(), view.matrix);
+        chart->Rotate(view.angle16(), view.matrix);
     }
-    if (!d.rotating) chart.EndRotation(view.angle16(), view.matrix);
-    return c.header->errorCode;
+    if (!d.rotating) chart->EndRotation(view.angle16(), view.matrix);
+    return finish();
 }
 
-}  // namespace app
+}  // namespace
+
+InterimPasses Scatter3dPasses() { return {&DrawScatter3d, nullptr}; }
+
+}  // namespace host
