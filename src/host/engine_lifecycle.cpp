@@ -5,9 +5,11 @@
 
 #include "controls/controls_lifecycle.h"
 #include "host/engine_state.h"
+#include "host/palette_host_install.h"
 #include "host/window_binding.h"
 #include "model/attr_hooks.h"
 #include "platform/graphics/drivers.h"
+#include "platform/graphics/font_families.h"
 #include "platform/graphics/gfx_memory.h"
 #include "platform/graphics/profile_options.h"
 #include "platform/graphics/window_driver.h"
@@ -56,6 +58,8 @@ void InstallEngineHooks() {
     util::SetGraphicsShutDownOnErrorHook(&GraphicsShutDownOnError);
     toolkit::SetWindowBaseHooks({&TableRegister, &TableUnregister, &RunGuarded});
     gfx::InstallToolkitFontMeasure();
+    gfx::InstallWinFontFamilies();
+    InstallPaletteHostServices();
 }
 
 void ClearWindowTable() {
