@@ -3,6 +3,10 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 
 #include <cstdio>
 #include <cstring>
@@ -163,15 +167,25 @@ std::string ElideDirectory(const std::string& directory, int32_t width, int32_t 
     return head + rest;
 }
 
-std::string NextFreeKeptName(const std::string& folder, int32_t* counter) {
-    for (;; ++*counter) {
+std::string KeepAsNextFreeName(const char* file, const std::string& folder, int32_t* counter) {
+    if (file == nullptr) return {};
+    for (; *counter < INT32_MAX; ++*counter) {
         std::string name = folder + "/chfil" + std::to_string(*counter) + ".cht";
-        struct stat st;
-        if (lstat(name.c_str(), &st) != 0) {
+        if (link(file, name.c_str()) == 0) {
             ++*counter;
+            util::FileDelete(file);
             return name;
         }
+        if (errno == EEXIST) continue;
+        // Another file system: copy, unless the name is taken meanwhile.
+        struct stat st;
+        if (errno != EXDEV || lstat(name.c_str(), &st) == 0) return {};
+        if (CarouselCopyFile(file, name.c_str()) != 1) return {};
+        ++*counter;
+        util::FileDelete(file);
+        return name;
     }
+    return {};
 }
 
 }  // namespace host

@@ -41,7 +41,9 @@ bool SaveAllNamesTaken(const std::string& directory, const std::string& prefix);
 // after the root becomes "...", then further leading folders go, while it is too wide.
 std::string ElideDirectory(const std::string& directory, int32_t width, int32_t (*measure)(const std::string&));
 
-// The next free name "chfilN.cht" in the folder (N from 0, skipping names that exist).
-std::string NextFreeKeptName(const std::string& folder, int32_t* counter);
+// Keeps the file as the next free "chfilN.cht" in the folder (N from *counter on, skipping names
+// that exist; an existing file is never replaced) and answers the name, "" when it could not be
+// kept (the file then stays where it is).
+std::string KeepAsNextFreeName(const char* file, const std::string& folder, int32_t* counter);
 
 }  // namespace host

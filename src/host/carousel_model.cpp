@@ -254,10 +254,8 @@ void CarouselModel::OpenInChartWindow() {
 void CarouselModel::RenameFiles(const std::string& folder) {
     int32_t n = 0;
     while (CarouselEntryRec* e = CarouselEntryListIter(entries_).Remove()) {
-        std::string kept = NextFreeKeptName(folder, &n);
-        if (e->fileName != nullptr && util::FileRename(e->fileName, kept.c_str()) != 0 &&
-            CarouselCopyFile(e->fileName, kept.c_str()) == 1)
-            util::FileDelete(e->fileName);
+        WriteOutIfInMemory(e->fileName);
+        KeepAsNextFreeName(e->fileName, folder, &n);
         CarouselEntryDestroy(e);
     }
     CarouselEntryDestroy(held_);
