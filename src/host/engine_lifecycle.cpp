@@ -9,9 +9,11 @@
 #include "host/chart_families.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
+#include "host/palette_host_install.h"
 #include "host/window_binding.h"
 #include "model/attr_hooks.h"
 #include "platform/graphics/drivers.h"
+#include "platform/graphics/font_families.h"
 #include "platform/graphics/gfx_memory.h"
 #include "platform/graphics/profile_options.h"
 #include "platform/graphics/window_driver.h"
@@ -73,6 +75,8 @@ void InstallEngineHooks() {
     scene::SetChartWindowParentHook(&ChartWindowOf);
     InstallChartCreation();
     RegisterChartFamilies();
+    gfx::InstallWinFontFamilies();
+    InstallPaletteHostServices();
 }
 
 void ClearWindowTable() {
