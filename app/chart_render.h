@@ -1,24 +1,23 @@
-// Charts of host data sets drawn straight to a picture: the chart type of a host chart kind, and
-// the direct engine path from a data set to a PNG, SVG or PDF file.
+// Charts drawn through the chart windows: a hidden picture window opened on a data set or chart
+// file by _BUILD_CHART_WINDOW, whose picture goes to a PNG, SVG or PDF file, or whose chart is
+// saved as a chart file.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace render {
-struct ChartContextRec;
+namespace host {
+class ChartView;
 }
 
 namespace app {
 
-// The chart type of a host chart kind (the table of chart creation); an unknown kind is a
-// scatterplot (14).
-int32_t ChartTypeOfKind(int32_t kind);
+// Starts the engine and the manager's frame the first time; later only the frame when it went.
+// False when the engine is not ready.
+bool StartEngine();
 // A short name of a chart type ("line", "bar", ...; "chart type N" for the others).
 std::string ChartTypeName(int32_t type);
-// 1 when the category engine draws the chart type.
-bool IsCategoryType(int32_t type);
 
 struct RenderRequest {
     std::string file;         // host data file or chart file
@@ -26,10 +25,9 @@ struct RenderRequest {
     std::string output;       // .png, .svg or .pdf
     int32_t width = 1000;     // pixels
     int32_t height = 600;
-    // Runs after the chart was drawn and before the picture is written. It may take the chart's
-    // context over (setting the pointer to null; ReleaseChartArrays before the context is freed).
-    // A false answer fails the rendering.
-    std::function<bool(render::ChartContextRec*& context)> afterDraw;
+    // Runs after the chart was drawn and before the picture is written, on the window's view (its
+    // chart, its window id). A false answer fails the rendering.
+    std::function<bool(host::ChartView& view)> afterDraw;
     bool writePicture = true;  // false: draw, run afterDraw, write nothing
     std::string saveTo;       // when set: the drawn chart is saved as this chart file, no picture
     bool turn = false;        // --turn: the 3-D view turned by these degrees about x, then y, then z
@@ -37,32 +35,27 @@ struct RenderRequest {
     bool rotating = false;    // --rotating: the 3-D view drawn in its rotating state
 };
 
-// The window id that the charts of a rendering are drawn for.
-inline constexpr int32_t kRenderWindowId = 1;
-
-// Releases what the passes gave a chart's records that the context does not free itself.
-void ReleaseChartArrays(render::ChartContextRec& context);
-
-// The output kinds by file extension.
-enum class PictureKind { Png, Svg, Pdf, Unknown };
-PictureKind PictureKindOf(const std::string& output);
-
 enum class RenderOutcome { Written, NotDrawable, Failed };
 
-// Loads the data set (or opens the chart file), builds the chart of its type (reading a chart
-// file's records into it after its compute pass), runs the passes of the category driver into
-// the chart segment under a driver of the output's kind and writes the picture, or saves the
-// chart (ChartTemplateSave; its message's text on stderr when that fails). Prints what went
-// wrong to stderr (prefixed with the command's name); a data set whose chart type cannot be drawn
-// is NotDrawable, said on stderr unless `quiet`.
+// Checks the source, opens a hidden picture window of the request's size on it through
+// _BUILD_CHART_WINDOW (a data set untitled, a chart file titled with its name), and writes its
+// picture, or saves the chart through the window's Save As with the chooser answered by saveTo.
+// Prints what went wrong to stderr (prefixed with the command's name); a source whose chart type
+// cannot be drawn is NotDrawable, said on stderr unless `quiet`.
 RenderOutcome RenderDataSetTo(const RenderRequest& request, const std::string& command, bool quiet);
-// Loads the data set to see that its chart can be drawn; false after printing why.
+// Loads the source to see that its chart can be drawn; false after printing why. Starts nothing.
 bool DataSetDrawable(const RenderRequest& request, const std::string& command);
-// Draws the data set's chart under a driver segment that is already bound (a window's) at the
-// request's size, replacing the chart drawn there before; answers 0 when drawn, else 1 after
-// printing why.
-int32_t DrawDataSetUnder(const RenderRequest& request, const std::string& command, const std::string& driverPath);
 // The same as an exit status: 0 written, 1 otherwise.
 int RenderDataSet(const RenderRequest& request, const std::string& command);
+// The chart source name of the request (the data set's file, or the chart file) and its chart
+// type; false after printing why.
+bool ChartSourceOf(const RenderRequest& request, const std::string& command, std::string* name, int32_t* type,
+                   bool* fromFile);
+// Whether the chart type can be drawn now (its class is registered, its set-up built, and a --turn
+// or --rotating fits it); says why not unless `quiet`.
+bool TypeDrawable(int32_t type, bool fromFile, const RenderRequest& request, const std::string& command, bool quiet);
+// After a window's load: false with the reason printed when no chart came (the window closed) or
+// the chart could not be drawn; prints a notice of the drawing.
+bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std::string& command);
 
 }  // namespace app

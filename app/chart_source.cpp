@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "chart_render.h"
+#include "host/chart_kinds.h"
 #include "data_sets.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
@@ -20,11 +20,13 @@ namespace app {
 
 namespace {
 
-bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& command, model::DataSetEntryRec* head) {
+bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& command, model::DataSetEntryRec* head,
+                     std::string& name) {
     const model::DataSetEntryRec* entry = head;
     int32_t count = 0;
     for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
     for (int32_t i = 1; entry && i < n; ++i) entry = entry->next;
+    if (entry) name = entry->name;
     if (!entry) {
         std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), file.c_str(), n,
                      count);
@@ -68,9 +70,9 @@ bool OpenChartFile(const std::string& file, int32_t n, const std::string& comman
         files::ChartFileCloseRead(f);
         return false;
     }
-    if (const char* dump = std::getenv("DATADMP"); dump && *dump) model::DataMatrix::Dump(model::DmGetCurrentMatrix());
     source->chartType = type;
     source->chartFile = f;
+    source->name = file;
     return true;
 }
 
@@ -81,9 +83,9 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     model::DataSetEntryRec* head = nullptr;
     const int16_t listed = model::DataSetList::Load(file.c_str(), &head);
     if (listed == model::kHdfGood) {
-        const bool loaded = LoadHostDataSet(file, n, command, head);
+        const bool loaded = LoadHostDataSet(file, n, command, head, source->name);
         model::DataSetList::Free(head);
-        if (loaded) source->chartType = ChartTypeOfKind(model::DtGetChartType());
+        if (loaded) source->chartType = host::ChartTypeOfKind(model::DtGetChartType());
         return loaded;
     }
     model::DataSetList::Free(head);
@@ -93,43 +95,11 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     return false;
 }
 
-void ReadChartFileRecords(ChartSource& source, render::ChartContextRec& c) {
-    if (!source.chartFile) return;
-    const render::ChartHeaderRec header = *c.header;
-    const render::ChartOptionsRec options = *c.options;
-    int32_t status = files::kFileOk;
-    files::ChartFileReadByVersion(source.chartFile, c, &status);
-    CloseChartSource(source);
-    // The chart windows draw what was read; the stand-in host says where reading stopped.
-    if (status != files::kFileOk) std::fprintf(stderr, "chart file read stopped: status %d\n", status);
-    const int32_t orientation = c.header->orientation;
-    uint8_t reserved[sizeof header.reserved];
-    std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);
-    *c.header = header;
-    c.header->orientation = orientation;
-    std::copy(std::begin(reserved), std::end(reserved), c.header->reserved);
-    c.options->frameState = options.frameState;
-    c.options->innerFrameState = options.innerFrameState;
-    c.options->outerFrameState = options.outerFrameState;
-    c.options->innerFrameKey = options.innerFrameKey;
-    c.options->outerFrameKey = options.outerFrameKey;
-    c.options->plotExtraKey = options.plotExtraKey;
-    c.options->textSizeFactor = options.textSizeFactor;
-}
-
-namespace {
-ChartSource* g_recordSource = nullptr;
-}  // namespace
-
-void SetRecordSource(ChartSource* source) { g_recordSource = source; }
-
-void ReadSourceRecords(render::ChartContextRec& c) {
-    if (g_recordSource) ReadChartFileRecords(*g_recordSource, c);
-}
-
 void CloseChartSource(ChartSource& source) {
     files::ChartFileCloseRead(source.chartFile);
     source.chartFile = nullptr;
+    model::DmReleaseCurrent();
+    model::DtFree();
 }
 
 }  // namespace app

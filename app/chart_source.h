@@ -1,18 +1,18 @@
-// The sources a chart is drawn from: a data set of a host data file, or a chart file whose
-// header and data block are read before the chart is built and whose records are read into it.
+// The sources a chart is drawn from: a data set of a host data file, or a chart file, checked
+// before a chart window opens them so that what is wrong with them is said in the host's words.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "render/chart_context.h"
 
 namespace app {
 
 struct ChartSource {
     int32_t chartType = -1;
     FILE* chartFile = nullptr;   // the chart file, open between its data block and its records
+    std::string name;            // the chart source the engine opens: the data set's file, or the chart file
     bool fromFile() const { return chartFile != nullptr; }
 };
 
@@ -22,18 +22,8 @@ struct ChartSource {
 // "datamtrx.dmp". False after saying why on stderr (prefixed with the command's name).
 bool OpenChartSource(const std::string& file, int32_t dataSet, const std::string& command, ChartSource* source);
 
-// Reads the chart file's records into the chart built for it and closes the file. The records
-// carry the chart's look; what belongs to the drawing of this window (the part states of the
-// header and frames, the text scale of the window) stays as the new chart has it, so the chart
-// is drawn whole.
-void ReadChartFileRecords(ChartSource& source, render::ChartContextRec& context);
-
-// The source whose records an engine's new-chart run reads after its compute pass: set it
-// before the run and hand ReadSourceRecords to the run (nothing while no source is set).
-void SetRecordSource(ChartSource* source);
-void ReadSourceRecords(render::ChartContextRec& context);
-
-// Closes a chart file left open; nothing for a host data set.
+// Closes a chart file left open and releases what the opening made current (the matrix, the
+// data template): the engine opens the source again by its name.
 void CloseChartSource(ChartSource& source);
 
 }  // namespace app

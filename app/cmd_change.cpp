@@ -13,7 +13,8 @@
 
 #include "arguments.h"
 #include "chart_render.h"
-#include "class_road.h"
+#include "host/picture_output.h"
+#include "host/chart_view.h"
 #include "charts/category/category_chart.h"
 #include "charts/category/range_chart_classes.h"
 #include "command.h"
@@ -87,47 +88,24 @@ int16_t AnswerVecsPrompt(const char* /*prompt*/, char* buffer, size_t size) {
 }
 
 struct ChangeRequest {
-    std::string file;
-    int32_t dataSet = 1;
     std::vector<Step> steps;
     std::string mask;
     int32_t cancel = -1;
     bool ok = true;
 };
 
-// The chart class of the drawn chart's type: a category chart takes the drawn records over and
-// makes its parts on them; a paired-line, range-bar, boxplot or I-beam chart builds itself on the
-// data set opened again, as the chart factory's charts do.
-scene::Chart* MakeClassOn(render::ChartContextRec*& context, app::ClassRoad* road) {
-    const int16_t type = static_cast<int16_t>(context->header->chartType);
-    if (charts::category::IsRangeChartType(type)) {
-        scene::Chart* chart = road ? road->Build(*context, app::kRenderWindowId, "change") : nullptr;
-        if (chart) chart->Draw();
-        return chart;
-    }
-    if (!charts::category::IsCategoryChartType(type) && type != 2 && type != 4 && type != 8) {
+// Runs the steps on the chart the window built (a category chart, or a paired-line, range-bar,
+// boxplot or I-beam chart), draws the final chart.
+bool RunSteps(host::ChartView& view, ChangeRequest& r) {
+    scene::Chart* chart = view.GetChart();
+    const render::ChartContextRec* c = chart ? chart->GetContext() : nullptr;
+    const int32_t type = c ? c->header->chartType : -1;
+    if (!chart || (!dynamic_cast<charts::category::CategoryChart*>(chart) && !charts::category::IsRangeChartType(type))) {
         std::fprintf(stderr, "chartengine change: chart type %d has no category chart class\n", type);
-        return nullptr;
+        return false;
     }
-    auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "change");
-    if (!chart) return nullptr;
-    context = nullptr;  // the chart owns it now
-    // The rendering built the chart's records from the data set as the chart factory does; the
-    // chart class makes its parts on them.
-    chart->CreateParts();
-    return chart;
-}
-
-// Builds the chart class on the drawn context, runs the steps, draws the final chart.
-bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
-    charts::category::RegisterRangeChartClasses();
-    std::unique_ptr<app::ClassRoad> road;
-    if (charts::category::IsRangeChartType(context->header->chartType)) {
-        road = std::make_unique<app::ClassRoad>(r.file, r.dataSet, "change");
-        if (!road->opened()) return false;
-    }
-    scene::Chart* chart = MakeClassOn(context, road.get());
-    if (!chart) return false;
+    // The engine's start gave the prompts to the toolkit: the merges' dump names are answered here.
+    if (!g_vecsName.empty()) model::SetStringPromptHook(&AnswerVecsPrompt);
     const render::WindowHooks before = render::GetWindowHooks();
     render::WindowHooks hooks = before;
     hooks.showMessage = [](render::WindowId, int32_t id) { std::printf("message %d\n", id); };
@@ -154,7 +132,7 @@ bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
         }
         PrintChart((s.text + (answer == current ? " same" : " new")).c_str(), *answer);
         if (answer != current) {
-            delete current;
+            view.AdoptChart(answer);
             current = answer;
         }
     }
@@ -169,7 +147,6 @@ bool RunSteps(render::ChartContextRec*& context, ChangeRequest& r) {
     }
     scene::SetDialogRunner(nullptr);
     render::SetWindowHooks(before);
-    delete current;
     return r.ok;
 }
 
@@ -203,7 +180,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         if (!ParseStep(positional[i], s)) return Usage();
         change.steps.push_back(s);
     }
-    if (!request.output.empty() && app::PictureKindOf(request.output) != app::PictureKind::Png) return Usage();
+    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) return Usage();
     std::string scratch;
     if (request.output.empty()) {
         const std::string& folder = hostsvc::WorkDir();
@@ -214,11 +191,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!g_vecsName.empty()) {
         // Every merge of masks writes its four masks as NAME-k.frm, .to, .vec and .net.
         setenv(model::kDumpVecsVariable, "1", 1);
-        model::SetStringPromptHook(&AnswerVecsPrompt);
     }
-    change.file = request.file;
-    change.dataSet = request.dataSet;
-    request.afterDraw = [&change](render::ChartContextRec*& context) { return RunSteps(context, change); };
+    request.afterDraw = [&change](host::ChartView& view) { return RunSteps(view, change); };
     const int status = app::RenderDataSet(request, "change");
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());

@@ -8,6 +8,8 @@
 
 #include "arguments.h"
 #include "chart_render.h"
+#include "host/picture_output.h"
+#include "host/chart_view.h"
 #include "command.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
@@ -41,24 +43,20 @@ struct PickRequest {
     int16_t answer = 0;
 };
 
-// Picks on the drawn chart, recolours and highlights; false when the chart could not be made.
-bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p) {
-    charts::category::CategoryAxisChart* chart = nullptr;
-    if (type == 23)
-        chart = new charts::category::BoxplotChart(context, app::kRenderWindowId, "pick");
-    else
-        chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "pick");
+// Picks on the chart the window drew, recolours and highlights; false when the chart has no
+// category-axis chart class.
+bool PickOnChart(host::ChartView& view, PickRequest& p) {
+    auto* chart = dynamic_cast<charts::category::CategoryAxisChart*>(view.GetChart());
     if (!chart) {
-        std::fprintf(stderr, "chartengine pick: no memory for the chart\n");
+        const render::ChartContextRec* c = view.GetChart() ? view.GetChart()->GetContext() : nullptr;
+        std::fprintf(stderr, "chartengine pick: chart type %d has no category chart class\n",
+                     c ? c->header->chartType : -1);
         return false;
     }
-    context = nullptr;  // the chart owns it now
-    chart->CreateParts();
     p.answer = chart->SelectAt(p.x, p.y);
     scene::ChartElement* picked = chart->GetSelected();
     if (!picked) {
         std::printf("0: nothing selected\n");
-        delete chart;
         return true;
     }
     if (p.recolour) {
@@ -70,7 +68,6 @@ bool PickOnChart(render::ChartContextRec*& context, int16_t type, PickRequest& p
     scene::StyleRec style;
     picked->GetStyle(style);
     PrintStyle(style);
-    delete chart;
     return true;
 }
 
@@ -101,7 +98,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!app::ParseWhole(positional[xAt], -side, side, &pick.x) ||
         !app::ParseWhole(positional[xAt + 1], -side, side, &pick.y))
         return Usage();
-    if (!request.output.empty() && app::PictureKindOf(request.output) != app::PictureKind::Png) return Usage();
+    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) return Usage();
     std::string scratch;
     if (request.output.empty()) {
         // The picking needs a picture driver; nothing is written.
@@ -110,11 +107,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         request.output = scratch;
         request.writePicture = false;
     }
-    int16_t type = 0;
-    request.afterDraw = [&pick, &type](render::ChartContextRec*& context) {
-        type = static_cast<int16_t>(context->header->chartType);
-        return PickOnChart(context, type, pick);
-    };
+    request.afterDraw = [&pick](host::ChartView& view) { return PickOnChart(view, pick); };
     const int status = app::RenderDataSet(request, "pick");
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());

@@ -1,16 +1,23 @@
-// `chartengine view FILE [N] [--screenshot OUT.png]`: shows data set N (default 1) of a host data
-// file as a chart in a window until the user closes it; with --screenshot, writes the window's
-// picture once it has been drawn and exits. On a display the window is a real one (GTK);
-// without one only --screenshot works, from the window's own picture.
+// `chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y]`: shows data set N (default 1)
+// of a host data file, or a chart file, in a chart window until the user closes it. A click
+// selects the chart part under the mouse, a second click deselects it, a double click edits it.
+// --click clicks once at pixel (X, Y) of the chart view when the chart is drawn (on a screen
+// through a real button event); --screenshot writes the view's picture once it has been drawn
+// (and clicked) and exits. On a display the window is a real one (GTK); without one only
+// --screenshot works, from the window's own picture.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
+#include "data_sets.h"
+#include "host/chart_view.h"
+#include "host/chart_window.h"
 #include "host/host_loop.h"
-#include "host/picture_window.h"
+#include "host/picture_output.h"
 #include "host/window_exports.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/toolkit/event_queue.h"
@@ -22,6 +29,12 @@ namespace {
 struct ViewRun {
     app::RenderRequest request;
     std::string screenshot;
+    bool click = false;
+    int32_t clickX = 0, clickY = 0;
+    bool clicked = false;
+    int32_t updatesAtClick = 0;
+    int32_t paintsAtClickResult = -1;  // the paints when the view had handled the click
+    int32_t stepsSinceClick = 0;
     toolkit::WindowId top = 0;
     bool gtk = false;
     bool written = false;
@@ -29,29 +42,55 @@ struct ViewRun {
     int idleSteps = 0;
 };
 
-ViewRun* current = nullptr;
-
-int32_t DrawChart(const std::string& /*name*/, const std::string& driverPath, int32_t width, int32_t height) {
-    app::RenderRequest r = current->request;
-    r.width = width;
-    r.height = height;
-    return app::DrawDataSetUnder(r, "view", driverPath);
+// The chart view of the chart window.
+toolkit::WindowId ViewWindow(toolkit::WindowId top) {
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(top));
+    return window && window->View() ? window->View()->GetXvtWindow() : 0;
 }
 
-// The view window of the chart window (its first child).
-toolkit::WindowId ViewWindow(toolkit::WindowId top) {
-    const toolkit::WindowState* w = toolkit::FindWindow(top);
-    return w && !w->children.empty() ? w->children.front() : 0;
+// The picture of the view is drawn at its size and nothing waits to change it.
+bool Drawn(const ViewRun& run, toolkit::WindowId view) {
+    const toolkit::WindowState* w = toolkit::FindWindow(view);
+    if (!w || w->picture.updates == 0 || toolkit::PendingEventCount() > 0) return false;
+    return w->picture.width == w->rect.Width() && w->picture.height == w->rect.Height() &&
+           (!run.gtk || toolkit::gtk::PresenterPaints(view) > 0);
+}
+
+// Clicks once the chart is drawn: through GDK on a screen, through the window model headless.
+void TryClick(ViewRun& run, toolkit::WindowId view) {
+    if (!run.click || run.clicked || !Drawn(run, view)) return;
+    run.updatesAtClick = toolkit::FindWindow(view)->picture.updates;
+    run.clicked = true;
+    if (run.gtk) {
+        if (!toolkit::gtk::PresenterClick(view, run.clickX, run.clickY)) run.failed = true;
+        return;
+    }
+    for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
+        toolkit::Event e;
+        e.type = type;
+        e.data[1] = run.clickX;
+        e.data[2] = run.clickY;
+        toolkit::QueueEvent(view, e);
+    }
+}
+
+// After a click: true once the view has handled it and its picture was drawn (and painted) since.
+bool ClickShown(ViewRun& run, toolkit::WindowId view) {
+    if (!run.click) return true;
+    if (!run.clicked) return false;
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(run.top));
+    if (!window || !window->View() || window->View()->MouseUps() == 0) return false;
+    if (!run.gtk) return toolkit::FindWindow(view)->picture.updates > run.updatesAtClick;
+    const int32_t paints = toolkit::gtk::PresenterPaints(view);
+    if (run.paintsAtClickResult < 0) run.paintsAtClickResult = paints;
+    return paints > run.paintsAtClickResult || toolkit::FindWindow(view)->picture.updates > run.updatesAtClick + 1;
 }
 
 // Writes the screenshot once the picture is drawn (and, on a screen, painted at its size).
-void TryScreenshot(ViewRun& run) {
-    const toolkit::WindowId view = ViewWindow(run.top);
-    const toolkit::WindowState* w = toolkit::FindWindow(view);
-    if (!w || w->picture.updates == 0 || toolkit::PendingEventCount() > 0) return;
-    if (w->picture.width != w->rect.Width() || w->picture.height != w->rect.Height()) return;
+void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
+    if (!Drawn(run, view) || !ClickShown(run, view)) return;
     if (run.gtk) {
-        if (toolkit::gtk::PresenterPaints(view) == 0 || ++run.idleSteps < 3) return;
+        if (++run.idleSteps < 3) return;
         run.written = toolkit::gtk::PresenterScreenshot(view, run.screenshot);
     } else {
         run.written = gfx::WriteWindowPicture(view, run.screenshot);
@@ -65,12 +104,20 @@ void TryScreenshot(ViewRun& run) {
 bool Step(void* context) {
     ViewRun& run = *static_cast<ViewRun*>(context);
     if (!toolkit::WindowExists(run.top)) return false;
+    const toolkit::WindowId view = ViewWindow(run.top);
+    TryClick(run, view);
+    if (run.clicked && ++run.stepsSinceClick > 20000) {
+        std::fprintf(stderr, "chartengine view: the click was never handled\n");
+        run.failed = true;
+        return false;
+    }
     if (!run.screenshot.empty()) {
-        TryScreenshot(run);
+        TryScreenshot(run, view);
         if (run.written || run.failed) return false;
     }
     if (run.gtk) {
-        toolkit::gtk::PresenterIterate(toolkit::PendingEventCount() == 0 && run.screenshot.empty());
+        toolkit::gtk::PresenterIterate(toolkit::PendingEventCount() == 0 && run.screenshot.empty() &&
+                                       (!run.click || run.clicked));
         return true;
     }
     // Headless: nothing but the queue can change the window.
@@ -78,8 +125,15 @@ bool Step(void* context) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png]\n");
+    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y]\n");
     return 2;
+}
+
+bool ParseClick(const std::string& text, ViewRun& run) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    return app::ParseWhole(text.substr(0, comma), 0, app::kMaxPictureSide, &run.clickX) &&
+           app::ParseWhole(text.substr(comma + 1), 0, app::kMaxPictureSide, &run.clickY);
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
@@ -88,6 +142,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--screenshot" && i + 1 < args.size()) {
             run.screenshot = args[++i];
+        } else if (args[i] == "--click" && i + 1 < args.size()) {
+            if (!ParseClick(args[++i], run)) return Usage();
+            run.click = true;
         } else if (!args[i].empty() && args[i][0] == '-') {
             return Usage();
         } else {
@@ -102,38 +159,44 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         run.request.dataSet = std::atoi(n.c_str());
         if (run.request.dataSet < 1) return Usage();
     }
-    if (!run.screenshot.empty() && app::PictureKindOf(run.screenshot) != app::PictureKind::Png) {
+    if (!run.screenshot.empty() && host::PictureKindOf(run.screenshot) != host::PictureKind::Png) {
         std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", run.screenshot.c_str());
         return 1;
     }
-    if (!app::DataSetDrawable(run.request, "view")) return 1;
+    app::HostDataSession session;
+    std::string name;
+    int32_t type = -1;
+    bool fromFile = false;
+    if (!app::ChartSourceOf(run.request, "view", &name, &type, &fromFile)) return 1;
     run.gtk = toolkit::gtk::PresenterStart();
     if (!run.gtk && run.screenshot.empty()) {
         std::fprintf(stderr, "chartengine view: no display (use render, or --screenshot)\n");
         return 1;
     }
-    current = &run;
-    host::SetPictureWindowHooks({&DrawChart});
     int status = 1;
-    if (host::HostSessionStart()) {
-        const std::string title = run.request.file + " (data set " + std::to_string(run.request.dataSet) + ")";
-        run.top = host::_BUILD_CHART_WINDOW(run.request.file.c_str(), title.c_str(), 0, 0, 0, 0);
-        if (run.top) {
+    if (app::StartEngine() && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
+        // A data set opens untitled (the numbered title); a chart file under its name, so that
+        // Save writes it back.
+        run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
+        host::HostDrainEvents();
+        if (run.top && toolkit::WindowExists(run.top)) {
             host::RunHostLoop(&Step, &run);
-            status = run.screenshot.empty() || run.written ? 0 : 1;
+            status = run.failed ? 1 : run.screenshot.empty() || run.written ? 0 : 1;
             if (!run.screenshot.empty() && !run.written && !run.failed)
                 std::fprintf(stderr, "chartengine view: the window closed before it was drawn\n");
+        } else {
+            app::CheckDrawnChart(nullptr, run.request.file, "view");
         }
     }
+    session.End();
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
-    host::SetPictureWindowHooks({});
-    current = nullptr;
     if (status == 0 && run.written) std::printf("wrote %s\n", run.screenshot.c_str());
     return status;
 }
 
 const bool registered = app::RegisterCommand(
-    {"view", "view FILE [N] [--screenshot OUT]", "show data set N (default 1) of a host data file in a window", &Run});
+    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y]",
+     "show data set N (default 1) of a host data file, or a chart file, in a window; a click selects a part", &Run});
 
 }  // namespace

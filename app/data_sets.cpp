@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "host/host_loop.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
 
@@ -54,7 +55,8 @@ bool ListDataSets(const std::string& command, const std::string& file, model::Da
     return false;
 }
 
-HostDataSession::~HostDataSession() {
+void HostDataSession::End() {
+    host::HostCloseWindows();
     model::DmReleaseCurrent();
     model::HdfCleanUp();
 }

@@ -19,7 +19,10 @@ std::string ReaderErrorText();
 class HostDataSession {
 public:
     HostDataSession() = default;
-    ~HostDataSession();
+    ~HostDataSession() { End(); }
+    // Closes the engine's windows (their charts release their data) and releases what the reader
+    // and the loader hold; the engine keeps running for the next session of the process.
+    void End();
     HostDataSession(const HostDataSession&) = delete;
     HostDataSession& operator=(const HostDataSession&) = delete;
 };

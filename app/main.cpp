@@ -19,9 +19,7 @@
 #include "charts/category/pass_driver.h"
 #include "charts/pie/pie_conversion_slots.h"
 #include "charts/threed/bar3d_conversions.h"
-#include "charts/scatter/hist_records.h"
 #include "charts/threed/plot3d_axis_draw.h"
-#include "charts/threed/scatter3d_chart.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
 #include "model/matrix_handles.h"
@@ -80,8 +78,6 @@ int main(int argc, char** argv) {
     hostsvc::SetMessageHandler(&messages);
     render::InstallRenderHooks();
     charts::threed::InstallThreedHooks();
-    charts::threed::RegisterScatter3dChartClass();
-    charts::scatter::HistInstallHooks();
     // The scene's dialog requests run the engine's dialogs.
     dialogs::InstallDialogRunner();
     // The category passes make the matrix of a chart's handle current.

@@ -4,6 +4,7 @@
 // chart class on the drawn line chart: a redraw, and one pick (the selection at a pixel of the
 // plot and the highlight of what it found).
 #include "chart_render.h"
+#include "host/chart_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,14 +57,10 @@ void OnDrawnLineChart(benchmark::State& state, const char* name, Run run) {
     request.file = WriteChart(name, 3, 12, 1000, 3);
     request.output = (work / "chart.png").string();
     request.writePicture = false;
-    request.afterDraw = [&run](render::ChartContextRec*& context) {
-        const auto type = static_cast<int16_t>(context->header->chartType);
-        auto* chart = new charts::category::CategoryChart(context, type, app::kRenderWindowId, "bench");
+    request.afterDraw = [&run](host::ChartView& view) {
+        auto* chart = dynamic_cast<charts::category::CategoryChart*>(view.GetChart());
         if (!chart) return false;
-        context = nullptr;
-        chart->CreateParts();
         run(*chart);
-        delete chart;
         return true;
     };
     if (app::RenderDataSet(request, "bench") != 0) state.SkipWithError("the chart was not drawn");

@@ -2,6 +2,8 @@
 // spikes to the floor, then turned by 360 one-degree steps between the begin and the end of a
 // rotation; one iteration is the 360 steps and the full update after them.
 #include "chart_render.h"
+#include "host/chart_view.h"
+#include "scene/chart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +61,9 @@ void BM_TurnScatter3d5000(benchmark::State& state) {
     request.output = (work / "cloud.png").string();
     request.writePicture = false;
     bool turned = false;
-    request.afterDraw = [&](render::ChartContextRec*& c) {
-        render::SegOpenChart(app::kRenderWindowId);
+    request.afterDraw = [&](host::ChartView& view) {
+        render::ChartContextRec* c = view.GetChart()->GetContext();
+        render::SegOpenChart(view.GetXvtWindow());
         gfx::OpenSegment("Plot/scat3d");
         float rotation[16];
         for (auto _ : state) {

@@ -5,7 +5,7 @@
 
 #include "host/engine_lifecycle.h"
 #include "host/engine_state.h"
-#include "host/picture_window.h"
+#include "host/tagged_window.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/window_base.h"
@@ -28,7 +28,7 @@ void RunHostLoop(bool (*step)(void* context), void* context) {
 
 int32_t HostOpenWindowCount() { return Engine().openCount; }
 
-void HostSessionEnd() {
+void HostCloseWindows() {
     std::vector<toolkit::WindowId> open;
     for (const WindowTableSlotRec& slot : Engine().windowTable)
         if (slot.inUse && slot.window && slot.window->GetXvtWindow()) open.push_back(slot.window->GetXvtWindow());
@@ -40,6 +40,10 @@ void HostSessionEnd() {
         toolkit::DeliverEvent(w, e, &request);
         HostDrainEvents();
     }
+}
+
+void HostSessionEnd() {
+    HostCloseWindows();
     _CLEANUP_GRAPHICS();
     toolkit::ManagerStop();
     toolkit::ClearEventQueue();

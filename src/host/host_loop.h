@@ -15,7 +15,9 @@ int32_t HostDrainEvents();
 void RunHostLoop(bool (*step)(void* context), void* context);
 // The open top-level windows of the engine's table.
 int32_t HostOpenWindowCount();
-// Sends request 53 (close) to every open window of the table, drains the queue, stops the engine
+// Sends request 53 (close) to every open window of the table and drains the queue after each.
+void HostCloseWindows();
+// HostCloseWindows, then stops the engine (once per load: its memory layer stays off after it)
 // and the manager's frame.
 void HostSessionEnd();
 

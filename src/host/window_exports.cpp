@@ -7,8 +7,9 @@
 #include <string>
 
 #include "host/carousel_ops.h"
+#include "host/chart_window.h"
 #include "host/engine_state.h"
-#include "host/picture_window.h"
+#include "host/tagged_window.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "util/error_frame.h"
@@ -53,8 +54,9 @@ toolkit::WindowId _BUILD_CHART_WINDOW(const char* name, const char* title, int16
     }
     if (!CheckResourcesForWindow()) return 0;
     const toolkit::WinRect rect = DefaultRect();
-    PictureWindow* window = nullptr;
-    util::RunInErrorFrame([&] { window = new PictureWindow(title, name ? name : "", rect); });
+    const PictureWindowRequest* picture = TakeNextPictureWindow();
+    ChartWindow* window = nullptr;
+    util::RunInErrorFrame([&] { window = new ChartWindow(0, 0, title, name ? name : "", 0, rect, nullptr, nullptr, picture); });
     return window ? window->GetXvtWindow() : 0;
 }
 

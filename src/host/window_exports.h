@@ -9,7 +9,9 @@
 namespace host {
 
 // The new chart window's toolkit window, or 0 (not ready: message 7100; short of resources:
-// 7132; an error caught while it was made). The host's rectangle is not used.
+// 7132; an error caught while it was made). The host's rectangle is not used. A null title makes
+// an untitled window with the numbered default title. After SetNextPictureWindow the window is a
+// hidden picture window of that size (chart_window.h).
 toolkit::WindowId _BUILD_CHART_WINDOW(const char* name, const char* title, int16_t left, int16_t top, int16_t right,
                                       int16_t bottom);
 toolkit::WindowId _BUILD_CAROUSEL_WINDOW(const char* name, int16_t left, int16_t top, int16_t right, int16_t bottom,

@@ -123,6 +123,34 @@ int32_t LabelStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& sty
     return static_cast<int32_t>(std::max<size_t>(k, 1));
 }
 
+// Whether two flat labels of one row stand apart by at least half the height of a label, so
+// that neighbours read as two words.
+bool RowNeighboursApart(const TextBox& prev, const TextBox& cur) {
+    const float right = std::max({prev.x[0], prev.x[1], prev.x[2], prev.x[3]});
+    const float left = std::min({cur.x[0], cur.x[1], cur.x[2], cur.x[3]});
+    const float height = std::max({cur.y[0], cur.y[1], cur.y[2], cur.y[3]}) - std::min({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
+    return left - right >= height / 2;
+}
+
+// The step between drawn labels of staggered rows: labels alternate between the two rows, so a
+// label must stand apart from the one two drawn labels before it, in its own row. 1 when every
+// non-empty label does, else the smallest n for which every n-th label clears the 2n-th before it.
+int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
+                      const ChartOptionsRec& options) {
+    std::vector<TextBox> boxes;
+    for (size_t i = 0; i < row.texts.size(); ++i) {
+        if (row.texts[i].empty()) continue;
+        boxes.push_back(MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
+    }
+    const size_t k = boxes.size();
+    for (size_t n = 1; 2 * n < k; ++n) {
+        bool clear = true;
+        for (size_t j = 2 * n; j < k && clear; j += n) clear = RowNeighboursApart(boxes[j - 2 * n], boxes[j]);
+        if (clear) return static_cast<int32_t>(n);
+    }
+    return static_cast<int32_t>(std::max<size_t>((k + 1) / 2, 1));
+}
+
 }  // namespace
 
 void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
@@ -150,7 +178,9 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
 
     TextApplyStyle(style, options);
     TextSetAlignment(s.alignment);
-    const int32_t step = threeD || mode == kStaggeredMode ? 1 : LabelStep(row, s, style, layout, options);
+    const int32_t step = threeD                    ? 1
+                         : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
+                                                  : LabelStep(row, s, style, layout, options);
     a.labelstep = step;
     const bool barLabels = CategoryAxisIsBarChart(type, block) && type >= 6 && type <= 11;
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);

@@ -166,6 +166,8 @@ public:
     int16_t HasPendingValueA() const { return pendingError_ != 0 ? 1 : 0; }
     void SetPendingValueA(int32_t code);
     void SetPendingValueB(int32_t code);
+    // The notice code of the last computation handed to the window (0 for none).
+    int32_t GetReportedNotice() const { return reportedNotice_; }
 
     // ---- attribute exchange, fonts and templates
     void ApplyHeaderRecord(const ChartHeaderExchangeRec& record);

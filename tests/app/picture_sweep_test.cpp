@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart_render.h"
-#include "charts/scatter/hist_records.h"
+#include "host/chart_view.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
@@ -39,8 +39,6 @@ double Overlap(const gfx::DrawnText& a, const gfx::DrawnText& b) {
 class PictureSweep : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The hooks the host program installs at start (the histogram's interval placements).
-        charts::scatter::HistInstallHooks();
         hostsvc::SetWorkDir(work_.Path());
         hostsvc::SetSettingsFolder(settings_.Path());
         settings_.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");
@@ -82,8 +80,8 @@ protected:
         r.height = size.h;
         std::vector<gfx::DrawnText> texts;
         r.writePicture = false;
-        r.afterDraw = [&texts](render::ChartContextRec*&) {
-            texts = gfx::ComputeDrawnTexts(render::WinGetDriverPath(app::kRenderWindowId));
+        r.afterDraw = [&texts](host::ChartView& view) {
+            texts = gfx::ComputeDrawnTexts(view.DriverPath());
             return true;
         };
         ASSERT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);

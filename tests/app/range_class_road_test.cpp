@@ -1,13 +1,14 @@
-// The paired-line, range-bar, I-beam and boxplot chart classes draw what the direct engine road
-// draws: each sample data set of these types is drawn by the direct road, then built and drawn
-// again through its chart class on the data set opened again, and the two segment dumps are equal.
+// The paired-line, range-bar, I-beam and boxplot charts are drawn by their own chart classes: the
+// render command's chart window builds each sample data set of these types through the factory
+// into its class (family 1 and the type's subtype), which draws a whole chart; the pictures are
+// compared with the references in render_command_test.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "chart_render.h"
-#include "class_road.h"
+#include "charts/category/range_chart_base.h"
+#include "host/chart_view.h"
 #include "platform/graphics/tree_dump.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
@@ -18,8 +19,6 @@
 #include "support/scratch_folder.h"
 
 namespace {
-
-constexpr const char* kChartSegment = "/driver/image/render/chart";
 
 class RangeClassRoad : public ::testing::Test {
 protected:
@@ -40,37 +39,38 @@ protected:
     std::string path_;
 };
 
-TEST_F(RangeClassRoad, EachSampleDataSetDrawsTheSameThroughItsClass) {
+TEST_F(RangeClassRoad, EachSampleDataSetIsDrawnByItsClass) {
     struct Case {
         int32_t dataSet, type, family, subtype;
     } cases[] = {{6, 3, 1, 2}, {7, 9, 1, 1}, {8, 24, 1, 4}, {9, 25, 1, 3}, {12, 23, 1, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataSet);
-        std::string direct, classRoad;
+        std::string drawn;
+        int32_t type = -1;
         int16_t family = -1, subtype = -1;
+        bool rangeClass = false;
         app::RenderRequest request;
         request.file = path_;
         request.dataSet = c.dataSet;
         request.output = files_.File("road.png");
         request.writePicture = false;
-        request.afterDraw = [&](render::ChartContextRec*& context) {
-            if (context->header->chartType != c.type) return false;
-            direct = gfx::DumpTree(kChartSegment, {false});
-            app::ClassRoad road(path_, c.dataSet, "road");
-            scene::Chart* chart = road.Build(*context, app::kRenderWindowId, "road");
+        request.afterDraw = [&](host::ChartView& view) {
+            scene::Chart* chart = view.GetChart();
             if (!chart) return false;
-            chart->Draw();
-            classRoad = gfx::DumpTree(kChartSegment, {false});
+            type = chart->GetContext()->header->chartType;
+            rangeClass = dynamic_cast<charts::category::RangeChartBase*>(chart) != nullptr;
             family = chart->GetFamily();
             subtype = chart->GetSubtype();
-            delete chart;
+            drawn = gfx::DumpTree(view.DriverPath() + "/chart", {false});
             return true;
         };
         ASSERT_EQ(app::RenderDataSet(request, "road"), 0);
-        EXPECT_FALSE(direct.empty());
-        EXPECT_EQ(classRoad, direct);
+        EXPECT_EQ(type, c.type);
+        EXPECT_TRUE(rangeClass);
         EXPECT_EQ(family, c.family);
         EXPECT_EQ(subtype, c.subtype);
+        // The plot, its axes and the titles are in the chart segment.
+        EXPECT_GT(drawn.size(), 1000u);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chart_render.h"
+#include "host/chart_view.h"
 #include "support/picture_compare.h"
 #include "platform/graphics/png_reader.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -89,14 +90,10 @@ TEST(SceneEditsPicture, TheEditedBarChartMatchesItsReferencePicture) {
     app::RenderRequest request;
     request.file = files.File("sample.hdf");
     request.output = files.File("scene_edits.png");
-    request.afterDraw = [](render::ChartContextRec*& context) {
-        auto* chart = new charts::category::CategoryChart(
-            context, static_cast<int16_t>(context->header->chartType), app::kRenderWindowId, "edits");
+    request.afterDraw = [](host::ChartView& view) {
+        auto* chart = dynamic_cast<charts::category::CategoryChart*>(view.GetChart());
         if (!chart) return false;
-        context = nullptr;
-        chart->CreateParts();
         EditThroughDialogs(*chart);
-        delete chart;
         return true;
     };
     ASSERT_EQ(app::RenderDataSet(request, "test"), 0);

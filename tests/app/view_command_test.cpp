@@ -28,24 +28,51 @@ protected:
     support::ScratchFolder here_;
 };
 
-TEST_F(ViewCommand, TheWindowsPictureMatchesRenderAtItsSize) {
+// Ink of the picture in a rectangle: pixels darker than light grey.
+int64_t Ink(const gfx::RgbImage& image, int x0, int y0, int x1, int y1) {
+    int64_t n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += image.rgb[3 * (static_cast<size_t>(y) * image.width + x)] < 160;
+    return n;
+}
+
+TEST_F(ViewCommand, TheWindowShowsTheChartInsideItsFitBelowTheToolStrip) {
     support::AppRun view = Run("view sample.hdf 1 --screenshot v.png");
     ASSERT_EQ(view.status, 0) << view.out;
     EXPECT_NE(view.out.find("wrote v.png"), std::string::npos);
-    gfx::RgbImage window, rendered;
+    gfx::RgbImage window;
     ASSERT_TRUE(gfx::ReadPngFile(here_.File("v.png"), window));
-    // The chart window fills the frame's client area less its frame and caption.
+    // The chart window fills the frame's client area less its frame and caption; its view lies
+    // below the tool strip.
     EXPECT_EQ(window.width, 992);
-    EXPECT_EQ(window.height, 672);
-    support::AppRun render = Run("render sample.hdf 1 -o r.png --size 992x672");
-    ASSERT_EQ(render.status, 0) << render.out;
-    ASSERT_TRUE(gfx::ReadPngFile(here_.File("r.png"), rendered));
-    int64_t different = 0;
-    for (size_t i = 0; i < window.rgb.size() && i < rendered.rgb.size(); ++i)
-        different += std::abs(window.rgb[i] - rendered.rgb[i]) > 16;
-    EXPECT_LE(different, int64_t{992} * 672 / 200);
+    EXPECT_EQ(window.height, 642);
+    EXPECT_GT(Ink(window, 0, 0, window.width, window.height), 5000);
+    // The chart keeps inside 0.95 of the view: the margins stay white.
+    EXPECT_EQ(Ink(window, 0, 0, window.width, 10), 0);
+    EXPECT_EQ(Ink(window, 0, window.height - 10, window.width, window.height), 0);
     // The engine's start wrote the picture setting into the settings folder.
     EXPECT_NE(here_.Read("settings/VOZAVER.INI").find("HOOPS_PICTURE=msw/vorn51"), std::string::npos);
+}
+
+TEST_F(ViewCommand, AClickOnABarShowsTheMarkersOfItsSeries) {
+    support::AppRun plain = Run("view sample.hdf 1 --screenshot v.png");
+    support::AppRun clicked = Run("view sample.hdf 1 --click 185,400 --screenshot c.png");
+    ASSERT_EQ(clicked.status, 0) << clicked.out;
+    gfx::RgbImage before, after;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("v.png"), before));
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("c.png"), after));
+    ASSERT_EQ(before.rgb.size(), after.rgb.size());
+    // The handles of the North series: at the corners of its bars and of its legend key.
+    EXPECT_GT(Ink(after, 840, 375, 885, 410), Ink(before, 840, 375, 885, 410));
+    EXPECT_GT(Ink(after, 155, 300, 215, 312), Ink(before, 155, 300, 215, 312));
+    // The headless picture of the click is the reference the screen's is held to.
+    gfx::RgbImage golden;
+    ASSERT_TRUE(gfx::ReadPngFile(std::string(CE_SOURCE_DIR) + "/tests/golden/view_selected.png", golden));
+    ASSERT_EQ(golden.rgb.size(), after.rgb.size());
+    int64_t different = 0;
+    for (size_t i = 0; i < golden.rgb.size(); ++i) different += std::abs(golden.rgb[i] - after.rgb[i]) > 16;
+    EXPECT_LE(different, int64_t{992} * 642 / 200);
+    EXPECT_EQ(Run("view sample.hdf 1 --click 185 --screenshot c.png").status, 2);
 }
 
 TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {

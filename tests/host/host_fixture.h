@@ -6,7 +6,7 @@
 
 #include "host/engine_lifecycle.h"
 #include "host/engine_state.h"
-#include "host/picture_window.h"
+#include "host/tagged_window.h"
 #include "host/window_binding.h"
 #include "model/attr_hooks.h"
 #include "platform/graphics/drivers.h"
@@ -45,7 +45,6 @@ protected:
         host::WinDriverFreeAll();
         util::MemResetForTesting();
         host::ResetEngineForTesting();
-        host::SetPictureWindowHooks({});
         toolkit::ResetWindowModel();
         gfx::ResetSystem();
         render::SetWindowHooks({});

@@ -2,6 +2,8 @@
 // of a chart window.
 #include "host/window_exports.h"
 #include "host_fixture.h"
+#include "host/chart_window.h"
+#include "support/sample_sources.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/segments.h"
@@ -103,35 +105,23 @@ TEST_F(HostTest, AScaleForAWindowWithoutARecordIsIgnored) {
     EXPECT_FLOAT_EQ(host::WinGetScale(view), 1.5f);
 }
 
-// The fake chart: a diagonal under the driver, and how often it was drawn at which size.
-int draws = 0;
-int32_t lastWidth = 0;
-int32_t DrawDiagonal(const std::string&, const std::string& path, int32_t width, int32_t) {
-    ++draws;
-    lastWidth = width;
-    gfx::SegmentScope open(path + "/chart");
-    gfx::InsertLine(-1, -1, 0, 1, 1, 0);
-    return 0;
-}
-
 TEST_F(HostTest, AChartWindowDrawsIntoItsViewsPictureAndAgainAtANewSize) {
-    draws = 0;
-    host::SetPictureWindowHooks({&DrawDiagonal});
+    const std::vector<std::string> sources = support::SampleSources(scratch_.File("sample.hdf"));
+    ASSERT_FALSE(sources.empty());
     host::_INIT_GRAPHICS();
-    const toolkit::WindowId w = host::_BUILD_CHART_WINDOW("sales", "Sales", 0, 0, 0, 0);
-    EXPECT_EQ(draws, 0);  // the view comes with the posted events
-    toolkit::DispatchPendingEvents();
-    EXPECT_EQ(draws, 1);
+    const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Sales", 0, 0, 0, 0);
     const toolkit::WindowState* top = toolkit::FindWindow(w);
+    EXPECT_TRUE(top->children.empty());  // the view comes with the posted events
+    toolkit::DispatchPendingEvents();
     ASSERT_EQ(top->children.size(), 1u);
     const toolkit::WindowState* view = toolkit::FindWindow(top->children[0]);
+    // Below the strip of the tool bar, across the whole client width.
+    const int32_t strip = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w))->ToolBarHeight();
     EXPECT_EQ(view->picture.width, 992);
-    EXPECT_EQ(view->picture.height, 672);
+    EXPECT_EQ(view->picture.height, 672 - strip);
     EXPECT_GE(view->picture.updates, 1);
     toolkit::MoveWindow(w, {4, 24, 504, 324});
     toolkit::DispatchPendingEvents();
-    EXPECT_EQ(draws, 2);
-    EXPECT_EQ(lastWidth, 500);
     EXPECT_EQ(view->picture.width, 500);
     // The host's close request: the window goes, its view's binding is released.
     toolkit::Event e;
@@ -142,6 +132,7 @@ TEST_F(HostTest, AChartWindowDrawsIntoItsViewsPictureAndAgainAtANewSize) {
     EXPECT_FALSE(toolkit::WindowExists(w));
     EXPECT_FALSE(host::WinAnyDriverInUse());
     EXPECT_EQ(host::Engine().openCount, 0);
+    model::HdfCleanUp();
 }
 
 }  // namespace

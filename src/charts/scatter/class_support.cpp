@@ -20,6 +20,7 @@ render::ChartContextRec* FreshContextFrom(render::ChartContextRec& old) {
     if (!fresh) return nullptr;
     fresh->dataMatrix = old.dataMatrix;
     fresh->header->rebuildFlag = old.header->rebuildFlag;
+    fresh->fromFile = old.fromFile;
     int32_t* colours = fresh->options->colorTable;
     std::copy(old.options->colorTable, old.options->colorTable + 16, colours);
     std::swap(fresh->options->fontTable, old.options->fontTable);

@@ -17,7 +17,7 @@ class Chart;
 
 namespace charts::scatter {
 
-// A new context over the old one's data matrix, with its chart-file flag, colours and fonts (the
+// A new context over the old one's data matrix, with its chart-file flags, colours and fonts (the
 // font table moves over); the default colours and font when the old one had none. Null when it
 // cannot be had (the old context is left as it was).
 render::ChartContextRec* FreshContextFrom(render::ChartContextRec& old);

@@ -88,6 +88,15 @@ int32_t LoadBitmap(int32_t resourceId) {
     return handle;
 }
 
+std::string BitmapLabel(int32_t resourceId) {
+    std::ifstream in(BitmapFolder() + "/" + std::to_string(resourceId) + ".pbm", std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        if (line.size() > 2 && line[0] == '#') return line.substr(2);
+    }
+    return "#" + std::to_string(resourceId);
+}
+
 void DeleteBitmap(int32_t handle) { bitmaps.erase(handle); }
 
 const MonoBitmap* BitmapOf(int32_t handle) {

@@ -30,6 +30,9 @@ std::string BitmapFolder();
 // Loads the bitmap of the resource id as a new object and answers its handle; 0 when the id has
 // no file or the file is bad.
 int32_t LoadBitmap(int32_t resourceId);
+// The text a button shows in place of the bitmap of the resource id when it has no picture (no
+// file, or a bad one): the picture's own description when the file gives one, else "#id".
+std::string BitmapLabel(int32_t resourceId);
 // Deletes the object; an unknown handle is ignored.
 void DeleteBitmap(int32_t handle);
 // The object of a handle, null for an unknown one.

@@ -1,6 +1,7 @@
 // Menu bars read from the resources folder, with built-in ones for a run without it.
 #include "platform/toolkit/menus.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -23,9 +24,18 @@ MenuBar BuiltIn(int32_t id) {
     if (id != 7101 && id != 7100) return bar;
     MenuItem file;
     file.text = "File";
-    file.items.push_back({7199, "Close", true, false, {}});
+    file.items.push_back({7199, "Close", true, false, {}, ""});
     bar.popups.push_back(file);
     return bar;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
 }
 
 bool ParseId(const std::string& text, int32_t* id) {
@@ -34,6 +44,11 @@ bool ParseId(const std::string& text, int32_t* id) {
     if (end == text.c_str() || *end != '\0' || v < 1 || v > 65535) return false;
     *id = static_cast<int32_t>(v);
     return true;
+}
+
+// "Ctrl+" and one letter or digit.
+bool ValidShortcut(const std::string& text) {
+    return text.size() == 6 && EqualNoCase(text.substr(0, 5), "Ctrl+") && std::isalnum(static_cast<unsigned char>(text[5]));
 }
 
 }  // namespace
@@ -62,7 +77,10 @@ int32_t LoadMenuResources(const std::string& folder) {
             popup.text = rest.empty() ? first : first + " " + rest;
             bar->popups.push_back(popup);
         } else if (bar && !bar->popups.empty() && keyword == "ITEM" && ParseId(first, &id) && !rest.empty()) {
-            bar->popups.back().items.push_back({id, rest, true, false, {}});
+            bar->popups.back().items.push_back({id, rest, true, false, {}, ""});
+        } else if (bar && !bar->popups.empty() && keyword == "KEY" && ValidShortcut(first) &&
+                   !bar->popups.back().items.empty()) {
+            bar->popups.back().items.back().shortcut = first;
         } else if (bar && !bar->popups.empty() && keyword == "SEPARATOR") {
             bar->popups.back().items.push_back(MenuItem{});
         }
@@ -83,6 +101,14 @@ MenuItem* FindMenuItem(MenuBar& bar, int32_t id) {
             if (item.id == id) return &item;
     }
     return nullptr;
+}
+
+int32_t FindMenuShortcut(const MenuBar& bar, const std::string& shortcut) {
+    for (const MenuItem& popup : bar.popups) {
+        for (const MenuItem& item : popup.items)
+            if (!item.shortcut.empty() && EqualNoCase(item.shortcut, shortcut)) return item.id;
+    }
+    return 0;
 }
 
 }  // namespace toolkit

@@ -14,6 +14,7 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     std::vector<MenuItem> items;  // the items of a pop-up
+    std::string shortcut;         // "Ctrl+S", "" for none
     bool IsSeparator() const { return id == 0 && text.empty(); }
 };
 
@@ -27,6 +28,7 @@ struct MenuBar {
 //   POPUP text       starts a pop-up of the bar
 //   ITEM id text     a command of the pop-up
 //   SEPARATOR
+//   KEY Ctrl+S       the shortcut of the item above ("Ctrl+" and one letter or digit)
 // Blank lines and lines that begin with "#" are skipped, as are lines that do not parse.
 inline constexpr const char* kMenuFile = "menus.txt";
 
@@ -39,5 +41,7 @@ MenuBar MenuResource(int32_t resourceId);
 
 // The item of the command id in the bar, null when none has it.
 MenuItem* FindMenuItem(MenuBar& bar, int32_t id);
+// The command id of a shortcut ("Ctrl+S", any case), 0 when no item of the bar has it.
+int32_t FindMenuShortcut(const MenuBar& bar, const std::string& shortcut);
 
 }  // namespace toolkit

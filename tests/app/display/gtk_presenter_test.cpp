@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include "host/host_loop.h"
-#include "host/picture_window.h"
+#include "host/chart_window.h"
+#include "model/host_data_file.h"
+#include "support/sample_sources.h"
 #include "host/window_exports.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/png_reader.h"
@@ -20,12 +22,6 @@
 #include "util/memory.h"
 
 namespace {
-
-int32_t DrawDiagonal(const std::string&, const std::string& path, int32_t, int32_t) {
-    gfx::SegmentScope open(path + "/chart");
-    gfx::InsertLine(-1, -1, 0, 1, 1, 0);
-    return 0;
-}
 
 // Runs the host loop and GTK until the view has painted a picture of that width.
 bool PumpUntilPainted(toolkit::WindowId view, int32_t width) {
@@ -44,16 +40,18 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     hostsvc::SetSettingsFolder(here.Path());
     toolkit::ResetWindowModel();
     ASSERT_TRUE(toolkit::gtk::PresenterStart());
-    host::SetPictureWindowHooks({&DrawDiagonal});
     ASSERT_TRUE(host::HostSessionStart());
-    const toolkit::WindowId w = host::_BUILD_CHART_WINDOW("x", "Presented", 0, 0, 0, 0);
+    const std::vector<std::string> sources = support::SampleSources(here.File("sample.hdf"));
+    ASSERT_FALSE(sources.empty());
+    const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Presented", 0, 0, 0, 0);
     ASSERT_NE(w, 0);
     host::HostDrainEvents();
     const toolkit::WindowId view = toolkit::FindWindow(w)->children.at(0);
     ASSERT_TRUE(PumpUntilPainted(view, 992));
     toolkit::MoveWindow(w, {4, 24, 604, 424});
     ASSERT_TRUE(PumpUntilPainted(view, 600));
-    EXPECT_EQ(toolkit::GetWindowRect(view), (toolkit::WinRect{0, 0, 600, 400}));
+    const int32_t strip = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w))->ToolBarHeight();
+    EXPECT_EQ(toolkit::GetWindowRect(view), (toolkit::WinRect{0, strip, 600, 400}));
     const std::string shot = here.File("small.png");
     ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, shot));
     gfx::RgbImage image;
@@ -61,20 +59,16 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     std::filesystem::copy_file(shot, std::string(CE_BINARY_DIR) + "/presenter_small.png",
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(image.width, 600);
-    EXPECT_EQ(image.height, 400);
-    // The diagonal runs from the bottom left to the top right: dark there, white in the corners.
-    auto dark = [&](int x, int y) {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                if (image.rgb[3 * ((y + dy) * image.width + x + dx)] < 160) return true;
-        return false;
-    };
-    EXPECT_TRUE(dark(300, 200));
-    EXPECT_FALSE(dark(20, 20));
+    EXPECT_EQ(image.height, 400 - strip);
+    // The chart is drawn inside its fit: ink in the middle, white in the corners.
+    int64_t ink = 0;
+    for (size_t i = 0; i < image.rgb.size(); i += 3) ink += image.rgb[i] < 160;
+    EXPECT_GT(ink, 1000);
+    EXPECT_GT(image.rgb[3 * (5 * image.width + 5)], 200);
     // The menu's Close: the window goes from the model and from the screen.
     toolkit::Event close;
     close.type = toolkit::E_COMMAND;
-    close.data[0] = host::kCommandClose;
+    close.data[0] = host::kCommandCloseWindow;
     toolkit::QueueEvent(w, close);
     host::HostDrainEvents();
     toolkit::gtk::PresenterIterate(false);
@@ -82,7 +76,7 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     EXPECT_EQ(toolkit::gtk::PresenterPaints(view), 0);
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
-    host::SetPictureWindowHooks({});
+    model::HdfCleanUp();
     util::MemResetForTesting();
 }
 

@@ -45,4 +45,35 @@ TEST(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
     EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
 }
 
+TEST(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+    support::ScratchFolder here;
+    std::filesystem::create_directories(here.File("settings"));
+    support::WriteBytes(here.File("sample.hdf"), support::SampleHostDataFile());
+    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
+    const std::string cd = "cd '" + here.Path() + "' && ";
+    const std::string args = "view sample.hdf 1 --click 185,400 --screenshot ";
+    support::AppRun onScreen = support::RunApp(program, args + "window.png", cd);
+    ASSERT_EQ(onScreen.status, 0) << onScreen.out;
+    support::AppRun headless = support::RunApp(program, args + "picture.png", cd + "env -u DISPLAY ");
+    ASSERT_EQ(headless.status, 0) << headless.out;
+    gfx::RgbImage window, picture, golden;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("picture.png"), picture));
+    ASSERT_TRUE(gfx::ReadPngFile(std::string(CE_SOURCE_DIR) + "/tests/golden/view_selected.png", golden));
+    std::filesystem::copy_file(here.File("window.png"), std::string(CE_BINARY_DIR) + "/view_selected_window.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(window.width, picture.width);
+    ASSERT_EQ(window.height, picture.height);
+    const int64_t tolerance = int64_t{window.width} * window.height / 200;
+    EXPECT_LE(CountDifferent(window, picture), tolerance);
+    EXPECT_LE(CountDifferent(window, golden), tolerance);
+    // The selection's handles are on the screen: the click changed the picture.
+    gfx::RgbImage plain;
+    support::AppRun unclicked = support::RunApp(program, "view sample.hdf 1 --screenshot plain.png", cd);
+    ASSERT_EQ(unclicked.status, 0) << unclicked.out;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("plain.png"), plain));
+    EXPECT_GT(CountDifferent(window, plain), 20);
+}
+
 }  // namespace

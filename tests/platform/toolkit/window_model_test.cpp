@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/mdi_manager.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/memory.h"
 #include "platform/toolkit/model_dump.h"
 #include "platform/toolkit/window_model.h"
@@ -153,3 +155,38 @@ TEST(MenuResources, MenuFileLinesBuildBarsAndBadLinesAreSkipped) {
 }
 
 }  // namespace
+
+namespace toolkit {
+namespace {
+
+TEST(MenuResources, ShippedMenusOfTheChartWindowAndTheCarousel) {
+    ASSERT_GE(LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 2);
+    MenuBar chart = MenuResource(7101);
+    for (int32_t id : {3102, 3104, 3205, 3301, 3309, 3312, 3401, 3408, 4023, 5400, 10005, 10009, 10022, 11030})
+        EXPECT_NE(FindMenuItem(chart, id), nullptr) << id;
+    MenuBar carousel = MenuResource(7100);
+    for (int32_t id : {3001, 3002, 3003, 3004, 3005, 10020, 11030}) EXPECT_NE(FindMenuItem(carousel, id), nullptr) << id;
+    for (MenuBar* bar : {&chart, &carousel}) {
+        EXPECT_EQ(FindMenuShortcut(*bar, "Ctrl+S"), 10005);
+        EXPECT_EQ(FindMenuShortcut(*bar, "ctrl+c"), 10022);
+        EXPECT_EQ(FindMenuShortcut(*bar, "Ctrl+P"), 10009);
+        EXPECT_NE(FindMenuShortcut(*bar, "Ctrl+Q"), 0);
+        EXPECT_EQ(FindMenuShortcut(*bar, "Ctrl+Z"), 0);
+    }
+}
+
+TEST(BitmapResources, ToolStripPicturesParseAndOthersHaveLabels) {
+    SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    for (int32_t id : {300, 301, 302, 303, 304, 305, 306, 307, 308, 313, 314, 315, 316, 317, 318, 319, 320, 321, 322,
+                       340, 341, 342}) {
+        int32_t handle = LoadBitmap(id);
+        EXPECT_NE(handle, 0) << id;
+        DeleteBitmap(handle);
+    }
+    EXPECT_EQ(BitmapLabel(319), "output");
+    EXPECT_EQ(BitmapLabel(330), "#330");
+    SetBitmapFolder("");
+}
+
+}  // namespace
+}  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/hostsvc/host_services.h"
+#include "platform/toolkit/gtk/gtk_color_setup.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/mdi_manager.h"
 
@@ -62,6 +63,7 @@ void InstallGtkMessageHandler() {
     previous = &hostsvc::CurrentMessageHandler();
     hostsvc::SetMessageHandler(&handler);
     SetChooserHook(&Choose);
+    InstallGtkColorAndSetup();
     installed = true;
 }
 
@@ -69,6 +71,7 @@ void RemoveGtkMessageHandler() {
     if (!installed) return;
     hostsvc::SetMessageHandler(previous);
     SetChooserHook(nullptr);
+    RemoveGtkColorAndSetup();
     installed = false;
 }
 

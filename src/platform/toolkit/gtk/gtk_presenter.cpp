@@ -90,6 +90,21 @@ gboolean OnButton(GtkWidget*, GdkEventButton* e, gpointer data) {
     return TRUE;
 }
 
+// One button event of the left button at the point, handled as GTK handles the events it reads.
+void SendButton(GdkWindow* window, GdkEventType type, int x, int y) {
+    GdkEvent* e = gdk_event_new(type);
+    e->button.window = GDK_WINDOW(g_object_ref(window));
+    e->button.send_event = TRUE;
+    e->button.time = GDK_CURRENT_TIME;
+    e->button.x = x;
+    e->button.y = y;
+    e->button.button = 1;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(window));
+    if (seat) gdk_event_set_device(e, gdk_seat_get_pointer(seat));
+    gtk_main_do_event(e);
+    gdk_event_free(e);
+}
+
 gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     QueueMouse(IdOf(data), E_MOUSE_MOVE, 0, e->x, e->y);
     return TRUE;
@@ -359,6 +374,15 @@ void PresenterStop() {
     shown.clear();
     running = false;
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+bool PresenterClick(WindowId window, int x, int y) {
+    Shown* s = ShownOf(window);
+    GdkWindow* w = s && s->area ? gtk_widget_get_window(s->area) : nullptr;
+    if (!w) return false;
+    SendButton(w, GDK_BUTTON_PRESS, x, y);
+    SendButton(w, GDK_BUTTON_RELEASE, x, y);
+    return true;
 }
 
 }  // namespace toolkit::gtk

@@ -25,6 +25,9 @@ bool PresenterScreenshot(WindowId window, const std::string& pngFile);
 // Writes what the screen shows of a resource dialog (its client area) as a PNG; false when it is
 // not on the screen or the file cannot be written.
 bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile);
+// Clicks the left button at (x, y) of the window's drawing area: a press and a release as GDK
+// button events, through GTK's own event handling; false when the window is not on the screen.
+bool PresenterClick(WindowId window, int x, int y);
 // Destroys every widget and stops showing the model.
 void PresenterStop();
 

@@ -1,0 +1,49 @@
+// The chart classes registered at start-up.
+#include "host/chart_families.h"
+
+#include <initializer_list>
+
+#include "charts/category/category_chart.h"
+#include "charts/category/range_chart_classes.h"
+#include "charts/pie/pie_chart.h"
+#include "charts/scatter/scatter_chart_classes.h"
+#include "charts/threed/bar3d_chart.h"
+#include "charts/threed/bar3d_engine.h"
+#include "host/interim_chart.h"
+#include "scene/chart_classes.h"
+
+namespace host {
+
+namespace {
+
+scene::Chart* MakeCategoryChart(int32_t type, int32_t window, const char* name) {
+    return scene::MakeChart<charts::category::CategoryChart>(static_cast<int16_t>(type), window, name);
+}
+
+scene::Chart* MakePie(int32_t /*type*/, int32_t window, const char* name) {
+    return charts::pie::MakePieChart(0, window, name);
+}
+
+scene::Chart* MakeBar3d(int32_t /*type*/, int32_t window, const char* name) {
+    return scene::MakeChart<charts::threed::Bar3dChart>(int16_t{0}, window, name);
+}
+
+template <InterimPasses (*Passes)()>
+scene::Chart* MakeInterim(int32_t type, int32_t window, const char* name) {
+    return scene::MakeChart<InterimChart>(type, window, name, Passes());
+}
+
+}  // namespace
+
+void RegisterChartFamilies() {
+    for (int32_t type : {0, 1, 5, 6, 7, 26}) scene::RegisterChartClass(type, &MakeCategoryChart);
+    scene::RegisterChartClass(12, &MakePie);
+    // The paired lines, range bars, boxplot and I-beams (3, 9, 23, 24, 25).
+    charts::category::RegisterRangeChartClasses();
+    // The histogram, scatterplot and scatterplot matrix (11, 14, 22).
+    charts::scatter::RegisterScatterChartClasses();
+    scene::RegisterChartClass(charts::threed::kBar3dChartType, &MakeBar3d);
+    scene::RegisterChartClass(27, &MakeInterim<&Scatter3dPasses>);
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+// Chart file records read into a built chart.
+#include "host/chart_file_fill.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "files/chart_file.h"
+#include "files/chart_file_format.h"
+
+namespace host {
+
+void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
+    if (!chartFile) return;
+    const render::ChartHeaderRec header = *c.header;
+    const render::ChartOptionsRec options = *c.options;
+    int32_t status = files::kFileOk;
+    files::ChartFileReadByVersion(chartFile, c, &status);
+    files::ChartFileCloseRead(chartFile);
+    chartFile = nullptr;
+    if (status != files::kFileOk) std::fprintf(stderr, "chart file read stopped: status %d\n", status);
+    const int32_t orientation = c.header->orientation;
+    uint8_t reserved[sizeof header.reserved];
+    std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);
+    *c.header = header;
+    c.header->orientation = orientation;
+    std::copy(std::begin(reserved), std::end(reserved), c.header->reserved);
+    c.options->frameState = options.frameState;
+    c.options->innerFrameState = options.innerFrameState;
+    c.options->outerFrameState = options.outerFrameState;
+    c.options->innerFrameKey = options.innerFrameKey;
+    c.options->outerFrameKey = options.outerFrameKey;
+    c.options->plotExtraKey = options.plotExtraKey;
+    c.options->textSizeFactor = options.textSizeFactor;
+}
+
+}  // namespace host

@@ -1,0 +1,459 @@
+// The chart window: construction, the view, loading and copying, the palettes' events and the
+// host's requests.
+#include "host/chart_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/chart_view.h"
+#include "host/engine_state.h"
+#include "host/picture_output.h"
+#include "host/view_state_fields.h"
+#include "platform/toolkit/mdi_manager.h"
+#include "platform/toolkit/resource_strings.h"
+#include "render/style_apply.h"
+
+namespace host {
+
+namespace {
+
+ChartWindow* g_active = nullptr;
+int16_t g_untitledCounter = 0;
+int16_t g_chartWindowCount = 0;
+int16_t g_viewUnderConstruction = 0;
+bool g_hasNextPicture = false;
+PictureWindowRequest g_nextPicture;
+constexpr uint16_t kCopyEventLength = 8;
+constexpr int32_t kFormatStringId = 7076;
+constexpr int16_t kStateActive = 75, kStateInactive = 5;
+constexpr int16_t kMinimumLayout = 50;
+
+// The numbered default title of an untitled window.
+std::string UntitledTitle() {
+    char format[26] = {};
+    toolkit::GetResStr(kStringUntitled, format, sizeof format);
+    ++g_untitledCounter;
+    std::string text = format;
+    const size_t at = text.find("%d");
+    if (at == std::string::npos) return text + " " + std::to_string(g_untitledCounter);
+    return text.replace(at, 2, std::to_string(g_untitledCounter));
+}
+
+// Reads a short at the byte offset; false when the message is too short for it.
+bool ShortAt(const toolkit::EventMessage& m, uint16_t offset, int16_t* value) {
+    if (!m.Data() || m.Length() < offset + 2) return false;
+    std::memcpy(value, static_cast<const uint8_t*>(m.Data()) + offset, 2);
+    return true;
+}
+
+void PutShort(toolkit::EventMessage& m, uint16_t offset, int16_t value) {
+    if (!m.Data() || m.Length() < offset + 2) return;
+    std::memcpy(static_cast<uint8_t*>(m.Data()) + offset, &value, 2);
+}
+
+std::string WithoutMark(const std::string& title) { return !title.empty() && title[0] == '!' ? title.substr(1) : title; }
+
+}  // namespace
+
+ChartWindow* ActiveChartWindow() { return g_active; }
+int16_t ChartWindowCount() { return g_chartWindowCount; }
+int16_t ViewUnderConstruction() { return g_viewUnderConstruction; }
+void NoteChartWindowClosed() {
+    if (g_chartWindowCount > 0) --g_chartWindowCount;
+}
+void ForgetActiveChartWindow() { g_active = nullptr; }
+
+void SetNextPictureWindow(const PictureWindowRequest* request) {
+    g_hasNextPicture = request != nullptr;
+    if (request) g_nextPicture = *request;
+}
+
+const PictureWindowRequest* TakeNextPictureWindow() {
+    if (!g_hasNextPicture) return nullptr;
+    g_hasNextPicture = false;
+    return &g_nextPicture;
+}
+
+ChartWindow::ChartWindow(int16_t family, int16_t subtype, const char* title, const char* chartName,
+                         toolkit::WindowId copyFrom, const toolkit::WinRect& rect, const char* tag,
+                         scene::Chart* chartToAttach, const PictureWindowRequest* picture)
+    : TaggedMdiWindow(5, title ? std::string(title) : UntitledTitle(), chartName ? chartName : "", 7101, 7101, &rect,
+                      picture != nullptr),
+      chartToAttach_(chartToAttach),
+      copyFrom_(copyFrom),
+      untitled_(title ? 0 : 1),
+      family_(family),
+      subtype_(subtype),
+      picture_(picture != nullptr) {
+    if (picture) pictureSize_ = *picture;
+    std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, colors_);
+    LoadChartAspectRatio();
+    windowAspect_ = GetChartAspectRatio();
+    if (tag) {
+        std::strncpy(tag_, tag, kTagLength);
+        SetTag(tag_);
+    }
+    ++g_chartWindowCount;
+    int32_t ascent = 0, descent = 0, leading = 0;
+    FontMetrics(&ascent, &descent, &leading);
+    toolBarHeight_ = static_cast<int16_t>(leading + ascent + descent + 16);
+    if (!GetXvtWindow()) return;
+    PostAppEvent(toolkit::EventMessage(kEventMakeView, nullptr, 0));
+    if (chartName) {
+        PostAppEvent(toolkit::EventMessage(kEventLoadChart, chartName, static_cast<uint16_t>(std::strlen(chartName) + 1)));
+        return;
+    }
+    uint8_t copy[kCopyEventLength] = {};
+    const int32_t from = copyFrom;
+    std::memcpy(copy, &from, 4);
+    std::memcpy(copy + 4, &family_, 2);
+    std::memcpy(copy + 6, &subtype_, 2);
+    PostAppEvent(toolkit::EventMessage(kEventCopyChart, copy, kCopyEventLength));
+}
+
+ChartWindow::~ChartWindow() {
+    delete view_;
+    view_ = nullptr;
+    if (g_active == this) g_active = nullptr;
+}
+
+void ChartWindow::MakeView() {
+    if (view_) return;
+    int32_t w = 0, h = 0;
+    GetClientSize(&w, &h);
+    toolkit::WinRect rect{1, 1, w - 1, h - 1};
+    bool hasRect = h > 10;
+    if (hasRect && (toolBarShown_ || rotationMode_)) {
+        if (toolBarHeight_ + 10 < h) {
+            rect.top += toolBarHeight_ + 1;
+        } else {
+            hasRect = false;
+        }
+    }
+    if (picture_) {
+        rect = {0, 0, pictureSize_.width, pictureSize_.height};
+        hasRect = true;
+    }
+    g_viewUnderConstruction = 1;
+    view_ = new ChartView(this, family_, subtype_, colors_, hasRect ? &rect : nullptr);
+    g_viewUnderConstruction = 0;
+    if (!view_ || !view_->GetXvtWindow()) {
+        delete view_;
+        view_ = nullptr;
+        Close();
+        return;
+    }
+    if (picture_) {
+        view_->SetPictureMode(true);
+        SetPictureAspect(static_cast<float>(pictureSize_.width) / static_cast<float>(pictureSize_.height));
+        if (!pictureSize_.file.empty())
+            BindPictureOutput(view_->GetXvtWindow(), pictureSize_.file, pictureSize_.width, pictureSize_.height);
+        view_->SetAspect(pictureSize_.width, pictureSize_.height);
+        return;
+    }
+    if (IsIconic() || w < kMinimumLayout || h < kMinimumLayout) {
+        OnSize(500, 300);
+    } else {
+        OnSize(w, h);
+    }
+}
+
+void ChartWindow::TakeChartSettings() {
+    orientation_ = view_->GetOrientation();
+    axisUpdate_ = view_->GetAxisUpdateFlag();
+    int16_t angles[3] = {};
+    view_->GetView3d(angles, viewMatrix_);
+    angleX_ = angles[0];
+    angleY_ = angles[1];
+    angleZ_ = angles[2];
+    lineOption_ = view_->GetLineOption();
+}
+
+void ChartWindow::LoadByName(const toolkit::EventMessage& message) {
+    if (g_viewUnderConstruction) {
+        PostAppEvent(message);
+        return;
+    }
+    if (!view_) return;
+    int16_t loaded = 0;
+    if (chartToAttach_) {
+        loaded = view_->AttachChart(chartToAttach_);
+        chartToAttach_ = nullptr;
+    } else {
+        // The name ends at its NUL or at the end of the message, whichever comes first.
+        const char* data = static_cast<const char*>(message.Data());
+        const size_t n = data ? strnlen(data, message.Length()) : 0;
+        loaded = view_->LoadChart(std::string(data ? data : "", n));
+    }
+    if (!loaded) {
+        untitled_ = 0;  // nothing is deleted
+        Close();
+        return;
+    }
+    UpdateMenus(view_->Family(), view_->Subtype());
+    TakeChartSettings();
+    view_->GetColorTable(colors_);
+    SetActive();
+}
+
+void ChartWindow::CopyFromWindow(const toolkit::EventMessage& message) {
+    if (g_viewUnderConstruction) {
+        PostAppEvent(message);
+        return;
+    }
+    if (!view_ || !message.Data() || message.Length() < kCopyEventLength) return;
+    int32_t from = 0;
+    int16_t family = 0, subtype = 0;
+    std::memcpy(&from, message.Data(), 4);
+    ShortAt(message, 4, &family);
+    ShortAt(message, 6, &subtype);
+    // The window is looked up by its id: one that closed before the event came gives no copy.
+    auto* source = dynamic_cast<ChartWindow*>(toolkit::WindowBase::FromXvtWindow(from));
+    ChartView* other = source ? source->View() : nullptr;
+    if (!view_->CopyChart(other, family, subtype)) {
+        untitled_ = 0;
+        Close();
+        return;
+    }
+    UpdateMenus(family, subtype);
+    TakeChartSettings();
+    SetActive();
+}
+
+void ChartWindow::AfterApply() {
+    if (IsIconic()) {
+        Restore();
+    } else {
+        BringToFront();
+    }
+}
+
+void ChartWindow::PaletteEvent(const toolkit::EventMessage& m) {
+    int16_t a = 0, b = 0;
+    util::ViewStateRec& s = viewState_;
+    switch (m.Id()) {
+        case kEventFillPattern:
+            if (!ShortAt(m, 0, &a)) return;
+            s.values[kFillPattern] = a;
+            if (view_) view_->ApplyFillPattern(a);
+            break;
+        case kEventLineStyle:
+            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
+            s.values[kLineStyle] = a;
+            s.values[kLineWeight] = b;
+            if (view_) view_->ApplyLineStyle(a, b);
+            break;
+        case kEventMarker:
+        case kEventMarkerAll: {
+            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
+            const bool all = m.Id() == kEventMarkerAll;
+            if (a != -1) s.values[kMarkerSymbol] = a;
+            if (b != -1) s.values[kMarkerSize] = b;
+            if (!view_) break;
+            if (a == -1 && b != -1) {
+                view_->ApplyMarkerSize(b, all);
+            } else if (a != -1 && b == -1) {
+                view_->ApplyMarkerSymbol(a, all);
+            } else {
+                view_->ApplyMarker(s.values[kMarkerSymbol], s.values[kMarkerSize], all);
+            }
+            break;
+        }
+        case kEventBarStyle:
+            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
+            s.values[kBarEffect] = a;
+            s.values[kBarDepth] = b;
+            if (view_) view_->ApplyBarStyle(a, s.values[kBarLabelStyle], b);
+            break;
+        case kEventBarLabel:
+            if (!ShortAt(m, 0, &a)) return;
+            s.values[kBarLabelStyle] = a;
+            if (view_) view_->ApplyBarStyle(s.values[kBarEffect], a, s.values[kBarDepth]);
+            break;
+        case kEventColors:
+            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
+            s.values[kFaceColor] = a;
+            s.values[kBorderColor] = b;
+            if (view_) view_->ApplyColors(a, b);
+            break;
+        case kEventColorTable:
+            if (view_) view_->ApplyColorTable(colors_);
+            break;
+        case kEventRotation: {
+            if (m.Length() < kRotationEventLength) return;
+            int16_t x = 0, y = 0, z = 0, flag = 0, word = 0;
+            ShortAt(m, 0, &x), ShortAt(m, 2, &y), ShortAt(m, 4, &z), ShortAt(m, 6, &flag), ShortAt(m, 8, &word);
+            if (x == angleX_ && y == angleY_ && z == angleZ_ && flag == axisUpdate_) return;
+            angleX_ = x, angleY_ = y, angleZ_ = z, axisUpdate_ = flag;
+            std::memcpy(viewMatrix_, static_cast<const uint8_t*>(m.Data()) + 10, sizeof viewMatrix_);
+            const int16_t angles[3] = {x, y, z};
+            if (view_) view_->ApplyRotation(angles, viewMatrix_, flag);
+            break;
+        }
+        case kEventFont: {
+            if (m.Length() < kFontEventLength) return;
+            const char* face = static_cast<const char*>(m.Data());
+            const size_t n = strnlen(face, kFaceNameMax);
+            std::memcpy(s.faceName, face, n);
+            s.faceName[n] = '\0';
+            ShortAt(m, 32, &s.further[kFontFaceValue]);
+            ShortAt(m, 34, &s.further[kFontPointSize]);
+            if (view_) view_->ApplyFont(s.faceName, s.further[kFontFaceValue], s.further[kFontPointSize]);
+            break;
+        }
+        case kEventInterpolation:
+        case kEventInterpolationAll:
+            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
+            s.values[kInterpolation] = a;
+            s.values[kMarkersShown] = b;
+            if (view_) view_->ApplyInterpolation(a, b, m.Id() == kEventInterpolationAll ? 1 : 0);
+            break;
+        default: return;
+    }
+    if (view_) AfterApply();
+}
+
+void ChartWindow::HostRequest(toolkit::EventMessage& m) {
+    switch (m.Id()) {
+        case kRequestData: PutShort(m, 10, 0); return;
+        case kRequestTemplate: {
+            ChartWindow* active = ActiveChartWindow();
+            if (active && active != this) {
+                active->OnAppEvent(m);
+                return;
+            }
+            int16_t flag = 0;
+            if (!view_ || !ShortAt(m, 0, &flag)) return;
+            const char* data = static_cast<const char*>(m.Data()) + 2;
+            const std::string name(data, strnlen(data, m.Length() - 2));
+            view_->ApplyTemplateAndRedraw(name, flag);
+            TakeChartSettings();
+            view_->GetColorTable(colors_);
+            return;
+        }
+        case kRequestPrint:
+        case kRequestPrint2: PutShort(m, 0, Print(0) ? 1 : 0); return;
+        case kRequestState:
+            PutShort(m, 0, ActiveChartWindow() == this ? kStateActive : kStateInactive);
+            PutShort(m, 2, view_ ? 1 : 0);
+            return;
+        case kRequestAppClosing:
+            ClosePalettes();
+            SetNoDestroyOnCleanup();
+            // No later toolkit event reaches this object.
+            if (toolkit::AppDataRec* data = toolkit::GetAppData(GetXvtWindow())) data->windowObject = nullptr;
+            return;
+        case kRequestFormat: {
+            if (!m.Data() || m.Length() < 22) return;
+            const char* name = static_cast<const char*>(m.Data()) + 22;
+            const std::string text(name, strnlen(name, m.Length() - 22));
+            const std::string format = toolkit::ResStringText(kFormatStringId);
+            const bool same = !format.empty() && text.size() == format.size() &&
+                              std::equal(text.begin(), text.end(), format.begin(), [](char x, char y) {
+                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                         std::tolower(static_cast<unsigned char>(y));
+                              });
+            PutShort(m, 0, same ? 1 : 0);
+            if (same) PutShort(m, 2, 3);
+            return;
+        }
+        case kRequestRender: PutShort(m, 2, 0); return;
+        case kRequestFlagOn: hostFlag_ = 1; return;
+        case kRequestFlagOff: hostFlag_ = 0; return;
+        case kRequestClose:
+            closedByHost_ = 1;
+            Close();
+            return;
+        case kRequestSettings:
+            LoadChartAspectRatio();
+            if (GetChartAspectRatio() != windowAspect_) {
+                windowAspect_ = GetChartAspectRatio();
+                if (view_) view_->RefitAspect();
+            }
+            return;
+        case kRequestMenus:
+            CheckMenuItem(11030, toolBarShown_ != 0);
+            EnableMenuItem(11030, true);
+            return;
+        case kRequestActivated:
+            SetActive();
+            if (view_ && !rotationMode_) UpdateMenus(family_, subtype_);
+            return;
+        default: return;
+    }
+}
+
+void ChartWindow::OnAppEvent(toolkit::EventMessage& message) {
+    const int16_t id = message.Id();
+    switch (id) {
+        case kEventMakeView: MakeView(); return;
+        case kEventLoadChart: LoadByName(message); return;
+        case kEventCopyChart: CopyFromWindow(message); return;
+        case kEventCommand: {
+            int16_t command = 0;
+            if (ShortAt(message, 0, &command)) OnCommand(command);
+            return;
+        }
+        case kEventPrinterFonts: ShortAt(message, 0, &printerFonts_); return;
+        case kEventResetRotation: return;  // the rotation mode comes with the menus
+        default: break;
+    }
+    if (id >= kEventFillPattern && id <= kEventMarkerAll) {
+        // Palette events are ignored while the chart turns.
+        if (view_ && view_->IsRotating()) return;
+        PaletteEvent(message);
+        return;
+    }
+    HostRequest(message);
+}
+
+void ChartWindow::OnSize(int32_t width, int32_t height) {
+    if (!view_) return;
+    if (picture_) return;  // a picture window's view keeps its size
+    toolkit::WinRect rect{0, 0, width, height};
+    if (toolBarShown_ || rotationMode_) rect.top = toolBarHeight_;
+    if (height <= 0 || toolBarHeight_ + 10 >= height) {
+        view_->Show(false);
+        return;
+    }
+    view_->Show(true);
+    view_->MoveTo(rect);
+}
+
+void ChartWindow::UpdateMenus(int16_t family, int16_t subtype) {
+    family_ = family;
+    subtype_ = subtype;
+    is3d_ = 0;
+}
+
+void ChartWindow::SetActive() {
+    if (g_active != this) {
+        if (g_active) g_active->SetTitle(WithoutMark(toolkit::GetWindowTitle(g_active->GetXvtWindow())));
+        g_active = this;
+        SetTitle("!" + WithoutMark(toolkit::GetWindowTitle(GetXvtWindow())));
+    }
+    if (!picture_) BringToFront();
+}
+
+void ChartWindow::ShowSelectionState(const util::ViewStateRec& state) { viewState_ = state; }
+
+void ChartWindow::OnCommand(int32_t id) {
+    switch (id) {
+        case kCommandCloseWindow:
+        case kCommandMenuClose: Close(); return;
+        case kCommandSave:
+            if (!view_) return;
+            if (untitled_) {
+                SaveAs();
+            } else {
+                Save(nullptr);
+            }
+            return;
+        case kCommandSaveAs: SaveAs(); return;
+        default:
+            if (view_) view_->DoCommand(id);
+            return;
+    }
+}
+
+}  // namespace host

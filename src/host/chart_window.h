@@ -1,0 +1,154 @@
+// The chart window: the top-level MDI child (kind 5, resources 7101) that holds one chart in its
+// chart view for viewing and editing. It makes the view on event 1014 and loads (1016) or copies
+// (1017) its chart, keeps the per-window copy of what the palettes show, applies the palettes'
+// events and answers the host's requests, asks whether to save a changed chart when it closes,
+// and saves it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/tagged_window.h"
+#include "util/view_state.h"
+
+namespace scene {
+class Chart;
+}
+
+namespace host {
+
+class ChartView;
+
+// Application events of the chart windows and the palettes.
+inline constexpr int16_t kEventFillPattern = 1001, kEventLineStyle = 1002, kEventMarker = 1003,
+                         kEventBarStyle = 1004, kEventBarLabel = 1005, kEventColors = 1006,
+                         kEventColorTable = 1007, kEventRotation = 1008, kEventFont = 1009,
+                         kEventCommand = 1010, kEventInterpolation = 1012, kEventInterpolationAll = 1013,
+                         kEventCopyChart = 1017, kEventMarkerAll = 1019, kEventPrinterFonts = 1020,
+                         kEventResetRotation = 1021;
+// Host requests.
+inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint = 46, kRequestState = 47,
+                         kRequestAppClosing = 48, kRequestFormat = 49, kRequestRender = 50, kRequestFlagOn = 51,
+                         kRequestFlagOff = 52, kRequestSettings = 55, kRequestMenus = 71, kRequestPrint2 = 72,
+                         kRequestActivated = 75;
+// Menu commands of the window.
+inline constexpr int32_t kCommandCloseWindow = 10004, kCommandSave = 10005, kCommandSaveAs = 10006;
+// The Close of the window menu of the host's menu bar.
+inline constexpr int32_t kCommandMenuClose = 7199;
+// Messages and questions.
+inline constexpr int32_t kStringUntitled = 7001, kQuestionSaveChanges = 7002, kQuestionNameInUse = 7211,
+                         kMessageNotWritten = 7177, kMessageNotCreated = 7178;
+// The lengths the events need; a shorter message is ignored.
+inline constexpr uint16_t kRotationEventLength = 74, kFontEventLength = 36;
+
+// What makes the chart window that _BUILD_CHART_WINDOW opens next a picture window: hidden, its
+// view exactly width x height whatever the screen, its chart filling the whole view at the
+// picture's own aspect. Null: a window on the screen.
+struct PictureWindowRequest {
+    int32_t width = 1000, height = 600;
+    // The file the picture goes to (.png, .svg or .pdf); "" for none (the window's own picture).
+    std::string file;
+};
+
+class ChartWindow : public TaggedMdiWindow {
+public:
+    // A null title gives the numbered default title and an untitled window; a null chart name
+    // copies the chart of the window copyFrom (its id) converted to the family and subtype.
+    ChartWindow(int16_t family, int16_t subtype, const char* title, const char* chartName, toolkit::WindowId copyFrom,
+                const toolkit::WinRect& rect, const char* tag, scene::Chart* chartToAttach,
+                const PictureWindowRequest* picture = nullptr);
+    ~ChartWindow() override;
+
+    void OnAppEvent(toolkit::EventMessage& message) override;
+    int32_t OnCloseQuery() override;
+    void OnClose() override;
+    void OnSize(int32_t width, int32_t height) override;
+    void OnUpdate() override {}
+    void OnFocusGained() override {}
+    void OnCommand(int32_t id) override;
+
+    // 1 when saved; a null name saves under the window's document name.
+    int16_t Save(const char* fileName);
+    int16_t SaveAs();
+    // 1 when another open window's document name equals the file name (names are case-sensitive).
+    int16_t NameInUse(const std::string& fileName) const;
+    // Stores the family and subtype of the chart (the menu rules come with the menus).
+    void UpdateMenus(int16_t family, int16_t subtype);
+    void SetActive() override;
+    void ShowSelectionState(const util::ViewStateRec& state);
+    void ClosePalettes() {}
+    int16_t Print(int16_t /*ask*/) { return 0; }
+    int32_t RenderForRequest() { return 0; }
+    int16_t CopyToClipboard() { return 0; }
+    char* Tag() { return tag_; }
+
+    ChartView* View() const { return view_; }
+    int16_t Untitled() const { return untitled_; }
+    int16_t Family() const { return family_; }
+    int16_t Subtype() const { return subtype_; }
+    const util::ViewStateRec& ViewState() const { return viewState_; }
+    const int32_t* Colors() const { return colors_; }
+    int16_t AngleX() const { return angleX_; }
+    int16_t AngleY() const { return angleY_; }
+    int16_t AngleZ() const { return angleZ_; }
+    int16_t AxisUpdate() const { return axisUpdate_; }
+    const float* ViewMatrix() const { return viewMatrix_; }
+    int16_t RotationMode() const { return rotationMode_; }
+    void SetRotationMode(int16_t on) { rotationMode_ = on; }
+    int16_t PrinterFonts() const { return printerFonts_; }
+    int16_t HostFlag() const { return hostFlag_; }
+    int16_t ToolBarHeight() const { return toolBarHeight_; }
+    bool IsPictureWindow() const { return picture_; }
+
+private:
+    void MakeView();
+    void LoadByName(const toolkit::EventMessage& message);
+    void CopyFromWindow(const toolkit::EventMessage& message);
+    void TakeChartSettings();
+    void PaletteEvent(const toolkit::EventMessage& message);
+    void HostRequest(toolkit::EventMessage& message);
+    void AfterApply();
+    // Deletes the file of the document name when the engine owns it (a spooled data set or a
+    // file of the working directory), never a user's file.
+    void DeleteOwnedDocument(const std::string& name) const;
+
+    ChartView* view_ = nullptr;
+    scene::Chart* chartToAttach_ = nullptr;
+    toolkit::WindowId copyFrom_ = 0;
+    int16_t untitled_ = 0;
+    int16_t toolBarHeight_ = 0;
+    int16_t family_ = 0, subtype_ = 0;
+    int16_t rotationMode_ = 0;
+    int16_t is3d_ = 0;
+    int16_t toolBarShown_ = 1;
+    util::ViewStateRec viewState_;
+    int16_t angleY_ = 0, savedAngleY_ = 0, angleX_ = 0, savedAngleX_ = 0, angleZ_ = 0, savedAngleZ_ = 0;
+    int16_t axisUpdate_ = 0, savedAxisUpdate_ = 0;
+    float viewMatrix_[16] = {};
+    float savedViewMatrix_[16] = {};
+    int16_t exploded_ = 0, orientation_ = 0, lineOption_ = 0;
+    int32_t colors_[16] = {};
+    char tag_[74] = {};
+    int16_t printerFonts_ = 1;
+    float windowAspect_ = 0;
+    int16_t closedByHost_ = 0;
+    int16_t hostFlag_ = 0;
+    bool picture_ = false;
+    PictureWindowRequest pictureSize_;
+};
+
+// The active chart window (the one the palettes act on), null when none.
+ChartWindow* ActiveChartWindow();
+// Chart windows alive.
+int16_t ChartWindowCount();
+// A chart window closed (the count goes down); the active one forgotten.
+void NoteChartWindowClosed();
+void ForgetActiveChartWindow();
+// 1 while a chart window makes its view.
+int16_t ViewUnderConstruction();
+
+// The request the next _BUILD_CHART_WINDOW takes (copied); null: a window on the screen.
+void SetNextPictureWindow(const PictureWindowRequest* request);
+const PictureWindowRequest* TakeNextPictureWindow();
+
+}  // namespace host

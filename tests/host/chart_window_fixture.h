@@ -1,0 +1,52 @@
+// Chart windows on the sample's data sets: the engine started, the data sets spooled into the
+// working directory, 96 pixels an inch, the chart files' save installed; windows opened through
+// _BUILD_CHART_WINDOW with their events delivered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/chart_template_save.h"
+#include "host/chart_view.h"
+#include "host/chart_window.h"
+#include "host/window_exports.h"
+#include "host_fixture.h"
+#include "model/host_data_file.h"
+#include "scene/chart.h"
+#include "scene/chart_window_hooks.h"
+#include "support/sample_sources.h"
+
+namespace hosttest {
+
+class ChartWindowTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        hostsvc::SetHostOptionDefaultByName(100, "NoAdjustSVGA", "1");
+        sources_ = support::SampleSources(scratch_.File("sample.hdf"));
+        ASSERT_FALSE(sources_.empty());
+        host::_INIT_GRAPHICS();
+        scene::SetChartTemplateSaveHook(
+            [](const char* name, render::ChartContextRec& c) { return files::ChartTemplateSave(name, c); });
+    }
+    void TearDown() override {
+        scene::SetChartTemplateSaveHook(nullptr);
+        host::_CLEANUP_GRAPHICS();
+        model::HdfCleanUp();
+        HostTest::TearDown();
+    }
+    // Opens the source in a chart window (null title: untitled) and delivers its events.
+    host::ChartWindow* Open(const std::string& source, const char* title = nullptr) {
+        const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(source.c_str(), title, 0, 0, 0, 0);
+        toolkit::DispatchPendingEvents();
+        return dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w));
+    }
+    // Sends the application event with its data to the window.
+    static void Send(host::ChartWindow& w, int16_t id, const void* data, uint16_t length) {
+        toolkit::EventMessage m(id, data, length);
+        w.OnAppEvent(m);
+    }
+    std::vector<std::string> sources_;
+};
+
+}  // namespace hosttest
