@@ -1,6 +1,7 @@
 // Charts drawn through hidden picture windows.
 #include "chart_render.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "chart_source.h"
@@ -11,7 +12,6 @@
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/host_loop.h"
-#include "host/interim_chart.h"
 #include "host/picture_output.h"
 #include "host/window_exports.h"
 #include "platform/graphics/matrix4.h"
@@ -63,26 +63,39 @@ void RotationOfAngles(const double* a, float* out) {
     for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(m[size_t(i)]);
 }
 
-// The 3-D bars turned as the rotation palette turns them: the rotation begins, each turn about x,
-// then y, then z is one step from the chart's view (a chart file's own, else the default), and
-// the rotation ends unless the picture is to show it rotating.
-void TurnBar3d(host::ChartView& view, const RenderRequest& r) {
+// One step of the rotation palette about axis k by s degrees: M := M x R(step).
+void PaletteStep(int k, double s, float* matrix) {
+    gfx::Matrix4 m = gfx::IdentityMatrix();
+    for (int i = 0; i < 16; ++i) m[size_t(i)] = matrix[i];
+    m = gfx::ComputeMatrixProduct(m, gfx::ComputeRotationMatrix(k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0));
+    for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(m[size_t(i)]);
+}
+
+// A 3-D chart turned through its view as the rotation palette turns it: the rotation begins,
+// each turn about x, then y, then z is one step from the chart's view (a chart file's own, else
+// the default), each angle (a + s + 360) mod 360, and the rotation ends unless the picture is to
+// show it rotating. The 3-D scatterplot's matrix takes each step as the palette composes it; the
+// 3-D bars' matrix is composed again from the turned angles.
+void Turn3d(host::ChartView& view, const RenderRequest& r, int32_t type) {
     int16_t angles[3];
     float matrix[16];
     view.GetView3d(angles, matrix);
     double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
-    const auto take = [&] {
-        for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
-        RotationOfAngles(at, matrix);
-    };
     view.BeginRotation();
     for (int k = 0; k < 3 && r.turn; ++k) {
         if (r.turnBy[k] == 0) continue;
         at[k] += r.turnBy[k];
-        take();
+        if (type == kScatter3dType) {
+            at[k] = std::fmod(at[k] + 360.0, 360.0);
+            PaletteStep(k, r.turnBy[k], matrix);
+        } else {
+            RotationOfAngles(at, matrix);
+        }
+        for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
         view.Rotate(angles, matrix);
     }
-    take();
+    if (type != kScatter3dType) RotationOfAngles(at, matrix);
+    for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
     if (!r.rotating) view.EndRotation(angles, matrix);
 }
 
@@ -142,7 +155,7 @@ bool TypeDrawable(int32_t type, bool fromFile, const RenderRequest& r, const std
     if (!quiet)
         std::fprintf(stderr,
                      "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
-                     "only the category charts, the scatterplots, the matrix, the histogram, the pie and the 3-D bars can\n",
+                     "only the category charts, the scatterplots, the matrix, the histogram, the pie and the 3-D charts can\n",
                      command.c_str(), fromFile ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
                      ChartTypeName(type).c_str(), type);
     return false;
@@ -199,11 +212,6 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     picture.width = r.width;
     picture.height = r.height;
     picture.file = saving ? std::string() : r.output;
-    host::InterimView3d view3d;
-    view3d.turn = r.turn;
-    view3d.rotating = r.rotating;
-    for (int k = 0; k < 3; ++k) view3d.turnBy[k] = r.turnBy[k];
-    host::SetInterimView3d(view3d);
     host::SetNextPictureWindow(&picture);
     // A data set opens untitled (its spooled file is the engine's); a chart file under its name.
     const toolkit::WindowId id = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
@@ -217,7 +225,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                      host::PictureOutputError().c_str());
     if (view && ok) ok = CheckDrawnChart(view, r.file, command);
     if (!view) CheckDrawnChart(nullptr, r.file, command);
-    if (ok && type == kBar3dType && (r.turn || r.rotating)) TurnBar3d(*view, r);
+    if (ok && (type == kBar3dType || type == kScatter3dType) && (r.turn || r.rotating)) Turn3d(*view, r, type);
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);
     if (ok && !saving && r.writePicture && !host::WritePictureOutput(view->GetXvtWindow())) {
@@ -225,7 +233,6 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                      host::PictureOutputError().c_str());
         ok = false;
     }
-    host::SetInterimView3d({});
     session.End();
     return ok ? RenderOutcome::Written : RenderOutcome::Failed;
 }

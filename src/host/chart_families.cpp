@@ -9,7 +9,8 @@
 #include "charts/scatter/scatter_chart_classes.h"
 #include "charts/threed/bar3d_chart.h"
 #include "charts/threed/bar3d_engine.h"
-#include "host/interim_chart.h"
+#include "charts/threed/scatter3d_build.h"
+#include "charts/threed/scatter3d_chart.h"
 #include "scene/chart_classes.h"
 
 namespace host {
@@ -28,9 +29,8 @@ scene::Chart* MakeBar3d(int32_t /*type*/, int32_t window, const char* name) {
     return scene::MakeChart<charts::threed::Bar3dChart>(int16_t{0}, window, name);
 }
 
-template <InterimPasses (*Passes)()>
-scene::Chart* MakeInterim(int32_t type, int32_t window, const char* name) {
-    return scene::MakeChart<InterimChart>(type, window, name, Passes());
+scene::Chart* MakeScatter3d(int32_t /*type*/, int32_t window, const char* name) {
+    return scene::MakeChart<charts::threed::Scatter3dChart>(window, name);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void RegisterChartFamilies() {
     // The histogram, scatterplot and scatterplot matrix (11, 14, 22).
     charts::scatter::RegisterScatterChartClasses();
     scene::RegisterChartClass(charts::threed::kBar3dChartType, &MakeBar3d);
-    scene::RegisterChartClass(27, &MakeInterim<&Scatter3dPasses>);
+    scene::RegisterChartClass(charts::threed::kScatter3dType, &MakeScatter3d);
 }
 
 }  // namespace host

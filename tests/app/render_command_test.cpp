@@ -249,6 +249,18 @@ TEST_F(RenderCommand, TheThreeDimensionalScatterplotAndItsTurnedView) {
     EXPECT_EQ(Run("render sample.hdf 18 -o x.png --turn 10,0,400").status, 2);
 }
 
+// A turned 3-D scatterplot saved as a chart file keeps its view: drawn again from the file it is
+// the turned picture, and a further turn starts from the saved view.
+TEST_F(RenderCommand, AChartFileKeepsTheThreeDimensionalScatterplotsView) {
+    ASSERT_EQ(Run("save sample.hdf 18 -o turned.cht --turn 20,60,0").status, 0);
+    support::AppRun again = Run("render turned.cht -o scatter3d_turned.png");
+    ASSERT_EQ(again.status, 0) << again.out;
+    ExpectReferencePicture("scatter3d_turned");
+    ASSERT_EQ(Run("save sample.hdf 18 -o half.cht --turn 20,0,0").status, 0);
+    ASSERT_EQ(Run("render half.cht -o scatter3d_turned.png --turn 0,60,0").status, 0);
+    ExpectReferencePicture("scatter3d_turned");
+}
+
 TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     support::AppRun r = Run("");
     ASSERT_EQ(r.status, 0) << r.out;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "charts/threed/plot3d_view.h"
 #include "render/chart_context.h"
 #include "scene/chart.h"
 #include "scene/data_source.h"
@@ -29,9 +30,8 @@ class Bar3dLabelList;
 
 // The data has no usable cell.
 inline constexpr int32_t kBar3dNoUsableData = 2015;
-// The box stands in a smaller part of the window than a flat plot, seen edge on: the chart's
-// texts are drawn at this share of the window's text scale, as the 3-D scatterplot's are.
-inline constexpr float kBar3dTextShare = 0.6f;
+// The share of the window's text scale the bars' texts are drawn at.
+inline constexpr float kBar3dTextShare = kPlot3dTextShare;
 // Labels drawn along a floor axis before its labels are thinned.
 inline constexpr int32_t kBar3dMaxLabels = 20;
 

@@ -31,6 +31,11 @@ void Plot3dViewRotate(const render::ChartContextRec& context, const float* rotat
 // Enters and leaves the cheap drawing of a rotation.
 void Plot3dViewBeginRotation(const render::ChartContextRec& context, const float* rotation, int32_t rotating);
 void Plot3dViewEndRotation(const render::ChartContextRec& context, const float* rotation);
+// The box stands in a smaller part of the window than a flat plot, seen edge on: the 3-D charts
+// draw their texts at this share of the window's text scale, so that the labels along its edges
+// stay apart.
+inline constexpr float kPlot3dTextShare = 0.6f;
+
 // "text=off" and "text=on" on the five title and footnote line segments.
 void Plot3dViewHideTexts(const render::ChartContextRec& context);
 void Plot3dViewShowTexts(const render::ChartContextRec& context);

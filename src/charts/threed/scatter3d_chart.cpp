@@ -11,6 +11,7 @@
 #include "platform/graphics/segments.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
+#include "render/window_hooks.h"
 #include "scene/busy_guard.h"
 #include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
@@ -38,6 +39,20 @@ void ApplyColours(scene::SelectionGroup* group, int16_t colour, int16_t a, int16
         s.lineWeight = b;
     }
     group->SetStyle(s);
+}
+
+// What a new chart shows before its file or the user says otherwise: spikes to the floor, which
+// tie every marker to its place on the floor (the show-all flags stay as computed, so the legend
+// keeps to the groups drawn), and no case labels, whose names over many points hide each other
+// and the markers; the plot options turn them on.
+void SetDrawingDefaults(render::ScatterTypeBlockRec& b) {
+    b.spikeMode = kSpikesFloor;
+    b.showSpikes = 1;
+    b.linesState = render::kStateToDraw;
+    if (b.showLabels != 0) {
+        b.showLabels = 0;
+        b.labelsState = render::kStateToDraw;
+    }
 }
 
 }  // namespace
@@ -351,6 +366,7 @@ void Scatter3dChart::Build() {
     if (GetBuildMode() != 0) render::SegClearChart(GetSegment());
     render::SegOpenChart(GetSegment());
     Compute();
+    if (c.header->errorCode == 0) SetDrawingDefaults(c.typeBlock->scatter);
     LoadView();
     SetPendingValueA(c.header->errorCode);
     SetFamily(kFamily, kSubfamily);
@@ -373,6 +389,7 @@ void Scatter3dChart::Draw() {
     {
         scene::BusyGuard busy;
         render::SegOpenChart(GetSegment());
+        c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kPlot3dTextShare;
         c.header->passCode = render::kPassPrepare;
         Plot3dScatterBuild(c);
         if (c.header->errorCode == 0) {

@@ -2,7 +2,9 @@
 // conversions, the view it keeps through the rotation protocol and the colour cycle.
 #include "scatter3d_chart_fixture.h"
 
+#include "charts/threed/plot3d_view.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "render/window_hooks.h"
 #include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
 #include "scene/plot_dialog_requests.h"
@@ -32,6 +34,32 @@ TEST_F(ChartClass, TheChartClassTableMakesTypeTwentySeven) {
     EXPECT_EQ(made->GetFamily(), 2);
     EXPECT_EQ(made->GetSubfamily(), 3);
     delete made;
+}
+
+// A new chart draws spikes to the floor and no case labels, even with case names; the legend
+// keeps to the groups drawn; the texts take the 3-D share of the window's scale.
+TEST_F(ChartClass, ANewChartDrawsFloorSpikesWithoutCaseLabels) {
+    MatrixSpec s = Categories(3);
+    for (int i = 0; i < 6; ++i) s.caseNames.push_back("case " + std::to_string(i + 1));
+    Make(s);
+    ASSERT_TRUE(chart->Plot()->HasNameVariable());
+    EXPECT_EQ(chart->Plot()->GetSpikeType(), 1);
+    EXPECT_EQ(chartBlock().showSpikes, 1);
+    EXPECT_EQ(chart->Plot()->ArePointLabelsShown(), 0);
+    EXPECT_EQ(chartBlock().fitWhole, 0);
+    EXPECT_EQ(chartBlock().meanWhole, 0);
+    chart->Draw();
+    ASSERT_EQ(chart->GetContext()->header->errorCode, 0);
+    EXPECT_EQ(chart->GetContext()->legend->shownItems, 3);
+    EXPECT_FLOAT_EQ(chart->GetContext()->options->textSizeFactor,
+                    render::WinGetScale(render::testing::kChartWindow) * kPlot3dTextShare);
+    for (int32_t i = 1; i < chartBlock().recordCount; ++i)
+        EXPECT_EQ(Count(chartBlock().groups[i].spikesKey, "line"), 2) << i;
+    EXPECT_EQ(chartBlock().labelsKey, 0);
+    // The plot options turn the labels on.
+    chart->Plot()->ShowPointLabels(1);
+    chart->Draw();
+    EXPECT_EQ(Count(chartBlock().labelsKey, "text"), 6);
 }
 
 TEST_F(ChartClass, EditWithTheCubeOrTripodSelectedOpensThePlotOptions) {
