@@ -395,7 +395,7 @@ void ChartWindow::OnAppEvent(toolkit::EventMessage& message) {
             return;
         }
         case kEventPrinterFonts: ShortAt(message, 0, &printerFonts_); return;
-        case kEventResetRotation: return;  // the rotation mode comes with the menus
+        case kEventResetRotation: ResetRotation(); return;
         default: break;
     }
     if (id >= kEventFillPattern && id <= kEventMarkerAll) {
@@ -418,12 +418,6 @@ void ChartWindow::OnSize(int32_t width, int32_t height) {
     }
     view_->Show(true);
     view_->MoveTo(rect);
-}
-
-void ChartWindow::UpdateMenus(int16_t family, int16_t subtype) {
-    family_ = family;
-    subtype_ = subtype;
-    is3d_ = 0;
 }
 
 void ChartWindow::SetActive() {
@@ -451,6 +445,7 @@ void ChartWindow::OnCommand(int32_t id) {
             return;
         case kCommandSaveAs: SaveAs(); return;
         default:
+            if (MenuCommand(id)) return;
             if (view_) view_->DoCommand(id);
             return;
     }

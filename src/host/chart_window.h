@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/chart_menu_rules.h"
 #include "host/tagged_window.h"
 #include "util/view_state.h"
 
@@ -18,6 +19,7 @@ class Chart;
 namespace host {
 
 class ChartView;
+struct RotationAngles;
 
 // Application events of the chart windows and the palettes.
 inline constexpr int16_t kEventFillPattern = 1001, kEventLineStyle = 1002, kEventMarker = 1003,
@@ -33,11 +35,18 @@ inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint
                          kRequestActivated = 75;
 // Menu commands of the window.
 inline constexpr int32_t kCommandCloseWindow = 10004, kCommandSave = 10005, kCommandSaveAs = 10006;
+// The window's own commands besides those of the view.
+inline constexpr int32_t kCommandRotationMode = 3312, kCommandRotateY = 4009, kCommandRotateZ = 4010,
+                         kCommandRotateX = 10021, kCommandShowOutput = 4023, kCommandHelp = 5400,
+                         kCommandPrint = 10009, kCommandCopy = 10022, kCommandToolBar = 11030;
 // The Close of the window menu of the host's menu bar.
 inline constexpr int32_t kCommandMenuClose = 7199;
 // Messages and questions.
 inline constexpr int32_t kStringUntitled = 7001, kQuestionSaveChanges = 7002, kQuestionNameInUse = 7211,
-                         kMessageNotWritten = 7177, kMessageNotCreated = 7178;
+                         kMessageNotWritten = 7177, kMessageNotCreated = 7178,
+                         kMessageTooFewCategories = 7212, kQuestionConvertType = 7213;
+// The answer to question 7213 that goes on with the conversion.
+inline constexpr int16_t kAnswerGoOn = 5;
 // The lengths the events need; a shorter message is ignored.
 inline constexpr uint16_t kRotationEventLength = 74, kFontEventLength = 36;
 
@@ -72,8 +81,28 @@ public:
     int16_t SaveAs();
     // 1 when another open window's document name equals the file name (names are case-sensitive).
     int16_t NameInUse(const std::string& fileName) const;
-    // Stores the family and subtype of the chart (the menu rules come with the menus).
+    // Stores the family and subtype of the chart and sets the menu items' state for them.
     void UpdateMenus(int16_t family, int16_t subtype);
+    // The menu state while the chart turns (on) or after.
+    void MenusForRotationMode(int16_t on);
+    // What the menu rules read of the view.
+    MenuFacts Facts() const;
+    // The gallery command 3401 to 3408.
+    void RunGallery(int32_t command);
+    // A new untitled window on a copy of this chart converted to the family and subtype.
+    void NewWindowForType(int16_t family, int16_t subtype);
+    // The two guards of a gallery choice, on the window's current type.
+    int16_t CheckTypeAllowed();
+    int16_t ConfirmType();
+    void EnterRotationMode();
+    void LeaveRotationMode(int16_t keep);
+    void Rotate(int16_t dx, int16_t dy, int16_t dz);
+    void ResetRotation();
+    void ToggleOrientation();
+    void ToggleExplode();
+    void ToggleLineOption();
+    void ShowToolBar(int16_t on);
+    void ShowOutput();
     void SetActive() override;
     void ShowSelectionState(const util::ViewStateRec& state);
     void ClosePalettes() {}
@@ -95,6 +124,11 @@ public:
     const float* ViewMatrix() const { return viewMatrix_; }
     int16_t RotationMode() const { return rotationMode_; }
     void SetRotationMode(int16_t on) { rotationMode_ = on; }
+    int16_t Is3d() const { return is3d_; }
+    int16_t Orientation() const { return orientation_; }
+    int16_t Exploded() const { return exploded_; }
+    int16_t LineOption() const { return lineOption_; }
+    int16_t ToolBarShown() const { return toolBarShown_; }
     int16_t PrinterFonts() const { return printerFonts_; }
     int16_t HostFlag() const { return hostFlag_; }
     int16_t ToolBarHeight() const { return toolBarHeight_; }
@@ -108,6 +142,11 @@ private:
     void PaletteEvent(const toolkit::EventMessage& message);
     void HostRequest(toolkit::EventMessage& message);
     void AfterApply();
+    // The commands of the window's menus; false for one the view handles.
+    bool MenuCommand(int32_t id);
+    void ApplyMenuItems(const std::vector<MenuItemState>& items);
+    // The angles and matrix to and from the rotation arithmetic.
+    void SetAngles(const RotationAngles& view);
     // Deletes the file of the document name when the engine owns it (a spooled data set or a
     // file of the working directory), never a user's file.
     void DeleteOwnedDocument(const std::string& name) const;

@@ -1,0 +1,203 @@
+// The chart window's menus: the menu rules on made-up facts and on real charts, the gallery,
+// rotation mode and its angles.
+#include <cmath>
+#include <cstring>
+
+#include "chart_window_fixture.h"
+#include "host/chart_menu_rules.h"
+#include "host/rotation_angles.h"
+#include "platform/graphics/matrix4.h"
+#include "platform/hostsvc/messages.h"
+#include "platform/toolkit/window_model.h"
+#include "scene/dialog_runner.h"
+#include "scene/gallery_dialog_requests.h"
+
+namespace {
+
+using hosttest::ChartWindowTest;
+
+bool EnabledIn(const host::MenuState& s, int32_t id) {
+    const host::MenuItemState* item = host::FindItemState(s.items, id);
+    return item && item->setEnabled && item->enabled;
+}
+
+// The item of the window's menu bar (the window-model dump shows the same).
+const toolkit::MenuItem* Item(host::ChartWindow& w, int32_t id) {
+    toolkit::WindowState* state = toolkit::FindWindow(w.GetXvtWindow());
+    return state ? toolkit::FindMenuItem(state->menu, id) : nullptr;
+}
+
+TEST(ChartMenuRules, GalleryAndChartItemsFollowFamilySubtypeAndData) {
+    host::MenuFacts f;
+    f.family = 2;
+    f.variableCount = 2;
+    host::MenuState s = host::ComputeMenuState(f);
+    EXPECT_TRUE(EnabledIn(s, 3407));
+    EXPECT_TRUE(EnabledIn(s, 3408));
+    for (int32_t id = 3401; id <= 3406; ++id) EXPECT_FALSE(EnabledIn(s, id)) << id;
+    f.variableCount = 1;
+    EXPECT_FALSE(EnabledIn(host::ComputeMenuState(f), 3407));
+
+    f = {};
+    f.family = 1;
+    f.subtype = 5;
+    f.variableCount = 4;
+    s = host::ComputeMenuState(f);
+    for (int32_t id = 3401; id <= 3408; ++id) EXPECT_FALSE(EnabledIn(s, id)) << id;
+    EXPECT_FALSE(EnabledIn(s, 3205));
+    EXPECT_TRUE(EnabledIn(s, 3102));
+
+    // Family 0: plot options need a line series, two area series or two bar series.
+    f = {};
+    f.barSeries = 1;
+    f.variableCount = 1;
+    s = host::ComputeMenuState(f);
+    EXPECT_FALSE(EnabledIn(s, 3102));
+    EXPECT_TRUE(EnabledIn(s, 3104));
+    EXPECT_FALSE(EnabledIn(s, 3404));
+    EXPECT_FALSE(EnabledIn(s, 3406));
+    EXPECT_TRUE(EnabledIn(s, 3401));
+    f.barSeries = 2;
+    EXPECT_TRUE(EnabledIn(host::ComputeMenuState(f), 3102));
+    f = {};
+    f.lineSeries = 1;
+    s = host::ComputeMenuState(f);
+    EXPECT_FALSE(EnabledIn(s, 3104));
+    EXPECT_TRUE(EnabledIn(s, 3102));
+
+    // 3309 only when the orientation can be set (answer 0) and the chart is flat.
+    f = {};
+    f.canSetOrientation = 1;
+    EXPECT_FALSE(EnabledIn(host::ComputeMenuState(f), 3309));
+    f.canSetOrientation = 0;
+    EXPECT_TRUE(EnabledIn(host::ComputeMenuState(f), 3309));
+    f.subtype = 3;
+    s = host::ComputeMenuState(f);
+    EXPECT_EQ(s.is3d, 1);
+    EXPECT_FALSE(EnabledIn(s, 3309));
+    EXPECT_TRUE(EnabledIn(s, 3312));
+    EXPECT_FALSE(EnabledIn(s, 3107));
+    EXPECT_FALSE(EnabledIn(s, 3108));
+}
+
+TEST(ChartMenuRules, RotationModeDisablesTheEditingItemsAndChecks3312) {
+    const auto on = host::RotationModeMenuState(true);
+    for (int32_t id : {3401, 3408, 3102, 3107, 3112, 3205, 3206, 3301, 3307, 3309, 3311, 3313}) {
+        const host::MenuItemState* item = host::FindItemState(on, id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_FALSE(item->enabled) << id;
+    }
+    EXPECT_EQ(host::FindItemState(on, 3308), nullptr);
+    const host::MenuItemState* check = host::FindItemState(on, 3312);
+    ASSERT_TRUE(check && check->setChecked);
+    EXPECT_TRUE(check->checked);
+    EXPECT_FALSE(host::FindItemState(host::RotationModeMenuState(false), 3312)->checked);
+}
+
+TEST(RotationAngles, StepsWrapAndResetGivesTheStandardView) {
+    host::RotationAngles v;
+    const gfx::Matrix4 id = gfx::IdentityMatrix();
+    std::copy(id.begin(), id.end(), v.matrix);
+    host::StepRotation(v, 0, -5, 0);
+    EXPECT_EQ(v.y, 355);
+    host::StepRotation(v, 0, 5, 0);
+    EXPECT_EQ(v.y, 0);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(v.matrix[i], id[i], 1e-5) << i;
+    host::StepRotation(v, 725, 0, -725);
+    EXPECT_EQ(v.x, 5);
+    EXPECT_EQ(v.z, 355);
+
+    host::ResetRotationAngles(v);
+    EXPECT_EQ(v.x, 15);
+    EXPECT_EQ(v.y, 135);
+    EXPECT_EQ(v.z, 0);
+    const gfx::Matrix4 want =
+        gfx::ComputeMatrixProduct(gfx::ComputeRotationMatrix(0, 135, 0), gfx::ComputeRotationMatrix(15, 0, 0));
+    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(v.matrix[i], want[i]) << i;
+}
+
+// The window's menu bar read from the shipped menus (the window-model dump shows the same).
+class ChartMenusTest : public ChartWindowTest {
+protected:
+    void SetUp() override {
+        ChartWindowTest::SetUp();
+        ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
+    }
+};
+
+TEST_F(ChartMenusTest, TheWindowsMenuItemsFollowItsChartAndRotationMode) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::ChartView& v = *w->View();
+    ASSERT_EQ(v.Family(), 0);
+    ASSERT_NE(Item(*w, 3104), nullptr);
+    // The sample's bar chart: three bar series, three variables.
+    ASSERT_GE(v.CountBarSeries(), 2);
+    EXPECT_TRUE(Item(*w, 3104)->enabled);
+    EXPECT_TRUE(Item(*w, 3102)->enabled);
+    EXPECT_EQ(Item(*w, 3404)->enabled, v.VariableCount() > 1);
+    EXPECT_EQ(Item(*w, 3312)->enabled, w->Is3d() != 0);
+
+    w->OnCommand(host::kCommandRotationMode);
+    EXPECT_EQ(w->RotationMode(), 1);
+    EXPECT_TRUE(Item(*w, 3312)->checked);
+    for (int32_t id : {3401, 3102, 3205, 3301, 3313}) EXPECT_FALSE(Item(*w, id)->enabled) << id;
+    w->OnCommand(host::kCommandRotationMode);
+    EXPECT_EQ(w->RotationMode(), 0);
+    EXPECT_FALSE(Item(*w, 3312)->checked);
+    EXPECT_TRUE(Item(*w, 3401)->enabled);
+    EXPECT_TRUE(Item(*w, 3102)->enabled);
+}
+
+TEST_F(ChartWindowTest, LeavingRotationModeWithoutKeepingRestoresTheSavedView) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    const int16_t x = w->AngleX(), y = w->AngleY(), z = w->AngleZ();
+    float matrix[16];
+    std::memcpy(matrix, w->ViewMatrix(), sizeof matrix);
+
+    w->EnterRotationMode();
+    w->OnCommand(host::kCommandRotateY);
+    w->OnCommand(host::kCommandRotateX);
+    w->OnCommand(host::kCommandRotateZ);
+    EXPECT_EQ(w->AngleY(), (y + 5) % 360);
+    EXPECT_EQ(w->AngleX(), (x + 5) % 360);
+    EXPECT_EQ(w->AngleZ(), (z + 5) % 360);
+    w->LeaveRotationMode(0);
+    EXPECT_EQ(w->AngleX(), x);
+    EXPECT_EQ(w->AngleY(), y);
+    EXPECT_EQ(w->AngleZ(), z);
+    EXPECT_EQ(std::memcmp(matrix, w->ViewMatrix(), sizeof matrix), 0);
+
+    // Outside rotation mode the arrow commands turn nothing; the reset event gives the standard view.
+    w->OnCommand(host::kCommandRotateY);
+    EXPECT_EQ(w->AngleY(), y);
+    Send(*w, host::kEventResetRotation, nullptr, 0);
+    EXPECT_EQ(w->AngleX(), 15);
+    EXPECT_EQ(w->AngleY(), 135);
+    EXPECT_EQ(w->AngleZ(), 0);
+}
+
+TEST_F(ChartWindowTest, TheGallerysNewWindowButtonOpensAnUntitledDerivedWindow) {
+    host::ChartWindow* w = Open(sources_[0], "First");
+    ASSERT_TRUE(w && w->View());
+    scene::ScriptedDialogRunner runner;
+    runner.Script(scene::kGalleryCategoryDialog, scene::kGalleryNewWindow,
+                  [](scene::DialogRequest& r) { static_cast<scene::GalleryDialogRequest&>(r).subtype = 1; });
+    scene::SetDialogRunner(&runner);
+    const int16_t before = host::ChartWindowCount();
+    w->OnCommand(3401);
+    toolkit::DispatchPendingEvents();
+    scene::SetDialogRunner(nullptr);
+    ASSERT_EQ(host::ChartWindowCount(), before + 1);
+    host::ChartWindow* made = host::ActiveChartWindow();
+    ASSERT_TRUE(made && made != w && made->View());
+    EXPECT_EQ(made->Untitled(), 1);
+    EXPECT_EQ(made->Tag()[0], '@');
+    EXPECT_EQ(made->View()->Family(), 0);
+    
+    const std::string title = toolkit::GetWindowTitle(made->GetXvtWindow());
+    EXPECT_NE(title.find_first_of("0123456789"), std::string::npos) << title;
+}
+
+}  // namespace
