@@ -112,6 +112,8 @@ ChartWindow::ChartWindow(int16_t family, int16_t subtype, const char* title, con
 }
 
 ChartWindow::~ChartWindow() {
+    // A window destroyed without closing (the toolkit's clean-up) stops counting too.
+    if (counted_) NoteChartWindowClosed();
     delete view_;
     view_ = nullptr;
     if (g_active == this) g_active = nullptr;
@@ -425,11 +427,10 @@ void ChartWindow::SetActive() {
         if (g_active) g_active->SetTitle(WithoutMark(toolkit::GetWindowTitle(g_active->GetXvtWindow())));
         g_active = this;
         SetTitle("!" + WithoutMark(toolkit::GetWindowTitle(GetXvtWindow())));
+        ShowInOpenPalettes();
     }
     if (!picture_) BringToFront();
 }
-
-void ChartWindow::ShowSelectionState(const util::ViewStateRec& state) { viewState_ = state; }
 
 void ChartWindow::OnCommand(int32_t id) {
     switch (id) {

@@ -6,12 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "host/chart_menu_rules.h"
 #include "host/tagged_window.h"
 #include "util/view_state.h"
 
+namespace controls {
+class Dialog;
+}
 namespace scene {
 class Chart;
 }
@@ -104,8 +108,19 @@ public:
     void ShowToolBar(int16_t on);
     void ShowOutput();
     void SetActive() override;
+    // Takes the selection state and shows it in the open palettes and the menu items.
     void ShowSelectionState(const util::ViewStateRec& state);
-    void ClosePalettes() {}
+    // The palettes: every one destroyed; the openers of the palette commands.
+    void ClosePalettes();
+    void OpenFillPatternPalette();
+    void OpenColorPalette();
+    void OpenMarkerPalette();
+    void OpenLineStylePalette();
+    void OpenBarStylePalette();
+    void OpenBarLabelPalette();
+    void OpenInterpolationPalette();
+    void OpenFontPalette();
+    void OpenRotationDialog();
     int16_t Print(int16_t /*ask*/) { return 0; }
     int32_t RenderForRequest() { return 0; }
     int16_t CopyToClipboard() { return 0; }
@@ -147,6 +162,9 @@ private:
     void ApplyMenuItems(const std::vector<MenuItemState>& items);
     // The angles and matrix to and from the rotation arithmetic.
     void SetAngles(const RotationAngles& view);
+    // The window's values in every open palette (after it became the active one).
+    void ShowInOpenPalettes();
+    void OpenPaletteWith(int16_t resourceId, const std::function<controls::Dialog*()>& make);
     // Deletes the file of the document name when the engine owns it (a spooled data set or a
     // file of the working directory), never a user's file.
     void DeleteOwnedDocument(const std::string& name) const;
@@ -171,6 +189,8 @@ private:
     int16_t printerFonts_ = 1;
     float windowAspect_ = 0;
     int16_t closedByHost_ = 0;
+    // Whether the window still counts among the chart windows (until it closes or is destroyed).
+    bool counted_ = true;
     int16_t hostFlag_ = 0;
     bool picture_ = false;
     PictureWindowRequest pictureSize_;

@@ -71,6 +71,15 @@ bool ChartWindow::MenuCommand(int32_t id) {
         return true;
     }
     switch (id) {
+        case 3301: OpenFillPatternPalette(); return true;
+        case 3302: OpenColorPalette(); return true;
+        case 3303: OpenMarkerPalette(); return true;
+        case 3304: OpenLineStylePalette(); return true;
+        case 3305: OpenBarStylePalette(); return true;
+        case 3306: OpenInterpolationPalette(); return true;
+        case 3307: OpenFontPalette(); return true;
+        case 3308: OpenRotationDialog(); return true;
+        case 3311: OpenBarLabelPalette(); return true;
         case kCommandOrientation: ToggleOrientation(); return true;
         case kCommandExplode: ToggleExplode(); return true;
         case kCommandLineOption: ToggleLineOption(); return true;

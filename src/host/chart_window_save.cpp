@@ -69,7 +69,8 @@ void ChartWindow::OnClose() {
     view_ = nullptr;
     delete view;
     if (picture_) SetPictureAspect(0);
-    NoteChartWindowClosed();
+    if (counted_) NoteChartWindowClosed();
+    counted_ = false;
     if (ChartWindowCount() == 0) {
         ForgetActiveChartWindow();
         ClosePalettes();
