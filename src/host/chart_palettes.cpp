@@ -123,6 +123,11 @@ void CloseAllPalettes() { ChartPaletteTable().CloseAll(); }
 
 void ChartWindow::ClosePalettes() { CloseAllPalettes(); }
 
+void ChartWindow::EnablePalettes(int16_t flag) {
+    for (int16_t id : dialogs::kPaletteIds)
+        if (controls::Dialog* p = OpenPalette(id)) p->Enable(flag);
+}
+
 void ChartWindow::ShowSelectionState(const util::ViewStateRec& state) {
     viewState_ = state;
     const util::ViewStateRec& s = viewState_;

@@ -112,6 +112,8 @@ public:
     void ShowSelectionState(const util::ViewStateRec& state);
     // The palettes: every one destroyed; the openers of the palette commands.
     void ClosePalettes();
+    // Enables or disables the window of every open palette (around printing).
+    void EnablePalettes(int16_t flag);
     void OpenFillPatternPalette();
     void OpenColorPalette();
     void OpenMarkerPalette();

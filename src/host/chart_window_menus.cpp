@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "dialogs/palette_rotation.h"
+#include "host/chart_palettes.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
@@ -22,6 +24,11 @@ namespace {
 constexpr int32_t kCommandExplode = 3310, kCommandLineOption = 3313, kCommandOrientation = 3309;
 constexpr int32_t kValueFrameWidth = 500, kValueFrameHeight = 501, kValueCaption = 507;
 constexpr int16_t kRotationStep = 5;
+constexpr int16_t kRotationDialogId = 7100;
+
+dialogs::RotationDialog* OpenRotationDialogOrNull() {
+    return dynamic_cast<dialogs::RotationDialog*>(OpenPalette(kRotationDialogId));
+}
 
 }  // namespace
 
@@ -166,6 +173,11 @@ void ChartWindow::SetAngles(const RotationAngles& view) {
     angleY_ = view.y;
     angleZ_ = view.z;
     std::copy(view.matrix, view.matrix + 16, viewMatrix_);
+    if (dialogs::RotationDialog* d = OpenRotationDialogOrNull()) {
+        gfx::Matrix4 m{};
+        std::copy(viewMatrix_, viewMatrix_ + 16, m.begin());
+        d->SetView(angleY_, angleX_, angleZ_, m);
+    }
     const int16_t angles[3] = {angleX_, angleY_, angleZ_};
     if (view_) view_->Rotate(angles, viewMatrix_);
 }
@@ -184,6 +196,10 @@ void ChartWindow::EnterRotationMode() {
         view_->BeginRotation();
         axisUpdate_ = view_->GetAxisUpdateFlag();
     }
+    if (dialogs::RotationDialog* d = OpenRotationDialogOrNull()) {
+        d->SetSpin(axisUpdate_);
+        d->SetSpinMode(1);
+    }
 }
 
 void ChartWindow::LeaveRotationMode(int16_t keep) {
@@ -195,16 +211,22 @@ void ChartWindow::LeaveRotationMode(int16_t keep) {
         std::copy(savedViewMatrix_, savedViewMatrix_ + 16, saved.matrix);
         axisUpdate_ = savedAxisUpdate_;
         SetAngles(saved);
+        if (dialogs::RotationDialog* d = OpenRotationDialogOrNull()) d->SetSpin(axisUpdate_);
     }
     int32_t w = 0, h = 0;
     GetClientSize(&w, &h);
     OnSize(w, h);
     MenusForRotationMode(0);
     UpdateMenus(family_, subtype_);
-    if (!view_) return;
-    const int16_t angles[3] = {angleX_, angleY_, angleZ_};
-    view_->EndRotation(angles, viewMatrix_);
-    axisUpdate_ = view_->GetAxisUpdateFlag();
+    if (view_) {
+        const int16_t angles[3] = {angleX_, angleY_, angleZ_};
+        view_->EndRotation(angles, viewMatrix_);
+        axisUpdate_ = view_->GetAxisUpdateFlag();
+    }
+    if (dialogs::RotationDialog* d = OpenRotationDialogOrNull()) {
+        d->SetSpin(axisUpdate_);
+        d->SetSpinMode(0);
+    }
 }
 
 void ChartWindow::Rotate(int16_t dx, int16_t dy, int16_t dz) {

@@ -7,6 +7,7 @@
 #include "chart_window_fixture.h"
 #include "dialogs/palette_buttons.h"
 #include "dialogs/palette_color_text.h"
+#include "dialogs/palette_rotation.h"
 #include "host/view_state_fields.h"
 #include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/mdi_manager.h"
@@ -112,6 +113,45 @@ TEST_F(ChartPalettesTest, NoTextPaletteWithoutAViewAndTheLastWindowTakesEveryPal
         EXPECT_EQ(e->open, 0) << id;
         EXPECT_EQ(e->palette, nullptr) << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartPalettesTest, TheOpenRotationDialogFollowsTheWindowsTurns) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    w->OnCommand(3308);
+    auto* d = dynamic_cast<dialogs::RotationDialog*>(host::OpenPalette(7100));
+    ASSERT_NE(d, nullptr);
+    w->EnterRotationMode();
+    w->Rotate(0, -5, 0);
+    EXPECT_EQ(d->YAngle(), w->AngleY());
+    w->LeaveRotationMode(0);
+    EXPECT_EQ(d->YAngle(), w->AngleY());
+    w->ResetRotation();
+    EXPECT_EQ(d->XAngle(), 15);
+    EXPECT_EQ(d->YAngle(), 135);
+    EXPECT_EQ(d->ZAngle(), 0);
+}
+
+TEST_F(ChartPalettesTest, AFamily1Subtype4ChartGoesOnToAnotherTypeOnlyAtAnswer5) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    ASSERT_GE(w->View()->CategoryCount(), 2);
+    w->UpdateMenus(1, 4);
+    EXPECT_EQ(w->CheckTypeAllowed(), 1);
+    messages_.answer = 1;
+    EXPECT_EQ(w->ConfirmType(), 0);
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().id, host::kQuestionConvertType);
+    messages_.answer = host::kAnswerGoOn;
+    EXPECT_EQ(w->ConfirmType(), 1);
+    w->UpdateMenus(0, 0);
+    messages_.messages.clear();
+    EXPECT_EQ(w->ConfirmType(), 1);
+    EXPECT_TRUE(messages_.messages.empty());
 }
 
 }  // namespace
