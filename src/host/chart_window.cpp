@@ -450,6 +450,8 @@ void ChartWindow::OnCommand(int32_t id) {
             }
             return;
         case kCommandSaveAs: SaveAs(); return;
+        case kCommandPrint: Print(1); return;
+        case kCommandCopy: CopyToClipboard(); return;
         default:
             if (view_) view_->DoCommand(id);
             return;

@@ -33,6 +33,7 @@ inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint
                          kRequestActivated = 75;
 // Menu commands of the window.
 inline constexpr int32_t kCommandCloseWindow = 10004, kCommandSave = 10005, kCommandSaveAs = 10006;
+inline constexpr int32_t kCommandPrint = 10009, kCommandCopy = 10022;
 // The Close of the window menu of the host's menu bar.
 inline constexpr int32_t kCommandMenuClose = 7199;
 // Messages and questions.
@@ -77,9 +78,14 @@ public:
     void SetActive() override;
     void ShowSelectionState(const util::ViewStateRec& state);
     void ClosePalettes() {}
-    int16_t Print(int16_t /*ask*/) { return 0; }
-    int32_t RenderForRequest() { return 0; }
-    int16_t CopyToClipboard() { return 0; }
+    // Prints the chart (with the print dialog when `ask`); 1 when printing went ahead.
+    int16_t Print(int16_t ask);
+    // The document name a print job takes: the title without the active mark, at most 100 bytes.
+    std::string PrintTitle() const;
+    // The chart as a metafile picture for the host (0 without a view).
+    int32_t RenderForRequest();
+    // The chart on the clipboard as a metafile picture and a bitmap; 1 when placed.
+    int16_t CopyToClipboard();
     char* Tag() { return tag_; }
 
     ChartView* View() const { return view_; }

@@ -1,0 +1,72 @@
+// Copies of a chart window's picture: command 10022 puts the view's chart on the clipboard at the
+// size for the view's client area.
+#include <gtest/gtest.h>
+
+#include "chart_window_fixture.h"
+#include "host/chart_view_copies.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/metafile.h"
+
+namespace hosttest {
+namespace {
+
+class ChartCopyTest : public ChartWindowTest {
+protected:
+    void TearDown() override {
+        win::ResetClipboard();
+        ChartWindowTest::TearDown();
+    }
+    static void SizeView(host::ChartView& v, int32_t width, int32_t height) {
+        toolkit::WinRect r;
+        r.right = width;
+        r.bottom = height;
+        v.MoveTo(r);
+    }
+};
+
+TEST_F(ChartCopyTest, TheCopyCommandPlacesPictureAndBitmapAtTheViewsSize) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    SizeView(*w->View(), 400, 300);
+    w->OnCommand(host::kCommandCopy);
+    const win::MetafilePict* pict = win::GetMetafilePict(win::GetClipboardData(win::CF_METAFILEPICT));
+    const win::PictureRecording* bitmap = win::GetBitmap(win::GetClipboardData(win::CF_BITMAP));
+    ASSERT_TRUE(pict && bitmap);
+    EXPECT_EQ(win::GetClipboardOwner(), w->View()->GetXvtWindow());
+    EXPECT_EQ(bitmap->width, 380);
+    EXPECT_EQ(bitmap->height, 228);
+    EXPECT_GT(pict->xExt, 0);
+    EXPECT_FALSE(bitmap->png.empty());
+    EXPECT_NE(win::GetMetaFile(pict->hMF)->svg.find("<svg"), std::string::npos);
+}
+
+TEST_F(ChartCopyTest, ASmallViewGivesTheDefaultHeightWithNegativeExtents) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    SizeView(*w->View(), 40, 300);
+    host::MetafilePictRec r = host::ChartToMetafile(*w->View(), 0);
+    const win::MetafilePict* pict = win::GetMetafilePict(r.picture);
+    ASSERT_TRUE(pict);
+    EXPECT_EQ(r.width, 333);
+    EXPECT_EQ(r.height, 200);
+    EXPECT_EQ(r.sized, 0);
+    EXPECT_EQ(pict->xExt, -333);
+    EXPECT_EQ(pict->yExt, -200);
+    win::FreeMetafilePict(r.picture);
+    const int32_t handle = w->RenderForRequest();
+    EXPECT_NE(handle, 0);
+    win::FreeMetafilePict(handle);
+}
+
+TEST_F(ChartCopyTest, NoMetafileContextPlacesNothing) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    win::SetMetafileDcFails(true);
+    EXPECT_EQ(w->CopyToClipboard(), 0);
+    win::SetMetafileDcFails(false);
+    EXPECT_FALSE(win::IsClipboardFormatAvailable(win::CF_METAFILEPICT));
+    EXPECT_FALSE(win::IsClipboardFormatAvailable(win::CF_BITMAP));
+}
+
+}  // namespace
+}  // namespace hosttest
