@@ -47,7 +47,9 @@ int16_t PictureFromInclude(ChartView& view, const std::string& target, const Pri
     gfx::CloseSegment();
     const std::string chart = ChartPathOf(view);
     if (!gfx::SegmentExists(chart)) return 0;
-    gfx::CopySegment(chart, target);
+    // The copy takes the target's place (a copy onto a taken name is refused).
+    gfx::DeleteSegment(target);
+    if (gfx::CopySegment(chart, target) == 0) return 0;
     WinApplyScale(target, options.scale);
     PictureScaleMarkers(target, options.scale);
     PictureHideMarkers(target);
