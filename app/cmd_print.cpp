@@ -1,7 +1,7 @@
 // `chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog]`: draws data set N (default 1)
 // of a host data file, or a chart file, in a chart window and prints it on the PDF printer into
 // OUT.pdf, K copies (1 to 99, default 1). --dialog prints through the window's print command,
-// with the print dialog (its settings start at K copies).
+// with the print dialog (K typed into its copies field).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,16 +10,18 @@
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
-#include "dialogs/print_settings.h"
+#include "dialogs/print_dialog.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "platform/hostsvc/printing.h"
+#include "platform/toolkit/dialog_user.h"
 
 namespace {
 
 constexpr int kMostCopies = 99;
+constexpr int16_t kCopiesField = 102, kOkButton = 1;
 
 int Usage() {
     std::fprintf(stderr,
@@ -36,8 +38,16 @@ bool PrintView(host::ChartView& view, int16_t copies, bool dialog) {
     if (!window) return false;
     int16_t printed = 0;
     if (dialog) {
-        dialogs::PrintSettings().copies = copies;
+        // The user types the copies into the dialog's field and presses OK (a scripted user
+        // headless; on a display the dialog waits for the real one).
+        toolkit::UserAction type, ok;
+        type.verb = toolkit::UserAction::Verb::Type;
+        type.control = kCopiesField;
+        type.text = std::to_string(copies);
+        ok.control = kOkButton;
+        toolkit::ScriptDialog(dialogs::kPrintDialogChart, {type, ok});
         printed = window->Print(1);
+        toolkit::ClearDialogScripts();
     } else {
         host::PrintOptionsRec options;
         options.aspect = host::GetChartAspectRatio();

@@ -4,6 +4,10 @@
 
 #include "chart_window_fixture.h"
 #include "host/chart_view_copies.h"
+#include <cstring>
+
+#include "platform/graphics/segments.h"
+#include "platform/hostsvc/printing.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
 
@@ -66,6 +70,59 @@ TEST_F(ChartCopyTest, NoMetafileContextPlacesNothing) {
     win::SetMetafileDcFails(false);
     EXPECT_FALSE(win::IsClipboardFormatAvailable(win::CF_METAFILEPICT));
     EXPECT_FALSE(win::IsClipboardFormatAvailable(win::CF_BITMAP));
+}
+
+}  // namespace
+}  // namespace hosttest
+
+namespace hosttest {
+namespace {
+
+class ChartViewPrintTest : public ChartWindowTest {
+protected:
+    void SetUp() override {
+        ChartWindowTest::SetUp();
+        hostsvc::ResetPrinting();
+        printer_.pdfFile = scratch_.File("print.pdf");
+        hostsvc::SetPrinter(printer_);
+    }
+    void TearDown() override {
+        hostsvc::ResetPrinting();
+        ChartWindowTest::TearDown();
+    }
+    hostsvc::PrinterSettings printer_;
+};
+
+TEST_F(ChartViewPrintTest, EachCopyIsAPageShowingTheWindowsPicture) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::PrintOptionsRec options;
+    options.kind = 1;
+    options.aspect = host::GetChartAspectRatio();
+    EXPECT_EQ(host::PrintPending(*w->View(), w->PrintTitle().c_str(), 3, &options), 1);
+    EXPECT_GT(options.scale, 0.0f);
+    int pages = 0;
+    for (const std::string& line : hostsvc::PrintLog()) pages += line.rfind("page", 0) == 0;
+    EXPECT_EQ(pages, 3);
+    // The page builder copied the chart: its include segment had a picture to draw.
+    host::PrintOptionsRec copy;
+    EXPECT_EQ(host::MakePicture(*w->View(), "?include library/test", copy), 1);
+    EXPECT_TRUE(gfx::SegmentExists("?include library/test"));
+    gfx::DeleteSegment("?include library/test");
+}
+
+TEST_F(ChartViewPrintTest, TheHostsPrintRequestPrintsOneCopyWithoutADialog) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w);
+    int16_t answer = 0;
+    toolkit::EventMessage m(host::kRequestPrint, &answer, sizeof answer);
+    w->OnAppEvent(m);
+    int16_t printed = 0;
+    std::memcpy(&printed, m.Data(), sizeof printed);
+    EXPECT_EQ(printed, 1);
+    printer_.present = false;
+    hostsvc::SetPrinter(printer_);
+    EXPECT_EQ(w->Print(0), 0);
 }
 
 }  // namespace
