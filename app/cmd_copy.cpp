@@ -26,6 +26,10 @@ int Usage() {
 bool CopyAndWrite(host::ChartView& view, const std::string& base) {
     host::ChartWindow* window = view.Owner();
     if (!window) return false;
+    // The hidden window's view fills itself with the picture; a chart window's view keeps the
+    // chart aspect ratio inside its client area, and the copy is taken of that.
+    view.SetPictureMode(false);
+    view.RefitAspect();
     window->OnCommand(host::kCommandCopy);
     const std::string svg = base + ".svg", png = base + ".png";
     if (!win::IsClipboardFormatAvailable(win::CF_METAFILEPICT)) {
