@@ -10,6 +10,7 @@
 #include "platform/hostsvc/printing.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
+#include "platform/win/system_metrics.h"
 
 namespace hosttest {
 namespace {
@@ -123,6 +124,34 @@ TEST_F(ChartViewPrintTest, TheHostsPrintRequestPrintsOneCopyWithoutADialog) {
     printer_.present = false;
     hostsvc::SetPrinter(printer_);
     EXPECT_EQ(w->Print(0), 0);
+}
+
+}  // namespace
+}  // namespace hosttest
+
+namespace hosttest {
+namespace {
+
+TEST_F(ChartCopyTest, ADeferredViewLoadsItsChartBeforeTheCopy) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w);
+    // A view without owner made inside a minimised window defers its load.
+    win::NativeWindowHooks iconic;
+    iconic.isIconic = [](int32_t) { return true; };
+    win::SetNativeWindowHooks(iconic);
+    toolkit::WinRect rect;
+    rect.right = 400;
+    rect.bottom = 300;
+    int32_t colors[16] = {};
+    auto* view = new host::ChartView(w, colors, &rect);
+    view->LoadChart(sources_[0]);
+    win::SetNativeWindowHooks({});
+    ASSERT_TRUE(view->IsLoadDeferred());
+    EXPECT_EQ(view->GetChart(), nullptr);
+    EXPECT_NE(host::ChartCopyToClipboard(*view).picture, 0);
+    EXPECT_FALSE(view->IsLoadDeferred());
+    EXPECT_NE(view->GetChart(), nullptr);
+    view->Close();
 }
 
 }  // namespace
