@@ -34,6 +34,8 @@ inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint
 // Menu commands of the window.
 inline constexpr int32_t kCommandCloseWindow = 10004, kCommandSave = 10005, kCommandSaveAs = 10006;
 inline constexpr int32_t kCommandPrint = 10009, kCommandCopy = 10022;
+// The picture format of the host's render requests: a metafile picture.
+inline constexpr int16_t kPictureFormatMetafile = 3;
 // The Close of the window menu of the host's menu bar.
 inline constexpr int32_t kCommandMenuClose = 7199;
 // Messages and questions.

@@ -156,3 +156,24 @@ TEST_F(ChartCopyTest, ADeferredViewLoadsItsChartBeforeTheCopy) {
 
 }  // namespace
 }  // namespace hosttest
+
+namespace hosttest {
+namespace {
+
+TEST_F(ChartCopyTest, TheHostsRenderRequestAnswersAMetafilePictureForFormat3Only) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w);
+    for (int16_t format : {int16_t{3}, int16_t{2}}) {
+        int16_t request[2] = {format, -1};
+        toolkit::EventMessage m(host::kRequestRender, request, sizeof request);
+        w->OnAppEvent(m);
+        int16_t handle = 0;
+        std::memcpy(&handle, static_cast<const char*>(m.Data()) + 2, sizeof handle);
+        EXPECT_EQ(handle != 0, format == 3);
+        if (handle) EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        win::FreeMetafilePict(handle);
+    }
+}
+
+}  // namespace
+}  // namespace hosttest
