@@ -286,12 +286,15 @@ int16_t ChartView::CopyChart(ChartView* other, int16_t family, int16_t subtype) 
 
 int32_t ChartView::SaveChart(const std::string& fileName) {
     scene::BusyGuard busy;
-    if (loadDeferred_ && !sourceName_.empty()) {
-        loadDeferred_ = 0;
-        LoadChart(sourceName_);
-        loadDeferred_ = 1;
-    }
+    LoadPendingKeepingDeferral();
     return chart_ ? chart_->SaveTemplate(fileName.c_str()) : 0;
+}
+
+void ChartView::LoadPendingKeepingDeferral() {
+    if (!loadDeferred_ || sourceName_.empty()) return;
+    loadDeferred_ = 0;
+    LoadChart(sourceName_);
+    loadDeferred_ = 1;
 }
 
 void ChartView::ReloadIfPending() {

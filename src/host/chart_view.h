@@ -51,6 +51,8 @@ public:
     // The status of the chart's save (0 saved, 1 not created, 2 not written); 0 when empty.
     int32_t SaveChart(const std::string& fileName);
     void ReloadIfPending();
+    // Carries out a deferred load for a save, copy or print; the view stays deferred.
+    void LoadPendingKeepingDeferral();
     int16_t IsChanged() const;
     int16_t TakeChangedFlag();
 

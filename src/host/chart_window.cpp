@@ -3,6 +3,7 @@
 #include "host/chart_window.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "host/chart_view.h"
@@ -11,6 +12,7 @@
 #include "host/view_state_fields.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
+#include "platform/win/metafile.h"
 #include "render/style_apply.h"
 
 namespace host {
@@ -359,7 +361,18 @@ void ChartWindow::HostRequest(toolkit::EventMessage& m) {
             if (same) PutShort(m, 2, 3);
             return;
         }
-        case kRequestRender: PutShort(m, 2, 0); return;
+        case kRequestRender: {
+            // Format 3 asks for the chart as a metafile picture; a handle the 16-bit field
+            // cannot hold is freed rather than handed out cut.
+            int16_t format = 0;
+            int32_t handle = ShortAt(m, 0, &format) && format == kPictureFormatMetafile ? RenderForRequest() : 0;
+            if (handle > INT16_MAX) {
+                win::FreeMetafilePict(handle);
+                handle = 0;
+            }
+            PutShort(m, 2, static_cast<int16_t>(handle));
+            return;
+        }
         case kRequestFlagOn: hostFlag_ = 1; return;
         case kRequestFlagOff: hostFlag_ = 0; return;
         case kRequestClose:
@@ -445,6 +458,8 @@ void ChartWindow::OnCommand(int32_t id) {
             }
             return;
         case kCommandSaveAs: SaveAs(); return;
+        case kCommandPrint: Print(1); return;
+        case kCommandCopy: CopyToClipboard(); return;
         default:
             if (MenuCommand(id)) return;
             if (view_) view_->DoCommand(id);

@@ -43,6 +43,8 @@ inline constexpr int32_t kCommandCloseWindow = 10004, kCommandSave = 10005, kCom
 inline constexpr int32_t kCommandRotationMode = 3312, kCommandRotateY = 4009, kCommandRotateZ = 4010,
                          kCommandRotateX = 10021, kCommandShowOutput = 4023, kCommandHelp = 5400,
                          kCommandPrint = 10009, kCommandCopy = 10022, kCommandToolBar = 11030;
+// The picture format of the host's render requests: a metafile picture.
+inline constexpr int16_t kPictureFormatMetafile = 3;
 // The Close of the window menu of the host's menu bar.
 inline constexpr int32_t kCommandMenuClose = 7199;
 // Messages and questions.
@@ -123,9 +125,14 @@ public:
     void OpenInterpolationPalette();
     void OpenFontPalette();
     void OpenRotationDialog();
-    int16_t Print(int16_t /*ask*/) { return 0; }
-    int32_t RenderForRequest() { return 0; }
-    int16_t CopyToClipboard() { return 0; }
+    // Prints the chart (with the print dialog when `ask`); 1 when printing went ahead.
+    int16_t Print(int16_t ask);
+    // The document name a print job takes: the title without the active mark, at most 100 bytes.
+    std::string PrintTitle() const;
+    // The chart as a metafile picture for the host (0 without a view).
+    int32_t RenderForRequest();
+    // The chart on the clipboard as a metafile picture and a bitmap; 1 when placed.
+    int16_t CopyToClipboard();
     char* Tag() { return tag_; }
 
     ChartView* View() const { return view_; }

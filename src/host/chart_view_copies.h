@@ -1,0 +1,31 @@
+// A chart view's picture leaving the engine: the metafile picture and the clipboard copy of what
+// the view shows, and the printed pages of its chart (the picture builders the print job calls).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/chart_print.h"
+#include "host/picture_copies.h"
+
+namespace host {
+
+class ChartView;
+
+// The view's chart as a metafile picture at the size for its client area (its deferred load
+// carried out first; no selection markers, no window frames). Handle 0 when none could be made.
+MetafilePictRec ChartToMetafile(ChartView& view, int16_t noExtent);
+// The same picture on the clipboard as CF_METAFILEPICT and CF_BITMAP, owned by the view's window.
+MetafilePictRec ChartCopyToClipboard(ChartView& view);
+
+// Prints the view's chart (a deferred load carried out, the deferral kept); answers 1 when the
+// job sent a page.
+int16_t PrintPending(ChartView& view, const char* documentName, int16_t copies, PrintOptionsRec* options);
+// Builds the view's picture under the target for a printed page: kind 1 a copy of the window's
+// picture, kind 0 a new drawing at the options' aspect. Answers 1 when built.
+int16_t MakePicture(ChartView& view, const std::string& target, const PrintOptionsRec& options);
+// The window's picture copied under the target, its texts and markers scaled by the options'
+// scale, its selection markers and frames hidden.
+int16_t PictureFromInclude(ChartView& view, const std::string& target, const PrintOptionsRec& options);
+
+}  // namespace host

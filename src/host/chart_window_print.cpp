@@ -1,0 +1,56 @@
+// A chart window's picture requests, clipboard copy and printing.
+#include <string>
+
+#include "dialogs/print_dialog.h"
+#include "dialogs/print_settings.h"
+#include "host/chart_view.h"
+#include "host/chart_view_copies.h"
+#include "host/chart_window.h"
+#include "host/engine_state.h"
+#include "platform/toolkit/window_model.h"
+
+namespace host {
+
+namespace {
+
+constexpr size_t kTitleMax = 100;
+constexpr float kFixedPrintAspect = 1.25f;
+
+}  // namespace
+
+int32_t ChartWindow::RenderForRequest() {
+    if (!view_) return 0;
+    return ChartToMetafile(*view_, 0).picture;
+}
+
+int16_t ChartWindow::CopyToClipboard() {
+    if (!view_) return 0;
+    return ChartCopyToClipboard(*view_).picture != 0 ? 1 : 0;
+}
+
+std::string ChartWindow::PrintTitle() const {
+    std::string title = toolkit::GetWindowTitle(GetXvtWindow());
+    if (!title.empty() && title[0] == '!') title.erase(0, 1);
+    if (title.size() > kTitleMax) title.resize(kTitleMax);
+    return title;
+}
+
+int16_t ChartWindow::Print(int16_t ask) {
+    if (!view_ || !CheckResourcesForPrint()) return 0;
+    const std::string title = PrintTitle();
+    PrintOptionsRec options;
+    int16_t copies = 1;
+    options.aspect = GetChartAspectRatio();
+    if (ask) {
+        dialogs::PrintDialog dialog(this, title, 0);
+        dialog.Run();
+        if (dialog.Result() != 1) return 0;
+        copies = dialogs::PrintDlgCopies();
+        options.colorMode = dialogs::PrintDlgOption113() ? 1 : dialogs::PrintDlgOption114() ? 2 : 0;
+        options.kind = dialogs::PrintDlgUseDefaults();
+        if (dialogs::PrintDlgOption111()) options.aspect = kFixedPrintAspect;
+    }
+    return PrintPending(*view_, title.c_str(), copies, &options);
+}
+
+}  // namespace host
