@@ -151,7 +151,7 @@ TEST_F(ChartCopyTest, ADeferredViewLoadsItsChartBeforeTheCopy) {
     EXPECT_NE(host::ChartCopyToClipboard(*view).picture, 0);
     EXPECT_FALSE(view->IsLoadDeferred());
     EXPECT_NE(view->GetChart(), nullptr);
-    view->Close();
+    delete view;
 }
 
 }  // namespace
