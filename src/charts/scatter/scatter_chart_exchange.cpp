@@ -70,7 +70,7 @@ bool SamePairs(const std::vector<scene::VariablePairRec>& a, const std::vector<s
 int16_t ScatterChart::NameVariableName(char* field) { return VariableNameInto(*this, GetNameVariable(), field); }
 int16_t ScatterChart::ControlVariableName(char* field) { return VariableNameInto(*this, GetControlVariable(), field); }
 
-// ---- re-specification
+// ---- choosing the variables again
 
 template <class Between>
 void ScatterChart::RebuildCarrying(int change, Between between) {

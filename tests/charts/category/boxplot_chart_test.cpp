@@ -20,13 +20,13 @@ protected:
     BoxplotPlot& Plot() const { return *Boxplot()->GetPlot(); }
     // Groups of five layers (whisker ends, box edges, median) over the categories.
     void LoadBoxes(int32_t groups, int32_t categories) {
-        std::vector<GroupSpec> specs;
+        std::vector<GroupSpec> boxes;
         for (int32_t g = 0; g < groups; ++g) {
             GroupSpec s{"g" + std::to_string(g), {"lo", "hi", "q1", "q3", "md"}, {}};
             for (double v : {1.0, 9.0, 3.0, 7.0, 5.0}) s.members.push_back(std::vector<double>(categories, v + g));
-            specs.push_back(s);
+            boxes.push_back(s);
         }
-        LoadGroups(6, specs, Categories(categories));
+        LoadGroups(6, boxes, Categories(categories));
         Make<BoxplotChart>();
     }
     // The marker geometry drawn in the chart segment, selection handles ("markers" segments) aside.

@@ -1,4 +1,4 @@
-// The scatterplot class: build, re-specification, conversions and the export mask.
+// The scatterplot class: build, choosing the variables again, conversions and the export mask.
 #include <gtest/gtest.h>
 
 #include <cstring>
