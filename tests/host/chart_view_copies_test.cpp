@@ -170,7 +170,9 @@ TEST_F(ChartCopyTest, TheHostsRenderRequestAnswersAMetafilePictureForFormat3Only
         int16_t handle = 0;
         std::memcpy(&handle, static_cast<const char*>(m.Data()) + 2, sizeof handle);
         EXPECT_EQ(handle != 0, format == 3);
-        if (handle) EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        if (handle) {
+            EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        }
         win::FreeMetafilePict(handle);
     }
 }
