@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "platform/hostsvc/workdir.h"
@@ -114,6 +115,15 @@ void Chart::TakeOverAttributes(ChartExchange& source, int16_t flag) {
     if (source.GetHeaderRecord(header) != 0) ApplyHeaderRecord(header);
     if (source.GetTitleRecord(titles) != 0 && titles_) titles_->TakeOver(titles, flag);
     if (source.GetFootnoteRecord(footnotes) != 0 && footnotes_) footnotes_->TakeOver(footnotes, flag);
+}
+
+void Chart::TakeOverAttrSets(ChartExchange& source, int16_t mode, model::AttrTakeOverTarget target) {
+    model::AttrSet theirs, own;
+    source.ExportAttributes(theirs);
+    ImportFonts(theirs);
+    ExportAttributes(own);
+    model::AttrTakeOver(target, theirs, own, model::AttrTakeOverMode(mode));
+    ImportAttributes(own);
 }
 
 void Chart::ExportCommon(model::AttrSet& set) {

@@ -315,13 +315,7 @@ void CategoryChart::ImportAttributes(model::AttrSet& set) {
 }
 
 void CategoryChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    model::AttrSet a, b;
-    source.ExportAttributes(a);
-    ImportFonts(a);
-    ExportAttributes(b);
-    const int16_t presetMode = mode == 0 ? 0 : mode == 1 ? 2 : 1;
-    model::AttrTakeOver(model::AttrTakeOverTarget::Category, a, b, presetMode);
-    ImportAttributes(b);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::Category);
 }
 
 int16_t CategoryChart::GetCategoryOptionsRecord(scene::CategoryOptionsExchangeRec& r) {

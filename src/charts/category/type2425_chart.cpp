@@ -6,6 +6,7 @@
 #include "charts/category/range_conversions.h"
 #include "charts/category/range_exchange.h"
 #include "model/attr_keywords.h"
+#include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
@@ -169,7 +170,7 @@ void Type2425ChartBase::ImportAttributes(model::AttrSet& set) {
 }
 
 void Type2425ChartBase::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    RangeTakeOver(*this, source, mode, model::AttrTakeOverTarget::RangeCategory);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::RangeCategory);
 }
 
 // ---- type 24

@@ -115,12 +115,7 @@ scene::Chart* PieChart::ConvertToRange(int16_t variant) {
 }
 
 void PieChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::Pie, theirs, own, model::AttrTakeOverMode(mode));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::Pie);
     if (PieTypeBlockRec* b = plot_ ? plot_->GetPieRecord() : nullptr) b->data_state = render::kStateRecompute;
 }
 

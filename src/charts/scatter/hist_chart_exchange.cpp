@@ -111,12 +111,7 @@ scene::Chart* HistogramChart::ChangeType(int16_t family, int16_t kind) {
 }
 
 void HistogramChart::TakeOverAttributes(scene::ChartExchange& source, int16_t flag) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::Histogram, theirs, own, model::AttrTakeOverMode(flag));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, flag, model::AttrTakeOverTarget::Histogram);
 }
 
 void HistogramChart::ExportAttributes(model::AttrSet& set) {

@@ -228,14 +228,9 @@ scene::Chart* ScatterChart::ChangeType(int16_t family, int16_t subfamily) {
 // ---- take-over, export and import
 
 void ScatterChart::TakeOverAttributes(scene::ChartExchange& source, int16_t flag) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
     const auto target = GetSubfamily() == 0 ? model::AttrTakeOverTarget::ScatterSimple
                                             : model::AttrTakeOverTarget::ScatterOverlay;
-    model::AttrTakeOver(target, theirs, own, model::AttrTakeOverMode(flag));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, flag, target);
 }
 
 void ScatterChart::ExportAttributes(model::AttrSet& set) {

@@ -132,12 +132,7 @@ scene::Chart* ScatterMatrixChart::ChangeType(int16_t family, int16_t subfamily) 
 }
 
 void ScatterMatrixChart::TakeOverAttributes(scene::ChartExchange& source, int16_t flag) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::ScatterMatrix, theirs, own, model::AttrTakeOverMode(flag));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, flag, model::AttrTakeOverTarget::ScatterMatrix);
 }
 
 void ScatterMatrixChart::ExportAttributes(model::AttrSet& set) {
