@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "charts/category/population_table.h"
+#include "charts/category/style_preservation.h"
 #include "render/chart_context.h"
 #include "scene/annotations.h"
 #include "scene/category_axis.h"
@@ -13,11 +15,25 @@
 
 namespace charts::category {
 
-CategoryAxisChart::CategoryAxisChart(render::ChartContextRec* context, int16_t subtype, int32_t window,
+CategoryAxisChart::CategoryAxisChart(render::ChartContextRec* context, int16_t chartType, int32_t window,
                                      const char* name)
-    : Chart(subtype, window, context, name) {}
+    : Chart(chartType, window, context, name) {
+    if (context && context->header) {
+        context->header->chartType = chartType;
+        context->header->rebuildFlag = 1;
+    }
+}
 
-CategoryAxisChart::~CategoryAxisChart() { DestroyParts(); }
+CategoryAxisChart::~CategoryAxisChart() {
+    DestroyParts();
+    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
+    PopStylesDiscard();
+}
+
+int32_t CategoryAxisChart::ChartType() const {
+    render::ChartContextRec* c = GetContext();
+    return c && c->header ? c->header->chartType : 0;
+}
 
 void CategoryAxisChart::DestroyParts() {
     DeletePart(scaleAxis_);

@@ -6,7 +6,6 @@
 #include "charts/category/category_chart.h"
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
-#include "charts/category/style_preservation.h"
 #include "model/attr_set.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
@@ -52,22 +51,11 @@ RangeChartBase::RangeChartBase(render::ChartContextRec* context, int16_t chartTy
                                const char* name)
     : CategoryAxisChart(context, chartType, window, name) {
     SetFamily(kRangeFamily, 0);
-    if (context && context->header) {
-        context->header->chartType = chartType;
-        context->header->rebuildFlag = 1;
-    }
 }
 
 RangeChartBase::~RangeChartBase() {
     DeletePart(plot_);
     DestroyParts();
-    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
-    PopStylesDiscard();
-}
-
-int32_t RangeChartBase::Kind() const {
-    render::ChartContextRec* c = GetContext();
-    return c && c->header ? c->header->chartType : 0;
 }
 
 void RangeChartBase::DestroyAllParts() {
@@ -106,7 +94,7 @@ void RangeChartBase::Build() {
     if (GetBuildMode() != 0) render::SegClearChart(window);
     scene::WinUpdate(window);
     const bool opened = render::SegOpenChart(window);
-    const int32_t kind = Kind();
+    const int32_t kind = ChartType();
     if (c->typeBlock) PopTableFree(&c->typeBlock->category);
     c->header->rebuildFlag = 1;
     SetPendingValueA(0);

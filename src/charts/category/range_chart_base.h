@@ -48,8 +48,6 @@ public:
     void Rebuild();
     // The new groups and categories are selected; the chart is deselected and its codes cleared.
     void ApplyLayerSelection(const scene::DataItemListList& layers, const scene::DataItemList& categories);
-    // The chart kind of the header (3, 9, 23, 24 or 25).
-    int32_t Kind() const;
     // The legend title and the category axis title (empty without the part).
     void GetTitles(char (&legendTitle)[scene::kAxisTitleField], char (&axisTitle)[scene::kAxisTitleField]);
 

@@ -40,7 +40,7 @@ Type2425Plot* Type2425ChartBase::GetPlot() const { return static_cast<Type2425Pl
 scene::ChartElement* Type2425ChartBase::MakePlot() { return new Type2425Plot(this); }
 
 int16_t Type2425ChartBase::GallerySubtype() {
-    if (Kind() == 24) return kSubtypeType24;
+    if (ChartType() == 24) return kSubtypeType24;
     return GetGroupCount() < 2 ? kSubtypeOneGroup : kSubtypeGroups;
 }
 
