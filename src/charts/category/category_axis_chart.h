@@ -70,6 +70,11 @@ protected:
     // Asks which axis in dialog 7113 (mode 1 or 2); 0 on cancel.
     int16_t AskAxis(int16_t mode);
     render::CategoryTypeBlockRec* TypeBlock() const;
+    // The first steps of a build once the parts are gone (the chart must have a context): the
+    // window cleared (in a build mode other than 0) and updated, the chart segment opened, the
+    // population table freed, the header marked for a rebuild and the pending codes cleared.
+    // Answers whether the segment was opened (the caller closes it).
+    bool StartBuild();
     // Puts a fresh context for the same data matrix in place of the chart's own (the parts must
     // be gone), keeping its colours, fonts, text scale and new-chart flag. Without memory the old
     // records stay with error 9 in the header and the answer is false.

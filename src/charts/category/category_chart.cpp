@@ -119,15 +119,8 @@ void CategoryChart::Build() {
     Select(nullptr);
     DestroyOwnParts();
     DestroyParts();
-    const int32_t window = GetSegment();
-    if (GetBuildMode() != 0) render::SegClearChart(window);
-    scene::WinUpdate(window);
-    const bool opened = render::SegOpenChart(window);
+    const bool opened = StartBuild();
     int32_t type = ChartType();
-    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
-    c->header->rebuildFlag = 1;
-    SetPendingValueA(0);
-    SetPendingValueB(0);
     if (!IsCategoryChartType(type)) type = kMixedType;
     SetSeriesKindsOfType(type);
     c->header->errorCode = 0;

@@ -90,15 +90,8 @@ void RangeChartBase::Build() {
     // The parts point into the records about to be replaced: they go first, with the selection.
     Select(nullptr);
     DestroyAllParts();
-    const int32_t window = GetSegment();
-    if (GetBuildMode() != 0) render::SegClearChart(window);
-    scene::WinUpdate(window);
-    const bool opened = render::SegOpenChart(window);
+    const bool opened = StartBuild();
     const int32_t kind = ChartType();
-    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
-    c->header->rebuildFlag = 1;
-    SetPendingValueA(0);
-    SetPendingValueB(0);
     PrepareBuildSelection();
     c->header->errorCode = 0;
     c->header->noticeCode = 0;
