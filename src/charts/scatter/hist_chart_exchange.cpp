@@ -49,13 +49,7 @@ int16_t HistogramChart::EditVariables() {
         Build();
         return 1;
     }
-    model::AttrSet before, after;
-    ExportAttributes(before);
-    Build();
-    ExportAttributes(after);
-    model::AttrPresetChange(AttrChange::HistRespecify, before, after);
-    ImportAttributes(after);
-    Draw();
+    RebuildCarrying(*this, static_cast<int>(AttrChange::HistRespecify));
     return 1;
 }
 

@@ -80,13 +80,7 @@ int16_t ScatterMatrixChart::EditVariables() {
         Build();
         return 1;
     }
-    model::AttrSet before, after;
-    ExportAttributes(before);
-    Build();
-    ExportAttributes(after);
-    model::AttrPresetChange(AttrChange::ScatterMatrixRespecify, before, after);
-    ImportAttributes(after);
-    Draw();
+    RebuildCarrying(*this, static_cast<int>(AttrChange::ScatterMatrixRespecify));
     return 1;
 }
 
