@@ -177,6 +177,9 @@ public:
     void ExportCommon(model::AttrSet& set);
     void ImportCommon(const model::AttrSet& set);
     void ImportFonts(const model::AttrSet& set);
+    // The set's colours into the chart's table and window (with a context), its fonts, then the
+    // set's font table emptied, then the common parts.
+    void ImportColorsFontsCommon(model::AttrSet& set);
     // The take-over through attribute sets: the source exports into one set, this chart takes
     // its fonts and exports itself into another, the preset of `target` merges the first into the
     // second (mode by AttrTakeOverMode) and this chart imports the result.

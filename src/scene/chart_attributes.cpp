@@ -154,6 +154,13 @@ void Chart::ImportCommon(const model::AttrSet& set) {
 
 void Chart::ImportFonts(const model::AttrSet& set) { RebuildFontTable(nullptr, &set.fontTable); }
 
+void Chart::ImportColorsFontsCommon(model::AttrSet& set) {
+    if (context_) set.ApplyColorTable(window_, context_->options->colorTable);
+    ImportFonts(set);
+    util::FontTableFree(&set.fontTable);
+    ImportCommon(set);
+}
+
 int32_t Chart::RegisterFont(util::FontEntryRec& entry) {
     entry.fontId = -1;
     if (!context_) return -1;

@@ -67,12 +67,8 @@ void CategoryAxisChart::ExportParts(model::AttrSet& set) {
 }
 
 void CategoryAxisChart::ImportParts(model::AttrSet& set) {
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    if (!GetContext()) return;
+    ImportColorsFontsCommon(set);
     if (legend_) legend_->Import(set.legend);
     if (annotations_) {
         scene::CategoryRefsFromLabels(*this, set.annotations);
@@ -245,12 +241,8 @@ void CategoryChart::ExportAttributes(model::AttrSet& set) {
 
 void CategoryChart::ImportAttributes(model::AttrSet& set) {
     CategoryPlot* plot = GetPlot();
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    if (!GetContext()) return;
+    ImportColorsFontsCommon(set);
     if (GetLegend()) GetLegend()->Import(set.legend);
     if (plot) plot->SetStacked(set.stacked);
     if (GetAnnotations()) {

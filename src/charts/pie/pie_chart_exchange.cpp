@@ -152,10 +152,7 @@ void PieChart::ExportAttributes(model::AttrSet& set) {
 }
 
 void PieChart::ImportAttributes(model::AttrSet& set) {
-    if (render::ChartContextRec* c = GetContext()) set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    ImportColorsFontsCommon(set);
     if (!plot_) return;
     plot_->SetStartHour(set.pieOption1);
     plot_->SetThresholdPercent(set.pieOption2);

@@ -161,10 +161,7 @@ void HistogramChart::ExportAttributes(model::AttrSet& set) {
 void HistogramChart::ImportAttributes(model::AttrSet& set) {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    ImportCommon(set);
-    util::FontTableFree(&set.fontTable);
+    ImportColorsFontsCommon(set);
     if (plot_) plot_->SetWeighting(set.weightFlag);
     if (legend_) legend_->Import(set.legend);
     if (plot_) {
