@@ -11,6 +11,7 @@
 #include "render/axis_label_fit.h"
 #include "render/geometry_inserts.h"
 #include "render/plot_layout.h"
+#include "render/text_block.h"
 #include "render/text_primitives.h"
 
 namespace render {
@@ -252,11 +253,7 @@ void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* fi
     if (!(top < layout.winY1)) top = layout.winY1 - 100;
     if (left >= right) left = right - 100;
     if (bottom >= top) bottom = top - 100;
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
-                   2 * top / layout.winY1 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    SetClearSubWindow(left, right, bottom, top, layout);
 }
 
 }  // namespace render

@@ -357,11 +357,7 @@ void AxisTitleSetWindow(const float* boxX, const float* boxY, const PlotLayoutRe
     const float top = boxY[1] + 0.25f * (boxY[1] - boxY[0]);
     const float bottom = boxY[0] - 0.45f * (boxY[1] - boxY[0]);
     if (!(bottom < top)) return;
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
-                   2 * top / layout.winY1 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    SetClearSubWindow(left, right, bottom, top, layout);
 }
 
 MinorSteps ScaleMinorSteps(const ScaleAxisFields& a, const float* positions, int32_t count) {
