@@ -13,6 +13,7 @@
 #include "scene/busy_guard.h"
 #include "scene/category_axis.h"
 #include "scene/chart_window_hooks.h"
+#include "scene/data_spec_saver.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
 
@@ -195,6 +196,25 @@ void RangeChartBase::ApplyTransposed(const DataItemListList& layers, const DataI
     ImportAttributes(after);
     Draw();
     scene::WinUpdate(GetSegment());
+}
+
+int16_t RangeChartBase::TransposeThrough(int32_t groupSize, const LayerChoice& ask,
+                                         const std::function<void(model::AttrMask& mask)>& mark) {
+    scene::DataSpecSaver saver(*this);
+    model::AttrSet before;
+    ExportAttributes(before);
+    RegroupTransposed(groupSize);
+    DataItemListList layers;
+    DataItemList categories;
+    if (ask(layers, categories) != 1) {
+        ToggleTranspose();
+        saver.SetRestore(1);
+        return 0;
+    }
+    model::AttrMask mask = model::AttrMask::Default();
+    mark(mask);
+    ApplyTransposed(layers, categories, before, mask);
+    return 1;
 }
 
 void RangeChartBase::GetTitles(char (&legendTitle)[scene::kAxisTitleField], char (&axisTitle)[scene::kAxisTitleField]) {

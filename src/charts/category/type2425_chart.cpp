@@ -12,7 +12,6 @@
 #include "render/window_hooks.h"
 #include "scene/category_axis.h"
 #include "scene/chart_window_hooks.h"
-#include "scene/data_spec_saver.h"
 #include "scene/range_dialog_requests.h"
 #include "scene/text_element.h"
 
@@ -299,21 +298,9 @@ int16_t Type25Chart::EditVariables() {
 
 int16_t Type25Chart::Transpose() {
     if (TooManyToTranspose()) return 0;
-    scene::DataSpecSaver saver(*this);
-    model::AttrSet before;
-    ExportAttributes(before);
-    RegroupTransposed(3);
-    DataItemListList layers;
-    DataItemList categories;
-    if (AskVariables(layers, categories, 1) != 1) {
-        ToggleTranspose();
-        saver.SetRestore(1);
-        return 0;
-    }
-    model::AttrMask mask = model::AttrMask::Default();
-    RangeTransposeMask(mask, true, true);
-    ApplyTransposed(layers, categories, before, mask);
-    return 1;
+    return TransposeThrough(
+        3, [this](DataItemListList& layers, DataItemList& categories) { return AskVariables(layers, categories, 1); },
+        [](model::AttrMask& mask) { RangeTransposeMask(mask, true, true); });
 }
 
 }  // namespace charts::category
