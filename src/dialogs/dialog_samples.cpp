@@ -17,31 +17,21 @@ namespace {
 
 SampleRun RunScatter3dOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     Scatter3dOptionsDialog d(parent, v[0], v[1], v[2], v[3], v[4], v[5]);
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result == 1)
+    return RunSample(d, [&](SampleRun& run) {
         run.values = {{"flags", d.Flags()}, {"cubeType", d.GetCubeRadio()}, {"spikeType", d.GetSpikeValue()}};
-    return run;
+    });
 }
 
 SampleRun RunBar3dSpacing(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     Bar3dSpacingDialog d(parent, {v[0], v[1], v[2], v[3], v[4]});
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result == 1)
+    return RunSample(d, [&](SampleRun& run) {
         for (int16_t i = 1; i <= 5; ++i) run.values.push_back({"value" + std::to_string(i), d.GetValue(i)});
-    return run;
+    });
 }
 
 SampleRun RunBar3dOptions(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     Bar3dOptionsDialog d(parent, v[0]);
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result == 1) run.values = {{"value", d.GetValue()}};
-    return run;
+    return RunSample(d, [&](SampleRun& run) { run.values = {{"value", d.GetValue()}}; });
 }
 
 }  // namespace

@@ -23,6 +23,15 @@ struct SampleRun {
     std::vector<std::pair<std::string, int32_t>> values;  // read back after result 1
     std::vector<std::pair<std::string, std::string>> texts;  // texts read back, printed after the values
 };
+// Runs a made dialog and answers its result; `read` fills the run after result 1.
+template <class D, class Read>
+SampleRun RunSample(D& d, Read read) {
+    SampleRun run;
+    run.made = d.Run() != 0;
+    run.result = d.Result();
+    if (run.result == 1) read(run);
+    return run;
+}
 
 struct DialogSample {
     int32_t resourceId;

@@ -28,16 +28,6 @@ namespace dialogs {
 
 namespace {
 
-// Runs a made dialog and answers its result; `read` fills the run after result 1.
-template <class D, class Read>
-SampleRun RunSample(D& d, Read read) {
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result == 1) read(run);
-    return run;
-}
-
 SampleRun RunTitles(toolkit::WindowBase* parent, const std::vector<int16_t>& v) {
     scene::TitlesDlgRec t;
     std::strcpy(t.title1, "Quarterly sales");

@@ -33,29 +33,26 @@ SampleRun RunScaleAxis(toolkit::WindowBase* parent, const std::vector<int16_t>& 
     r.decimals = v[14];
     r.orientationWord = v[15];
     ScaleAxisDialog d(parent, r, nullptr);
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result != 1) return run;
-    d.ReadBack(&r);
-    run.values = {{"axisLineShown", r.axisLineShown},
-                  {"titleJustify", r.titleJustify},
-                  {"scaleMin100", ToHundredths(r.scaleMin)},
-                  {"scaleMax100", ToHundredths(r.scaleMax)},
-                  {"major100", ToHundredths(r.majorIncrement)},
-                  {"minor100", ToHundredths(r.minorIncrement)},
-                  {"scaleType", r.scaleType},
-                  {"flags", r.flags},
-                  {"originShown", r.originShown},
-                  {"origin100", ToHundredths(r.originValue)},
-                  {"thousandsSep", r.thousandsSep},
-                  {"labelOrientation", r.labelOrientation},
-                  {"scaleFactor100", ToHundredths(r.scaleFactor)},
-                  {"leadingChar", r.leadingChar},
-                  {"trailingChar", r.trailingChar},
-                  {"decimals", r.decimals}};
-    run.texts = {{"title", r.title}};
-    return run;
+    return RunSample(d, [&](SampleRun& run) {
+        d.ReadBack(&r);
+        run.values = {{"axisLineShown", r.axisLineShown},
+                      {"titleJustify", r.titleJustify},
+                      {"scaleMin100", ToHundredths(r.scaleMin)},
+                      {"scaleMax100", ToHundredths(r.scaleMax)},
+                      {"major100", ToHundredths(r.majorIncrement)},
+                      {"minor100", ToHundredths(r.minorIncrement)},
+                      {"scaleType", r.scaleType},
+                      {"flags", r.flags},
+                      {"originShown", r.originShown},
+                      {"origin100", ToHundredths(r.originValue)},
+                      {"thousandsSep", r.thousandsSep},
+                      {"labelOrientation", r.labelOrientation},
+                      {"scaleFactor100", ToHundredths(r.scaleFactor)},
+                      {"leadingChar", r.leadingChar},
+                      {"trailingChar", r.trailingChar},
+                      {"decimals", r.decimals}};
+        run.texts = {{"title", r.title}};
+    });
 }
 
 double HundredthsToDouble(int16_t v) { return static_cast<double>(v) / 100.0; }
@@ -77,28 +74,25 @@ SampleRun RunDerivedScale(toolkit::WindowBase* parent, const std::vector<int16_t
     r.axisMax = HundredthsToDouble(v[10]);
     r.decimals = v[11];
     DerivedScaleDialog d(parent, r);
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result != 1) return run;
-    d.ReadBack(&r);
-    run.values = {{"axisLineShown", r.axisLineShown},
-                  {"titleJustify", r.titleJustify},
-                  {"major100", ToHundredths(r.majorIncrement)},
-                  {"minor100", ToHundredths(r.minorIncrement)},
-                  {"axisUnit100", DoubleToHundredths(r.valueUnit)},
-                  {"axisPoint100", DoubleToHundredths(r.valuePoint)},
-                  {"derivedUnit100", DoubleToHundredths(r.derivedUnit)},
-                  {"derivedPoint100", DoubleToHundredths(r.derivedPoint)},
-                  {"flags", r.flags},
-                  {"thousandsSep", r.thousandsSep},
-                  {"labelOrientation", r.labelOrientation},
-                  {"scaleFactor100", ToHundredths(r.scaleFactor)},
-                  {"decimals", r.decimals},
-                  {"leadingChar", r.leadingChar},
-                  {"trailingChar", r.trailingChar}};
-    run.texts = {{"title", r.title}};
-    return run;
+    return RunSample(d, [&](SampleRun& run) {
+        d.ReadBack(&r);
+        run.values = {{"axisLineShown", r.axisLineShown},
+                      {"titleJustify", r.titleJustify},
+                      {"major100", ToHundredths(r.majorIncrement)},
+                      {"minor100", ToHundredths(r.minorIncrement)},
+                      {"axisUnit100", DoubleToHundredths(r.valueUnit)},
+                      {"axisPoint100", DoubleToHundredths(r.valuePoint)},
+                      {"derivedUnit100", DoubleToHundredths(r.derivedUnit)},
+                      {"derivedPoint100", DoubleToHundredths(r.derivedPoint)},
+                      {"flags", r.flags},
+                      {"thousandsSep", r.thousandsSep},
+                      {"labelOrientation", r.labelOrientation},
+                      {"scaleFactor100", ToHundredths(r.scaleFactor)},
+                      {"decimals", r.decimals},
+                      {"leadingChar", r.leadingChar},
+                      {"trailingChar", r.trailingChar}};
+        run.texts = {{"title", r.title}};
+    });
 }
 
 }  // namespace

@@ -198,13 +198,10 @@ SampleRun RunVariableListSample(toolkit::WindowBase* parent, const std::vector<i
     for (int16_t id = 0; id < 2; ++id) chosenCategories.Append(SampleItem("Category", id));
     for (int16_t id = 2; id < 5; ++id) categories.Append(SampleItem("Category", id));
     VariableListDialog d(parent, chosen.get(), variables, chosenCategories, categories);
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result != 1) return run;
-    if (const scene::DataItemRec* v = d.FirstOfFirstList()) run.values.push_back({"variable", v->id});
-    AppendIds(run, "category", d.ChosenCategories());
-    return run;
+    return RunSample(d, [&](SampleRun& run) {
+        if (const scene::DataItemRec* v = d.FirstOfFirstList()) run.values.push_back({"variable", v->id});
+        AppendIds(run, "category", d.ChosenCategories());
+    });
 }
 
 }  // namespace dialogs
@@ -217,16 +214,13 @@ SampleRun RunCategoryVariablesSample(toolkit::WindowBase* parent, const std::vec
     for (int16_t id = 0; id < 5; ++id) (id < 2 ? chosenCategories : categories).Append(SampleItem("Category", id));
     CategoryVariablesDialog d(parent, chosenSeries, series, chosenCategories, categories, "Sample data",
                               "Series and categories");
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result != 1) return run;
-    for (int32_t k = 0; k < d.ChosenSeries().Count(); ++k) {
-        run.values.push_back({"series", d.ChosenSeries().At(k)->id});
-        run.values.push_back({"kind", d.ChosenSeries().At(k)->kind});
-    }
-    AppendIds(run, "category", d.ChosenCategories());
-    return run;
+    return RunSample(d, [&](SampleRun& run) {
+        for (int32_t k = 0; k < d.ChosenSeries().Count(); ++k) {
+            run.values.push_back({"series", d.ChosenSeries().At(k)->id});
+            run.values.push_back({"kind", d.ChosenSeries().At(k)->kind});
+        }
+        AppendIds(run, "category", d.ChosenCategories());
+    });
 }
 
 }  // namespace dialogs
@@ -235,11 +229,7 @@ namespace dialogs {
 
 namespace {
 SampleRun RunSingleMover(SingleMoverDialog& d) {
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result == 1) AppendIds(run, "variable", d.Chosen());
-    return run;
+    return RunSample(d, [&](SampleRun& run) { AppendIds(run, "variable", d.Chosen()); });
 }
 
 void SampleVariables(scene::DataItemList& chosen, scene::DataItemList& available) {
@@ -273,15 +263,12 @@ SampleRun RunPairListSample(toolkit::WindowBase* parent, const std::vector<int16
     for (int16_t id = 0; id < 4; ++id) variables.Append(SampleItem("Variable", id));
     std::vector<VariablePair> pairs = {{*variables.At(0), *variables.At(1)}, {*variables.At(2), *variables.At(3)}};
     PairListDialog d(parent, variables, pairs, 1, nullptr);
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result != 1) return run;
-    for (const VariablePair& p : d.Pairs()) {
-        run.values.push_back({"first", p.first.id});
-        run.values.push_back({"second", p.second.id});
-    }
-    return run;
+    return RunSample(d, [&](SampleRun& run) {
+        for (const VariablePair& p : d.Pairs()) {
+            run.values.push_back({"first", p.first.id});
+            run.values.push_back({"second", p.second.id});
+        }
+    });
 }
 
 SampleRun RunScatter3dVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
@@ -317,15 +304,12 @@ struct RangeSample {
 };
 
 SampleRun RunRangeSample(RangeVariablesDialog& d) {
-    SampleRun run;
-    run.made = d.Run() != 0;
-    run.result = d.Result();
-    if (run.result != 1) return run;
-    run.values.push_back({"pages", d.PageCount()});
-    static const char* const kSlotNames[3] = {"first", "second", "third"};
-    for (int16_t s = 0; s < 3; ++s) AppendIds(run, kSlotNames[s], d.Slot(s));
-    AppendIds(run, "category", d.ChosenCategories());
-    return run;
+    return RunSample(d, [&](SampleRun& run) {
+        run.values.push_back({"pages", d.PageCount()});
+        static const char* const kSlotNames[3] = {"first", "second", "third"};
+        for (int16_t s = 0; s < 3; ++s) AppendIds(run, kSlotNames[s], d.Slot(s));
+        AppendIds(run, "category", d.ChosenCategories());
+    });
 }
 }  // namespace
 

@@ -145,7 +145,7 @@ int16_t ChartFileCheckSection(int32_t* status) {
     return 0;
 }
 
-void ChartFileReadV9(FILE* file, render::ChartContextRec& c, int32_t* status) {
+void ChartFileReadSection(FILE* file, int32_t* status, const std::function<void(const Bytes& record)>& dispatch) {
     *status = kFileOk;
     ChartFileSetReadStream(file);
     if (ChartFileCheckSection(status) != 0) {
@@ -155,9 +155,13 @@ void ChartFileReadV9(FILE* file, render::ChartContextRec& c, int32_t* status) {
     if (*status != kFileOk) return;
     Bytes record;
     while (ChartFileReadRecord(&record, status) == 0) {
-        DispatchRecord(c, record, status);
+        dispatch(record);
         if (*status != kFileOk) return;
     }
+}
+
+void ChartFileReadV9(FILE* file, render::ChartContextRec& c, int32_t* status) {
+    ChartFileReadSection(file, status, [&](const Bytes& record) { DispatchRecord(c, record, status); });
 }
 
 void SetOldVersionReader(OldVersionReadFn fn) { g_oldReader = fn; }

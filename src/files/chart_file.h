@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
+#include "files/record_codec.h"
 #include "render/chart_context.h"
 
 namespace files {
@@ -24,6 +26,11 @@ void ChartFileCloseRead(FILE* file);
 // Reads the 12-byte section header: answers 1 when nothing could be read (status 0); a first long
 // other than 1000 sets status 2 (answer 0).
 int16_t ChartFileCheckSection(int32_t* status);
+// The section header and the record stream of the open file, each record handed to `dispatch`
+// (which sets the status): status 1 (kFileEnded) for a file that ends before the section header,
+// 2 for a wrong one, else the stream stops at the first record that leaves a non-zero status or
+// at the end of the file (status 0).
+void ChartFileReadSection(FILE* file, int32_t* status, const std::function<void(const Bytes& record)>& dispatch);
 // The records of the open file into the context by the version of its header: 9 is read here,
 // 1 to 8 by the reader of older files (old_version_reader.h); any other version reads nothing
 // with status 3.

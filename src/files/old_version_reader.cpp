@@ -105,21 +105,6 @@ void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& recor
     if (*status == kFileOk) ReadFrameFollowers(tag, version, c, status);
 }
 
-void ReadRecords(FILE* file, int32_t version, render::ChartContextRec& c, int32_t* status) {
-    *status = kFileOk;
-    ChartFileSetReadStream(file);
-    if (ChartFileCheckSection(status) != 0) {
-        *status = kFileEnded;
-        return;
-    }
-    if (*status != kFileOk) return;
-    Bytes record;
-    while (ChartFileReadRecord(&record, status) == 0) {
-        DispatchOld(c, version, record, status);
-        if (*status != kFileOk) return;
-    }
-}
-
 template <class Axis>
 void ConvertOne(Axis* a, double position, int32_t id, int32_t* status) {
     if (!a || a->refflag == -1 || a->refflag == 0) return;
@@ -142,7 +127,7 @@ bool OldVersionKnowsTag(int32_t version, int32_t tag) {
 }
 
 void ChartFileReadOldVersion(FILE* file, int32_t version, render::ChartContextRec& c, int32_t* status) {
-    ReadRecords(file, version, c, status);
+    ChartFileReadSection(file, status, [&](const Bytes& record) { DispatchOld(c, version, record, status); });
     if (version <= 3) ChartFileFixProjection(c);
     if (version <= 6) ChartFileConvertRefLines(c, status);
 }

@@ -8,6 +8,7 @@
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"
 #include "render/geometry_inserts.h"
+#include "render/text_block.h"
 #include "render/text_primitives.h"
 #include "util/number_locale.h"
 
@@ -47,11 +48,7 @@ void FrameLabels(float left, float right, float bottom, float top, const PlotLay
     }
     if (left >= right) left = right - 100;
     if (bottom >= top) bottom = top - 100;
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
-                   2 * top / layout.winY1 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    SetClearSubWindow(left, right, bottom, top, layout);
 }
 
 // The minor positions: every position of a logarithmic axis, else k per major interval s apart

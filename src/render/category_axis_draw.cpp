@@ -202,14 +202,7 @@ void CategoryAxisDraw(CategoryAxisRec& axis, ChartHeaderRec& header, PlotLayoutR
     axis.tickcontent = kStateDrawn;
 }
 
-void CategoryAxisReleaseSegments(CategoryAxisRec& a) {
-    PartRelease(&a.ttlsid, &a.ttlstate);
-    PartRelease(&a.axlsid, &a.axlstate);
-    PartRelease(&a.labsid, &a.labstate);
-    PartRelease(&a.gridsid, &a.gridstate);
-    PartRelease(&a.ticksid, &a.tickstate);
-    PartRelease(&a.refsid, &a.refstate);
-}
+void CategoryAxisReleaseSegments(CategoryAxisRec& a) { AxisPartsRelease(a); }
 
 void CategoryAxisRecFree(CategoryAxisRec& a) {
     util::MemFree(a.ttltext);

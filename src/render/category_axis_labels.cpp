@@ -11,6 +11,7 @@
 #include "render/axis_label_fit.h"
 #include "render/geometry_inserts.h"
 #include "render/plot_layout.h"
+#include "render/text_block.h"
 #include "render/text_primitives.h"
 
 namespace render {
@@ -104,16 +105,23 @@ bool BoxesOverlap(const TextBox& prev, const TextBox& cur, int32_t kind, bool ve
     return std::max({prev.x[0], prev.x[1], prev.x[2], prev.x[3]}) > std::min({cur.x[0], cur.x[1], cur.x[2], cur.x[3]});
 }
 
-// The step between drawn labels: 1 when every non-empty label clears the one before it, else
-// the smallest n for which every n-th non-empty label clears the n-th before it, so that a
-// crowded axis shows a readable label every n categories instead of a band of ink.
-int32_t LabelStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
-                  const ChartOptionsRec& options) {
+// The boxes of the row's non-empty labels, in order.
+std::vector<TextBox> MeasureShownLabels(const LabelRow& row, const LabelSettings& s, TextStyleRec& style,
+                                        const PlotLayoutRec& layout, const ChartOptionsRec& options) {
     std::vector<TextBox> boxes;
     for (size_t i = 0; i < row.texts.size(); ++i) {
         if (row.texts[i].empty()) continue;
         boxes.push_back(MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
     }
+    return boxes;
+}
+
+// The step between drawn labels: 1 when every non-empty label clears the one before it, else
+// the smallest n for which every n-th non-empty label clears the n-th before it, so that a
+// crowded axis shows a readable label every n categories instead of a band of ink.
+int32_t LabelStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
+                  const ChartOptionsRec& options) {
+    const std::vector<TextBox> boxes = MeasureShownLabels(row, s, style, layout, options);
     const size_t k = boxes.size();
     for (size_t n = 1; n < k; ++n) {
         bool clear = true;
@@ -137,11 +145,7 @@ bool RowNeighboursApart(const TextBox& prev, const TextBox& cur) {
 // non-empty label does, else the smallest n for which every n-th label clears the 2n-th before it.
 int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
                       const ChartOptionsRec& options) {
-    std::vector<TextBox> boxes;
-    for (size_t i = 0; i < row.texts.size(); ++i) {
-        if (row.texts[i].empty()) continue;
-        boxes.push_back(MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
-    }
+    const std::vector<TextBox> boxes = MeasureShownLabels(row, s, style, layout, options);
     const size_t k = boxes.size();
     for (size_t n = 1; 2 * n < k; ++n) {
         bool clear = true;
@@ -249,11 +253,7 @@ void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* fi
     if (!(top < layout.winY1)) top = layout.winY1 - 100;
     if (left >= right) left = right - 100;
     if (bottom >= top) bottom = top - 100;
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
-                   2 * top / layout.winY1 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    SetClearSubWindow(left, right, bottom, top, layout);
 }
 
 }  // namespace render

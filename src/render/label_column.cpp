@@ -126,11 +126,7 @@ void LabelColumnSetWindow(int32_t place, const float* firstX, const float* first
         return;
     }
     if (!(left < right && bottom < top) || layout.winX1 <= 0 || layout.winY1 <= 0) return;
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
-                   2 * top / layout.winY1 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    SetClearSubWindow(left, right, bottom, top, layout);
 }
 
 }  // namespace render

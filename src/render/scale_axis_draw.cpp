@@ -96,9 +96,10 @@ void DrawBottomGrid(const ScaleAxisFields& a, const PlotLayoutRec& layout, const
     }
 }
 
-void DrawBottomMinorGrid(const ScaleAxisFields& a, const PlotLayoutRec& layout, const float* positions,
-                         int32_t count, int32_t order) {
-    auto line = [&](float x) { GeoInsertLine(x, layout.plotY0, 0, x, layout.plotY1, 0, order); };
+// The minor grid lines at the positions of the axis's scale type, each drawn by `line`; without
+// major grid lines (qgrid other than 1) also the lines on the positions and one at `end`.
+template <class Line>
+void MinorGridLines(const ScaleAxisFields& a, const float* positions, int32_t count, float end, Line line) {
     if (a.scaletype == 2) {
         for (int32_t i = 0; i < count; ++i) line(positions[i]);
         return;
@@ -106,7 +107,13 @@ void DrawBottomMinorGrid(const ScaleAxisFields& a, const PlotLayoutRec& layout, 
     const MinorSteps minor = ScaleMinorSteps(a, positions, count);
     for (int32_t i = 0; i + 1 < count; ++i)
         for (int32_t j = a.qgrid == 1 ? 1 : 0; j < minor.k; ++j) line(static_cast<float>(positions[i] + j * minor.s));
-    if (a.qgrid != 1) line(layout.plotX1);
+    if (a.qgrid != 1) line(end);
+}
+
+void DrawBottomMinorGrid(const ScaleAxisFields& a, const PlotLayoutRec& layout, const float* positions,
+                         int32_t count, int32_t order) {
+    MinorGridLines(a, positions, count, layout.plotX1,
+                   [&](float x) { GeoInsertLine(x, layout.plotY0, 0, x, layout.plotY1, 0, order); });
 }
 
 }  // namespace
@@ -334,15 +341,8 @@ void ScaleAxisDrawGridLeft(const ScaleAxisFields& a, const PlotLayoutRec& layout
 void ScaleAxisDrawMinorGridLeft(const ScaleAxisFields& a, const PlotLayoutRec& layout, const float* positions,
                                 int32_t order) {
     const int32_t count = a.labcount > 0 ? a.labcount : 0;
-    auto line = [&](float y) { GeoInsertLine(layout.plotX0, y, 0, layout.plotX1, y, 0, order); };
-    if (a.scaletype == 2) {
-        for (int32_t i = 0; i < count; ++i) line(positions[i]);
-        return;
-    }
-    const MinorSteps minor = ScaleMinorSteps(a, positions, count);
-    for (int32_t i = 0; i + 1 < count; ++i)
-        for (int32_t j = a.qgrid == 1 ? 1 : 0; j < minor.k; ++j) line(static_cast<float>(positions[i] + j * minor.s));
-    if (a.qgrid != 1) line(layout.plotY1);
+    MinorGridLines(a, positions, count, layout.plotY1,
+                   [&](float y) { GeoInsertLine(layout.plotX0, y, 0, layout.plotX1, y, 0, order); });
 }
 
 void AxisTitleSetWindow(const float* boxX, const float* boxY, const PlotLayoutRec& layout) {
@@ -357,11 +357,7 @@ void AxisTitleSetWindow(const float* boxX, const float* boxY, const PlotLayoutRe
     const float top = boxY[1] + 0.25f * (boxY[1] - boxY[0]);
     const float bottom = boxY[0] - 0.45f * (boxY[1] - boxY[0]);
     if (!(bottom < top)) return;
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(2 * left / layout.winX1 - 1, 2 * right / layout.winX1 - 1, 2 * bottom / layout.winY1 - 1,
-                   2 * top / layout.winY1 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", left, right, bottom, top);
+    SetClearSubWindow(left, right, bottom, top, layout);
 }
 
 MinorSteps ScaleMinorSteps(const ScaleAxisFields& a, const float* positions, int32_t count) {

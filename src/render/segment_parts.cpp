@@ -50,13 +50,6 @@ void HistTypeBlockReleaseSegments(HistTypeBlockRec& b) {
     PartRelease(&b.labelBoxKey, &b.labelBoxState);
 }
 
-void HistAxisReleaseSegments(HistAxisRec& a) {
-    PartRelease(&a.ttlsid, &a.ttlstate);
-    PartRelease(&a.axlsid, &a.axlstate);
-    PartRelease(&a.labsid, &a.labstate);
-    PartRelease(&a.gridsid, &a.gridstate);
-    PartRelease(&a.ticksid, &a.tickstate);
-    PartRelease(&a.refsid, &a.refstate);
-}
+void HistAxisReleaseSegments(HistAxisRec& a) { AxisPartsRelease(a); }
 
 }  // namespace render

@@ -48,16 +48,6 @@ void BoxAround(float x, float y, float w, float h, float d, float m, int32_t cod
     boxX[3] = x1, boxY[3] = y0;
 }
 
-// Frame off, the sub-window of x0..x1 by y0..y1 in the parent's -1..1 units, a clear pattern and
-// the stretched camera over the same rectangle.
-void SetClearSubWindow(float x0, float x1, float y0, float y1, const PlotLayoutRec& layout) {
-    gfx::SetWindowFrame("off");
-    gfx::SetWindow(x0 / layout.winX1 * 2 - 1, x1 / layout.winX1 * 2 - 1, y0 / layout.winY1 * 2 - 1,
-                   y1 / layout.winY1 * 2 - 1);
-    gfx::SetWindowPattern("clear");
-    gfx::SetCameraByVolume("stretched", x0, x1, y0, y1);
-}
-
 // Creates the text's sub-segment into the key cell and opens it.
 void OpenNewTextSegment(int32_t* keyCell) {
     SegCreateChild(keyCell);
@@ -71,6 +61,14 @@ void CloseTextSegment(int32_t key) {
 }
 
 }  // namespace
+
+void SetClearSubWindow(float x0, float x1, float y0, float y1, const PlotLayoutRec& layout) {
+    gfx::SetWindowFrame("off");
+    gfx::SetWindow(x0 / layout.winX1 * 2 - 1, x1 / layout.winX1 * 2 - 1, y0 / layout.winY1 * 2 - 1,
+                   y1 / layout.winY1 * 2 - 1);
+    gfx::SetWindowPattern("clear");
+    gfx::SetCameraByVolume("stretched", x0, x1, y0, y1);
+}
 
 void TextMeasureUnrotated(const char* text, int32_t length, TextStyleRec& style, double angle, int32_t* alignment,
                           int32_t margin, float anchorX, float anchorY, float* boxX, float* boxY,

@@ -38,6 +38,10 @@ void TextDrawBlockDefault(const char* text, int32_t length, TextStyleRec& style,
 // justification, in its own clear sub-window; the segment's key goes into *keyCell.
 void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, int32_t chartType, double anchorY,
                    double xLeft, double xRight, const PlotLayoutRec& layout, const ChartOptionsRec& options);
+// Frame off, the sub-window of the rectangle x0..x1 by y0..y1 of layout units (each edge as
+// x / winX1 x 2 - 1 or y / winY1 x 2 - 1), a clear pattern and a camera stretched over the same
+// rectangle, for the open segment. The caller keeps the rectangle within the window extent.
+void SetClearSubWindow(float x0, float x1, float y0, float y1, const PlotLayoutRec& layout);
 // Window, frame, pattern and camera of the open segment for a boxed text; the adjusted left,
 // right and bottom are written back into the box.
 void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int32_t chartType);

@@ -34,6 +34,21 @@ bool AppendItem(util::TypedList<T>& list, T* item) {
     return false;
 }
 
+// The fields a dialog item and an exchange item share: index, cut text, justification, frame
+// switch, position and category.
+template <class Item>
+void ItemFromAnnotation(Annotation& a, Item& item) {
+    item.index = a.GetIndex();
+    char whole[util::kBoundStringMaxLength + 1];
+    a.GetText(whole, sizeof whole);
+    CutText(item.text, whole);
+    item.justification = a.GetTextElement()->GetJustify();
+    item.frameShown = a.IsFrameShown();
+    item.y = static_cast<float>(a.GetY());
+    item.x = static_cast<float>(a.GetX());
+    item.category = static_cast<int16_t>(a.GetCategory());
+}
+
 }  // namespace
 
 // ---- Annotation
@@ -176,15 +191,7 @@ void AnnotationList::ExportToDialog(AnnotationDlgItemList& items) const {
         if (!a || a->IsShown() != 1) continue;
         auto* item = new AnnotationDlgItemRec;
         if (!item) return;
-        item->index = a->GetIndex();
-        char whole[util::kBoundStringMaxLength + 1];
-        a->GetText(whole, sizeof whole);
-        CutText(item->text, whole);
-        item->justification = a->GetTextElement()->GetJustify();
-        item->frameShown = a->IsFrameShown();
-        item->y = static_cast<float>(a->GetY());
-        item->x = static_cast<float>(a->GetX());
-        item->category = static_cast<int16_t>(a->GetCategory());
+        ItemFromAnnotation(*a, *item);
         AppendItem(items, item);
     }
 }
@@ -231,15 +238,7 @@ void AnnotationList::ExportToAttrSet(model::AnnotationRecList& items) const {
         if (!a || a->IsShown() != 1) continue;
         auto* item = new model::AnnotationExchangeRec;
         if (!item) return;
-        item->index = a->GetIndex();
-        char whole[util::kBoundStringMaxLength + 1];
-        a->GetText(whole, sizeof whole);
-        CutText(item->text, whole);
-        item->justification = a->GetTextElement()->GetJustify();
-        item->frameShown = a->IsFrameShown();
-        item->y = static_cast<float>(a->GetY());
-        item->x = static_cast<float>(a->GetX());
-        item->category = static_cast<int16_t>(a->GetCategory());
+        ItemFromAnnotation(*a, *item);
         a->GetTextElement()->GetStyle(item->textStyle);
         a->GetFrameElement()->GetStyle(item->frameStyle);
         AppendItem(items, item);

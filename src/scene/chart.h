@@ -14,6 +14,9 @@
 #include "scene/composite_element.h"
 #include "scene/data_source.h"
 
+namespace model {
+enum class AttrTakeOverTarget : int16_t;
+}
 namespace render {
 struct ChartContextRec;
 }
@@ -174,6 +177,13 @@ public:
     void ExportCommon(model::AttrSet& set);
     void ImportCommon(const model::AttrSet& set);
     void ImportFonts(const model::AttrSet& set);
+    // The set's colours into the chart's table and window (with a context), its fonts, then the
+    // set's font table emptied, then the common parts.
+    void ImportColorsFontsCommon(model::AttrSet& set);
+    // The take-over through attribute sets: the source exports into one set, this chart takes
+    // its fonts and exports itself into another, the preset of `target` merges the first into the
+    // second (mode by AttrTakeOverMode) and this chart imports the result.
+    void TakeOverAttrSets(ChartExchange& source, int16_t mode, model::AttrTakeOverTarget target);
     // The id of the entry's face in the font table, appended when new; the stored entry (with its
     // id) is copied into the caller's.
     int32_t RegisterFont(util::FontEntryRec& entry);

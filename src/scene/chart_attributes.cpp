@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "platform/hostsvc/workdir.h"
@@ -116,6 +117,15 @@ void Chart::TakeOverAttributes(ChartExchange& source, int16_t flag) {
     if (source.GetFootnoteRecord(footnotes) != 0 && footnotes_) footnotes_->TakeOver(footnotes, flag);
 }
 
+void Chart::TakeOverAttrSets(ChartExchange& source, int16_t mode, model::AttrTakeOverTarget target) {
+    model::AttrSet theirs, own;
+    source.ExportAttributes(theirs);
+    ImportFonts(theirs);
+    ExportAttributes(own);
+    model::AttrTakeOver(target, theirs, own, model::AttrTakeOverMode(mode));
+    ImportAttributes(own);
+}
+
 void Chart::ExportCommon(model::AttrSet& set) {
     if (footnotes_) footnotes_->ExportToAttrSet(set);
     if (titles_) titles_->ExportToAttrSet(set);
@@ -143,6 +153,13 @@ void Chart::ImportCommon(const model::AttrSet& set) {
 }
 
 void Chart::ImportFonts(const model::AttrSet& set) { RebuildFontTable(nullptr, &set.fontTable); }
+
+void Chart::ImportColorsFontsCommon(model::AttrSet& set) {
+    if (context_) set.ApplyColorTable(window_, context_->options->colorTable);
+    ImportFonts(set);
+    util::FontTableFree(&set.fontTable);
+    ImportCommon(set);
+}
 
 int32_t Chart::RegisterFont(util::FontEntryRec& entry) {
     entry.fontId = -1;

@@ -4,6 +4,7 @@
 #include "charts/category/boxplot_plot.h"
 #include "charts/category/range_exchange.h"
 #include "model/attr_keywords.h"
+#include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "scene/category_axis.h"
 
@@ -59,7 +60,7 @@ void BoxplotChart::CycleColors() {
 }
 
 void BoxplotChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    RangeTakeOver(*this, source, mode, model::AttrTakeOverTarget::Boxplot);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::Boxplot);
 }
 
 // Each flag travels with the style of the group the next pair names: the outliers flag with the

@@ -3,21 +3,39 @@
 
 #include <algorithm>
 
+#include "charts/category/population_table.h"
+#include "charts/category/style_preservation.h"
 #include "render/chart_context.h"
+#include "render/chart_segment.h"
 #include "scene/annotations.h"
 #include "scene/category_axis.h"
 #include "scene/category_dialog_requests.h"
+#include "scene/chart_window_hooks.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
 #include "util/font_table.h"
 
 namespace charts::category {
 
-CategoryAxisChart::CategoryAxisChart(render::ChartContextRec* context, int16_t subtype, int32_t window,
+CategoryAxisChart::CategoryAxisChart(render::ChartContextRec* context, int16_t chartType, int32_t window,
                                      const char* name)
-    : Chart(subtype, window, context, name) {}
+    : Chart(chartType, window, context, name) {
+    if (context && context->header) {
+        context->header->chartType = chartType;
+        context->header->rebuildFlag = 1;
+    }
+}
 
-CategoryAxisChart::~CategoryAxisChart() { DestroyParts(); }
+CategoryAxisChart::~CategoryAxisChart() {
+    DestroyParts();
+    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
+    PopStylesDiscard();
+}
+
+int32_t CategoryAxisChart::ChartType() const {
+    render::ChartContextRec* c = GetContext();
+    return c && c->header ? c->header->chartType : 0;
+}
 
 void CategoryAxisChart::DestroyParts() {
     DeletePart(scaleAxis_);
@@ -35,6 +53,19 @@ void CategoryAxisChart::ReplaceScaleAxis(scene::ScaleAxis* axis) {
 render::CategoryTypeBlockRec* CategoryAxisChart::TypeBlock() const {
     render::ChartContextRec* c = GetContext();
     return c && c->typeBlock ? &c->typeBlock->category : nullptr;
+}
+
+bool CategoryAxisChart::StartBuild() {
+    render::ChartContextRec* c = GetContext();
+    const int32_t window = GetSegment();
+    if (GetBuildMode() != 0) render::SegClearChart(window);
+    scene::WinUpdate(window);
+    const bool opened = render::SegOpenChart(window);
+    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
+    c->header->rebuildFlag = 1;
+    SetPendingValueA(0);
+    SetPendingValueB(0);
+    return opened;
 }
 
 bool CategoryAxisChart::RenewContext() {

@@ -20,8 +20,14 @@ namespace charts::category {
 
 class CategoryAxisChart : public scene::Chart {
 public:
-    CategoryAxisChart(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name);
+    // On the context (which the chart takes over), for the window; the header takes the chart
+    // type and is marked for a rebuild.
+    CategoryAxisChart(render::ChartContextRec* context, int16_t chartType, int32_t window, const char* name);
+    // Also frees the population table and discards the kept population styles.
     ~CategoryAxisChart() override;
+
+    // The chart type of the header (0 without one).
+    int32_t ChartType() const;
 
     // The selection's axis dialog; otherwise dialog 7113 asks which axis (1 scale, 2 category).
     int16_t EditAxis() override;
@@ -64,6 +70,11 @@ protected:
     // Asks which axis in dialog 7113 (mode 1 or 2); 0 on cancel.
     int16_t AskAxis(int16_t mode);
     render::CategoryTypeBlockRec* TypeBlock() const;
+    // The first steps of a build once the parts are gone (the chart must have a context): the
+    // window cleared (in a build mode other than 0) and updated, the chart segment opened, the
+    // population table freed, the header marked for a rebuild and the pending codes cleared.
+    // Answers whether the segment was opened (the caller closes it).
+    bool StartBuild();
     // Puts a fresh context for the same data matrix in place of the chart's own (the parts must
     // be gone), keeping its colours, fonts, text scale and new-chart flag. Without memory the old
     // records stay with error 9 in the header and the answer is false.

@@ -6,7 +6,6 @@
 #include "charts/category/category_plot.h"
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
-#include "charts/category/style_preservation.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "render/window_hooks.h"
@@ -41,22 +40,11 @@ bool IsCategoryChartType(int32_t type) {
 CategoryChart::CategoryChart(render::ChartContextRec* context, int16_t type, int32_t window, const char* name)
     : CategoryAxisChart(context, type, window, name) {
     SetFamily(0, 0);
-    if (context && context->header) {
-        context->header->chartType = type;
-        context->header->rebuildFlag = 1;
-    }
 }
 
 CategoryChart::~CategoryChart() {
     DestroyOwnParts();
     DestroyParts();
-    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
-    PopStylesDiscard();
-}
-
-int32_t CategoryChart::ChartType() const {
-    render::ChartContextRec* c = GetContext();
-    return c && c->header ? c->header->chartType : 0;
 }
 
 void CategoryChart::DestroyOwnParts() {
@@ -131,15 +119,8 @@ void CategoryChart::Build() {
     Select(nullptr);
     DestroyOwnParts();
     DestroyParts();
-    const int32_t window = GetSegment();
-    if (GetBuildMode() != 0) render::SegClearChart(window);
-    scene::WinUpdate(window);
-    const bool opened = render::SegOpenChart(window);
+    const bool opened = StartBuild();
     int32_t type = ChartType();
-    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
-    c->header->rebuildFlag = 1;
-    SetPendingValueA(0);
-    SetPendingValueB(0);
     if (!IsCategoryChartType(type)) type = kMixedType;
     SetSeriesKindsOfType(type);
     c->header->errorCode = 0;

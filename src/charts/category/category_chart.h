@@ -123,7 +123,6 @@ private:
     void ResetAndCompute(int32_t type);
     void SetSeriesKindsOfType(int32_t type);
     void ThinCategoryLabels();
-    int32_t ChartType() const;
 
     CategoryPlot* plot_ = nullptr;
     scene::ScaleAxisKind1* derivedAxis_ = nullptr;

@@ -67,12 +67,8 @@ void CategoryAxisChart::ExportParts(model::AttrSet& set) {
 }
 
 void CategoryAxisChart::ImportParts(model::AttrSet& set) {
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    if (!GetContext()) return;
+    ImportColorsFontsCommon(set);
     if (legend_) legend_->Import(set.legend);
     if (annotations_) {
         scene::CategoryRefsFromLabels(*this, set.annotations);
@@ -245,12 +241,8 @@ void CategoryChart::ExportAttributes(model::AttrSet& set) {
 
 void CategoryChart::ImportAttributes(model::AttrSet& set) {
     CategoryPlot* plot = GetPlot();
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    if (!GetContext()) return;
+    ImportColorsFontsCommon(set);
     if (GetLegend()) GetLegend()->Import(set.legend);
     if (plot) plot->SetStacked(set.stacked);
     if (GetAnnotations()) {
@@ -315,13 +307,7 @@ void CategoryChart::ImportAttributes(model::AttrSet& set) {
 }
 
 void CategoryChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    model::AttrSet a, b;
-    source.ExportAttributes(a);
-    ImportFonts(a);
-    ExportAttributes(b);
-    const int16_t presetMode = mode == 0 ? 0 : mode == 1 ? 2 : 1;
-    model::AttrTakeOver(model::AttrTakeOverTarget::Category, a, b, presetMode);
-    ImportAttributes(b);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::Category);
 }
 
 int16_t CategoryChart::GetCategoryOptionsRecord(scene::CategoryOptionsExchangeRec& r) {

@@ -6,7 +6,6 @@
 #include "charts/category/category_chart.h"
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
-#include "charts/category/style_preservation.h"
 #include "model/attr_set.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
@@ -14,6 +13,7 @@
 #include "scene/busy_guard.h"
 #include "scene/category_axis.h"
 #include "scene/chart_window_hooks.h"
+#include "scene/data_spec_saver.h"
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
 
@@ -52,22 +52,11 @@ RangeChartBase::RangeChartBase(render::ChartContextRec* context, int16_t chartTy
                                const char* name)
     : CategoryAxisChart(context, chartType, window, name) {
     SetFamily(kRangeFamily, 0);
-    if (context && context->header) {
-        context->header->chartType = chartType;
-        context->header->rebuildFlag = 1;
-    }
 }
 
 RangeChartBase::~RangeChartBase() {
     DeletePart(plot_);
     DestroyParts();
-    if (render::CategoryTypeBlockRec* b = TypeBlock()) PopTableFree(b);
-    PopStylesDiscard();
-}
-
-int32_t RangeChartBase::Kind() const {
-    render::ChartContextRec* c = GetContext();
-    return c && c->header ? c->header->chartType : 0;
 }
 
 void RangeChartBase::DestroyAllParts() {
@@ -102,15 +91,8 @@ void RangeChartBase::Build() {
     // The parts point into the records about to be replaced: they go first, with the selection.
     Select(nullptr);
     DestroyAllParts();
-    const int32_t window = GetSegment();
-    if (GetBuildMode() != 0) render::SegClearChart(window);
-    scene::WinUpdate(window);
-    const bool opened = render::SegOpenChart(window);
-    const int32_t kind = Kind();
-    if (c->typeBlock) PopTableFree(&c->typeBlock->category);
-    c->header->rebuildFlag = 1;
-    SetPendingValueA(0);
-    SetPendingValueB(0);
+    const bool opened = StartBuild();
+    const int32_t kind = ChartType();
     PrepareBuildSelection();
     c->header->errorCode = 0;
     c->header->noticeCode = 0;
@@ -214,6 +196,25 @@ void RangeChartBase::ApplyTransposed(const DataItemListList& layers, const DataI
     ImportAttributes(after);
     Draw();
     scene::WinUpdate(GetSegment());
+}
+
+int16_t RangeChartBase::TransposeThrough(int32_t groupSize, const LayerChoice& ask,
+                                         const std::function<void(model::AttrMask& mask)>& mark) {
+    scene::DataSpecSaver saver(*this);
+    model::AttrSet before;
+    ExportAttributes(before);
+    RegroupTransposed(groupSize);
+    DataItemListList layers;
+    DataItemList categories;
+    if (ask(layers, categories) != 1) {
+        ToggleTranspose();
+        saver.SetRestore(1);
+        return 0;
+    }
+    model::AttrMask mask = model::AttrMask::Default();
+    mark(mask);
+    ApplyTransposed(layers, categories, before, mask);
+    return 1;
 }
 
 void RangeChartBase::GetTitles(char (&legendTitle)[scene::kAxisTitleField], char (&axisTitle)[scene::kAxisTitleField]) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "charts/category/category_axis_chart.h"
 #include "model/attr_mask.h"
@@ -48,8 +49,6 @@ public:
     void Rebuild();
     // The new groups and categories are selected; the chart is deselected and its codes cleared.
     void ApplyLayerSelection(const scene::DataItemListList& layers, const scene::DataItemList& categories);
-    // The chart kind of the header (3, 9, 23, 24 or 25).
-    int32_t Kind() const;
     // The legend title and the category axis title (empty without the part).
     void GetTitles(char (&legendTitle)[scene::kAxisTitleField], char (&axisTitle)[scene::kAxisTitleField]);
 
@@ -79,6 +78,13 @@ protected:
     // from before the transposition pass under the mask, the chart is drawn and its window updated.
     void ApplyTransposed(const scene::DataItemListList& layers, const scene::DataItemList& categories,
                          model::AttrSet& before, const model::AttrMask& mask);
+    // A whole transposition: the data selection kept, the attributes exported, the first half
+    // with `groupSize`, then `ask` chooses the groups and categories (1 when confirmed) and the
+    // second half runs with a default mask that `mark` sets. A choice not confirmed swaps rows and
+    // columns back and restores the data selection. 1 when applied, else 0.
+    using LayerChoice = std::function<int16_t(scene::DataItemListList& layers, scene::DataItemList& categories)>;
+    int16_t TransposeThrough(int32_t groupSize, const LayerChoice& ask,
+                             const std::function<void(model::AttrMask& mask)>& mark);
 
 
 private:

@@ -2,12 +2,11 @@
 // their transpositions keep.
 #include "charts/category/range_exchange.h"
 
-#include <memory>
-
 #include "charts/category/category_plots.h"
 #include "charts/category/type3_chart.h"
 #include "charts/category/type9_chart.h"
 #include "model/attr_keywords.h"
+#include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "scene/axis_attr_access.h"
 #include "scene/scale_axis.h"
@@ -75,19 +74,6 @@ void ScaleAxisExportBits(model::AttrMask& m, scene::ScaleAxis* axis, int16_t ori
     }
 }
 
-void RangeTakeOver(RangeChartBase& chart, scene::ChartExchange& source, int16_t mode,
-                   model::AttrTakeOverTarget target) {
-    // A set that cannot be made ends the take-over with nothing changed.
-    std::unique_ptr<model::AttrSet> from(new model::AttrSet);
-    std::unique_ptr<model::AttrSet> own(new model::AttrSet);
-    if (!from || !own) return;
-    source.ExportAttributes(*from);
-    chart.ImportFonts(*from);
-    chart.ExportAttributes(*own);
-    model::AttrTakeOver(target, *from, *own, model::AttrTakeOverMode(mode));
-    chart.ImportAttributes(*own);
-}
-
 // ---- the paired-line chart
 
 void Type3Chart::ExportAttributes(model::AttrSet& set) {
@@ -123,7 +109,7 @@ void Type3Chart::ImportAttributes(model::AttrSet& set) {
 }
 
 void Type3Chart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    RangeTakeOver(*this, source, mode, model::AttrTakeOverTarget::RangeCategory);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::RangeCategory);
 }
 
 // ---- the range-bar chart
@@ -195,7 +181,7 @@ void Type9Chart::ImportAttributes(model::AttrSet& set) {
 }
 
 void Type9Chart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    RangeTakeOver(*this, source, mode, model::AttrTakeOverTarget::RangeCategory);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::RangeCategory);
 }
 
 void Type9Chart::MarkTransposeAttributes(model::AttrMask& mask) { RangeTransposeMask(mask, true, false); }

@@ -1,20 +1,15 @@
-// The mask steps that the layer-group charts' exports and transpositions share, and their
-// take-over.
+// The mask steps that the layer-group charts' exports and transpositions share.
 #pragma once
 
 #include <cstdint>
 
 #include "model/attr_mask.h"
-#include "model/attr_presets.h"
 
 namespace scene {
-class ChartExchange;
 class ScaleAxis;
 }
 
 namespace charts::category {
-
-class RangeChartBase;
 
 // What a transposed chart keeps of its attributes from before, on a default mask: the category
 // axis's lines and styles without its texts, the scale axis without reference lines, the label
@@ -30,10 +25,5 @@ void CategoryAxisExportBits(model::AttrMask& mask, bool titleShown, bool labelTe
 // group all but the label mode, the label orientation cleared for a horizontal chart, and the
 // log-linear switch by the axis's data (cleared without `logLinear`).
 void ScaleAxisExportBits(model::AttrMask& mask, scene::ScaleAxis* axis, int16_t orientation, bool logLinear);
-// The source exports into a set, the chart takes its fonts and exports itself into another, the
-// take-over preset of the target class merges the first into the second and the chart imports
-// it. A set that cannot be made leaves the chart as it was.
-void RangeTakeOver(RangeChartBase& chart, scene::ChartExchange& source, int16_t mode,
-                   model::AttrTakeOverTarget target);
 
 }  // namespace charts::category

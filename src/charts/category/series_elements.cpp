@@ -183,71 +183,86 @@ CategoryTypeBlockRec* StyledPlotElement::Block() const {
     return c && c->typeBlock ? &c->typeBlock->category : nullptr;
 }
 
-// ---- MarkedSeriesElement
+// ---- PairedSeriesElement
 
-MarkedSeriesElement::MarkedSeriesElement(ChartElement* parent, PopulationRec* p, int32_t* markersShownCell)
+PairedSeriesElement::PairedSeriesElement(ChartElement* parent, PopulationRec* p, int32_t* markersShownCell)
     : StyledPlotElement(parent, p) {
-    CategoryTypeBlockRec* b = Block();
     pair_ = new LineMarkerStyle(this);
     if (!pair_) return;
-    markers_ = MakeMarkerGroup(pair_, p, b, markersShownCell);
-    lines_ = new SelectionGroup(pair_);
-    if (lines_ && p) {
-        int32_t* state = Cell(b, &CategoryTypeBlockRec::plotPartState4);
-        lines_->Add(new LineElement(&p->linsid, p->lnatpt, state, pair_));
-        lines_->Add(new LineElement(&p->lglsid, p->lnatpt, state, pair_));
-    }
-    pair_->SetParts(lines_, markers_);
+    markers_ = MakeMarkerGroup(pair_, p, Block(), markersShownCell);
 }
 
-MarkedSeriesElement::~MarkedSeriesElement() {
+void PairedSeriesElement::PairWith(SelectionGroup* otherPart) {
+    if (pair_) pair_->SetParts(otherPart, markers_);
+}
+
+void PairedSeriesElement::DeletePairParts(SelectionGroup*& otherPart) {
     DeleteGroup(markers_);
-    DeleteGroup(lines_);
+    DeleteGroup(otherPart);
     delete pair_;
+    pair_ = nullptr;
 }
 
-void MarkedSeriesElement::GetChildren(scene::ElementPtrList& list) { list.Add(pair_); }
+void PairedSeriesElement::GetChildren(scene::ElementPtrList& list) { list.Add(pair_); }
 
-int16_t MarkedSeriesElement::GetInterpolation() { return StoredInterpolation(GetPopulation()); }
+int16_t PairedSeriesElement::GetInterpolation() { return StoredInterpolation(GetPopulation()); }
 
-int16_t MarkedSeriesElement::SetInterpolation(int16_t choice) { return ChangeInterpolation(*this, Block(), choice); }
+int16_t PairedSeriesElement::SetInterpolation(int16_t choice) { return ChangeInterpolation(*this, Block(), choice); }
 
-int16_t MarkedSeriesElement::GetMarkersShown() { return pair_ ? pair_->GetMarkersShown() : 0; }
+int16_t PairedSeriesElement::GetMarkersShown() { return pair_ ? pair_->GetMarkersShown() : 0; }
 
-int16_t MarkedSeriesElement::SetMarkersShown(int16_t flag) {
+int16_t PairedSeriesElement::SetMarkersShown(int16_t flag) {
     if (pair_) pair_->SetMarkersShown(flag);
     return 1;
 }
 
-int16_t MarkedSeriesElement::SetMarkerSymbolAll(int16_t code) {
+int16_t PairedSeriesElement::SetMarkerSymbolAll(int16_t code) {
     if (pair_) pair_->SetMarkerSymbolAll(code);
     return 1;
 }
 
-int16_t MarkedSeriesElement::SetMarkerSizeAll(int16_t code) {
+int16_t PairedSeriesElement::SetMarkerSizeAll(int16_t code) {
     if (pair_) pair_->SetMarkerSizeAll(code);
     return 1;
 }
 
+// ---- MarkedSeriesElement
+
+MarkedSeriesElement::MarkedSeriesElement(ChartElement* parent, PopulationRec* p, int32_t* markersShownCell)
+    : PairedSeriesElement(parent, p, markersShownCell) {
+    LineMarkerStyle* pair = GetPair();
+    if (!pair) return;
+    lines_ = new SelectionGroup(pair);
+    if (lines_ && p) {
+        int32_t* state = Cell(Block(), &CategoryTypeBlockRec::plotPartState4);
+        lines_->Add(new LineElement(&p->linsid, p->lnatpt, state, pair));
+        lines_->Add(new LineElement(&p->lglsid, p->lnatpt, state, pair));
+    }
+    PairWith(lines_);
+}
+
+MarkedSeriesElement::~MarkedSeriesElement() { DeletePairParts(lines_); }
+
 void MarkedSeriesElement::SetCycleStyle(const CycleStyles& cycle) {
     Restyle(lines_, &TakeLinePart, cycle.line);
-    Restyle(markers_, &TakeMarkerPart, cycle.marker);
+    Restyle(GetMarkerGroup(), &TakeMarkerPart, cycle.marker);
 }
 
 void MarkedSeriesElement::GetStyleRecords(SeriesStyleRec& out) {
     out.kind = GetSeriesKind();
-    if (!pair_) return;
-    pair_->GetLinePartStyle(out.line);
-    pair_->GetMarkerPartStyle(out.marker);
+    LineMarkerStyle* pair = GetPair();
+    if (!pair) return;
+    pair->GetLinePartStyle(out.line);
+    pair->GetMarkerPartStyle(out.marker);
 }
 
 void MarkedSeriesElement::ApplyStyleRecords(const SeriesStyleRec& r, int16_t /*flag*/) {
     switch (r.kind) {
     case kSeriesLine:
     case kSeriesMarked:
-        if (pair_) {
+        if (GetPair()) {
             ApplyWhole(lines_, r.line);
-            ApplyWhole(markers_, r.marker);
+            ApplyWhole(GetMarkerGroup(), r.marker);
             SetMarkersShown(r.marker.callerWord);
         }
         ApplyInterpolation(*this, r.line.interpolation);
@@ -261,7 +276,7 @@ void MarkedSeriesElement::ApplyStyleRecords(const SeriesStyleRec& r, int16_t /*f
     case kSeriesBand:
     case kSeriesArea:
         ApplyColourStyleWeight(lines_, r.fill);
-        ApplyWhole(markers_, r.marker);
+        ApplyWhole(GetMarkerGroup(), r.marker);
         SetMarkersShown(r.line.callerWord);
         ApplyInterpolation(*this, r.fill.interpolation);
         break;
@@ -400,50 +415,22 @@ void FilledMarkedSeriesElement::ApplyStyleRecords(const SeriesStyleRec& r, int16
 
 // ---- AreaSeriesElement
 
-AreaSeriesElement::AreaSeriesElement(ChartElement* parent, PopulationRec* p) : StyledPlotElement(parent, p) {
-    CategoryTypeBlockRec* b = Block();
-    pair_ = new LineMarkerStyle(this);
-    if (!pair_) return;
-    markers_ = MakeMarkerGroup(pair_, p, b, p ? &p->qarmrkon : nullptr);
-    areas_ = MakeAreaGroup(pair_, p, b);
-    pair_->SetParts(areas_, markers_);
+AreaSeriesElement::AreaSeriesElement(ChartElement* parent, PopulationRec* p)
+    : PairedSeriesElement(parent, p, p ? &p->qarmrkon : nullptr) {
+    LineMarkerStyle* pair = GetPair();
+    if (!pair) return;
+    areas_ = MakeAreaGroup(pair, p, Block());
+    PairWith(areas_);
 }
 
-AreaSeriesElement::~AreaSeriesElement() {
-    DeleteGroup(markers_);
-    DeleteGroup(areas_);
-    delete pair_;
-}
-
-void AreaSeriesElement::GetChildren(scene::ElementPtrList& list) { list.Add(pair_); }
-
-int16_t AreaSeriesElement::GetInterpolation() { return StoredInterpolation(GetPopulation()); }
-
-int16_t AreaSeriesElement::SetInterpolation(int16_t choice) { return ChangeInterpolation(*this, Block(), choice); }
-
-int16_t AreaSeriesElement::GetMarkersShown() { return markers_ ? markers_->GetMarkersShown() : 0; }
-
-int16_t AreaSeriesElement::SetMarkersShown(int16_t flag) {
-    if (markers_) markers_->SetMarkersShown(flag);
-    return 1;
-}
-
-int16_t AreaSeriesElement::SetMarkerSymbolAll(int16_t code) {
-    if (pair_) pair_->SetMarkerSymbolAll(code);
-    return 1;
-}
-
-int16_t AreaSeriesElement::SetMarkerSizeAll(int16_t code) {
-    if (pair_) pair_->SetMarkerSizeAll(code);
-    return 1;
-}
+AreaSeriesElement::~AreaSeriesElement() { DeletePairParts(areas_); }
 
 void AreaSeriesElement::SetCycleStyle(const CycleStyles& cycle) { Restyle(areas_, &TakeFillPart, cycle.fill); }
 
 void AreaSeriesElement::GetStyleRecords(SeriesStyleRec& out) {
     out.kind = kSeriesArea;
     StyleOf(areas_, out.fill);
-    StyleOf(markers_, out.marker);
+    StyleOf(GetMarkerGroup(), out.marker);
     out.line.callerWord = GetMarkersShown();
 }
 
@@ -451,7 +438,7 @@ void AreaSeriesElement::ApplyStyleRecords(const SeriesStyleRec& r, int16_t /*fla
     switch (r.kind) {
     case kSeriesLine:
     case kSeriesMarked:
-        ApplyWhole(markers_, r.marker);
+        ApplyWhole(GetMarkerGroup(), r.marker);
         ApplyInterpolation(*this, r.line.interpolation);
         ApplyColourStyleWeight(areas_, r.line);
         break;
@@ -463,7 +450,7 @@ void AreaSeriesElement::ApplyStyleRecords(const SeriesStyleRec& r, int16_t /*fla
         break;
     case kSeriesBand:
     case kSeriesArea:
-        ApplyWhole(markers_, r.marker);
+        ApplyWhole(GetMarkerGroup(), r.marker);
         ApplyFive(areas_, r.fill);
         SetMarkersShown(r.line.callerWord);
         ApplyInterpolation(*this, r.fill.interpolation);

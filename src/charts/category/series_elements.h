@@ -64,11 +64,12 @@ private:
     render::PopulationRec* population_;
 };
 
-// Markers and a line (the third value of an I-beam, the base of the line and band series).
-class MarkedSeriesElement : public StyledPlotElement {
+// A series whose markers pair with a line or an area under one LineMarkerStyle (the line, band
+// and area series): the interpolation, the marker switches and the pair as the one child.
+class PairedSeriesElement : public StyledPlotElement {
 public:
-    MarkedSeriesElement(scene::ChartElement* parent, render::PopulationRec* population, int32_t* markersShownCell);
-    ~MarkedSeriesElement() override;
+    // The pair and the markers (plot and legend sample) with `markersShownCell` as their switch.
+    PairedSeriesElement(scene::ChartElement* parent, render::PopulationRec* population, int32_t* markersShownCell);
 
     void GetChildren(scene::ElementPtrList& list) override;
     int16_t GetInterpolation() override;
@@ -79,20 +80,36 @@ public:
     int16_t SetMarkerSymbolAll(int16_t code) override;
     int16_t SetMarkerSizeAll(int16_t code) override;
 
+    scene::LineMarkerStyle* GetPair() const { return pair_; }
+    scene::SelectionGroup* GetMarkerGroup() const { return markers_; }
+
+protected:
+    // Joins the other part to the markers under the pair.
+    void PairWith(scene::SelectionGroup* otherPart);
+    // Deletes the markers, the other part and the pair, in that order.
+    void DeletePairParts(scene::SelectionGroup*& otherPart);
+
+private:
+    scene::LineMarkerStyle* pair_ = nullptr;
+    scene::SelectionGroup* markers_ = nullptr;
+};
+
+// Markers and a line (the third value of an I-beam, the base of the line and band series).
+class MarkedSeriesElement : public PairedSeriesElement {
+public:
+    MarkedSeriesElement(scene::ChartElement* parent, render::PopulationRec* population, int32_t* markersShownCell);
+    ~MarkedSeriesElement() override;
+
     void GetStyleRecords(SeriesStyleRec& out) override;
     void ApplyStyleRecords(const SeriesStyleRec& record, int16_t flag) override;
     int16_t GetSeriesKind() override { return kSeriesMarked; }
 
-    scene::LineMarkerStyle* GetPair() const { return pair_; }
-    scene::SelectionGroup* GetMarkerGroup() const { return markers_; }
     scene::SelectionGroup* GetLineGroup() const { return lines_; }
 
 protected:
     void SetCycleStyle(const CycleStyles& cycle) override;
 
 private:
-    scene::LineMarkerStyle* pair_ = nullptr;
-    scene::SelectionGroup* markers_ = nullptr;
     scene::SelectionGroup* lines_ = nullptr;
 };
 
@@ -104,7 +121,6 @@ public:
 
     void GetChildren(scene::ElementPtrList& list) override;
     int16_t SetMarkersShown(int16_t flag) override;
-    int16_t SetMarkersShownAll(int16_t flag) override { return SetMarkersShown(flag); }
     int16_t SetMarkerSymbolAll(int16_t code) override;
     int16_t SetMarkerSizeAll(int16_t code) override;
 
@@ -145,32 +161,20 @@ private:
 };
 
 // An area population (display type 3).
-class AreaSeriesElement : public StyledPlotElement {
+class AreaSeriesElement : public PairedSeriesElement {
 public:
     AreaSeriesElement(scene::ChartElement* parent, render::PopulationRec* population);
     ~AreaSeriesElement() override;
-
-    void GetChildren(scene::ElementPtrList& list) override;
-    int16_t GetInterpolation() override;
-    int16_t SetInterpolation(int16_t choice) override;
-    int16_t GetMarkersShown() override;
-    int16_t SetMarkersShown(int16_t flag) override;
-    int16_t SetMarkersShownAll(int16_t flag) override { return SetMarkersShown(flag); }
-    int16_t SetMarkerSymbolAll(int16_t code) override;
-    int16_t SetMarkerSizeAll(int16_t code) override;
 
     void GetStyleRecords(SeriesStyleRec& out) override;
     void ApplyStyleRecords(const SeriesStyleRec& record, int16_t flag) override;
     int16_t GetSeriesKind() override { return kSeriesArea; }
     scene::SelectionGroup* GetAreaGroup() const { return areas_; }
-    scene::SelectionGroup* GetMarkerGroup() const { return markers_; }
 
 protected:
     void SetCycleStyle(const CycleStyles& cycle) override;
 
 private:
-    scene::LineMarkerStyle* pair_ = nullptr;
-    scene::SelectionGroup* markers_ = nullptr;
     scene::SelectionGroup* areas_ = nullptr;
 };
 

@@ -6,12 +6,12 @@
 #include "charts/category/range_conversions.h"
 #include "charts/category/range_exchange.h"
 #include "model/attr_keywords.h"
+#include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
 #include "scene/category_axis.h"
 #include "scene/chart_window_hooks.h"
-#include "scene/data_spec_saver.h"
 #include "scene/range_dialog_requests.h"
 #include "scene/text_element.h"
 
@@ -39,7 +39,7 @@ Type2425Plot* Type2425ChartBase::GetPlot() const { return static_cast<Type2425Pl
 scene::ChartElement* Type2425ChartBase::MakePlot() { return new Type2425Plot(this); }
 
 int16_t Type2425ChartBase::GallerySubtype() {
-    if (Kind() == 24) return kSubtypeType24;
+    if (ChartType() == 24) return kSubtypeType24;
     return GetGroupCount() < 2 ? kSubtypeOneGroup : kSubtypeGroups;
 }
 
@@ -169,7 +169,7 @@ void Type2425ChartBase::ImportAttributes(model::AttrSet& set) {
 }
 
 void Type2425ChartBase::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    RangeTakeOver(*this, source, mode, model::AttrTakeOverTarget::RangeCategory);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::RangeCategory);
 }
 
 // ---- type 24
@@ -298,21 +298,9 @@ int16_t Type25Chart::EditVariables() {
 
 int16_t Type25Chart::Transpose() {
     if (TooManyToTranspose()) return 0;
-    scene::DataSpecSaver saver(*this);
-    model::AttrSet before;
-    ExportAttributes(before);
-    RegroupTransposed(3);
-    DataItemListList layers;
-    DataItemList categories;
-    if (AskVariables(layers, categories, 1) != 1) {
-        ToggleTranspose();
-        saver.SetRestore(1);
-        return 0;
-    }
-    model::AttrMask mask = model::AttrMask::Default();
-    RangeTransposeMask(mask, true, true);
-    ApplyTransposed(layers, categories, before, mask);
-    return 1;
+    return TransposeThrough(
+        3, [this](DataItemListList& layers, DataItemList& categories) { return AskVariables(layers, categories, 1); },
+        [](model::AttrMask& mask) { RangeTransposeMask(mask, true, true); });
 }
 
 }  // namespace charts::category

@@ -8,7 +8,6 @@
 #include "model/attr_set.h"
 #include "render/window_hooks.h"
 #include "scene/chart_window_hooks.h"
-#include "scene/data_spec_saver.h"
 #include "scene/range_dialog_requests.h"
 
 namespace charts::category {
@@ -81,26 +80,9 @@ int16_t Type3Chart::EditVariables() {
 
 int16_t Type3Chart::Transpose() {
     if (TooManyToTranspose()) return 0;
-    scene::DataSpecSaver saver(*this);
-    model::AttrSet before;
-    ExportAttributes(before);
-    RegroupTransposed(2);
-    const int16_t applied = TransposeApply(before);
-    if (applied != 1) {
-        ToggleTranspose();
-        saver.SetRestore(1);
-    }
-    return applied;
-}
-
-int16_t Type3Chart::TransposeApply(model::AttrSet& before) {
-    DataItemListList layers;
-    DataItemList categories;
-    if (AskVariables(layers, categories) != 1) return 0;
-    model::AttrMask mask = model::AttrMask::Default();
-    RangeTransposeMask(mask, false, false);
-    ApplyTransposed(layers, categories, before, mask);
-    return 1;
+    return TransposeThrough(
+        2, [this](DataItemListList& layers, DataItemList& categories) { return AskVariables(layers, categories); },
+        [](model::AttrMask& mask) { RangeTransposeMask(mask, false, false); });
 }
 
 // ---- conversions

@@ -32,7 +32,6 @@ public:
     // Dialog 7148 into fresh lists: one group of two layers (each list one item) and the
     // categories; 1 when confirmed with a whole pair.
     int16_t AskVariables(scene::DataItemListList& layers, scene::DataItemList& categories);
-    int16_t TransposeApply(model::AttrSet& before);
 
     Type3Plot* GetPlot() const;
 

@@ -7,7 +7,6 @@
 #include "model/attr_set.h"
 #include "render/window_hooks.h"
 #include "scene/chart_window_hooks.h"
-#include "scene/data_spec_saver.h"
 #include "scene/range_dialog_requests.h"
 
 namespace charts::category {
@@ -105,24 +104,9 @@ int16_t Type9Chart::Transpose() {
     if (TooManyToTranspose()) return 1;
     // Nothing to swap: the chart stays as it is.
     if (CanTranspose() == 0) return 1;
-    scene::DataSpecSaver saver(*this);
-    model::AttrSet before;
-    ExportAttributes(before);
-    RegroupTransposed(2);
-    if (TransposeApply(before) != 1) {
-        ToggleTranspose();
-        saver.SetRestore(1);
-    }
-    return 1;
-}
-
-int16_t Type9Chart::TransposeApply(model::AttrSet& before) {
-    DataItemListList layers;
-    DataItemList categories;
-    if (AskVariables(layers, categories, 1) != 1) return 0;
-    model::AttrMask mask = model::AttrMask::Default();
-    MarkTransposeAttributes(mask);
-    ApplyTransposed(layers, categories, before, mask);
+    TransposeThrough(
+        2, [this](DataItemListList& layers, DataItemList& categories) { return AskVariables(layers, categories, 1); },
+        [this](model::AttrMask& mask) { MarkTransposeAttributes(mask); });
     return 1;
 }
 

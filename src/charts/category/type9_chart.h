@@ -40,9 +40,6 @@ public:
     int16_t AskVariables(scene::DataItemListList& layers, scene::DataItemList& categories, int16_t swap);
     // The variables dialog, then the new selection and a build; 1 when confirmed.
     int16_t RespecifyData();
-    // The second half of a transposition: the dialog, the build and the attributes kept from
-    // before under the transposition mask; 0 when cancelled.
-    int16_t TransposeApply(model::AttrSet& before);
     void MarkTransposeAttributes(model::AttrMask& mask);
     void MarkApplicableAttributes(model::AttrSet& set);
 

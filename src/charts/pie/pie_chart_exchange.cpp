@@ -115,12 +115,7 @@ scene::Chart* PieChart::ConvertToRange(int16_t variant) {
 }
 
 void PieChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::Pie, theirs, own, model::AttrTakeOverMode(mode));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::Pie);
     if (PieTypeBlockRec* b = plot_ ? plot_->GetPieRecord() : nullptr) b->data_state = render::kStateRecompute;
 }
 
@@ -157,10 +152,7 @@ void PieChart::ExportAttributes(model::AttrSet& set) {
 }
 
 void PieChart::ImportAttributes(model::AttrSet& set) {
-    if (render::ChartContextRec* c = GetContext()) set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    ImportColorsFontsCommon(set);
     if (!plot_) return;
     plot_->SetStartHour(set.pieOption1);
     plot_->SetThresholdPercent(set.pieOption2);

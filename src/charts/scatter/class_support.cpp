@@ -63,6 +63,18 @@ void CarryAttributes(scene::Chart& from, scene::Chart& to, int change) {
     to.ImportAttributes(target);
 }
 
+void RebuildCarrying(scene::Chart& chart, int change,
+                     const std::function<void(model::AttrSet& before, model::AttrSet& after)>& between) {
+    model::AttrSet before, after;
+    chart.ExportAttributes(before);
+    chart.Build();
+    chart.ExportAttributes(after);
+    model::AttrPresetChange(static_cast<model::AttrChange>(change), before, after);
+    if (between) between(before, after);
+    chart.ImportAttributes(after);
+    chart.Draw();
+}
+
 void AppendItemCopy(scene::DataItemList& list, const scene::DataItemRec* item) {
     if (!item) return;
     auto* copy = new scene::DataItemRec(*item);

@@ -1,8 +1,10 @@
 // Steps the histogram, scatterplot and matrix classes share: a fresh context for a rebuild, the
-// clear that starts a compute pass, and the family's change presets as one call.
+// clear that starts a compute pass, and the family's change presets as one call, also around a
+// rebuild.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "render/chart_context.h"
 
@@ -30,6 +32,10 @@ void RunPrepareAndDraw(render::ChartContextRec& context, int32_t window, int32_t
 // Exports `from` into one set and `to` into another, merges the first into the second with the
 // change preset and imports it into `to`.
 void CarryAttributes(scene::Chart& from, scene::Chart& to, int change);
+// Exports the chart, builds it, exports it again, merges the first set into the second with the
+// change preset, runs `between` (when given) on both sets, imports the second and draws.
+void RebuildCarrying(scene::Chart& chart, int change,
+                     const std::function<void(model::AttrSet& before, model::AttrSet& after)>& between = nullptr);
 // Appends a copy of the item; nothing for null or without memory.
 void AppendItemCopy(scene::DataItemList& list, const scene::DataItemRec* item);
 // The name of the variable (cut to the 72-byte field) and 1; "" and 0 for an index below 0.

@@ -49,13 +49,7 @@ int16_t HistogramChart::EditVariables() {
         Build();
         return 1;
     }
-    model::AttrSet before, after;
-    ExportAttributes(before);
-    Build();
-    ExportAttributes(after);
-    model::AttrPresetChange(AttrChange::HistRespecify, before, after);
-    ImportAttributes(after);
-    Draw();
+    RebuildCarrying(*this, static_cast<int>(AttrChange::HistRespecify));
     return 1;
 }
 
@@ -111,12 +105,7 @@ scene::Chart* HistogramChart::ChangeType(int16_t family, int16_t kind) {
 }
 
 void HistogramChart::TakeOverAttributes(scene::ChartExchange& source, int16_t flag) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::Histogram, theirs, own, model::AttrTakeOverMode(flag));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, flag, model::AttrTakeOverTarget::Histogram);
 }
 
 void HistogramChart::ExportAttributes(model::AttrSet& set) {
@@ -172,10 +161,7 @@ void HistogramChart::ExportAttributes(model::AttrSet& set) {
 void HistogramChart::ImportAttributes(model::AttrSet& set) {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    ImportCommon(set);
-    util::FontTableFree(&set.fontTable);
+    ImportColorsFontsCommon(set);
     if (plot_) plot_->SetWeighting(set.weightFlag);
     if (legend_) legend_->Import(set.legend);
     if (plot_) {

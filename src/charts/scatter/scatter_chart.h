@@ -73,9 +73,6 @@ public:
 private:
     void DestroyParts();
     int16_t AskAxis();
-    // Export, rebuild, export, the change preset, then `between` on both sets, import and draw.
-    template <class Between>
-    void RebuildCarrying(int change, Between between);
     scene::Chart* ConvertToOther(scene::Chart* made, int16_t family, int16_t subfamily);
     scene::Chart* SwitchSubfamily(int16_t subfamily);
 

@@ -72,18 +72,6 @@ int16_t ScatterChart::ControlVariableName(char* field) { return VariableNameInto
 
 // ---- choosing the variables again
 
-template <class Between>
-void ScatterChart::RebuildCarrying(int change, Between between) {
-    model::AttrSet before, after;
-    ExportAttributes(before);
-    Build();
-    ExportAttributes(after);
-    model::AttrPresetChange(static_cast<AttrChange>(change), before, after);
-    between(before, after);
-    ImportAttributes(after);
-    Draw();
-}
-
 int16_t ScatterChart::EditVariables() {
     scene::DataSpecSaver saver(*this);
     int16_t answer = 0;
@@ -121,8 +109,8 @@ int16_t ScatterChart::RespecifySimple() {
         Build();
         return 1;
     }
-    RebuildCarrying(static_cast<int>(GetSubfamily() == 1 ? AttrChange::ScatterRespecify1 : AttrChange::ScatterRespecify0),
-                    [](model::AttrSet&, model::AttrSet&) {});
+    RebuildCarrying(*this,
+                    static_cast<int>(GetSubfamily() == 1 ? AttrChange::ScatterRespecify1 : AttrChange::ScatterRespecify0));
     return 1;
 }
 
@@ -157,7 +145,7 @@ int16_t ScatterChart::RespecifyOverlay() {
                 moves.push_back({from, to});
                 break;
             }
-    RebuildCarrying(static_cast<int>(AttrChange::ScatterRespecify1),
+    RebuildCarrying(*this, static_cast<int>(AttrChange::ScatterRespecify1),
                     [&moves](model::AttrSet& before, model::AttrSet& after) { CopySeriesStyles(before, after, moves); });
     return 1;
 }
@@ -228,14 +216,9 @@ scene::Chart* ScatterChart::ChangeType(int16_t family, int16_t subfamily) {
 // ---- take-over, export and import
 
 void ScatterChart::TakeOverAttributes(scene::ChartExchange& source, int16_t flag) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
     const auto target = GetSubfamily() == 0 ? model::AttrTakeOverTarget::ScatterSimple
                                             : model::AttrTakeOverTarget::ScatterOverlay;
-    model::AttrTakeOver(target, theirs, own, model::AttrTakeOverMode(flag));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, flag, target);
 }
 
 void ScatterChart::ExportAttributes(model::AttrSet& set) {

@@ -43,12 +43,7 @@ void ScatterOptionsDefaults(ScatterTypeBlockRec& b, ChartExtraRec* extra) {
     b.curveResolution = 0;
     b.pointsState = 1;
     b.markerStyles = nullptr;
-    b.sunflowerMode = 0;
-    b.petalPlacement = 1;
-    b.petalsScaled = 0;
-    b.petalThreshold = 20;
-    b.petalMode = 10;
-    b.pointsPerPetal = 1.0f;
+    ScatterSunflowerDefaults(b);
     b.caseCount = b.categoryCount = b.variableCount = b.sunflowerGrid = 0;
     b.xDataMax = b.yDataMax = b.xDataMin = b.yDataMin = 0;
     b.groupsSplit = 0;
@@ -156,6 +151,15 @@ void ScatterSubgroupDefaults(ScatterTypeBlockRec& b) {
         g.legendLineStyle = g.fitStyle;
         g.legendMarkerStyle = g.markerStyle;
     }
+}
+
+void ScatterSunflowerDefaults(ScatterTypeBlockRec& b) {
+    b.sunflowerMode = 0;
+    b.petalPlacement = 1;
+    b.petalsScaled = 0;
+    b.petalThreshold = 20;
+    b.petalMode = 10;
+    b.pointsPerPetal = 1.0f;
 }
 
 void ScatterLabelGroupDefaults(ScatterTypeBlockRec& b) {

@@ -52,6 +52,8 @@ void ScatterFreeSubgroups(ScatterTypeBlockRec& block);
 void ScatterReleaseSegments(ScatterTypeBlockRec& block);
 // The record defaults (every field but the marker symbol).
 void ScatterSubgroupDefaults(ScatterTypeBlockRec& block);
+// The sunflower defaults: off, petals placed and unscaled, threshold 20, mode 10, one point a petal.
+void ScatterSunflowerDefaults(ScatterTypeBlockRec& block);
 // The text defaults of the fit annotations and the point labels.
 void ScatterLabelGroupDefaults(ScatterTypeBlockRec& block);
 // Fills count styles by cycling colours (16 in colour, 1 in monochrome), then line patterns and

@@ -136,12 +136,7 @@ void ScatterSetupBlock(ScatterTypeBlockRec& b, ChartHeaderRec& header, ChartOpti
     ScatterCycleSubgroupMarkers(&options, &b.recordCount, &failed, b, nullptr);
     std::copy(b.markerStyles, b.markerStyles + b.recordCount, b.lineStyles);
     b.bandsOn = b.fitLineOn = 0;
-    b.sunflowerMode = 0;
-    b.petalPlacement = 1;
-    b.petalsScaled = 0;
-    b.petalThreshold = 20;
-    b.petalMode = 10;
-    b.pointsPerPetal = 1.0f;
+    ScatterSunflowerDefaults(b);
     std::fill(b.fitResults, b.fitResults + b.recordCount, ScatterFitResultRec{});
     std::fill(b.fitKinds, b.fitKinds + b.recordCount, 0);
     ScatterSubgroupDefaults(b);

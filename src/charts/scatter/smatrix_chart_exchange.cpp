@@ -80,13 +80,7 @@ int16_t ScatterMatrixChart::EditVariables() {
         Build();
         return 1;
     }
-    model::AttrSet before, after;
-    ExportAttributes(before);
-    Build();
-    ExportAttributes(after);
-    model::AttrPresetChange(AttrChange::ScatterMatrixRespecify, before, after);
-    ImportAttributes(after);
-    Draw();
+    RebuildCarrying(*this, static_cast<int>(AttrChange::ScatterMatrixRespecify));
     return 1;
 }
 
@@ -132,12 +126,7 @@ scene::Chart* ScatterMatrixChart::ChangeType(int16_t family, int16_t subfamily) 
 }
 
 void ScatterMatrixChart::TakeOverAttributes(scene::ChartExchange& source, int16_t flag) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::ScatterMatrix, theirs, own, model::AttrTakeOverMode(flag));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, flag, model::AttrTakeOverTarget::ScatterMatrix);
 }
 
 void ScatterMatrixChart::ExportAttributes(model::AttrSet& set) {

@@ -93,12 +93,8 @@ void Bar3dChart::ExportAttributes(model::AttrSet& set) {
 }
 
 void Bar3dChart::ImportAttributes(model::AttrSet& set) {
-    render::ChartContextRec* c = GetContext();
-    if (!c) return;
-    set.ApplyColorTable(GetSegment(), c->options->colorTable);
-    ImportFonts(set);
-    util::FontTableFree(&set.fontTable);
-    ImportCommon(set);
+    if (!GetContext()) return;
+    ImportColorsFontsCommon(set);
     if (frame_) frame_->SetSpacing(kGapIndex, static_cast<int32_t>(set.interBarSpace));
     SetOriginLine(set.originLineShown, set.originLineValue);
     if (scene::CategoryAxis* a = CategoryAxisPart()) {

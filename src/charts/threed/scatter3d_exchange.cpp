@@ -38,12 +38,7 @@ int16_t Truncated16(double v) {
 }  // namespace
 
 void Scatter3dChart::TakeOverAttributes(scene::ChartExchange& source, int16_t mode) {
-    model::AttrSet theirs, own;
-    source.ExportAttributes(theirs);
-    ImportFonts(theirs);
-    ExportAttributes(own);
-    model::AttrTakeOver(model::AttrTakeOverTarget::Scatter3d, theirs, own, model::AttrTakeOverMode(mode));
-    ImportAttributes(own);
+    TakeOverAttrSets(source, mode, model::AttrTakeOverTarget::Scatter3d);
 }
 
 void Scatter3dChart::ExportView(model::AttrSet& set) {

@@ -11,6 +11,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_png.h"
 #include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 
@@ -487,14 +488,7 @@ bool DialogScreenshot(WindowId dialog, const std::string& pngFile) {
     const int width = gdk_window_get_width(gdk), height = gdk_window_get_height(gdk);
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
     if (!pixels) return false;
-    GError* error = nullptr;
-    const bool ok = gdk_pixbuf_save(pixels, pngFile.c_str(), "png", &error, nullptr);
-    if (error) {
-        std::fprintf(stderr, "chartengine: %s\n", error->message);
-        g_error_free(error);
-    }
-    g_object_unref(pixels);
-    return ok;
+    return SavePixbufPng(pixels, pngFile);
 }
 
 void DialogsStop() {

@@ -15,6 +15,7 @@
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
+#include "platform/toolkit/gtk/gtk_png.h"
 #include "platform/toolkit/window_class.h"
 
 namespace toolkit::gtk {
@@ -351,14 +352,7 @@ bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
     const bool own = gtk_widget_get_has_window(s->area);
     GdkPixbuf* pixels = gdk ? gdk_pixbuf_get_from_window(gdk, own ? 0 : a.x, own ? 0 : a.y, a.width, a.height) : nullptr;
     if (!pixels) return false;
-    GError* error = nullptr;
-    const bool ok = gdk_pixbuf_save(pixels, pngFile.c_str(), "png", &error, nullptr);
-    if (error) {
-        std::fprintf(stderr, "chartengine: %s\n", error->message);
-        g_error_free(error);
-    }
-    g_object_unref(pixels);
-    return ok;
+    return SavePixbufPng(pixels, pngFile);
 }
 
 void PresenterStop() {
