@@ -1,6 +1,6 @@
-// What the chart window's two tool strips share: a bitmap button that shows a second bitmap while
-// it is disabled, the left-to-right layout of the buttons, the strip's font measures and its
-// light grey background.
+// What the chart window's two tool strips share: their base window (font measures, light grey
+// background, buttons made and laid out once), a bitmap button that shows a second bitmap while
+// it is disabled, and the left-to-right layout of the buttons.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "util/geometry.h"
 
 namespace host {
+
+class ChartWindow;
 
 // The bitmaps both strips show: the rotation dialog's, and the output button's with its disabled one.
 inline constexpr int16_t kBitmapRotationDialog = 307, kBitmapOutput = 319, kBitmapOutputOff = 322;
@@ -57,8 +59,6 @@ private:
     int32_t x_, y_;
     int16_t unit_, height_;
 };
-
-class ChartWindow;
 
 // The base of both strips: a child window of the chart window along its top, filled light grey
 // (192, 192, 192), whose buttons are made and laid out once at construction.
