@@ -122,6 +122,25 @@ TEST_F(ToolStripsTest, TheToolBarsButtonsAreLaidOutFromTheUnitAndTheTextHeight) 
     EXPECT_EQ(ButtonLines(bar), expected);
     toolkit::DispatchPendingEvents();
     EXPECT_EQ(toolkit::GetWindowRect(bar.GetXvtWindow()), (toolkit::WinRect{0, 0, 1000, w->ToolBarHeight()}));
+
+    // The rotation tool window: buttons ascent + descent + 8 high; made keep, reset, restore,
+    // output, the turns, the dialog; laid out dialog, turns, keep, reset, restore, output.
+    w->EnterRotationMode();
+    ASSERT_TRUE(w->RotationTools());
+    const host::RotationToolWindow& tools = *w->RotationTools();
+    ASSERT_EQ(tools.TextHeight(), ascent + descent);
+    const int32_t rh = tools.TextHeight() + 8, ry = (w->ToolBarHeight() - rh) / 2;
+    const std::string keep = toolkit::ResStringText(host::kStringKeep), reset = toolkit::ResStringText(host::kStringReset),
+                      restore = toolkit::ResStringText(host::kStringRestore);
+    const int32_t turnX = u + 3 * u + 12 + u, keepX = turnX + 6 * (2 * u + 12) + u;
+    const int32_t keepW = bar.TextWidth(keep) + u + 12, resetX = keepX + keepW + u, resetW = bar.TextWidth(reset) + u + 12;
+    const int32_t restoreX = resetX + resetW + u, restoreW = bar.TextWidth(restore) + u + 12;
+    expected = {Line(keepX, ry, keepW, rh, true, false, keep), Line(resetX, ry, resetW, rh, true, false, reset),
+                Line(restoreX, ry, restoreW, rh, true, false, restore),
+                Line(restoreX + restoreW + u, ry, 2 * u + 12, rh, false, true)};
+    for (int i = 0; i < 6; ++i) expected.push_back(Line(turnX + i * (2 * u + 12), ry, 2 * u + 12, rh, true, true));
+    expected.push_back(Line(u, ry, 3 * u + 12, rh, true, true));
+    EXPECT_EQ(ButtonLines(tools), expected);
 }
 
 TEST_F(ToolStripsTest, AFreshToolBarsTogglesAreDisabledUntilTheMenuStateEnablesThem) {
