@@ -1,10 +1,13 @@
-// `chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y]`: shows data set N (default 1)
-// of a host data file, or a chart file, in a chart window until the user closes it. A click
-// selects the chart part under the mouse, a second click deselects it, a double click edits it.
-// --click clicks once at pixel (X, Y) of the chart view when the chart is drawn (on a screen
-// through a real button event); --screenshot writes the view's picture once it has been drawn
-// (and clicked) and exits. On a display the window is a real one (GTK); without one only
-// --screenshot works, from the window's own picture.
+// `chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole]
+// [--size WxH]`:
+// shows data set N (default 1) of a host data file, or a chart file, in a chart window until the
+// user closes it. A click selects the chart part under the mouse, a second click deselects it, a
+// double click edits it. --click clicks once at pixel (X, Y) of the chart view when the chart is
+// drawn (on a screen through a real button event); --press presses the tool strip's button of the
+// control id (in the order given, after the click); --screenshot writes the view's picture (with
+// --whole the window's client area: tool strip and view) once it has been drawn (and clicked)
+// and exits; --size gives the window's client size. On a display the window is a real one (GTK); without one only --screenshot works,
+// from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,8 +23,10 @@
 #include "host/picture_output.h"
 #include "host/window_exports.h"
 #include "platform/graphics/window_driver.h"
+#include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"
 
 namespace {
@@ -35,6 +40,11 @@ struct ViewRun {
     int32_t updatesAtClick = 0;
     int32_t paintsAtClickResult = -1;  // the paints when the view had handled the click
     int32_t stepsSinceClick = 0;
+    std::vector<int16_t> presses;
+    size_t pressed = 0;
+    int32_t pressSteps = 0;
+    bool whole = false;
+    int32_t width = 0, height = 0;  // the window's client size (0: the default)
     toolkit::WindowId top = 0;
     bool gtk = false;
     bool written = false;
@@ -86,14 +96,54 @@ bool ClickShown(ViewRun& run, toolkit::WindowId view) {
     return paints > run.paintsAtClickResult || toolkit::FindWindow(view)->picture.updates > run.updatesAtClick + 1;
 }
 
+// The visible, enabled window of the control id inside the window (a tool strip's button); 0 when none.
+toolkit::WindowId ShownButton(toolkit::WindowId window, int16_t id) {
+    const toolkit::WindowState* w = toolkit::FindWindow(window);
+    if (!w) return 0;
+    for (toolkit::WindowId child : w->children) {
+        const toolkit::WindowState* c = toolkit::FindWindow(child);
+        if (!c || !c->visible) continue;
+        if (c->enabled && c->control && c->control->controlId == id) return child;
+        if (const toolkit::WindowId found = ShownButton(child, id)) return found;
+    }
+    return 0;
+}
+
+// Presses the next button once the chart is drawn and the click shown: on a screen as GTK does,
+// headless through the window model.
+void TryPress(ViewRun& run, toolkit::WindowId view) {
+    if (run.pressed >= run.presses.size() || !Drawn(run, view) || !ClickShown(run, view)) return;
+    const int16_t id = run.presses[run.pressed++];
+    const toolkit::WindowId button = ShownButton(run.top, id);
+    run.idleSteps = 0;
+    if (!button) {
+        std::fprintf(stderr, "chartengine view: no enabled button %d in the window\n", id);
+        run.failed = true;
+        return;
+    }
+    if (run.gtk) {
+        if (!toolkit::gtk::PresenterClickWindow(button)) run.failed = true;
+        return;
+    }
+    if (!toolkit::IsClassWindow(button)) {
+        toolkit::NotifyControl(button, 0, 0);
+        return;
+    }
+    const toolkit::WinRect r = toolkit::GetClientRect(button);
+    toolkit::UserMouse(button, toolkit::WM_LBUTTONDOWN, r.Width() / 2, r.Height() / 2);
+    toolkit::UserMouse(button, toolkit::WM_LBUTTONUP, r.Width() / 2, r.Height() / 2);
+}
+
 // Writes the screenshot once the picture is drawn (and, on a screen, painted at its size).
 void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
-    if (!Drawn(run, view) || !ClickShown(run, view)) return;
+    if (!Drawn(run, view) || !ClickShown(run, view) || run.pressed < run.presses.size()) return;
     if (run.gtk) {
         if (++run.idleSteps < 3) return;
-        run.written = toolkit::gtk::PresenterScreenshot(view, run.screenshot);
+        run.written = run.whole ? toolkit::gtk::PresenterWindowScreenshot(run.top, run.screenshot)
+                                : toolkit::gtk::PresenterScreenshot(view, run.screenshot);
     } else {
-        run.written = gfx::WriteWindowPicture(view, run.screenshot);
+        run.written = run.whole ? gfx::WriteWindowTreePicture(run.top, run.screenshot)
+                                : gfx::WriteWindowPicture(view, run.screenshot);
     }
     if (!run.written) {
         std::fprintf(stderr, "chartengine view: '%s' could not be written\n", run.screenshot.c_str());
@@ -106,6 +156,8 @@ bool Step(void* context) {
     if (!toolkit::WindowExists(run.top)) return false;
     const toolkit::WindowId view = ViewWindow(run.top);
     TryClick(run, view);
+    TryPress(run, view);
+    if (run.failed) return false;
     if (run.clicked && ++run.stepsSinceClick > 20000) {
         std::fprintf(stderr, "chartengine view: the click was never handled\n");
         run.failed = true;
@@ -117,15 +169,20 @@ bool Step(void* context) {
     }
     if (run.gtk) {
         toolkit::gtk::PresenterIterate(toolkit::PendingEventCount() == 0 && run.screenshot.empty() &&
-                                       (!run.click || run.clicked));
+                                       (!run.click || run.clicked) && run.pressed == run.presses.size());
         return true;
     }
-    // Headless: nothing but the queue can change the window.
-    return toolkit::PendingEventCount() > 0;
+    // Headless: nothing but the queue and the presses still to come can change the window.
+    if (run.pressed < run.presses.size() && ++run.pressSteps > 1000) {
+        std::fprintf(stderr, "chartengine view: the chart was never drawn for the presses\n");
+        run.failed = true;
+        return false;
+    }
+    return toolkit::PendingEventCount() > 0 || run.pressed < run.presses.size();
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y]\n");
+    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] [--size WxH]\n");
     return 2;
 }
 
@@ -145,6 +202,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         } else if (args[i] == "--click" && i + 1 < args.size()) {
             if (!ParseClick(args[++i], run)) return Usage();
             run.click = true;
+        } else if (args[i] == "--press" && i + 1 < args.size()) {
+            int32_t id = 0;
+            if (!app::ParseWhole(args[++i], 1, 32767, &id)) return Usage();
+            run.presses.push_back(static_cast<int16_t>(id));
+        } else if (args[i] == "--whole") {
+            run.whole = true;
+        } else if (args[i] == "--size" && i + 1 < args.size()) {
+            if (!app::ParsePictureSize(args[++i], &run.width, &run.height)) return Usage();
         } else if (!args[i].empty() && args[i][0] == '-') {
             return Usage();
         } else {
@@ -178,6 +243,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
+        if (run.width > 0 && toolkit::WindowExists(run.top)) {
+            const toolkit::WinRect r = toolkit::GetWindowRect(run.top);
+            toolkit::MoveWindow(run.top, {r.left, r.top, r.left + run.width, r.top + run.height});
+        }
         host::HostDrainEvents();
         if (run.top && toolkit::WindowExists(run.top)) {
             host::RunHostLoop(&Step, &run);
@@ -196,7 +265,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y]",
-     "show data set N (default 1) of a host data file, or a chart file, in a window; a click selects a part", &Run});
+    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y] [--press ID]... [--whole] [--size WxH]",
+     "show data set N (default 1) of a host data file, or a chart file, in a window; a click selects a part, a press "
+     "presses a tool strip's button",
+     &Run});
 
 }  // namespace

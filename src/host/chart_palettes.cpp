@@ -7,6 +7,7 @@
 #include "dialogs/palette_color_text.h"
 #include "dialogs/palette_host.h"
 #include "dialogs/palette_rotation.h"
+#include "host/chart_tool_bar.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/view_state_fields.h"
@@ -136,17 +137,24 @@ void ChartWindow::ShowSelectionState(const util::ViewStateRec& state) {
     const ChartWindow* active = ActiveChartWindow();
     const bool showInPalettes = active == this || active == nullptr;
     if (showInPalettes) ShowInPalettes(s);
-    if (f & kStateExplode) {
-        EnableMenuItem(kCommandExplode, true);
+    const bool explode = (f & kStateExplode) != 0;
+    EnableMenuItem(kCommandExplode, explode);
+    if (toolBar_) toolBar_->EnableExplode(explode ? 1 : 0);
+    if (explode) {
         exploded_ = s.further[kExplodeValue];
-        CheckMenuItem(kCommandExplode, exploded_ != 0);
-    } else {
-        EnableMenuItem(kCommandExplode, false);
-        CheckMenuItem(kCommandExplode, false);
+        if (toolBar_) toolBar_->ShowExplode(exploded_);
     }
-    if (f & kStateOrientation) EnableMenuItem(kCommandOrientation, s.further[kOrientationEnable] != 0);
+    CheckMenuItem(kCommandExplode, explode && exploded_ != 0);
+    if (f & kStateOrientation) {
+        EnableMenuItem(kCommandOrientation, s.further[kOrientationEnable] != 0);
+        if (toolBar_) toolBar_->EnableOrientation(s.further[kOrientationEnable] != 0 ? 1 : 0);
+    }
     EnableMenuItem(kCommandLineOption, s.further[kLineOptionEnable] != 0);
     CheckMenuItem(kCommandLineOption, s.further[kLineOptionCheck] != 0);
+    if (toolBar_) {
+        toolBar_->EnableLineOption(s.further[kLineOptionEnable] != 0 ? 1 : 0);
+        toolBar_->ShowLineOption(s.further[kLineOptionCheck] != 0 ? 1 : 0);
+    }
     if (showInPalettes) EnableByFlags(f);
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "host/chart_factory.h"
+#include "host/chart_subclass_proc.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
@@ -175,6 +176,7 @@ void ChartView::AfterShow() {
     clickArmed_ = 0;
     SetMemoryReport();
     ReportMemory("beg");
+    WinSubclassChart(GetXvtWindow());
 }
 
 void ChartView::ReportToOwner() {
@@ -277,6 +279,7 @@ int16_t ChartView::CopyChart(ChartView* other, int16_t family, int16_t subtype) 
             GetColorTable(colors_);
         }
         clickArmed_ = 0;
+        WinSubclassChart(w);
     } else {
         Show(false);
         WinShowMessage(w, kMessageNoCopy);

@@ -6,9 +6,11 @@
 #include <climits>
 #include <cstring>
 
+#include "host/chart_tool_bar.h"
 #include "host/chart_view.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
+#include "host/rotation_tool_window.h"
 #include "host/view_state_fields.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
@@ -100,6 +102,8 @@ ChartWindow::ChartWindow(int16_t family, int16_t subtype, const char* title, con
     FontMetrics(&ascent, &descent, &leading);
     toolBarHeight_ = static_cast<int16_t>(leading + ascent + descent + 16);
     if (!GetXvtWindow()) return;
+    // A picture window shows only its chart.
+    if (!picture_) toolBar_ = new ChartToolBar(this, TagWord(), StripRect());
     PostAppEvent(toolkit::EventMessage(kEventMakeView, nullptr, 0));
     if (chartName) {
         PostAppEvent(toolkit::EventMessage(kEventLoadChart, chartName, static_cast<uint16_t>(std::strlen(chartName) + 1)));
@@ -118,7 +122,27 @@ ChartWindow::~ChartWindow() {
     if (counted_) NoteChartWindowClosed();
     delete view_;
     view_ = nullptr;
+    DestroyStrips();
     if (g_active == this) g_active = nullptr;
+}
+
+int16_t ChartWindow::TagWord() const {
+    return static_cast<int16_t>(static_cast<uint8_t>(tag_[0]) | (static_cast<uint8_t>(tag_[1]) << 8));
+}
+
+toolkit::WinRect ChartWindow::StripRect() const {
+    int32_t w = 0, h = 0;
+    GetClientSize(&w, &h);
+    return {1, 1, w, 1 + toolBarHeight_};
+}
+
+void ChartWindow::DestroyStrips() {
+    ChartToolBar* bar = toolBar_;
+    RotationToolWindow* tools = rotationTools_;
+    toolBar_ = nullptr;
+    rotationTools_ = nullptr;
+    delete bar;
+    delete tools;
 }
 
 void ChartWindow::MakeView() {
@@ -164,6 +188,7 @@ void ChartWindow::MakeView() {
 
 void ChartWindow::TakeChartSettings() {
     orientation_ = view_->GetOrientation();
+    if (toolBar_) toolBar_->ShowOrientation(orientation_);
     axisUpdate_ = view_->GetAxisUpdateFlag();
     int16_t angles[3] = {};
     view_->GetView3d(angles, viewMatrix_);
@@ -171,6 +196,7 @@ void ChartWindow::TakeChartSettings() {
     angleY_ = angles[1];
     angleZ_ = angles[2];
     lineOption_ = view_->GetLineOption();
+    if (toolBar_) toolBar_->ShowLineOption(lineOption_);
 }
 
 void ChartWindow::LoadByName(const toolkit::EventMessage& message) {
@@ -423,10 +449,16 @@ void ChartWindow::OnAppEvent(toolkit::EventMessage& message) {
 }
 
 void ChartWindow::OnSize(int32_t width, int32_t height) {
-    if (!view_) return;
     if (picture_) return;  // a picture window's view keeps its size
     toolkit::WinRect rect{0, 0, width, height};
-    if (toolBarShown_ || rotationMode_) rect.top = toolBarHeight_;
+    if (toolBarShown_ || rotationMode_) {
+        toolkit::WindowBase* strip = rotationMode_ ? static_cast<toolkit::WindowBase*>(rotationTools_) : toolBar_;
+        if (strip) strip->MoveTo({0, 0, width, toolBarHeight_});
+        rect.top = toolBarHeight_;
+    }
+    if (toolBar_) toolBar_->Show(toolBarShown_ && !rotationMode_);
+    if (rotationTools_) rotationTools_->Show(rotationMode_ != 0);
+    if (!view_) return;
     if (height <= 0 || toolBarHeight_ + 10 >= height) {
         view_->Show(false);
         return;

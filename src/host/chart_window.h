@@ -22,7 +22,9 @@ class Chart;
 
 namespace host {
 
+class ChartToolBar;
 class ChartView;
+class RotationToolWindow;
 struct RotationAngles;
 
 // Application events of the chart windows and the palettes.
@@ -136,6 +138,8 @@ public:
     char* Tag() { return tag_; }
 
     ChartView* View() const { return view_; }
+    ChartToolBar* ToolBar() const { return toolBar_; }
+    RotationToolWindow* RotationTools() const { return rotationTools_; }
     int16_t Untitled() const { return untitled_; }
     int16_t Family() const { return family_; }
     int16_t Subtype() const { return subtype_; }
@@ -177,7 +181,14 @@ private:
     // Deletes the file of the document name when the engine owns it (a spooled data set or a
     // file of the working directory), never a user's file.
     void DeleteOwnedDocument(const std::string& name) const;
+    // The first two bytes of the tag (0: no tag), and the rectangle a tool strip is made in.
+    int16_t TagWord() const;
+    toolkit::WinRect StripRect() const;
+    // Both tool strips destroyed (the pointers cleared first).
+    void DestroyStrips();
 
+    ChartToolBar* toolBar_ = nullptr;
+    RotationToolWindow* rotationTools_ = nullptr;
     ChartView* view_ = nullptr;
     scene::Chart* chartToAttach_ = nullptr;
     toolkit::WindowId copyFrom_ = 0;

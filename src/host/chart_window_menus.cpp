@@ -6,10 +6,12 @@
 
 #include "dialogs/palette_rotation.h"
 #include "host/chart_palettes.h"
+#include "host/chart_tool_bar.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/rotation_angles.h"
+#include "host/rotation_tool_window.h"
 #include "host/view_state_fields.h"
 #include "host/window_exports.h"
 #include "platform/hostsvc/help_trace.h"
@@ -66,6 +68,10 @@ void ChartWindow::UpdateMenus(int16_t family, int16_t subtype) {
     const MenuState state = ComputeMenuState(Facts());
     is3d_ = state.is3d;
     ApplyMenuItems(state.items);
+    if (!toolBar_) return;
+    toolBar_->EnableRotationMode(state.rotationButton ? 1 : 0);
+    toolBar_->EnableOrientation(state.orientationButton ? 1 : 0);
+    toolBar_->EnableLineOption(state.lineOptionButton ? 1 : 0);
 }
 
 void ChartWindow::MenusForRotationMode(int16_t on) { ApplyMenuItems(RotationModeMenuState(on != 0)); }
@@ -188,6 +194,7 @@ void ChartWindow::EnterRotationMode() {
     savedAngleX_ = angleX_, savedAngleY_ = angleY_, savedAngleZ_ = angleZ_;
     savedAxisUpdate_ = axisUpdate_;
     std::copy(viewMatrix_, viewMatrix_ + 16, savedViewMatrix_);
+    if (!rotationTools_ && !picture_) rotationTools_ = new RotationToolWindow(this, TagWord(), StripRect());
     int32_t w = 0, h = 0;
     GetClientSize(&w, &h);
     OnSize(w, h);
@@ -247,6 +254,7 @@ void ChartWindow::ResetRotation() {
 
 void ChartWindow::ToggleOrientation() {
     orientation_ = orientation_ ? 0 : 1;
+    if (toolBar_) toolBar_->ShowOrientation(orientation_);
     if (family_ == 1 && subtype_ == 4) EnableMenuItem(3102, orientation_ == 0);
     if (view_) view_->SetOrientation(orientation_);
 }
@@ -255,6 +263,7 @@ void ChartWindow::ToggleExplode() {
     exploded_ = exploded_ ? 0 : 1;
     viewState_.further[kExplodeValue] = exploded_;
     CheckMenuItem(kCommandExplode, exploded_ != 0);
+    if (toolBar_) toolBar_->ShowExplode(exploded_);
     if (view_) view_->ExplodeSelected(exploded_);
 }
 
@@ -262,11 +271,13 @@ void ChartWindow::ToggleLineOption() {
     lineOption_ = lineOption_ ? 0 : 1;
     viewState_.further[kLineOptionCheck] = lineOption_;
     CheckMenuItem(kCommandLineOption, lineOption_ != 0);
+    if (toolBar_) toolBar_->ShowLineOption(lineOption_);
     if (view_) view_->SetLineOption(lineOption_);
 }
 
 void ChartWindow::ShowToolBar(int16_t on) {
     CheckMenuItem(kCommandToolBar, on != 0);
+    if (on && !toolBar_ && !picture_) toolBar_ = new ChartToolBar(this, TagWord(), StripRect());
     int32_t w = 0, h = 0;
     GetClientSize(&w, &h);
     OnSize(w, h);

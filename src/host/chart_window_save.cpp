@@ -68,6 +68,7 @@ void ChartWindow::OnClose() {
     ChartView* view = view_;
     view_ = nullptr;
     delete view;
+    DestroyStrips();
     if (picture_) SetPictureAspect(0);
     if (counted_) NoteChartWindowClosed();
     counted_ = false;

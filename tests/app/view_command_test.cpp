@@ -75,6 +75,37 @@ TEST_F(ViewCommand, AClickOnABarShowsTheMarkersOfItsSeries) {
     EXPECT_EQ(Run("view sample.hdf 1 --click 185 --screenshot c.png").status, 2);
 }
 
+// A pixel's red, green and blue as one number.
+uint32_t Pixel(const gfx::RgbImage& image, int x, int y) {
+    const size_t at = 3 * (static_cast<size_t>(y) * image.width + x);
+    return (static_cast<uint32_t>(image.rgb[at]) << 16) | (image.rgb[at + 1] << 8) | image.rgb[at + 2];
+}
+
+TEST_F(ViewCommand, TheWholeWindowShowsTheToolStripAndAPressEntersRotationMode) {
+    // The 3-D bar chart at 500 x 400: the tool bar, then the rotation tool window after its button.
+    ASSERT_EQ(Run("view sample.hdf 19 --size 500x400 --whole --screenshot bar.png").status, 0);
+    support::AppRun rotating = Run("view sample.hdf 19 --size 500x400 --press 5007 --press 5002 --whole --screenshot r.png");
+    ASSERT_EQ(rotating.status, 0) << rotating.out;
+    gfx::RgbImage bar, tools;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("bar.png"), bar));
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("r.png"), tools));
+    ASSERT_EQ(bar.width, 500);
+    ASSERT_EQ(bar.height, 400);
+    // Light grey between the buttons; the pictures of the first buttons in their black.
+    EXPECT_EQ(Pixel(bar, 4, 2), 0xC0C0C0u);
+    EXPECT_GT(Ink(bar, 8, 4, 44, 26), 20);
+    EXPECT_GT(Ink(tools, 8, 4, 44, 26), 20);
+    int64_t different = 0;
+    for (int x = 44; x < 300; ++x)
+        for (int y = 4; y < 26; ++y) different += Pixel(bar, x, y) != Pixel(tools, x, y);
+    EXPECT_GT(different, 200);
+    // The rotation-mode button of a flat chart is disabled: nothing to press.
+    support::AppRun flat = Run("view sample.hdf 1 --press 5007 --screenshot f.png");
+    EXPECT_EQ(flat.status, 1);
+    EXPECT_NE(flat.out.find("no enabled button 5007"), std::string::npos) << flat.out;
+    EXPECT_EQ(Run("view sample.hdf 1 --press x --screenshot f.png").status, 2);
+}
+
 TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {
     support::AppRun noDisplay = Run("view sample.hdf 1");
     EXPECT_EQ(noDisplay.status, 1);

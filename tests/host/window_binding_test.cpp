@@ -2,6 +2,7 @@
 // of a chart window.
 #include "host/window_exports.h"
 #include "host_fixture.h"
+#include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "support/sample_sources.h"
 #include "platform/graphics/attributes.h"
@@ -111,12 +112,14 @@ TEST_F(HostTest, AChartWindowDrawsIntoItsViewsPictureAndAgainAtANewSize) {
     host::_INIT_GRAPHICS();
     const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Sales", 0, 0, 0, 0);
     const toolkit::WindowState* top = toolkit::FindWindow(w);
-    EXPECT_TRUE(top->children.empty());  // the view comes with the posted events
+    auto* chartWindow = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w));
+    ASSERT_EQ(top->children.size(), 1u);  // the tool bar; the view comes with the posted events
     toolkit::DispatchPendingEvents();
-    ASSERT_EQ(top->children.size(), 1u);
-    const toolkit::WindowState* view = toolkit::FindWindow(top->children[0]);
+    ASSERT_EQ(top->children.size(), 2u);
+    ASSERT_NE(chartWindow->View(), nullptr);
+    const toolkit::WindowState* view = toolkit::FindWindow(chartWindow->View()->GetXvtWindow());
     // Below the strip of the tool bar, across the whole client width.
-    const int32_t strip = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w))->ToolBarHeight();
+    const int32_t strip = chartWindow->ToolBarHeight();
     EXPECT_EQ(view->picture.width, 992);
     EXPECT_EQ(view->picture.height, 672 - strip);
     EXPECT_GE(view->picture.updates, 1);

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +153,47 @@ bool WriteWindowPicture(int32_t window, const std::string& pngFile) {
     // The writer packs the rows in the buffer it is given: it gets a copy, the window keeps its picture.
     std::vector<unsigned char> pixels(p.pixels.begin(), p.pixels.end());
     bool ok = WritePngRgb24(f, pixels.data(), p.stride, p.width, p.height, kWindowDpi);
+    return std::fclose(f) == 0 && ok;
+}
+
+namespace {
+
+// Copies the window's picture and those of its visible children into the buffer at (x, y).
+void ComposeWindow(int32_t window, int32_t x, int32_t y, toolkit::PictureBuffer& out) {
+    const toolkit::WindowState* w = toolkit::FindWindow(window);
+    if (!w) return;
+    const toolkit::PictureBuffer& p = w->picture;
+    if (p.updates > 0 && !p.pixels.empty()) {
+        for (int32_t row = 0; row < p.height; ++row) {
+            const int32_t ty = y + row;
+            if (ty < 0 || ty >= out.height) continue;
+            const int32_t from = std::max(0, -x), to = std::min(p.width, out.width - x);
+            if (to <= from) continue;
+            std::memcpy(&out.pixels[static_cast<size_t>(ty) * out.stride + static_cast<size_t>(x + from) * 4],
+                        &p.pixels[static_cast<size_t>(row) * p.stride + static_cast<size_t>(from) * 4],
+                        static_cast<size_t>(to - from) * 4);
+        }
+    }
+    for (int32_t child : w->children) {
+        const toolkit::WindowState* c = toolkit::FindWindow(child);
+        if (c && c->visible) ComposeWindow(child, x + c->rect.left, y + c->rect.top, out);
+    }
+}
+
+}  // namespace
+
+bool WriteWindowTreePicture(int32_t window, const std::string& pngFile) {
+    const toolkit::WinRect r = toolkit::GetClientRect(window);
+    if (r.Width() <= 0 || r.Height() <= 0) return false;
+    toolkit::PictureBuffer out;
+    out.width = r.Width();
+    out.height = r.Height();
+    out.stride = out.width * 4;
+    out.pixels.assign(static_cast<size_t>(out.stride) * out.height, 0xFF);
+    ComposeWindow(window, 0, 0, out);
+    std::FILE* f = std::fopen(pngFile.c_str(), "wb");
+    if (!f) return false;
+    bool ok = WritePngRgb24(f, out.pixels.data(), out.stride, out.width, out.height, kWindowDpi);
     return std::fclose(f) == 0 && ok;
 }
 

@@ -21,6 +21,11 @@ void SyncWindowDrivers();
 // no picture or the file cannot be written.
 bool WriteWindowPicture(int32_t window, const std::string& pngFile);
 
+// Writes the window's client area as a PNG: white, with the pictures of the window and of every
+// visible window inside it drawn over it at their places, in drawing order (a window without a
+// picture, such as a push button, leaves its place as it is); false when the file cannot be written.
+bool WriteWindowTreePicture(int32_t window, const std::string& pngFile);
+
 // Gives the toolkit the window font's measures from the layer's fonts (DejaVu Sans, 8 points at
 // 96 pixels an inch). Safe to call more than once.
 void InstallToolkitFontMeasure();

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/toolkit/memory.h"
+#include "platform/toolkit/native_window_procs.h"
 #include "platform/toolkit/window_model.h"
 
 namespace toolkit {
@@ -43,6 +44,12 @@ void QueueAppEvent(WindowId window, int16_t eventNumber, uint16_t length, void* 
 }
 
 int32_t DeliverEvent(WindowId window, const Event& event, const RequestRec* request) {
+    int32_t answer = 0;
+    if (RouteThroughWindowProc(window, event, request, &answer)) return answer;
+    return DeliverToCallback(window, event, request);
+}
+
+int32_t DeliverToCallback(WindowId window, const Event& event, const RequestRec* request) {
     WindowState* w = FindWindow(window);
     if (!w || !w->callback) return 0;
     if (event.type == E_UPDATE) w->updatePending = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "host/host_loop.h"
+#include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "model/host_data_file.h"
 #include "support/sample_sources.h"
@@ -46,11 +47,13 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Presented", 0, 0, 0, 0);
     ASSERT_NE(w, 0);
     host::HostDrainEvents();
-    const toolkit::WindowId view = toolkit::FindWindow(w)->children.at(0);
+    auto* chartWindow = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w));
+    ASSERT_TRUE(chartWindow && chartWindow->View());
+    const toolkit::WindowId view = chartWindow->View()->GetXvtWindow();
     ASSERT_TRUE(PumpUntilPainted(view, 992));
     toolkit::MoveWindow(w, {4, 24, 604, 424});
     ASSERT_TRUE(PumpUntilPainted(view, 600));
-    const int32_t strip = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w))->ToolBarHeight();
+    const int32_t strip = chartWindow->ToolBarHeight();
     EXPECT_EQ(toolkit::GetWindowRect(view), (toolkit::WinRect{0, strip, 600, 400}));
     const std::string shot = here.File("small.png");
     ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, shot));

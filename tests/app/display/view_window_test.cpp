@@ -76,4 +76,48 @@ TEST(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
     EXPECT_GT(CountDifferent(window, plain), 20);
 }
 
+TEST(ViewWindow, TheToolStripsDrawTheirButtonsOnTheScreen) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+    support::ScratchFolder here;
+    std::filesystem::create_directories(here.File("settings"));
+    support::WriteBytes(here.File("sample.hdf"), support::SampleHostDataFile());
+    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
+    const std::string cd = "cd '" + here.Path() + "' && ";
+    const std::string args = "view sample.hdf 19 --size 1000x600 --whole --screenshot ";
+    support::AppRun onScreen = support::RunApp(program, args + "window.png", cd);
+    ASSERT_EQ(onScreen.status, 0) << onScreen.out;
+    support::AppRun headless = support::RunApp(program, args + "picture.png", cd + "env -u DISPLAY ");
+    ASSERT_EQ(headless.status, 0) << headless.out;
+    // The rotation-mode button pressed as GTK presses it; a turn button clicked on the screen.
+    support::AppRun rotating = support::RunApp(program, "view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot r.png", cd);
+    ASSERT_EQ(rotating.status, 0) << rotating.out;
+    gfx::RgbImage window, picture, tools;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("picture.png"), picture));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("r.png"), tools));
+    for (const char* name : {"window.png", "r.png"})
+        std::filesystem::copy_file(here.File(name), std::string(CE_BINARY_DIR) + "/view_strip_" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(window.width, picture.width);
+    ASSERT_EQ(window.height, picture.height);
+    // The bitmap buttons of the strip look as the headless pictures do (the push button is GTK's).
+    int64_t different = 0, ink = 0;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 420; ++x) {
+            const size_t at = 3 * (static_cast<size_t>(y) * window.width + x);
+            different += std::abs(window.rgb[at] - picture.rgb[at]) > 16;
+            ink += window.rgb[at] < 100;
+        }
+    EXPECT_LE(different, 420 * 28 / 100);
+    EXPECT_GT(ink, 400);
+    // In rotation mode the strip shows other buttons.
+    int64_t changed = 0;
+    for (int y = 4; y < 26; ++y)
+        for (int x = 44; x < 300; ++x) {
+            const size_t at = 3 * (static_cast<size_t>(y) * window.width + x);
+            changed += std::abs(window.rgb[at] - tools.rgb[at]) > 16;
+        }
+    EXPECT_GT(changed, 200);
+}
+
 }  // namespace

@@ -28,7 +28,8 @@ struct Shown {
     GtkWidget* fixed = nullptr;    // the layout its child windows sit in
     GtkWidget* menuBar = nullptr;
     GtkWidget* box = nullptr;
-    GtkWidget* area = nullptr;     // the drawing area of a child window
+    GtkWidget* area = nullptr;     // the drawing area of a child window, or a window's push button
+    bool button = false;           // area is a push button (a control of an engine window)
     int paints = 0;
 };
 
@@ -54,6 +55,30 @@ WindowId DocumentOf(WindowId id, int* x, int* y) {
         w = FindWindow(w->parent);
     }
     return w && w->type == WindowType::Document ? w->id : 0;
+}
+
+// A window inside an MDI child shows when it and every window up to the child are visible.
+bool ShownInDocument(WindowId id) {
+    for (const WindowState* w = FindWindow(id); w && w->type != WindowType::Document; w = FindWindow(w->parent))
+        if (!w->visible) return false;
+    return true;
+}
+
+// A control of an engine window (a push button of a tool strip), not of a dialog.
+bool IsWindowControl(const WindowState& w) {
+    const WindowState* parent = FindWindow(w.parent);
+    return w.type == WindowType::Control && parent && parent->type == WindowType::Child;
+}
+
+// The MDI child that a window's widget lies in, and the widget's place in its layout.
+WindowId PlaceOf(WindowId id, int* x, int* y) {
+    const WindowState* w = FindWindow(id);
+    *x = *y = 0;
+    if (!w || !IsWindowControl(*w)) return DocumentOf(id, x, y);
+    const WindowId document = DocumentOf(w->parent, x, y);
+    *x += w->rect.left;
+    *y += w->rect.top;
+    return document;
 }
 
 void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
@@ -110,6 +135,24 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     QueueMouse(IdOf(data), E_MOUSE_MOVE, 0, e->x, e->y);
     return TRUE;
 }
+
+// A window of a class (a bitmap button of a strip) takes the mouse as its messages, the left
+// button only, and nothing while disabled.
+gboolean OnClassButton(GtkWidget*, GdkEventButton* e, gpointer data) {
+    if (e->button != 1 || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)) return TRUE;
+    const WindowState* w = FindWindow(IdOf(data));
+    if (!w || !w->enabled) return TRUE;
+    UserMouse(IdOf(data), e->type == GDK_BUTTON_PRESS ? WM_LBUTTONDOWN : WM_LBUTTONUP, static_cast<int32_t>(e->x),
+              static_cast<int32_t>(e->y));
+    return TRUE;
+}
+
+gboolean OnClassMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
+    UserMouse(IdOf(data), WM_MOUSEMOVE, static_cast<int32_t>(e->x), static_cast<int32_t>(e->y));
+    return TRUE;
+}
+
+void OnPushClicked(GtkButton*, gpointer data) { NotifyControl(IdOf(data), 0, 0); }
 
 // The close box: the window's answer to the query decides; then the close and the window's end.
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
@@ -209,12 +252,57 @@ void ShowChild(const WindowState& w) {
     gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
     gtk_widget_add_events(s.area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
     g_signal_connect(s.area, "draw", G_CALLBACK(OnDraw), IdPointer(w.id));
-    g_signal_connect(s.area, "button-press-event", G_CALLBACK(OnButton), IdPointer(w.id));
-    g_signal_connect(s.area, "button-release-event", G_CALLBACK(OnButton), IdPointer(w.id));
-    g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(OnMotion), IdPointer(w.id));
+    const bool classWindow = w.classData != nullptr;
+    g_signal_connect(s.area, "button-press-event", G_CALLBACK(classWindow ? OnClassButton : OnButton), IdPointer(w.id));
+    g_signal_connect(s.area, "button-release-event", G_CALLBACK(classWindow ? OnClassButton : OnButton), IdPointer(w.id));
+    g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(classWindow ? OnClassMotion : OnMotion), IdPointer(w.id));
     gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
-    if (w.visible) gtk_widget_show(s.area);
+    if (ShownInDocument(w.id)) gtk_widget_show(s.area);
     shown[w.id] = s;
+}
+
+// A strip's push button keeps the rectangle the engine gave it: the window font (DejaVu Sans at 8
+// points, as the engine measures its text) and no room of the theme's beyond a thin border.
+void MakeCompact(GtkWidget* button) {
+    static GtkCssProvider* css = nullptr;
+    if (!css) {
+        css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css,
+                                        "button { padding: 0 2px; min-height: 0; min-width: 0; margin: 0; "
+                                        "font: 8pt \"DejaVu Sans\"; }",
+                                        -1, nullptr);
+    }
+    gtk_style_context_add_provider(gtk_widget_get_style_context(button), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(button));
+    if (label) gtk_style_context_add_provider(gtk_widget_get_style_context(label), GTK_STYLE_PROVIDER(css),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+// A push button of an engine window, once its control state is there.
+void ShowWindowControl(const WindowState& w) {
+    int x = 0, y = 0;
+    Shown* d = ShownOf(PlaceOf(w.id, &x, &y));
+    if (!d || !w.control || w.control->kind != ControlKind::Push) return;
+    Shown s;
+    s.button = true;
+    s.area = gtk_button_new_with_label(w.title.c_str());
+    MakeCompact(s.area);
+    gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
+    g_signal_connect(s.area, "clicked", G_CALLBACK(OnPushClicked), IdPointer(w.id));
+    gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
+    gtk_widget_set_sensitive(s.area, w.enabled);
+    gtk_widget_set_visible(s.area, ShownInDocument(w.id));
+    shown[w.id] = s;
+}
+
+// The window and the windows inside it shown as the model holds them.
+void ShowVisibility(WindowId id) {
+    const WindowState* w = FindWindow(id);
+    Shown* s = ShownOf(id);
+    if (!w) return;
+    if (s && s->area) gtk_widget_set_visible(s->area, ShownInDocument(id));
+    for (WindowId child : w->children) ShowVisibility(child);
 }
 
 void Forget(WindowId id) {
@@ -224,7 +312,7 @@ void Forget(WindowId id) {
     if (s->area && !s->window) {
         // A child's area goes with its document's window when that is gone already.
         int x, y;
-        if (ShownOf(DocumentOf(id, &x, &y))) gtk_widget_destroy(s->area);
+        if (ShownOf(PlaceOf(id, &x, &y))) gtk_widget_destroy(s->area);
     }
     shown.erase(id);
 }
@@ -232,9 +320,11 @@ void Forget(WindowId id) {
 void Moved(const WindowState& w, Shown& s) {
     if (s.area) {
         int x = 0, y = 0;
-        const WindowId document = DocumentOf(w.id, &x, &y);
-        if (Shown* d = ShownOf(document)) gtk_layout_move(GTK_LAYOUT(d->fixed), s.area, x, y);
+        if (Shown* d = ShownOf(PlaceOf(w.id, &x, &y))) gtk_layout_move(GTK_LAYOUT(d->fixed), s.area, x, y);
         gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
+        // The layout is flat: the windows inside this one move with it.
+        for (WindowId child : w.children)
+            if (Shown* c = ShownOf(child); c && FindWindow(child)) Moved(*FindWindow(child), *c);
         return;
     }
     GtkAllocation a;
@@ -246,10 +336,42 @@ void Moved(const WindowState& w, Shown& s) {
     }
 }
 
+// A push button of an engine window follows its window's state.
+void ObserveWindowControl(const WindowState& w, ModelChange change) {
+    Shown* s = ShownOf(w.id);
+    if (!s) {
+        ShowWindowControl(w);
+        return;
+    }
+    switch (change) {
+        case ModelChange::Moved: Moved(w, *s); return;
+        case ModelChange::Visibility: ShowVisibility(w.id); return;
+        case ModelChange::Title:
+        case ModelChange::Control:
+            gtk_button_set_label(GTK_BUTTON(s->area), w.title.c_str());
+            gtk_widget_set_sensitive(s->area, w.enabled);
+            return;
+        case ModelChange::Created:
+        case ModelChange::Destroyed:
+        case ModelChange::Menu:
+        case ModelChange::Picture:
+        case ModelChange::Front:
+        case ModelChange::Busy: return;
+    }
+}
+
 void Observe(WindowId id, ModelChange change) {
     if (!running) return;
-    if (DialogObserve(id, change)) return;
     const WindowState* w = FindWindow(id);
+    if (w && IsWindowControl(*w) && change != ModelChange::Destroyed) {
+        ObserveWindowControl(*w, change);
+        return;
+    }
+    if (change == ModelChange::Destroyed && ShownOf(id) && ShownOf(id)->button) {
+        Forget(id);
+        return;
+    }
+    if (DialogObserve(id, change)) return;
     if (change == ModelChange::Created && w) {
         if (w->type == WindowType::Document) ShowDocument(*w);
         if (w->type == WindowType::Child) ShowChild(*w);
@@ -267,7 +389,11 @@ void Observe(WindowId id, ModelChange change) {
             if (s->window) gtk_window_set_title(GTK_WINDOW(s->window), w->title.c_str());
             return;
         case ModelChange::Visibility: {
-            GtkWidget* widget = s->window ? s->window : s->area;
+            if (!s->window) {
+                ShowVisibility(id);
+                return;
+            }
+            GtkWidget* widget = s->window;
             gtk_widget_set_visible(widget, w->visible);
             if (s->window && w->iconic) gtk_window_iconify(GTK_WINDOW(s->window));
             if (s->window && !w->iconic) gtk_window_deiconify(GTK_WINDOW(s->window));
@@ -342,6 +468,15 @@ int PresenterPaints(WindowId window) {
 
 bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile) { return DialogScreenshot(dialog, pngFile); }
 
+namespace {
+
+bool SavePixbuf(GdkPixbuf* pixels, const std::string& pngFile) {
+    if (!pixels) return false;
+    return SavePixbufPng(pixels, pngFile);
+}
+
+}  // namespace
+
 bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
     const Shown* s = ShownOf(window);
     if (!s || !s->area || !gtk_widget_get_realized(s->area)) return false;
@@ -350,9 +485,28 @@ bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
     GdkWindow* gdk = gtk_widget_get_window(s->area);
     // A widget with a window of its own is at (0, 0) of it; one without is at its allocation.
     const bool own = gtk_widget_get_has_window(s->area);
-    GdkPixbuf* pixels = gdk ? gdk_pixbuf_get_from_window(gdk, own ? 0 : a.x, own ? 0 : a.y, a.width, a.height) : nullptr;
-    if (!pixels) return false;
-    return SavePixbufPng(pixels, pngFile);
+    return SavePixbuf(gdk ? gdk_pixbuf_get_from_window(gdk, own ? 0 : a.x, own ? 0 : a.y, a.width, a.height) : nullptr,
+                      pngFile);
+}
+
+bool PresenterWindowScreenshot(WindowId document, const std::string& pngFile) {
+    const Shown* s = ShownOf(document);
+    if (!s || !s->fixed || !gtk_widget_get_realized(s->fixed)) return false;
+    GtkAllocation a;
+    gtk_widget_get_allocation(s->fixed, &a);
+    GdkWindow* bin = gtk_layout_get_bin_window(GTK_LAYOUT(s->fixed));
+    return SavePixbuf(bin ? gdk_pixbuf_get_from_window(bin, 0, 0, a.width, a.height) : nullptr, pngFile);
+}
+
+bool PresenterClickWindow(WindowId window) {
+    const Shown* s = ShownOf(window);
+    if (!s || !s->area || !gtk_widget_get_visible(s->area)) return false;
+    if (s->button) {
+        gtk_button_clicked(GTK_BUTTON(s->area));
+        return true;
+    }
+    const WinRect r = GetClientRect(window);
+    return PresenterClick(window, r.Width() / 2, r.Height() / 2);
 }
 
 void PresenterStop() {

@@ -1,6 +1,7 @@
 // The GTK 3 presenter: shows the window model on a real screen. Each MDI child is a GtkWindow
 // with the model's menu bar; its child windows sit in a GtkLayout at the model's rectangles and
-// paint their picture buffers. Mouse, keys, close, resize, menu choices and activation become the
+// paint their picture buffers (the push buttons of engine windows, such as the tool strips', are
+// GTK buttons there; a window shows when it and the windows it lies in are visible). Mouse, keys, close, resize, menu choices and activation become the
 // model's events; model changes update the widgets. The model is the one truth: the presenter
 // keeps only the widgets that show it.
 #pragma once
@@ -28,6 +29,12 @@ bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile);
 // Clicks the left button at (x, y) of the window's drawing area: a press and a release as GDK
 // button events, through GTK's own event handling; false when the window is not on the screen.
 bool PresenterClick(WindowId window, int x, int y);
+// Writes what the screen shows of an MDI child's client area (every window in it) as a PNG;
+// false when it is not on the screen or the file cannot be written.
+bool PresenterWindowScreenshot(WindowId document, const std::string& pngFile);
+// Clicks a window inside an MDI child at its middle: a push button as GTK clicks it, any other
+// as PresenterClick; false when it is not on the screen.
+bool PresenterClickWindow(WindowId window);
 // Destroys every widget and stops showing the model.
 void PresenterStop();
 
