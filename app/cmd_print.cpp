@@ -113,6 +113,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             rest.push_back(args[i]);
         }
     }
+    // The window's picture is printed as it is shown: no colour mode or aspect of its own.
+    if (choices.shown && (choices.colorMode != 0 || choices.fixedAspect)) return Usage();
     app::RenderRequest request;
     if (!app::ParseChartArgs(rest, &request) || !EndsWithPdf(request.output)) return Usage();
     hostsvc::PrinterSettings printer = hostsvc::GetPrinter();

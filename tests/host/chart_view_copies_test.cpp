@@ -11,13 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "controls/dialog.h"
+#include "dialogs/print_dialog.h"
+#include "dialogs/print_settings.h"
+#include "host/chart_palettes.h"
 #include "platform/graphics/attributes.h"
+#include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/printing.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
+#include "platform/toolkit/bitmap_resources.h"
+#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/window_model.h"
 #include "platform/win/system_metrics.h"
 
 namespace hosttest {
@@ -147,6 +156,12 @@ public:
     }
 };
 
+toolkit::UserAction Click(int16_t control) {
+    toolkit::UserAction a;
+    a.control = control;
+    return a;
+}
+
 bool HasPatternFill(const std::string& dump) {
     const std::string key = "face pattern: \"";
     for (size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1))
@@ -235,6 +250,34 @@ TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
     EXPECT_EQ(Pages(), 4);
     host::CarouselEntryDestroy(a);
     host::CarouselEntryDestroy(b);
+}
+
+TEST_F(ChartViewPrintTest, TheDialogsChoicesReachThePageAndThePalettesComeBack) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w);
+    toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
+    toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    w->OnCommand(3302);
+    const controls::Dialog* palette = host::OpenPalette(7102);
+    ASSERT_NE(palette, nullptr);
+    dialogs::PrintSettings() = {};
+    setenv("PRINTHMF", "1", 1);
+    gfx::SetMetafileDirectory(scratch_.Path());
+    // Fixed aspect and black and white: the chart is drawn anew at 1.25 with fill patterns.
+    toolkit::ScriptDialog(dialogs::kPrintDialogChart, {Click(111), Click(113), Click(1)});
+    EXPECT_EQ(w->Print(1), 1);
+    unsetenv("PRINTHMF");
+    gfx::SetMetafileDirectory("");
+    const std::string page = scratch_.Read("incl.hmf");
+    EXPECT_NE(page.find("camera: volume stretched 0 12500 0 10000"), std::string::npos);
+    EXPECT_TRUE(HasPatternFill(page));
+    EXPECT_TRUE(toolkit::FindWindow(palette->Window())->enabled);
+    // A cancelled dialog prints nothing and gives the palettes back too.
+    toolkit::ScriptDialog(dialogs::kPrintDialogChart, {Click(2)});
+    EXPECT_EQ(w->Print(1), 0);
+    EXPECT_TRUE(toolkit::FindWindow(palette->Window())->enabled);
+    toolkit::ClearDialogScripts();
+    host::CloseAllPalettes();
 }
 
 TEST_F(ChartViewPrintTest, TheHostsPrintRequestPrintsOneCopyWithoutADialog) {
