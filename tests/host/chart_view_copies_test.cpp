@@ -7,6 +7,7 @@
 #include "host/chart_view_copies.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/graphics/tree_dump.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/printing.h"
+#include "render/text_options.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
 #include "platform/toolkit/bitmap_resources.h"
@@ -156,6 +158,14 @@ public:
     }
 };
 
+// The size in points of a font option text ("size=12 pt" or "size = 12 pt"); 0 without one.
+double FontPoints(const std::string& font) {
+    const size_t at = font.find("size");
+    if (at == std::string::npos) return 0;
+    const size_t number = font.find_first_of("0123456789.", at);
+    return number == std::string::npos ? 0 : std::atof(font.c_str() + number);
+}
+
 toolkit::UserAction Click(int16_t control) {
     toolkit::UserAction a;
     a.control = control;
@@ -181,6 +191,23 @@ void ExpectTextsInsideTheirWindows() {
         EXPECT_GE(t.left, t.clipLeft - slack) << t.text;
         EXPECT_LE(t.right, t.clipRight + slack) << t.text;
     }
+}
+
+TEST_F(ChartViewPrintTest, TheWindowsPictureHasEveryTextScaledTheTopOneToo) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::PrintOptionsRec options;
+    options.kind = 1;
+    options.scale = 0.5f;
+    ASSERT_EQ(host::MakePicture(*w->View(), kTarget, options), 1);
+    int64_t points = 0;
+    {
+        gfx::SegmentScope top(kTarget);
+        ASSERT_TRUE(gfx::IsSetLocally("user value") && gfx::ShowUserValue(&points));
+        const double expected = FontPoints(render::FontSizeOptionText(static_cast<int32_t>(points), 0.5f));
+        EXPECT_NEAR(FontPoints(gfx::ShowTextFont()), expected, 0.01) << gfx::ShowTextFont();
+    }
+    gfx::DeleteSegment(kTarget);
 }
 
 TEST_F(ChartViewPrintTest, ANewDrawingOfTheViewsChartTakesTheAspectAndColourMode) {
@@ -227,6 +254,8 @@ TEST_F(ChartViewPrintTest, ADrawingFromASourceTakesTheTextStyle) {
     EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, scratch_.File("none.cht").c_str(), nullptr), 0);
     EXPECT_FALSE(gfx::SegmentExists(kTarget));
     EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, "", nullptr), 0);
+    // A page that cannot be built prints empty, without a message.
+    EXPECT_TRUE(MessageIds().empty());
 }
 
 TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
@@ -338,7 +367,9 @@ TEST_F(ChartCopyTest, TheHostsRenderRequestAnswersAMetafilePictureForFormat3Only
         int16_t handle = 0;
         std::memcpy(&handle, static_cast<const char*>(m.Data()) + 2, sizeof handle);
         EXPECT_EQ(handle != 0, format == 3);
-        if (handle) EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        if (handle) {
+            EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        }
         win::FreeMetafilePict(handle);
     }
 }
