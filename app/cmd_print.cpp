@@ -1,7 +1,10 @@
-// `chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog]`: draws data set N (default 1)
-// of a host data file, or a chart file, in a chart window and prints it on the PDF printer into
-// OUT.pdf, K copies (1 to 99, default 1). --dialog prints through the window's print command,
-// with the print dialog (K typed into its copies field).
+// `chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown] [--mono | --colors]
+// [--aspect-fixed]`: draws data set N (default 1) of a host data file, or a chart file, in a chart
+// window and prints it on the PDF printer into OUT.pdf, K copies (1 to 99, default 1). The chart is
+// drawn anew for the page unless --shown prints the window's picture; --mono draws it in black
+// and white with fill patterns, --colors with cycled colours, --aspect-fixed at the aspect 1.25.
+// --dialog prints through the window's print command, with the print dialog (the same choices
+// made in it and K typed into its copies field).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,37 +24,66 @@
 namespace {
 
 constexpr int kMostCopies = 99;
-constexpr int16_t kCopiesField = 102, kOkButton = 1;
+constexpr int16_t kUseDefaultsBox = 101, kCopiesField = 102, kAspectFixed = 111, kColorPatterns = 113,
+                  kColorCycled = 114, kOkButton = 1;
+constexpr float kFixedAspect = 1.25f;
+
+struct PrintChoices {
+    int16_t copies = 1;
+    bool dialog = false;
+    bool shown = false;
+    int16_t colorMode = 0;
+    bool fixedAspect = false;
+};
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog]\n"
-                 "       (K from 1 to %d)\n",
+                 "usage: chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown]\n"
+                 "       [--mono | --colors] [--aspect-fixed]   (K from 1 to %d)\n",
                  kMostCopies);
     return 2;
 }
 
 bool EndsWithPdf(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".pdf") == 0; }
 
-bool PrintView(host::ChartView& view, int16_t copies, bool dialog) {
+toolkit::UserAction Click(int16_t control) {
+    toolkit::UserAction a;
+    a.control = control;
+    return a;
+}
+
+// The user makes the choices in the dialog, types the copies into its field and presses OK (a
+// scripted user headless; on a display the dialog waits for the real one).
+std::vector<toolkit::UserAction> DialogScript(const PrintChoices& c) {
+    std::vector<toolkit::UserAction> script;
+    // The box is checked while the chart is drawn anew: clearing it prints as shown.
+    if (c.shown) script.push_back(Click(kUseDefaultsBox));
+    if (c.fixedAspect) script.push_back(Click(kAspectFixed));
+    if (c.colorMode == 1) script.push_back(Click(kColorPatterns));
+    if (c.colorMode == 2) script.push_back(Click(kColorCycled));
+    toolkit::UserAction type;
+    type.verb = toolkit::UserAction::Verb::Type;
+    type.control = kCopiesField;
+    type.text = std::to_string(c.copies);
+    script.push_back(type);
+    script.push_back(Click(kOkButton));
+    return script;
+}
+
+bool PrintView(host::ChartView& view, const PrintChoices& c) {
     host::ChartWindow* window = view.Owner();
     if (!window) return false;
     int16_t printed = 0;
-    if (dialog) {
-        // The user types the copies into the dialog's field and presses OK (a scripted user
-        // headless; on a display the dialog waits for the real one).
-        toolkit::UserAction type, ok;
-        type.verb = toolkit::UserAction::Verb::Type;
-        type.control = kCopiesField;
-        type.text = std::to_string(copies);
-        ok.control = kOkButton;
-        toolkit::ScriptDialog(dialogs::kPrintDialogChart, {type, ok});
+    if (c.dialog) {
+        toolkit::ScriptDialog(dialogs::kPrintDialogChart, DialogScript(c));
         printed = window->Print(1);
         toolkit::ClearDialogScripts();
     } else {
         host::PrintOptionsRec options;
-        options.aspect = host::GetChartAspectRatio();
-        printed = host::PrintPending(view, window->PrintTitle().c_str(), copies, &options);
+        options.kind = c.shown ? 1 : 0;
+        options.colorMode = c.colorMode;
+        options.aspect = c.fixedAspect ? kFixedAspect : host::GetChartAspectRatio();
+        printed = host::PrintPending(view, window->PrintTitle().c_str(), c.copies, &options);
     }
     if (!printed) std::fprintf(stderr, "chartengine print: nothing was printed\n");
     return printed != 0;
@@ -59,20 +91,30 @@ bool PrintView(host::ChartView& view, int16_t copies, bool dialog) {
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::vector<std::string> rest;
-    int copies = 1;
-    bool dialog = false;
+    PrintChoices choices;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--copies" && i + 1 < args.size()) {
             const std::string& k = args[++i];
             if (k.empty() || k.size() > 2 || k.find_first_not_of("0123456789") != std::string::npos) return Usage();
-            copies = std::stoi(k);
+            const int copies = std::stoi(k);
             if (copies < 1 || copies > kMostCopies) return Usage();
+            choices.copies = static_cast<int16_t>(copies);
         } else if (args[i] == "--dialog") {
-            dialog = true;
+            choices.dialog = true;
+        } else if (args[i] == "--shown") {
+            choices.shown = true;
+        } else if (args[i] == "--mono" || args[i] == "--colors") {
+            const int16_t mode = args[i] == "--mono" ? 1 : 2;
+            if (choices.colorMode != 0 && choices.colorMode != mode) return Usage();
+            choices.colorMode = mode;
+        } else if (args[i] == "--aspect-fixed") {
+            choices.fixedAspect = true;
         } else {
             rest.push_back(args[i]);
         }
     }
+    // The window's picture is printed as it is shown: no colour mode or aspect of its own.
+    if (choices.shown && (choices.colorMode != 0 || choices.fixedAspect)) return Usage();
     app::RenderRequest request;
     if (!app::ParseChartArgs(rest, &request) || !EndsWithPdf(request.output)) return Usage();
     hostsvc::PrinterSettings printer = hostsvc::GetPrinter();
@@ -80,9 +122,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     hostsvc::SetPrinter(printer);
     request.output += ".png";  // the hidden window's own picture, never written
     request.writePicture = false;
-    request.afterDraw = [copies, dialog](host::ChartView& view) {
-        return PrintView(view, static_cast<int16_t>(copies), dialog);
-    };
+    request.afterDraw = [choices](host::ChartView& view) { return PrintView(view, choices); };
     const int status = app::RenderDataSet(request, "print");
     std::remove(request.output.c_str());
     if (status == 0) std::printf("printed %s\n", printer.pdfFile.c_str());
@@ -90,7 +130,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"print", "print SOURCE [N] -o OUT.pdf [--copies K] [--dialog]",
+    {"print", "print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown] [--mono | --colors] [--aspect-fixed]",
      "print the chart of data set N (default 1) on the PDF printer into OUT.pdf", &Run});
 
 }  // namespace

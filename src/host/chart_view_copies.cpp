@@ -55,15 +55,37 @@ int16_t BuildListPage(void* context, int16_t index, const PrintOptionsRec& optio
 
 std::string PrinterChartPath() { return std::string(kPrinterDriverPath) + "/chart"; }
 
-// The printer's window made ready for a new drawing: its view reset, its chart camera at the
-// options' aspect, its chart segment empty with the view's colours, its text scale.
-void PreparePrinterWindow(const ChartView& view, const PrintOptionsRec& options) {
-    render::SegResetWindowView(kPrinterWindow);
-    render::SegSetChartCamera(kPrinterWindow, options.aspect);
-    render::SegClearChart(kPrinterWindow);
-    if (const int32_t* colors = view.ColorTable()) render::ColorMapWrite(PrinterChartPath(), colors);
-    WinSetScale(kPrinterWindow, options.scale);
-}
+// The printer's window made ready for a new drawing while the object lives: its view reset, its
+// chart camera at the options' aspect, its chart segment empty with the view's colours, its text
+// scale. The page's printable area, placed on the chart segment by the print job, moves to the
+// driver segment while the chart is laid out and drawn (a chart without an outer frame drops its
+// own segment's window, and its texts must be measured in the window they are printed in); the
+// driver segment is without it again afterwards, when the job places it on the picture.
+class PrinterDrawing {
+public:
+    PrinterDrawing(const ChartView& view, const PrintOptionsRec& options) {
+        double left = 0, right = 0, bottom = 0, top = 0;
+        bool placed = false;
+        if (gfx::SegmentExists(PrinterChartPath())) {
+            gfx::SegmentScope chart(PrinterChartPath());
+            placed = gfx::ShowWindow(&left, &right, &bottom, &top);
+            if (placed) gfx::UnsetWindow();
+        }
+        render::SegResetWindowView(kPrinterWindow);
+        if (placed) gfx::SetWindowOf(kPrinterDriverPath, left, right, bottom, top);
+        render::SegSetChartCamera(kPrinterWindow, options.aspect);
+        render::SegClearChart(kPrinterWindow);
+        if (const int32_t* colors = view.ColorTable()) render::ColorMapWrite(PrinterChartPath(), colors);
+        WinSetScale(kPrinterWindow, options.scale);
+    }
+    ~PrinterDrawing() {
+        if (!gfx::SegmentExists(kPrinterDriverPath)) return;
+        gfx::SegmentScope driver(kPrinterDriverPath);
+        gfx::UnsetWindow();
+    }
+    PrinterDrawing(const PrinterDrawing&) = delete;
+    PrinterDrawing& operator=(const PrinterDrawing&) = delete;
+};
 
 void ApplyColorMode(scene::Chart& chart, int16_t mode) {
     if (mode == 1) {
@@ -142,7 +164,7 @@ int16_t PictureFromInclude(ChartView& view, const std::string& target, const Pri
 int16_t PictureFromChartCopy(ChartView& view, const std::string& target, const PrintOptionsRec& options) {
     if (!view.GetChart()) return 0;
     scene::BusyGuard busy;
-    PreparePrinterWindow(view, options);
+    PrinterDrawing drawing(view, options);
     scene::Chart* copy = view.GetChart()->ApplyGalleryTemplate(kPrinterWindow);
     if (!copy) return 0;
     ApplyColorMode(*copy, options.colorMode);
@@ -157,7 +179,7 @@ int16_t PictureFromSource(ChartView& view, const std::string& target, const Prin
                           const char* sourceName, const CarouselOptionsRec* textStyle) {
     if (!sourceName || !*sourceName) return 0;
     scene::BusyGuard busy;
-    PreparePrinterWindow(view, options);
+    PrinterDrawing drawing(view, options);
     std::string templateName;
     scene::Chart* chart =
         ChartCreateFromSource(kPrinterWindow, sourceName, &templateName, view.ColorTable(), 1);

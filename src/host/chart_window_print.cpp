@@ -16,6 +16,19 @@ namespace {
 constexpr size_t kTitleMax = 100;
 constexpr float kFixedPrintAspect = 1.25f;
 
+// The palettes disabled while the print dialog and the job run (they would act on the chart
+// being printed), enabled again however printing ends.
+class PalettesDisabled {
+public:
+    explicit PalettesDisabled(ChartWindow& window) : window_(window) { window_.EnablePalettes(0); }
+    ~PalettesDisabled() { window_.EnablePalettes(1); }
+    PalettesDisabled(const PalettesDisabled&) = delete;
+    PalettesDisabled& operator=(const PalettesDisabled&) = delete;
+
+private:
+    ChartWindow& window_;
+};
+
 }  // namespace
 
 int32_t ChartWindow::RenderForRequest() {
@@ -38,6 +51,7 @@ std::string ChartWindow::PrintTitle() const {
 int16_t ChartWindow::Print(int16_t ask) {
     if (!view_ || !CheckResourcesForPrint()) return 0;
     const std::string title = PrintTitle();
+    PalettesDisabled quiet(*this);
     PrintOptionsRec options;
     int16_t copies = 1;
     options.aspect = GetChartAspectRatio();

@@ -85,7 +85,11 @@ void MarkOpenSegment(const std::string& driverPath) {
     gfx::EndOpenSegmentSearch();
 }
 
-void ApplyScaleBelow(float scale) {
+// The open segment's text size, when it carries one of its own, and those of every segment below.
+void ApplyScaleHereAndBelow(float scale) {
+    int64_t points = 0;
+    if (gfx::IsSetLocally("user value") && gfx::ShowUserValue(&points))
+        render::TextSetSizeTolerance(static_cast<int32_t>(points), scale);
     gfx::BeginSegmentSearch("*");
     std::vector<std::string> children;
     std::string child;
@@ -93,10 +97,7 @@ void ApplyScaleBelow(float scale) {
     gfx::EndSegmentSearch();
     for (const std::string& c : children) {
         gfx::OpenSegment(c);
-        int64_t points = 0;
-        if (gfx::IsSetLocally("user value") && gfx::ShowUserValue(&points))
-            render::TextSetSizeTolerance(static_cast<int32_t>(points), scale);
-        ApplyScaleBelow(scale);
+        ApplyScaleHereAndBelow(scale);
         gfx::CloseSegment();
     }
 }
@@ -207,7 +208,7 @@ float WinGetScale(int32_t window) {
 void WinApplyScale(const std::string& path, float scale) {
     if (!gfx::SegmentExists(path)) return;
     gfx::OpenSegment(path);
-    ApplyScaleBelow(scale);
+    ApplyScaleHereAndBelow(scale);
     gfx::CloseSegment();
 }
 

@@ -39,8 +39,8 @@ void WinShowMessage(int32_t window, int32_t messageId);
 // A window without a record ignores the scale (and answers 1.0).
 void WinSetScale(int32_t window, float scale);
 float WinGetScale(int32_t window);
-// Sets the text size of every segment under the path that carries a size of its own (its user
-// value, in points) to that size times the scale.
+// Sets the text size of the path's segment and of every segment under it that carries a size of
+// its own (its user value, in points) to that size times the scale.
 void WinApplyScale(const std::string& path, float scale);
 // A pixel extent in inches at the screen's resolution (adjusted for large 96-dpi screens unless
 // application option NoAdjustSVGA is set; read once).

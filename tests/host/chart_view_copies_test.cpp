@@ -5,12 +5,30 @@
 
 #include "chart_window_fixture.h"
 #include "host/chart_view_copies.h"
-#include <cstring>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "controls/dialog.h"
+#include "dialogs/print_dialog.h"
+#include "dialogs/print_settings.h"
+#include "host/chart_palettes.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
+#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/printing.h"
+#include "render/text_options.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
+#include "platform/toolkit/bitmap_resources.h"
+#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/window_model.h"
 #include "platform/win/system_metrics.h"
 
 namespace hosttest {
@@ -84,6 +102,8 @@ class ChartViewPrintTest : public ChartWindowTest {
 protected:
     void SetUp() override {
         ChartWindowTest::SetUp();
+        // Charts in colour, as the host has it.
+        hostsvc::SetHostOptionDefault(100, 131, "1");
         hostsvc::ResetPrinting();
         printer_.pdfFile = scratch_.File("print.pdf");
         hostsvc::SetPrinter(printer_);
@@ -97,8 +117,10 @@ protected:
         for (const std::string& line : hostsvc::PrintLog()) pages += line.rfind("page", 0) == 0;
         return pages;
     }
-    static constexpr const char* kTarget = "?include library/test";
     hostsvc::PrinterSettings printer_;
+
+public:
+    static constexpr const char* kTarget = "?include library/test";
 };
 
 TEST_F(ChartViewPrintTest, EachCopyIsAPageShowingTheWindowsPicture) {
@@ -117,34 +139,123 @@ TEST_F(ChartViewPrintTest, EachCopyIsAPageShowingTheWindowsPicture) {
     gfx::DeleteSegment("?include library/test");
 }
 
-TEST_F(ChartViewPrintTest, ANewDrawingOfTheViewsChartReplacesTheTarget) {
-    host::ChartWindow* w = Open(sources_[0]);
-    ASSERT_TRUE(w && w->View());
-    for (int16_t mode : {0, 1, 2}) {
-        host::PrintOptionsRec options;
-        options.colorMode = mode;
-        options.aspect = 1.25f;
-        EXPECT_EQ(host::PictureFromChartCopy(*w->View(), kTarget, options), 1) << mode;
-        EXPECT_TRUE(gfx::SegmentExists(kTarget));
-        EXPECT_FALSE(gfx::SegmentExists(std::string(host::kPrinterDriverPath) + "/chart"));
+// The page as the print job lays it out: the printable area on the printer's chart segment
+// before the picture is built, then on the include segment that the driver segment includes.
+class PrintedPage {
+public:
+    PrintedPage() {
+        host::WinBindSecondWindow(1);
+        gfx::SetWindowOf(std::string(host::kPrinterDriverPath) + "/chart", -0.95, 0.95, 0.144, 0.95);
     }
-    // The view's own chart and picture are untouched.
-    EXPECT_TRUE(gfx::SegmentExists(w->View()->DriverPath() + "/chart"));
-    gfx::DeleteSegment(kTarget);
+    void Place() {
+        gfx::SetWindowOf(ChartViewPrintTest::kTarget, -0.95, 0.95, 0.144, 0.95);
+        gfx::SegmentScope driver(host::kPrinterDriverPath);
+        gfx::IncludeSegment(ChartViewPrintTest::kTarget);
+    }
+    ~PrintedPage() {
+        gfx::DeleteSegment(host::kPrinterDriverPath);
+        gfx::DeleteSegment(ChartViewPrintTest::kTarget);
+    }
+};
+
+// The size in points of a font option text ("size=12 pt" or "size = 12 pt"); 0 without one.
+double FontPoints(const std::string& font) {
+    const size_t at = font.find("size");
+    if (at == std::string::npos) return 0;
+    const size_t number = font.find_first_of("0123456789.", at);
+    return number == std::string::npos ? 0 : std::atof(font.c_str() + number);
 }
 
-TEST_F(ChartViewPrintTest, ADrawingFromASourceNeedsAChart) {
+toolkit::UserAction Click(int16_t control) {
+    toolkit::UserAction a;
+    a.control = control;
+    return a;
+}
+
+bool HasPatternFill(const std::string& dump) {
+    const std::string key = "face pattern: \"";
+    for (size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1))
+        if (dump.compare(at + key.size(), 6, "SOLID\"") != 0) return true;
+    return false;
+}
+
+// Every text of the page drawn inside the window that clips it, give or take a sixth of its height
+// (a descender or the ink of a rotated text may reach a little beyond).
+void ExpectTextsInsideTheirWindows() {
+    const std::vector<gfx::DrawnText> texts = gfx::ComputeDrawnTexts(host::kPrinterDriverPath);
+    EXPECT_FALSE(texts.empty());
+    for (const gfx::DrawnText& t : texts) {
+        const double slack = std::min(t.bottom - t.top, t.right - t.left) / 6;
+        EXPECT_GE(t.top, t.clipTop - slack) << t.text;
+        EXPECT_LE(t.bottom, t.clipBottom + slack) << t.text;
+        EXPECT_GE(t.left, t.clipLeft - slack) << t.text;
+        EXPECT_LE(t.right, t.clipRight + slack) << t.text;
+    }
+}
+
+TEST_F(ChartViewPrintTest, TheWindowsPictureHasEveryTextScaledTheTopOneToo) {
     host::ChartWindow* w = Open(sources_[0]);
     ASSERT_TRUE(w && w->View());
     host::PrintOptionsRec options;
+    options.kind = 1;
+    options.scale = 0.5f;
+    ASSERT_EQ(host::MakePicture(*w->View(), kTarget, options), 1);
+    int64_t points = 0;
+    {
+        gfx::SegmentScope top(kTarget);
+        ASSERT_TRUE(gfx::IsSetLocally("user value") && gfx::ShowUserValue(&points));
+        const double expected = FontPoints(render::FontSizeOptionText(static_cast<int32_t>(points), 0.5f));
+        EXPECT_NEAR(FontPoints(gfx::ShowTextFont()), expected, 0.01) << gfx::ShowTextFont();
+    }
+    gfx::DeleteSegment(kTarget);
+}
+
+TEST_F(ChartViewPrintTest, ANewDrawingOfTheViewsChartTakesTheAspectAndColourMode) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    const std::string shown = gfx::DumpTree(w->View()->DriverPath() + "/chart", {false});
+    for (int16_t mode : {0, 1, 2}) {
+        PrintedPage page;
+        host::PrintOptionsRec options;
+        options.colorMode = mode;
+        options.aspect = 1.25f;
+        options.scale = 0.5f;
+        ASSERT_EQ(host::PictureFromChartCopy(*w->View(), kTarget, options), 1) << mode;
+        EXPECT_FALSE(gfx::SegmentExists(std::string(host::kPrinterDriverPath) + "/chart"));
+        page.Place();
+        ExpectTextsInsideTheirWindows();
+        const std::string dump = gfx::DumpTree(kTarget, {false});
+        EXPECT_NE(dump.find("camera: volume stretched 0 12500 0 10000"), std::string::npos) << mode;
+        // Monochrome fills its bars in black with patterns; the other modes keep the series' colours.
+        EXPECT_EQ(dump.find("faces=index 2") == std::string::npos, mode == 1) << mode;
+        EXPECT_EQ(HasPatternFill(dump), mode == 1) << mode;
+    }
+    // The view's own picture is untouched.
+    EXPECT_EQ(gfx::DumpTree(w->View()->DriverPath() + "/chart", {false}), shown);
+}
+
+TEST_F(ChartViewPrintTest, ADrawingFromASourceTakesTheTextStyle) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::PrintOptionsRec options;
+    options.scale = 0.5f;
     host::CarouselOptionsRec style;
     std::strcpy(style.directory, "DejaVu Serif");
-    style.optionFlags = host::kCarouselFlag137;
-    EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, sources_[1].c_str(), &style), 1);
-    EXPECT_TRUE(gfx::SegmentExists(kTarget));
-    gfx::DeleteSegment(kTarget);
+    style.option131 = 1;
+    {
+        PrintedPage page;
+        ASSERT_EQ(host::PictureFromSource(*w->View(), kTarget, options, sources_[1].c_str(), &style), 1);
+        page.Place();
+        ExpectTextsInsideTheirWindows();
+        const std::string dump = gfx::DumpTree(kTarget, {false});
+        EXPECT_NE(dump.find("DejaVu Serif"), std::string::npos);
+        EXPECT_EQ(dump.find("everything=off"), std::string::npos);
+    }
     EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, scratch_.File("none.cht").c_str(), nullptr), 0);
+    EXPECT_FALSE(gfx::SegmentExists(kTarget));
     EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, "", nullptr), 0);
+    // A page that cannot be built prints empty, without a message.
+    EXPECT_TRUE(MessageIds().empty());
 }
 
 TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
@@ -168,6 +279,34 @@ TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
     EXPECT_EQ(Pages(), 4);
     host::CarouselEntryDestroy(a);
     host::CarouselEntryDestroy(b);
+}
+
+TEST_F(ChartViewPrintTest, TheDialogsChoicesReachThePageAndThePalettesComeBack) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w);
+    toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
+    toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    w->OnCommand(3302);
+    const controls::Dialog* palette = host::OpenPalette(7102);
+    ASSERT_NE(palette, nullptr);
+    dialogs::PrintSettings() = {};
+    setenv("PRINTHMF", "1", 1);
+    gfx::SetMetafileDirectory(scratch_.Path());
+    // Fixed aspect and black and white: the chart is drawn anew at 1.25 with fill patterns.
+    toolkit::ScriptDialog(dialogs::kPrintDialogChart, {Click(111), Click(113), Click(1)});
+    EXPECT_EQ(w->Print(1), 1);
+    unsetenv("PRINTHMF");
+    gfx::SetMetafileDirectory("");
+    const std::string page = scratch_.Read("incl.hmf");
+    EXPECT_NE(page.find("camera: volume stretched 0 12500 0 10000"), std::string::npos);
+    EXPECT_TRUE(HasPatternFill(page));
+    EXPECT_TRUE(toolkit::FindWindow(palette->Window())->enabled);
+    // A cancelled dialog prints nothing and gives the palettes back too.
+    toolkit::ScriptDialog(dialogs::kPrintDialogChart, {Click(2)});
+    EXPECT_EQ(w->Print(1), 0);
+    EXPECT_TRUE(toolkit::FindWindow(palette->Window())->enabled);
+    toolkit::ClearDialogScripts();
+    host::CloseAllPalettes();
 }
 
 TEST_F(ChartViewPrintTest, TheHostsPrintRequestPrintsOneCopyWithoutADialog) {
