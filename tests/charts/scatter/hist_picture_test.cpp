@@ -158,31 +158,27 @@ TEST_F(HistPicture, TheLegendTitleHeadsTheStatistics) {
     EXPECT_EQ(legendTitle[0], "Reaction times of th");
 }
 
-// At every size and shape the legend's title and the statistics stand inside the picture and
-// clear of every other text.
+// At every size and shape every text (the legend's title and the statistics, the interval
+// labels of a plot narrowed for them) stands inside the picture and clear of the others.
 class HistTitledPicture : public HistPicture, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
 
 TEST_P(HistTitledPicture, TheLegendTitleStaysInsideAndApart) {
     std::tie(width, height) = GetParam();
     LoadValues(ReactionTimes(), true);
     Draw("", &SetLegendTitle);
-    const auto block = [](const gfx::DrawnText& t) {
-        return t.text.rfind("Reaction times of", 0) == 0 || t.text.find(" = ") != std::string::npos;
-    };
-    int32_t checked = 0;
-    for (const gfx::DrawnText& t : drawn) {
-        if (!block(t)) continue;
-        ++checked;
+    ASSERT_EQ(legendTitle.size(), 1u);
+    ASSERT_FALSE(drawn.empty());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const gfx::DrawnText& t = drawn[i];
         EXPECT_TRUE(t.left >= -1 && t.top >= -1 && t.right <= width + 1 && t.bottom <= height + 1)
             << t.text << " (" << t.left << ", " << t.top << ") - (" << t.right << ", " << t.bottom << ")";
-        for (const gfx::DrawnText& u : drawn) {
-            if (&u == &t) continue;
+        for (size_t j = 0; j < i; ++j) {
+            const gfx::DrawnText& u = drawn[j];
             const double x = std::min(t.right, u.right) - std::max(t.left, u.left);
             const double y = std::min(t.bottom, u.bottom) - std::max(t.top, u.top);
             EXPECT_FALSE(x > 2 && y > 2) << t.text << " over " << u.text;
         }
     }
-    EXPECT_EQ(checked, 4);  // the title and three statistics
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HistTitledPicture,
