@@ -14,9 +14,10 @@ namespace charts::threed {
 
 namespace {
 
-// The share of a label's height kept free between neighbours: none, a label's box already takes
-// in the room above and below its letters.
-constexpr double kGapShare = 0;
+// The room kept free between neighbours: a share of a label's height, and at least a few pixels,
+// since small letters drawn to whole pixels reach past their measured box.
+constexpr double kGapShare = 0.1;
+constexpr double kLeastGap = 2;
 
 struct Label {
     gfx::Point at;
@@ -56,7 +57,7 @@ void ThinCopy(const std::string& copy, bool alongZ) {
         for (size_t i = step; i < n && apart; i += step) {
             const Label& a = labels[i - step];
             const Label& b = labels[i];
-            apart = !BoxesMeet(a.box, b.box, kGapShare * 2 * std::min(a.box.halfH, b.box.halfH));
+            apart = !BoxesMeet(a.box, b.box, std::max(kLeastGap, kGapShare * 2 * std::min(a.box.halfH, b.box.halfH)));
         }
         if (apart) break;
     }
