@@ -1,7 +1,9 @@
 // Fit tests of neighbouring axis labels and the fitting loop of a label row.
 #include "render/axis_label_fit.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace render {
 
@@ -141,6 +143,31 @@ LabelSettings FitLabelRow(const LabelRow& row, LabelSettings settings, FitRetry 
         }
         start = first;
     }
+}
+
+int32_t LabelRowStep(const LabelRow& row, const LabelSettings& settings, TextStyleRec& style,
+                     const PlotLayoutRec& layout, const ChartOptionsRec& options) {
+    struct Extent {
+        float x0, x1, y0, y1;
+    };
+    std::vector<Extent> boxes;
+    for (size_t i = 0; i < row.texts.size(); ++i) {
+        if (row.texts[i].empty()) continue;
+        const TextBox b = MeasureLabel(row.texts[i], row.x[i], row.y[i], settings, style, layout, options);
+        boxes.push_back({*std::min_element(b.x, b.x + 4), *std::max_element(b.x, b.x + 4),
+                         *std::min_element(b.y, b.y + 4), *std::max_element(b.y, b.y + 4)});
+    }
+    const size_t n = boxes.size();
+    for (size_t step = 1; step < n; ++step) {
+        bool apart = true;
+        for (size_t i = step; i < n && apart; i += step) {
+            const Extent& a = boxes[i - step];
+            const Extent& b = boxes[i];
+            apart = std::min(a.x1, b.x1) <= std::max(a.x0, b.x0) || std::min(a.y1, b.y1) <= std::max(a.y0, b.y0);
+        }
+        if (apart) return static_cast<int32_t>(step);
+    }
+    return static_cast<int32_t>(std::max<size_t>(n, 1));
 }
 
 std::string LabelFieldText(const char* labels, int32_t count, int32_t index) {

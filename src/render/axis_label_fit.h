@@ -60,6 +60,13 @@ TextBox MeasureLabel(const std::string& text, float x, float y, const LabelSetti
 LabelSettings FitLabelRow(const LabelRow& row, LabelSettings settings, FitRetry retry, TextStyleRec& style,
                           const PlotLayoutRec& layout, const ChartOptionsRec& options);
 
+// The least step k at which every k-th non-empty label of the row, from the first, stands apart
+// from the next one kept: their boxes (upright or turned, with the settings' angle and
+// alignment), taken along the layout's axes, do not overlap. 1 for a row that fits as it is; the
+// count of non-empty labels when no step does.
+int32_t LabelRowStep(const LabelRow& row, const LabelSettings& settings, TextStyleRec& style,
+                     const PlotLayoutRec& layout, const ChartOptionsRec& options);
+
 // The label of a block of 20-character fields without its trailing blanks ("" past the block).
 std::string LabelFieldText(const char* labels, int32_t count, int32_t index);
 

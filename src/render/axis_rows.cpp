@@ -179,6 +179,9 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
         s = FitLabelRow(row, s, mode == 4 ? FitRetry::Turn : FitRetry::Shrink, style, layout, options);
 
     TextApplyStyle(style, options);
+    // Labels that crowd each other even as fitted are drawn every step-th, from the first.
+    const int32_t step =
+        mode == kStaggeredMode || chartType == kPanelMatrixType ? 1 : LabelRowStep(row, s, style, layout, options);
     TextSetAlignment(s.alignment);
     if (chartType != kPanelMatrixType) {
         TextBox first = MeasureLabel(OrStandIn(row.texts[0]), positions[0], row1, s, style, layout, options);
@@ -187,9 +190,9 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
         TextSetAlignment(s.alignment);
         ScaleLabelsSetWindow(first, last, layout);
     }
-    int32_t drawn = 0;
+    int32_t drawn = 0, seen = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if (row.texts[i].empty()) continue;
+        if (row.texts[i].empty() || seen++ % step != 0) continue;
         const float y = mode == kStaggeredMode && drawn % 2 == 1 ? row2 : row1;
         TextInsertWithHandles(positions[i], y, 0, row.texts[i].c_str(), s.angle, kScaleLabelOrder, s.alignment,
                               layout, 1);

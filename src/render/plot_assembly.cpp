@@ -129,8 +129,10 @@ void AssembleLegend(const ChartContextRec& c, int32_t t, const Rect& legendRect)
     gfx::SetWindowPattern("clear");
     SetWindowFromLayout(l, legendRect);
     gfx::SetCameraByVolume("stretched", legendRect.x0, legendRect.x1, legendRect.y0, legendRect.y1);
+    // The histogram's legend title heads its statistics block beside the plot, in the chart's
+    // own coordinates and window, as the block does: it stays where it was drawn.
     for (int32_t key : {legend->entriesKey, legend->titleKey, legend->thirdKey, legend->fourthKey, legend->fifthKey}) {
-        Move(key);
+        if (t != 11 || key != legend->titleKey) Move(key);
     }
     const ChartTypeBlockRec* block = c.typeBlock;
     if (In(t, {0, 1, 3, 5, 6, 7, 9, 23, 26})) {

@@ -97,7 +97,9 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
     const int32_t type = c.header->chartType;
     double r = 0;
     if (lg.titleText && lg.titleLength > 0) {
-        const std::string title(lg.titleText, strnlen(lg.titleText, static_cast<size_t>(lg.titleLength)));
+        // The histogram draws only the first characters of the title.
+        const size_t most = type == 11 ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
+        const std::string title(lg.titleText, strnlen(lg.titleText, std::min(most, static_cast<size_t>(lg.titleLength))));
         r = std::max(r, WidestInScratch(std::vector<std::string>{title}, lg.titleStyle, c) + 200.0);
     }
     if (lg.entryCount > 0) {

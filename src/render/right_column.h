@@ -2,6 +2,7 @@
 // the scatter charts' fit text) and of the second value axis beside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "render/chart_context.h"
@@ -12,6 +13,8 @@ namespace render {
 inline constexpr int32_t kStringStatisticsFirst = 7189;
 inline constexpr int32_t kStringStatisticsSecond = 7190;
 inline constexpr int32_t kStringFitText = 7193;
+// The histogram shows at most this many characters of the legend's title, over its statistics.
+inline constexpr size_t kHistLegendTitleMost = 20;
 
 // The width of the legend column; 0 when the context has no legend or it is off. The texts are
 // measured in the scratch segment "temp" of the open segment, deleted after each group. For the

@@ -70,11 +70,14 @@ protected:
         return d;
     }
 
-    // Draws data set n at the size into a driver of the output's kind and checks its texts.
-    void Check(int32_t n, Size size, const char* output) {
+    // Draws data set n at the size (a 3-D chart turned by `turn` degrees about x, y and z when
+    // given) into a driver of the output's kind and checks its texts.
+    void Check(int32_t n, Size size, const char* output, const int32_t* turn = nullptr) {
         app::RenderRequest r;
         r.file = path_;
         r.dataSet = n;
+        r.turn = turn != nullptr;
+        if (turn) std::copy(turn, turn + 3, r.turnBy);
         r.output = files_.File(output);
         r.width = size.w;
         r.height = size.h;
@@ -116,6 +119,18 @@ TEST_F(PictureSweep, EveryTextStandsWholeAndApartAtEverySize) {
         for (const Size& s : kSizes) {
             SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
             Check(n, s, "sweep.png");
+        }
+}
+
+// The 3-D scatterplot turned: the floor axes' titles stand clear of the labels beside steep axes.
+TEST_F(PictureSweep, TurnedViewsKeepTheirTextsApart) {
+    constexpr int32_t kTrees = 13;  // the sample's tree measurements
+    const int32_t turns[][3] = {{20, 60, 0}, {0, 90, 0}, {-30, 30, 0}, {40, -50, 10}, {10, 150, 0}};
+    for (const auto& turn : turns)
+        for (const Size& s : {Size{1000, 600}, Size{400, 300}, Size{1600, 600}, Size{600, 900}, Size{300, 800}}) {
+            SCOPED_TRACE("turn " + std::to_string(turn[0]) + "," + std::to_string(turn[1]) + "," +
+                         std::to_string(turn[2]) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            Check(kTrees, s, "sweep.png", turn);
         }
 }
 

@@ -21,6 +21,7 @@
 #include "render/layout_measure.h"
 #include "render/number_format.h"
 #include "render/plot_assembly.h"
+#include "render/right_column.h"
 #include "render/ref_line_list.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
@@ -37,7 +38,6 @@ namespace {
 using render::kStateDrawn;
 using render::kStateToDraw;
 
-constexpr size_t kMostLegendTitle = 20;
 constexpr int32_t kBarOrder = 21800;
 constexpr int32_t kCurveOrder = 22500;
 constexpr int32_t kRefLineOrder = 22850;
@@ -192,6 +192,13 @@ void DrawCurve(ChartContextRec& c, double missing) {
     render::LayoutSetDataTransform(*c.layout);
 }
 
+// The width of a text in the open segment's text style, in layout units.
+double TitleWidth(const std::string& text) {
+    float w = 0, h = 0;
+    render::TextExtentSimple(text.c_str(), static_cast<int32_t>(text.size()), &w, nullptr, &h);
+    return w;
+}
+
 void DrawStatistics(ChartContextRec& c, double missing) {
     HistTypeBlockRec& b = c.typeBlock->hist;
     render::LegendRec& lg = *c.legend;
@@ -226,18 +233,23 @@ void DrawStatistics(ChartContextRec& c, double missing) {
     // The legend's title heads the block: at most its first 20 characters, placed by its
     // justification between the plot's right edge and the window's.
     if (!lg.titleText || lg.titleLength <= 0) return;
-    const std::string title(lg.titleText, strnlen(lg.titleText, std::min<size_t>(lg.titleLength, kMostLegendTitle)));
+    std::string title(lg.titleText,
+                      strnlen(lg.titleText, std::min<size_t>(lg.titleLength, render::kHistLegendTitleMost)));
     if (title.empty()) return;
-    double tx = l.winX1 - 100;
-    int32_t code = 7;
-    if (lg.titleStyle.justification == 1) {
-        tx = (l.plotX1 + l.winX1) / 2, code = 4;
-    } else if (lg.titleStyle.justification == 3) {
-        tx = x, code = 1;
-    }
     render::SegCreateChild(&lg.titleKey);
     gfx::SegmentScope open(lg.titleKey);
     render::TextApplyStyle(lg.titleStyle, *c.options);
+    // The room runs from the block's left edge to 100 inside the window's; a title wider than
+    // the room loses its last characters.
+    const double right = l.winX1 - 100;
+    while (title.size() > 1 && TitleWidth(title) > right - x) title.pop_back();
+    double tx = right;
+    int32_t code = 7;
+    if (lg.titleStyle.justification == 1) {
+        tx = (x + right) / 2, code = 4;
+    } else if (lg.titleStyle.justification == 3) {
+        tx = x, code = 1;
+    }
     render::TextSetAlignment(code);
     const double y = bottom + 4 * (height + 100) + 50;
     // Its window reaches from 100 below the line up by one and a half times the title's height,

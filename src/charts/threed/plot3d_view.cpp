@@ -6,6 +6,8 @@
 #include <string>
 
 #include "charts/threed/plot3d_box.h"
+#include "charts/threed/plot3d_axis_titles.h"
+#include "charts/threed/plot3d_label_thinning.h"
 #include "charts/threed/plot3d_walls.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
@@ -97,6 +99,13 @@ void ForEachMarkerGroup(const ChartContextRec& c, F f) {
     }
 }
 
+// The scatterplot's floor labels and axis titles as the view shows them: crowded labels left
+// out, then each title clear of the labels kept.
+void PlaceAxisTexts(const ChartContextRec& c) {
+    Plot3dThinFloorLabels(c);
+    Plot3dPlaceAxisTitles(c);
+}
+
 void HideForRotation(const ChartContextRec& c) {
     const Axes a = AxesOf(c);
     Plot3dViewHideAxisParts(a.x, a.y, a.z);
@@ -140,6 +149,7 @@ void Plot3dViewUpdate(const ChartContextRec& c, const float* rotation, int32_t r
         }
     }
     Plot3dViewSetRotation(c, rotation);
+    if (IsScatter3d(c)) PlaceAxisTexts(c);
     {
         gfx::SegmentScope box(kHighlightBox);
         Plot3dViewSetCamera(c, rotation);
@@ -178,7 +188,9 @@ void Plot3dViewEndRotation(const ChartContextRec& c, const float* rotation) {
     if (AxisUpdateFlag(c) != 0) Plot3dViewShowSpinAxes(a.x, a.y, a.z);
     ForEachMarkerGroup(c, [](const std::string& symbol) { gfx::SetMarkerSymbol(symbol); });
     // The scatterplot's field follows the view it came to rest at.
-    if (IsScatter3d(c)) Plot3dViewSetCamera(c, rotation);
+    if (!IsScatter3d(c)) return;
+    Plot3dViewSetCamera(c, rotation);
+    PlaceAxisTexts(c);
 }
 
 void Plot3dViewEnterRotatingState() {

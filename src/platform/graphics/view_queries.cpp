@@ -14,13 +14,15 @@ using namespace detail;
 
 namespace {
 
-enum class CoordinateSystem { LocalPixels, LocalWindow };
+enum class CoordinateSystem { LocalPixels, LocalWindow, Object };
 
 bool SystemOf(std::string_view name, CoordinateSystem* system) {
     if (NameIs(name, "local pixels")) {
         *system = CoordinateSystem::LocalPixels;
     } else if (NameIs(name, "local window")) {
         *system = CoordinateSystem::LocalWindow;
+    } else if (NameIs(name, "object")) {
+        *system = CoordinateSystem::Object;
     } else {
         Fail("unknown coordinate system \"" + std::string(name) + "\"");
         return false;
@@ -109,10 +111,21 @@ bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, cons
         Fail("the window of \"" + std::string(path) + "\" has no extent");
         return false;
     }
+    if (to == CoordinateSystem::Object) {
+        Fail("a point cannot be converted into object coordinates");
+        return false;
+    }
     double wx = in.x, wy = in.y;
     if (from == CoordinateSystem::LocalPixels) {
         wx = in.x / wPixels * 2 - 1;
         wy = 1 - in.y / hPixels * 2;
+    } else if (from == CoordinateSystem::Object) {
+        std::vector<EffectiveState> chain;
+        StateChain(s, device, &chain);
+        const ProjectedPoint at = Project(chain.back(), {in.x, in.y, in.z});
+        if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+        wx = (at.x - w.left) / (w.right - w.left) * 2 - 1;
+        wy = 1 - (at.y - w.top) / (w.bottom - w.top) * 2;
     }
     if (to == CoordinateSystem::LocalPixels) {
         out->x = static_cast<float>((wx + 1) / 2 * wPixels);

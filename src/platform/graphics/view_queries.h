@@ -22,8 +22,10 @@ bool ComputeTextExtent(std::string_view path, std::string_view text, double* wid
 
 // Converts a point between the coordinate systems of the window in effect at
 // the segment of `path`: "local pixels" (its pixels, from its top-left corner,
-// y down) and "local window" (-1..1, y up). z passes unchanged. False (and an
-// error) for an unknown system or path.
+// y down) and "local window" (-1..1, y up). z passes unchanged. A point of the
+// segment's own coordinates ("object", from only) is projected through its
+// modelling matrix and camera. False (and an error) for an unknown system or
+// path, or "object" as the target.
 bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, const Point& in,
                         std::string_view toSystem, Point* out);
 

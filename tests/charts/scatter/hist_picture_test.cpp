@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "charts/scatter/hist_driver.h"
 #include "charts/scatter/hist_intervals.h"
 #include "charts/scatter/hist_records.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/png_reader.h"
+#include "platform/graphics/view_queries.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
 #include "render/style_apply.h"
@@ -60,15 +63,16 @@ protected:
     // NAME.png, compared with its reference unless the name is empty.
     void Draw(const std::string& name, HistEdit edit = nullptr) {
         const std::string out = files.File((name.empty() ? "hist" : name) + ".png");
-        ASSERT_TRUE(gfx::BindImageDriver(kPictureDriver, out, kWidth, kHeight));
+        ASSERT_TRUE(gfx::BindImageDriver(kPictureDriver, out, width, height));
         render::ChartContextRec* c = render::ChartContextAlloc(0);
         ASSERT_NE(c, nullptr);
         c->header->chartType = kHistogramType;
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c->options->colorTable);
         render::FontTableFindOrAddDefault(&c->options->fontTable);
-        c->options->textSizeFactor = 1;
+        // Texts keep their share of a 1000 x 600 picture in the largest such picture that fits.
+        c->options->textSizeFactor = std::min(width / 1000.0f, height / 600.0f);
         render::SegResetWindowView(kWindow);
-        render::SegSetChartCamera(kWindow, static_cast<float>(kWidth) / kHeight);
+        render::SegSetChartCamera(kWindow, static_cast<float>(width) / height);
         render::SegOpenChart(kWindow);
         render::ColorMapWrite(std::string(kPictureDriver) + "/chart", c->options->colorTable);
         g_edit = edit;
@@ -89,6 +93,7 @@ protected:
         HistFreeArrays(c->typeBlock->hist);
         render::ChartContextFree(c);
         ASSERT_TRUE(gfx::UpdateDisplay());
+        drawn = gfx::ComputeDrawnTexts(kPictureDriver);
         if (name.empty()) return;
         EXPECT_TRUE(support::MatchesGolden(out, name)) << name;
     }
@@ -103,6 +108,8 @@ protected:
         return out;
     }
     static inline HistEdit g_edit = nullptr;
+    int32_t width = kWidth, height = kHeight;  // the picture's size
+    std::vector<gfx::DrawnText> drawn;           // the texts the last picture drew
     int32_t error = -1, notice = -1;
     std::vector<std::string> statistics, legendTitle;
 };
@@ -129,24 +136,54 @@ TEST_F(HistPicture, NormalCurveOverTheBarsAndTheStatistics) {
     EXPECT_EQ(statistics[2].rfind("Std. dev. = ", 0), 0u) << statistics[2];
 }
 
+// Gives the legend a title of more than the 20 characters the statistics block shows.
+void SetLegendTitle(render::ChartContextRec& c) {
+    const char* title = "Reaction times of the first group";
+    render::LegendRec& lg = *c.legend;
+    util::MemFree(lg.titleText);
+    lg.titleText = static_cast<char*>(util::MemAlloc(std::strlen(title) + 1));
+    ASSERT_NE(lg.titleText, nullptr);
+    std::strcpy(lg.titleText, title);
+    lg.titleLength = static_cast<int32_t>(std::strlen(title));
+    c.typeBlock->hist.statsState = render::kStateToDraw;
+}
+
 // The legend's title heads the statistics block, cut to its first 20 characters.
 TEST_F(HistPicture, TheLegendTitleHeadsTheStatistics) {
     LoadValues(ReactionTimes(), true);
-    Draw("", [](render::ChartContextRec& c) {
-        const char* title = "Reaction times of the first group";
-        render::LegendRec& lg = *c.legend;
-        util::MemFree(lg.titleText);
-        lg.titleText = static_cast<char*>(util::MemAlloc(std::strlen(title) + 1));
-        ASSERT_NE(lg.titleText, nullptr);
-        std::strcpy(lg.titleText, title);
-        lg.titleLength = static_cast<int32_t>(std::strlen(title));
-        c.typeBlock->hist.statsState = render::kStateToDraw;
-    });
+    Draw("", &SetLegendTitle);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(statistics.size(), 3u);
     ASSERT_EQ(legendTitle.size(), 1u);
     EXPECT_EQ(legendTitle[0], "Reaction times of th");
 }
+
+// At every size and shape every text (the legend's title and the statistics, the interval
+// labels of a plot narrowed for them) stands inside the picture and clear of the others.
+class HistTitledPicture : public HistPicture, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
+
+TEST_P(HistTitledPicture, TheLegendTitleStaysInsideAndApart) {
+    std::tie(width, height) = GetParam();
+    LoadValues(ReactionTimes(), true);
+    Draw("", &SetLegendTitle);
+    ASSERT_EQ(legendTitle.size(), 1u);
+    ASSERT_FALSE(drawn.empty());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const gfx::DrawnText& t = drawn[i];
+        EXPECT_TRUE(t.left >= -1 && t.top >= -1 && t.right <= width + 1 && t.bottom <= height + 1)
+            << t.text << " (" << t.left << ", " << t.top << ") - (" << t.right << ", " << t.bottom << ")";
+        for (size_t j = 0; j < i; ++j) {
+            const gfx::DrawnText& u = drawn[j];
+            const double x = std::min(t.right, u.right) - std::max(t.left, u.left);
+            const double y = std::min(t.bottom, u.bottom) - std::max(t.top, u.top);
+            EXPECT_FALSE(x > 2 && y > 2) << t.text << " over " << u.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HistTitledPicture,
+                         ::testing::Values(std::pair{1000, 600}, std::pair{400, 300}, std::pair{1600, 600},
+                                           std::pair{600, 900}, std::pair{300, 800}));
 
 TEST_F(HistPicture, BarLabelsInBoxes) {
     LoadValues(ReactionTimes(), false);

@@ -1,0 +1,98 @@
+// The labels of the 3-D scatterplot's floor axes thinned where the view crowds them.
+#include "charts/threed/plot3d_label_thinning.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "charts/threed/plot3d_screen_boxes.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/segments.h"
+
+namespace charts::threed {
+
+namespace {
+
+// The room kept free between neighbours: a share of a label's height, and at least a few pixels,
+// since small letters drawn to whole pixels reach past their measured box.
+constexpr double kGapShare = 0.1;
+constexpr double kLeastGap = 2;
+
+struct Label {
+    gfx::Point at;
+    std::string text;
+    ScreenBox box;
+    bool crowded = false;  // where it stands now
+};
+
+// The labels of the segment at `path` (their boxes as seen from `seen`, the copy).
+void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, bool crowded, std::vector<Label>* out) {
+    if (!gfx::SegmentExists(path)) return;
+    for (gfx::Key key : Contents(path, "text")) {
+        Label l;
+        l.crowded = crowded;
+        if (!gfx::ShowText(key, &l.at, &l.text) || !TextBoxAt(seenKey, seen, key, &l.box)) continue;
+        out->push_back(l);
+    }
+}
+
+void ThinCopy(const std::string& copy, bool alongZ) {
+    if (!gfx::SegmentExists(copy)) return;
+    const gfx::Key copyKey = gfx::KeyOfSegment(copy);
+    const std::string spare = copy + "/" + kCrowdedLabels;
+    std::vector<Label> labels;
+    Gather(copy, copy, copyKey, false, &labels);
+    Gather(spare, copy, copyKey, true, &labels);
+    if (labels.size() < 2) return;
+    // Along the axis in the order they were drawn (the tick positions grow along it).
+    std::stable_sort(labels.begin(), labels.end(), [alongZ](const Label& a, const Label& b) {
+        return alongZ ? a.at.z < b.at.z : a.at.x < b.at.x;
+    });
+    // Every step-th label from the first, the least step at which no two kept neighbours meet.
+    const size_t n = labels.size();
+    size_t step = 1;
+    for (; step < n; ++step) {
+        bool apart = true;
+        for (size_t i = step; i < n && apart; i += step) {
+            const Label& a = labels[i - step];
+            const Label& b = labels[i];
+            apart = !BoxesMeet(a.box, b.box, std::max(kLeastGap, kGapShare * 2 * std::min(a.box.halfH, b.box.halfH)));
+        }
+        if (apart) break;
+    }
+    std::vector<bool> keep(n);
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i) {
+        keep[i] = i % step == 0;
+        changed = changed || keep[i] == labels[i].crowded;
+    }
+    if (!changed) return;
+    gfx::FlushContents(copy, "text");
+    if (gfx::SegmentExists(spare)) gfx::DeleteSegment(spare);
+    gfx::SegmentScope open(copyKey);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (keep[i]) gfx::InsertText(labels[i].at.x, labels[i].at.y, labels[i].at.z, labels[i].text);
+    }
+    if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; })) return;
+    gfx::SegmentScope hidden(kCrowdedLabels);
+    gfx::SetVisibility("text=off");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (!keep[i]) gfx::InsertText(labels[i].at.x, labels[i].at.y, labels[i].at.z, labels[i].text);
+    }
+}
+
+}  // namespace
+
+void Plot3dThinFloorLabels(const render::ChartContextRec& c) {
+    if (!c.layout || !c.axes3d) return;
+    for (int k : {0, 2}) {
+        const render::ScaleAxisRec& a = c.axes3d[k];
+        if ((a.axpos3d != 1 && a.axpos3d != 3) || a.labsid == 0) continue;
+        const std::string labels = gfx::FullPathOf(a.labsid);
+        if (labels.empty()) continue;
+        for (const char* name : {"Back", "Front"}) ThinCopy(labels + "/" + name, a.axpos3d == 3);
+    }
+}
+
+}  // namespace charts::threed
