@@ -29,7 +29,9 @@ constexpr size_t kTitleMax = 25;
 constexpr int32_t kSaveTitleString = 7091;
 constexpr size_t kSaveTitleMax = 64;
 constexpr int16_t kMinimumLayout = 50;
-constexpr int16_t kAnswerSaveAll = 0, kAnswerDiscard = 2;
+// The manager's question answers 1 for yes (save them all) and 0 for no (discard them); any other
+// answer keeps the carousel open.
+constexpr int16_t kAnswerSaveAll = 1, kAnswerDiscard = 0;
 constexpr int16_t kChooserChosen = 2;
 
 int16_t g_viewUnderConstruction = 0;
