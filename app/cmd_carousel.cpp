@@ -3,7 +3,8 @@
 // the carousel (as a temporary copy, which the carousel deletes) and works with its charts.
 // On a display the carousel opens with its strip until the user closes it; --click clicks at
 // pixel (X, Y) of the carousel's client area (on the strip or the chart) once everything is
-// drawn, --screenshot writes the client area (strip and chart) once it is drawn and clicked.
+// drawn, --screenshot writes the client area (strip and chart) once it is drawn and clicked;
+// --size gives the window a client area of W x H pixels.
 // Headless: --prod NAME sets production mode, so that closing saves NAME1.cht, NAME2.cht, ...;
 // --pictures first writes each chart's picture (host request 41) as NAMEn.svg and NAMEn.png;
 // --batch DIR saves the charts one by one as DIR/1.cht, DIR/2.cht, ... ("title -> file");
@@ -62,13 +63,14 @@ struct CarouselArgs {
     int32_t clickX = 0, clickY = 0;
     std::string screenshot;
     bool quit = false;
+    int32_t width = 0, height = 0;  // --size: the window's client size
 };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR]\n"
                  "       [--save-all DIR [--prefix P]] [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png]\n"
-                 "       [--quit]\n");
+                 "       [--size WxH] [--quit]\n");
     return 2;
 }
 
@@ -106,6 +108,8 @@ bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
             a->click = true;
         } else if (s == "--screenshot" && more) {
             a->screenshot = args[++i];
+        } else if (s == "--size" && more) {
+            if (!app::ParsePictureSize(args[++i], &a->width, &a->height)) return false;
         } else if (s == "--quit") {
             a->quit = true;
         } else if (!s.empty() && s[0] == '-') {
@@ -425,6 +429,15 @@ bool Step(void* context) {
 
 // ---- the run
 
+// Gives the window a client area of width x height.
+void Resize(host::CarouselWindow& c, int32_t width, int32_t height) {
+    const toolkit::WindowId w = c.GetXvtWindow();
+    const toolkit::WinRect outer = toolkit::GetWindowRect(w), client = toolkit::GetClientRect(w);
+    const int32_t dw = outer.Width() - client.Width(), dh = outer.Height() - client.Height();
+    toolkit::MoveWindow(w, {outer.left, outer.top, outer.left + width + dw, outer.top + height + dh});
+    host::HostDrainEvents();
+}
+
 bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
     bool ok = true;
     if (a.pictures) ok = WritePictures(c, a.prod) && ok;
@@ -482,6 +495,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             host::HostDrainEvents();
         }
         host::CarouselWindow* c = Carousel();
+        if (c && a.width > 0) Resize(*c, a.width, a.height);
         if (!c) std::fprintf(stderr, "chartengine carousel: no chart to show\n");
         if (c) ok = Headless(a, *c) && ok;
         ScreenRun run;
@@ -507,7 +521,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 const bool registered = app::RegisterCommand(
     {"carousel",
      "carousel FILE... [--prod NAME [--pictures]] [--batch DIR] [--save-all DIR [--prefix P]] [--print OUT.pdf] "
-     "[--click X,Y] [--screenshot OUT.png] [--quit]",
+     "[--click X,Y] [--screenshot OUT.png] [--size WxH] [--quit]",
      "show the charts of host data files in the carousel; save, print or keep them", &Run});
 
 }  // namespace
