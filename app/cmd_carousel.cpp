@@ -243,6 +243,7 @@ struct ScreenRun {
     bool gtk = false;
     bool clicked = false;
     int32_t updatesAtClick = 0;
+    int32_t mouseUpsAtClick = 0;
     int16_t shownAtClick = -1;
     int32_t paintsAtClickResult = -1;
     int32_t stepsSinceClick = 0;
@@ -291,11 +292,19 @@ toolkit::WindowId ChildAt(toolkit::WindowId parent, int32_t* x, int32_t* y) {
     return 0;
 }
 
+// The mouse-ups the strip and the view have handled.
+int32_t MouseUps() {
+    host::CarouselWindow* c = Carousel();
+    if (!c) return 0;
+    return (c->Strip() ? c->Strip()->MouseUps() : 0) + (c->View() ? c->View()->MouseUps() : 0);
+}
+
 void TryClick(ScreenRun& run) {
     if (!run.args->click || run.clicked || !Drawn(run)) return;
     run.clicked = true;
     run.updatesAtClick = toolkit::FindWindow(ViewOf(run))->picture.updates;
     run.shownAtClick = Carousel()->GetWord18();
+    run.mouseUpsAtClick = MouseUps();
     int32_t x = run.args->clickX, y = run.args->clickY;
     const toolkit::WindowId target = ChildAt(run.top, &x, &y);
     if (!target) return;
@@ -312,19 +321,21 @@ void TryClick(ScreenRun& run) {
     }
 }
 
-// After a click: once what it changed is drawn (and painted).
+// After a click: once it was handled and what it changed is drawn (and painted).
 bool ClickShown(ScreenRun& run) {
     if (!run.args->click) return true;
     if (!run.clicked) return false;
     const toolkit::WindowId view = ViewOf(run);
     const int32_t updates = toolkit::FindWindow(view)->picture.updates;
+    if (MouseUps() <= run.mouseUpsAtClick || toolkit::PendingEventCount() > 0) return false;
     // A click that changed nothing (a place without a control) is shown as it is.
-    if (Carousel()->GetWord18() == run.shownAtClick && updates == run.updatesAtClick) return ++run.stepsSinceClick > 50;
+    if (Carousel()->GetWord18() == run.shownAtClick && updates == run.updatesAtClick) return true;
     if (updates <= run.updatesAtClick) return false;
     if (!run.gtk) return true;
     const int32_t paints = toolkit::gtk::PresenterPaints(view);
+    // A paint after the new chart was drawn.
     if (run.paintsAtClickResult < 0) run.paintsAtClickResult = paints;
-    return paints > run.paintsAtClickResult || updates > run.updatesAtClick + 1;
+    return paints > run.paintsAtClickResult;
 }
 
 // The pixels of a child window: what the screen shows of it, or its own picture headless.

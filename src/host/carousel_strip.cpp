@@ -216,6 +216,7 @@ void CarouselStrip::OnControl(int32_t id) {
 }
 
 void CarouselStrip::OnMouseUp(int32_t /*button*/, int32_t x, int32_t y) {
+    ++mouseUps_;
     if (!complete_) return;
     // The list's field: its choices come up as the go-to list.
     if (Inside({listRect_.left, previousRect_.top, listRect_.right, previousRect_.bottom}, x, y)) {

@@ -52,6 +52,8 @@ public:
     bool Complete() const { return complete_ != 0; }
     int16_t ItemCount() const { return itemCount_; }
     int16_t Selection() const { return selection_; }
+    // The mouse-ups the strip has handled (for a host that waits for a click's result).
+    int32_t MouseUps() const { return mouseUps_; }
     toolkit::WindowId ListWindow() const;
     toolkit::WindowId ArrowWindow(int16_t id) const;
     // Where a control lies in the strip (empty for an unknown id).
@@ -68,6 +70,7 @@ private:
     int16_t unit_ = 0;
     int16_t complete_ = 0;
     int16_t itemCount_ = 0;
+    int32_t mouseUps_ = 0;
     std::unique_ptr<controls::ComboControl> chartList_;
     std::unique_ptr<controls::HostedControl> nextArrow_;
     std::unique_ptr<controls::HostedControl> previousArrow_;
