@@ -40,6 +40,10 @@ bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request
             request->turn = true;
         } else if (a == "--rotating") {
             request->rotating = true;
+        } else if (a == "--template" && i + 1 < args.size()) {
+            request->templateFile = args[++i];
+        } else if (a == "--template-texts") {
+            request->templateTexts = true;
         } else if (!a.empty() && a[0] == '-') {
             return false;
         } else {
@@ -47,6 +51,7 @@ bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request
         }
     }
     if (positional.empty() || positional.size() > 2 || request->output.empty()) return false;
+    if (request->templateTexts && request->templateFile.empty()) return false;
     request->file = positional[0];
     return positional.size() == 1 || ParseWhole(positional[1], 1, 9999, &request->dataSet);
 }

@@ -1,5 +1,6 @@
-// The names of the parts of a category chart that the pick reports ("CategoryAxis labels",
-// "BarSeriesElement bar group", "BoxplotBox 1 box group", "TextElement title 1", ...).
+// The names of the parts of a chart that the pick reports ("CategoryAxis labels",
+// "BarSeriesElement bar group", "BoxplotBox 1 box group", "TextElement title 1"; for the charts
+// without named parts the chain of classes down to the part, "PiePlot > PieSector 3").
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@ namespace charts::category {
 class CategoryAxisChart;
 }
 namespace scene {
+class Chart;
 class ChartElement;
 }
 
@@ -15,5 +17,6 @@ namespace app {
 
 // The class of the part the element belongs to and the part's name.
 std::string DescribePart(charts::category::CategoryAxisChart& chart, scene::ChartElement* element);
+std::string DescribePart(scene::Chart& chart, scene::ChartElement* element);
 
 }  // namespace app

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "chart_source.h"
 #include "charts/category/category_slots.h"
@@ -97,6 +99,29 @@ void Turn3d(host::ChartView& view, const RenderRequest& r, int32_t type) {
     if (type != kScatter3dType) RotationOfAngles(at, matrix);
     for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
     if (!r.rotating) view.EndRotation(angles, matrix);
+}
+
+// The host's template request (44) to the window: the mode (0 the styles, 1 the texts too) and
+// the template's name. False after printing why when the template is not a readable chart file.
+bool ApplyTemplateFile(host::ChartWindow& window, const RenderRequest& r, const std::string& command) {
+    ChartSource source;
+    if (!OpenChartSource(r.templateFile, 1, command, &source)) return false;
+    const bool chartFile = source.fromFile();
+    const std::string name = source.name;
+    CloseChartSource(source);
+    if (!chartFile) {
+        std::fprintf(stderr, "chartengine %s: the template '%s' is not a chart file\n", command.c_str(),
+                     r.templateFile.c_str());
+        return false;
+    }
+    std::vector<char> request(2 + name.size() + 1, '\0');
+    const int16_t mode = r.templateTexts ? 1 : 0;
+    std::memcpy(request.data(), &mode, sizeof mode);
+    std::memcpy(request.data() + 2, name.c_str(), name.size());
+    toolkit::EventMessage message(host::kRequestTemplate, request.data(), static_cast<uint16_t>(request.size()));
+    window.SendAppEvent(message);
+    host::HostDrainEvents();
+    return true;
 }
 
 }  // namespace
@@ -225,6 +250,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
                      host::PictureOutputError().c_str());
     if (view && ok) ok = CheckDrawnChart(view, r.file, command);
     if (!view) CheckDrawnChart(nullptr, r.file, command);
+    if (ok && !r.templateFile.empty()) ok = ApplyTemplateFile(*window, r, command);
     if (ok && (type == kBar3dType || type == kScatter3dType) && (r.turn || r.rotating)) Turn3d(*view, r, type);
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);

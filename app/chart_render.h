@@ -33,6 +33,10 @@ struct RenderRequest {
     bool turn = false;        // --turn: the 3-D view turned by these degrees about x, then y, then z
     int32_t turnBy[3] = {0, 0, 0};
     bool rotating = false;    // --rotating: the 3-D view drawn in its rotating state
+    // --template FILE: a chart file whose styles the drawn chart takes over (the host's template
+    // request); with --template-texts its titles and footnotes too.
+    std::string templateFile;
+    bool templateTexts = false;
 };
 
 enum class RenderOutcome { Written, NotDrawable, Failed };

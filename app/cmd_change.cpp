@@ -15,8 +15,6 @@
 #include "chart_render.h"
 #include "host/picture_output.h"
 #include "host/chart_view.h"
-#include "charts/category/category_chart.h"
-#include "charts/category/range_chart_classes.h"
 #include "command.h"
 #include "model/attr_hooks.h"
 #include "model/attr_mask_dump.h"
@@ -24,6 +22,7 @@
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
+#include "scene/chart.h"
 #include "scene/dialog_runner.h"
 #include "util/file_io.h"
 
@@ -94,14 +93,11 @@ struct ChangeRequest {
     bool ok = true;
 };
 
-// Runs the steps on the chart the window built (a category chart, or a paired-line, range-bar,
-// boxplot or I-beam chart), draws the final chart.
+// Runs the steps on the chart the window built through its chart class, draws the final chart.
 bool RunSteps(host::ChartView& view, ChangeRequest& r) {
     scene::Chart* chart = view.GetChart();
-    const render::ChartContextRec* c = chart ? chart->GetContext() : nullptr;
-    const int32_t type = c ? c->header->chartType : -1;
-    if (!chart || (!dynamic_cast<charts::category::CategoryChart*>(chart) && !charts::category::IsRangeChartType(type))) {
-        std::fprintf(stderr, "chartengine change: chart type %d has no category chart class\n", type);
+    if (!chart) {
+        std::fprintf(stderr, "chartengine change: the window holds no chart\n");
         return false;
     }
     // The engine's start gave the prompts to the toolkit: the merges' dump names are answered here.

@@ -16,8 +16,6 @@
 #include "scene/busy_guard.h"
 #include "scene/chart.h"
 #include "chart_parts.h"
-#include "charts/category/boxplot_chart.h"
-#include "charts/category/category_chart.h"
 #include "util/file_io.h"
 
 namespace {
@@ -43,14 +41,12 @@ struct PickRequest {
     int16_t answer = 0;
 };
 
-// Picks on the chart the window drew, recolours and highlights; false when the chart has no
-// category-axis chart class.
+// Picks on the chart the window drew, recolours and highlights; false when the window holds no
+// chart.
 bool PickOnChart(host::ChartView& view, PickRequest& p) {
-    auto* chart = dynamic_cast<charts::category::CategoryAxisChart*>(view.GetChart());
+    scene::Chart* chart = view.GetChart();
     if (!chart) {
-        const render::ChartContextRec* c = view.GetChart() ? view.GetChart()->GetContext() : nullptr;
-        std::fprintf(stderr, "chartengine pick: chart type %d has no category chart class\n",
-                     c ? c->header->chartType : -1);
+        std::fprintf(stderr, "chartengine pick: the window holds no chart\n");
         return false;
     }
     p.answer = chart->SelectAt(p.x, p.y);

@@ -14,7 +14,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: chartengine render SOURCE [N] -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--turn DX,DY,DZ]\n"
-                 "       [--rotating]\n"
+                 "       [--rotating] [--template T.cht [--template-texts]]\n"
                  "       (SOURCE a host data file, N counting its data sets from 1, or a chart file;\n"
                  "        the size is in pixels, default 1000x600)\n");
     return 2;

@@ -12,7 +12,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH]\n"
+                 "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH] [--template T.cht [--template-texts]]\n"
                  "       (SOURCE a host data file, N counting its data sets from 1, or a chart file)\n");
     return 2;
 }

@@ -77,8 +77,10 @@ void RenderPage(PrintPass& p) {
 
 void PrintOnePage(PrintPass& p, int16_t index, const PrintOptionsRec& options, const PrintPageSeams& seams) {
     const double left = -0.95, top = 0.95;
+    // Window 0's record names the printer's driver segment for the picture builders.
     gfx::OpenSegment(kPrinterDriverPath);
     gfx::CloseSegment();
+    WinBindSecondWindow(static_cast<uint16_t>(p.dc));
     gfx::BindPrinterDriver(kPrinterDriverPath, p.output);
     gfx::SetWindowOf(std::string(kPrinterDriverPath) + "/chart", left, left + p.width, top - p.height, top);
     gfx::OpenSegment(kPrinterIncludePath);

@@ -131,6 +131,8 @@ public:
 
     // ---- what the owner and the host read
     scene::Chart* GetChart() const { return chart_; }
+    // The view's 16 colours (its owner's table); null for a view made without one.
+    const int32_t* ColorTable() const { return colors_; }
     // Replaces the chart by another the caller made from it (a type change); the old one is
     // destroyed unless it is the same.
     void AdoptChart(scene::Chart* chart);

@@ -1,18 +1,35 @@
 // Metafile and clipboard copies of a view's chart, and its printed pages.
 #include "host/chart_view_copies.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "host/chart_factory.h"
 #include "host/chart_view.h"
 #include "host/engine_state.h"
 #include "host/window_binding.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_segment.h"
+#include "render/style_apply.h"
 #include "scene/busy_guard.h"
+#include "scene/chart.h"
+#include "util/font_entry.h"
+#include "util/style_defaults.h"
 
 namespace host {
 
 namespace {
 
 std::string ChartPathOf(const ChartView& view) { return view.DriverPath() + "/chart"; }
+
+// The printer's window: 0, bound to the printer driver segment.
+constexpr int32_t kPrinterWindow = 0;
+constexpr int16_t kTemplateMaskAll = 127;
+// Bits the style defaults of a printed chart always carry (bit 3 a category-axis option, bit 6
+// the chart's option flag; bit 2 has no reader).
+constexpr uint8_t kPrintStyleFlags = 0x04 | 0x08 | 0x40;
 
 struct PrintContext {
     ChartView* view;
@@ -21,6 +38,72 @@ struct PrintContext {
 int16_t BuildPage(void* context, int16_t /*index*/, const PrintOptionsRec& options) {
     auto* c = static_cast<PrintContext*>(context);
     return MakePicture(*c->view, kPrinterIncludePath, options);
+}
+
+struct ListPrintContext {
+    ChartView* view;
+    const CarouselEntryList* entries;
+    const CarouselOptionsRec* textStyle;
+};
+
+int16_t BuildListPage(void* context, int16_t index, const PrintOptionsRec& options) {
+    auto* c = static_cast<ListPrintContext*>(context);
+    const CarouselEntryRec* entry = c->entries->At(index);
+    if (!entry) return 0;
+    return PictureFromSource(*c->view, kPrinterIncludePath, options, CarouselEntry::FileName(*entry), c->textStyle);
+}
+
+std::string PrinterChartPath() { return std::string(kPrinterDriverPath) + "/chart"; }
+
+// The printer's window made ready for a new drawing: its view reset, its chart camera at the
+// options' aspect, its chart segment empty with the view's colours, its text scale.
+void PreparePrinterWindow(const ChartView& view, const PrintOptionsRec& options) {
+    render::SegResetWindowView(kPrinterWindow);
+    render::SegSetChartCamera(kPrinterWindow, options.aspect);
+    render::SegClearChart(kPrinterWindow);
+    if (const int32_t* colors = view.ColorTable()) render::ColorMapWrite(PrinterChartPath(), colors);
+    WinSetScale(kPrinterWindow, options.scale);
+}
+
+void ApplyColorMode(scene::Chart& chart, int16_t mode) {
+    if (mode == 1) {
+        chart.SetMonochrome();
+        chart.CyclePatterns();
+    } else if (mode == 2) {
+        chart.CycleColors();
+    }
+}
+
+void SetPlotAspect(scene::Chart& chart, float aspect) {
+    if (render::ChartContextRec* c = chart.GetContext(); c && c->layout) c->layout->aspectRatio = aspect;
+}
+
+// The chart's drawing in the printer's window moved to the target, its markers scaled.
+int16_t MoveDrawingToTarget(const std::string& target, const PrintOptionsRec& options) {
+    const std::string chart = PrinterChartPath();
+    if (!gfx::SegmentExists(chart)) return 0;
+    gfx::DeleteSegment(target);
+    gfx::MoveSegment(chart, target);
+    if (!gfx::SegmentExists(target)) return 0;
+    PictureScaleMarkers(target, options.scale);
+    return 1;
+}
+
+// The style defaults of the text style: its face registered in the chart (none or empty: the
+// chart's own font), its colour switch, its flags with the fixed print bits.
+util::StyleDefaultsRec StyleDefaultsFrom(scene::Chart& chart, const CarouselOptionsRec* textStyle) {
+    util::StyleDefaultsRec d{chart.GetFont(), 0, kPrintStyleFlags};
+    if (!textStyle) return d;
+    d.useColours = textStyle->option131;
+    d.flags = static_cast<uint8_t>(static_cast<uint8_t>(textStyle->optionFlags) | kPrintStyleFlags);
+    if (textStyle->directory[0] == '\0') return d;
+    util::FontEntryRec entry;
+    std::memcpy(entry.faceName, textStyle->directory, sizeof textStyle->directory);
+    entry.faceName[sizeof textStyle->directory] = '\0';
+    entry.charsetPitch = static_cast<uint16_t>(textStyle->value165);
+    const int32_t id = chart.RegisterFont(entry);
+    if (id != -1) d.fontId = id;
+    return d;
 }
 
 }  // namespace
@@ -56,9 +139,53 @@ int16_t PictureFromInclude(ChartView& view, const std::string& target, const Pri
     return 1;
 }
 
+int16_t PictureFromChartCopy(ChartView& view, const std::string& target, const PrintOptionsRec& options) {
+    if (!view.GetChart()) return 0;
+    scene::BusyGuard busy;
+    PreparePrinterWindow(view, options);
+    scene::Chart* copy = view.GetChart()->ApplyGalleryTemplate(kPrinterWindow);
+    if (!copy) return 0;
+    ApplyColorMode(*copy, options.colorMode);
+    SetPlotAspect(*copy, options.aspect);
+    copy->Draw();
+    const int16_t built = MoveDrawingToTarget(target, options);
+    delete copy;
+    return built;
+}
+
+int16_t PictureFromSource(ChartView& view, const std::string& target, const PrintOptionsRec& options,
+                          const char* sourceName, const CarouselOptionsRec* textStyle) {
+    if (!sourceName || !*sourceName) return 0;
+    scene::BusyGuard busy;
+    PreparePrinterWindow(view, options);
+    std::string templateName;
+    scene::Chart* chart =
+        ChartCreateFromSource(kPrinterWindow, sourceName, &templateName, view.ColorTable(), 1);
+    if (!chart) return 0;
+    const std::string segment = PrinterChartPath();
+    gfx::SetVisibilityOf(segment, "everything=off");
+    SetPlotAspect(*chart, options.aspect);
+    chart->ApplyStyleDefaults(StyleDefaultsFrom(*chart, textStyle));
+    if (!templateName.empty()) {
+        std::string scratch;
+        if (scene::Chart* lender =
+                ChartCreateFromSource(kPrinterWindow, templateName.c_str(), &scratch, view.ColorTable(), 0)) {
+            chart->TakeOverAttributes(*lender, kTemplateMaskAll);
+            delete lender;
+        }
+    }
+    gfx::SetVisibilityOf(segment, "everything = on, markers = off");
+    ApplyColorMode(*chart, options.colorMode);
+    chart->Draw();
+    const int16_t built = MoveDrawingToTarget(target, options);
+    delete chart;
+    return built;
+}
+
 int16_t MakePicture(ChartView& view, const std::string& target, const PrintOptionsRec& options) {
     if (!view.GetChart()) return 0;
-    if (options.kind == 0 || options.kind == 1) return PictureFromInclude(view, target, options);
+    if (options.kind == 0) return PictureFromChartCopy(view, target, options);
+    if (options.kind == 1) return PictureFromInclude(view, target, options);
     return 0;
 }
 
@@ -70,6 +197,18 @@ int16_t PrintPending(ChartView& view, const char* documentName, int16_t copies, 
     seams.context = &context;
     seams.buildPicture = &BuildPage;
     return ChartPrint(documentName, options, copies, 1, seams) > 0 ? 1 : 0;
+}
+
+int32_t ChartPrintList(ChartView& view, const char* documentName, PrintOptionsRec* options, int16_t copies,
+                       const CarouselEntryList& entries, const CarouselOptionsRec& textStyle) {
+    const int32_t count = entries.Count();
+    if (count <= 0) return 0;
+    ListPrintContext context{&view, &entries, &textStyle};
+    PrintPageSeams seams;
+    seams.context = &context;
+    seams.buildPicture = &BuildListPage;
+    const int16_t charts = static_cast<int16_t>(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
+    return ChartPrint(documentName, options, copies, charts, seams);
 }
 
 }  // namespace host

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "host/carousel_entry.h"
+#include "host/carousel_options.h"
 #include "host/chart_print.h"
 #include "host/picture_copies.h"
 
@@ -27,5 +29,18 @@ int16_t MakePicture(ChartView& view, const std::string& target, const PrintOptio
 // The window's picture copied under the target, its texts and markers scaled by the options'
 // scale, its selection markers and frames hidden.
 int16_t PictureFromInclude(ChartView& view, const std::string& target, const PrintOptionsRec& options);
+// A new drawing of a copy of the view's chart (through a temporary template) under the target at
+// the options' aspect and colour mode; 0 when no copy could be made.
+int16_t PictureFromChartCopy(ChartView& view, const std::string& target, const PrintOptionsRec& options);
+// A new drawing of the chart of the source under the target, with the template the source names,
+// the text style's font and switches (none: the chart's own) and the options' aspect and colour
+// mode; 0 when the source gives no chart.
+int16_t PictureFromSource(ChartView& view, const std::string& target, const PrintOptionsRec& options,
+                          const char* sourceName, const CarouselOptionsRec* textStyle);
+
+// Prints every entry's chart (built from its file) in list order, each `copies` times; an empty
+// list prints nothing. Answers the number of pages sent.
+int32_t ChartPrintList(ChartView& view, const char* documentName, PrintOptionsRec* options, int16_t copies,
+                       const CarouselEntryList& entries, const CarouselOptionsRec& textStyle);
 
 }  // namespace host

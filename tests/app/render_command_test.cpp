@@ -441,6 +441,44 @@ TEST_F(RenderCommand, PickLandsOnTheAxesAndTheLegend) {
     }
 }
 
+// Every chart class picks: the families without named parts report the chain of classes.
+TEST_F(RenderCommand, PickNamesThePartsOfEveryFamily) {
+    struct Case {
+        const char* args;
+        const char* answer;
+    } cases[] = {{"15 500 300", "1: PiePlot > PieSector "},
+                 {"3 500 300", "1: ScatterPlot > ScatterSubgroupElement "},
+                 {"4 500 300", "1: HistPlot > HistBarsElement > FillElement "},
+                 {"7 500 300", "1: Type9Plot > BarSeriesElement 2 > SelectionGroup\n"},
+                 {"19 580 300", "1: Bar3dFrame side faces 1\n"},
+                 {"19 418 515", "1: Bar3dLabelList > TextElement3d "},
+                 {"19 100 20", "1: TextElement title 1\n"},
+                 {"18 500 300", "1: "}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("pick sample.hdf ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find("style: "), std::string::npos) << c.args << ": " << r.out;
+    }
+}
+
+// `chartengine change` drives the pie, scatter and 3-D classes too.
+TEST_F(RenderCommand, ChangeDrivesEveryFamily) {
+    struct Case {
+        const char* args;
+        const char* answer;
+    } cases[] = {{"15 0:1", "dialog 7141 ok\n0:1 new type 6 family 0 subtype 0"},
+                 {"3 4:0", "dialog 7140 ok\n4:0 new type 11 family 4 subtype 11"},
+                 {"16 V", "dialog 7145 ok\nV same type 22"},
+                 {"19 1:2", "dialog 7148 ok\n1:2 new type 3 family 1 subtype 2"},
+                 {"18 C", "build: type 27 family 2 subtype 27 series 1\nC same type 27"}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.args << ": " << r.out;
+    }
+}
+
 TEST_F(RenderCommand, PickMissesAndRefusals) {
     support::AppRun miss = Run("pick sample.hdf 1 5 595");
     EXPECT_EQ(miss.status, 0);

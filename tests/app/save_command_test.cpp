@@ -238,3 +238,26 @@ TEST_F(SaveCommand, RefusalsAndFailures) {
 }
 
 }  // namespace
+
+// --template: the chart takes over a chart file's styles, and with --template-texts its titles;
+// a template that is no chart file is refused.
+TEST_F(SaveCommand, TemplateFromAChartFile) {
+    ASSERT_EQ(Run("save sample.hdf 2 -o lines.cht").status, 0);
+    const auto title = [this](const std::string& file) {
+        const std::string b = here_.Read(file);
+        return std::string(b.find("Mean temperature") != std::string::npos ? "template" : "") +
+               (b.find("Quarterly sales") != std::string::npos ? "own" : "");
+    };
+    ASSERT_EQ(Run("save sample.hdf 1 -o styles.cht --template lines.cht").status, 0);
+    EXPECT_EQ(title("styles.cht"), "own");
+    ASSERT_EQ(Run("save sample.hdf 1 -o texts.cht --template lines.cht --template-texts").status, 0);
+    EXPECT_EQ(title("texts.cht"), "template");
+    const support::AppRun drawn = Run("render sample.hdf 1 -o t.png --template lines.cht --template-texts");
+    EXPECT_EQ(drawn.status, 0) << drawn.out;
+
+    const support::AppRun dataSet = Run("render sample.hdf 1 -o t.png --template sample.hdf");
+    EXPECT_EQ(dataSet.status, 1);
+    EXPECT_NE(dataSet.out.find("the template 'sample.hdf' is not a chart file"), std::string::npos) << dataSet.out;
+    EXPECT_EQ(Run("render sample.hdf 1 -o t.png --template missing.cht").status, 1);
+    EXPECT_EQ(Run("render sample.hdf 1 -o t.png --template-texts").status, 2);
+}

@@ -1,5 +1,6 @@
 // Copies of a chart window's picture: command 10022 puts the view's chart on the clipboard at the
-// size for the view's client area.
+// size for the view's client area; the printed pages of a view's chart and of a list of chart
+// files.
 #include <gtest/gtest.h>
 
 #include "chart_window_fixture.h"
@@ -91,6 +92,12 @@ protected:
         hostsvc::ResetPrinting();
         ChartWindowTest::TearDown();
     }
+    int Pages() const {
+        int pages = 0;
+        for (const std::string& line : hostsvc::PrintLog()) pages += line.rfind("page", 0) == 0;
+        return pages;
+    }
+    static constexpr const char* kTarget = "?include library/test";
     hostsvc::PrinterSettings printer_;
 };
 
@@ -102,14 +109,65 @@ TEST_F(ChartViewPrintTest, EachCopyIsAPageShowingTheWindowsPicture) {
     options.aspect = host::GetChartAspectRatio();
     EXPECT_EQ(host::PrintPending(*w->View(), w->PrintTitle().c_str(), 3, &options), 1);
     EXPECT_GT(options.scale, 0.0f);
-    int pages = 0;
-    for (const std::string& line : hostsvc::PrintLog()) pages += line.rfind("page", 0) == 0;
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(Pages(), 3);
     // The page builder copied the chart: its include segment had a picture to draw.
     host::PrintOptionsRec copy;
     EXPECT_EQ(host::MakePicture(*w->View(), "?include library/test", copy), 1);
     EXPECT_TRUE(gfx::SegmentExists("?include library/test"));
     gfx::DeleteSegment("?include library/test");
+}
+
+TEST_F(ChartViewPrintTest, ANewDrawingOfTheViewsChartReplacesTheTarget) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    for (int16_t mode : {0, 1, 2}) {
+        host::PrintOptionsRec options;
+        options.colorMode = mode;
+        options.aspect = 1.25f;
+        EXPECT_EQ(host::PictureFromChartCopy(*w->View(), kTarget, options), 1) << mode;
+        EXPECT_TRUE(gfx::SegmentExists(kTarget));
+        EXPECT_FALSE(gfx::SegmentExists(std::string(host::kPrinterDriverPath) + "/chart"));
+    }
+    // The view's own chart and picture are untouched.
+    EXPECT_TRUE(gfx::SegmentExists(w->View()->DriverPath() + "/chart"));
+    gfx::DeleteSegment(kTarget);
+}
+
+TEST_F(ChartViewPrintTest, ADrawingFromASourceNeedsAChart) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::PrintOptionsRec options;
+    host::CarouselOptionsRec style;
+    std::strcpy(style.directory, "DejaVu Serif");
+    style.optionFlags = host::kCarouselFlag137;
+    EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, sources_[1].c_str(), &style), 1);
+    EXPECT_TRUE(gfx::SegmentExists(kTarget));
+    gfx::DeleteSegment(kTarget);
+    EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, scratch_.File("none.cht").c_str(), nullptr), 0);
+    EXPECT_EQ(host::PictureFromSource(*w->View(), kTarget, options, "", nullptr), 0);
+}
+
+TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    host::CarouselEntryList entries;
+    host::PrintOptionsRec options;
+    host::CarouselOptionsRec style;
+    EXPECT_EQ(host::ChartPrintList(*w->View(), "doc", &options, 2, entries, style), 0);
+    EXPECT_TRUE(hostsvc::PrintLog().empty());
+    host::CarouselEntryRec* a = host::CarouselEntryCreate(sources_[0].c_str(), "1:a");
+    host::CarouselEntryRec* b = host::CarouselEntryCreate(sources_[1].c_str(), "2:b");
+    {
+        host::CarouselEntryListIter it(entries);
+        it.InsertAfter(a);
+        it.Last();
+        it.InsertAfter(b);
+    }
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_EQ(host::ChartPrintList(*w->View(), "doc", &options, 2, entries, style), 4);
+    EXPECT_EQ(Pages(), 4);
+    host::CarouselEntryDestroy(a);
+    host::CarouselEntryDestroy(b);
 }
 
 TEST_F(ChartViewPrintTest, TheHostsPrintRequestPrintsOneCopyWithoutADialog) {
@@ -170,7 +228,9 @@ TEST_F(ChartCopyTest, TheHostsRenderRequestAnswersAMetafilePictureForFormat3Only
         int16_t handle = 0;
         std::memcpy(&handle, static_cast<const char*>(m.Data()) + 2, sizeof handle);
         EXPECT_EQ(handle != 0, format == 3);
-        if (handle) EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        if (handle) {
+            EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        }
         win::FreeMetafilePict(handle);
     }
 }

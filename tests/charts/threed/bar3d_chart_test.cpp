@@ -401,7 +401,9 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
         ASSERT_NE(made, nullptr) << c.subtype;
         EXPECT_NE(made, bars);
         EXPECT_NE(dynamic_cast<charts::category::CategoryChart*>(made), nullptr);
-        if (c.type >= 0) EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        if (c.type >= 0) {
+            EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        }
         EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
         // Back into the 3-D bars through the category chart's own conversion.
         scene::Chart* back = made->ChangeType(0, 3);
