@@ -9,6 +9,7 @@
 
 #include "host/carousel_dialogs.h"
 #include "host/carousel_ops.h"
+#include "host/carousel_options.h"
 #include "host/carousel_strip.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
@@ -93,6 +94,7 @@ CarouselWindow::CarouselWindow(const char* name, const toolkit::WinRect& rect, i
     stripHeight_ = static_cast<int16_t>(ascent + descent + leading + 16);
     LoadChartAspectRatio();
     windowAspect_ = GetChartAspectRatio();
+    CarouselLoadOptions();
     MakeStrip();
     previousProc_ = win::SubclassWindow(GetXvtWindow(), &CAROUSELSUBCLASSPROC);
     PostAppEvent(toolkit::EventMessage(kEventMakeView, nullptr, 0));

@@ -17,6 +17,7 @@ namespace host {
 
 class CarouselStrip;
 class ChartView;
+struct PrintOptionsRec;
 
 // Application events of the carousel.
 inline constexpr int16_t kEventAddCharts = 1015, kEventCloseCarousel = 1018;
@@ -108,7 +109,7 @@ private:
     void HostRequest(toolkit::EventMessage& message);
     void DataRequest(toolkit::EventMessage& message);
     int16_t OpenEntryInChartWindow(const CarouselEntryRec& entry);
-    int16_t PrintAll(const char* title, int16_t copies, void* options);
+    int16_t PrintAll(const char* title, int16_t copies, PrintOptionsRec* options);
 
     CarouselStrip* strip_ = nullptr;
     ChartView* view_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialogs/print_settings.h"
+#include "host/carousel_options.h"
 #include "host/carousel_strip.h"
 #include "host/carousel_window.h"
 #include "host/chart_view.h"
@@ -100,7 +101,11 @@ void CarouselWindow::HostRequest(toolkit::EventMessage& m) {
             return;
         case kRequestSettings:
             LoadChartAspectRatio();
-            if (GetChartAspectRatio() != windowAspect_) {
+            if (CarouselLoadOptions()) {
+                // New text styles: the chart is made again.
+                windowAspect_ = GetChartAspectRatio();
+                if (view_) view_->ShowSourceAgain();
+            } else if (GetChartAspectRatio() != windowAspect_) {
                 windowAspect_ = GetChartAspectRatio();
                 if (view_) view_->RefitAspect();
             }
@@ -146,35 +151,9 @@ int16_t CarouselWindow::Print(int16_t ask, int16_t all) {
     return PrintPending(*view_, title.c_str(), copies, &options);
 }
 
-namespace {
-
-struct PrintAllContext {
-    CarouselWindow* window;
-};
-
-// Page `index` of the job: that chart shown in the view, its picture under the printer's include.
-int16_t BuildCarouselPage(void* context, int16_t index, const PrintOptionsRec& options) {
-    auto* c = static_cast<PrintAllContext*>(context);
-    c->window->ShowAt(index);
-    ChartView* view = c->window->View();
-    if (!view) return 0;
-    view->LoadPendingKeepingDeferral();
-    return MakePicture(*view, kPrinterIncludePath, options);
-}
-
-}  // namespace
-
-int16_t CarouselWindow::PrintAll(const char* title, int16_t copies, void* options) {
-    const int16_t count = model_.count();
-    if (count <= 0) return 0;
-    const int16_t shown = model_.current();
-    PrintAllContext context{this};
-    PrintPageSeams seams;
-    seams.context = &context;
-    seams.buildPicture = &BuildCarouselPage;
-    const int32_t pages = ChartPrint(title, static_cast<PrintOptionsRec*>(options), copies, count, seams);
-    ShowAt(shown);
-    return pages > 0 ? 1 : 0;
+int16_t CarouselWindow::PrintAll(const char* title, int16_t copies, PrintOptionsRec* options) {
+    if (!view_ || model_.count() <= 0) return 0;
+    return ChartPrintList(*view_, title, options, copies, model_.entries(), CarouselOptions()) > 0 ? 1 : 0;
 }
 
 }  // namespace host
