@@ -463,7 +463,11 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
             ok = false;
         }
     }
-    if (!a.batch.empty()) ok = SaveBatch(a.batch) && ok;
+    if (!a.batch.empty()) {
+        // The batch calls walk from the current chart: the host starts them at the first.
+        c.ShowAt(0);
+        ok = SaveBatch(a.batch) && ok;
+    }
     return ok;
 }
 

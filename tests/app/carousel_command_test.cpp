@@ -67,15 +67,17 @@ TEST_F(CarouselCommand, ProductionSavesEveryChartWithItsPicturesAndLeavesNoTempo
     EXPECT_EQ(render.status, 0) << render.out;
 }
 
-TEST_F(CarouselCommand, TheBatchWalkSavesEachChartUnderItsNumber) {
+TEST_F(CarouselCommand, TheBatchWalkSavesEveryChartOfEveryFileUnderItsNumber) {
     fs::create_directories(here_.File("b"));
-    support::AppRun run = Run("carousel three.hdf --batch b");
+    WriteSets("two.hdf", 3, 2);
+    support::AppRun run = Run("carousel three.hdf two.hdf --batch b");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<std::string>& titles = support::SampleDataSetTitles();
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 5; ++k) {
         EXPECT_NE(run.out.find(titles[k - 1] + " -> b/" + std::to_string(k) + ".cht"), std::string::npos) << run.out;
         EXPECT_TRUE(Exists("b/" + std::to_string(k) + ".cht"));
     }
+    EXPECT_FALSE(Exists("b/6.cht"));
     EXPECT_TRUE(fs::is_empty(here_.File("work")));
 }
 
