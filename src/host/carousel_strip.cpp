@@ -186,7 +186,7 @@ toolkit::WindowId CarouselStrip::ArrowWindow(int16_t id) const {
 
 toolkit::WinRect CarouselStrip::ControlRect(int16_t id) const {
     switch (id) {
-        case kStripChartList: return listRect_;
+        case kStripChartList: return {listRect_.left, previousRect_.top, listRect_.right, previousRect_.bottom};
         case kStripPrevious: return previousRect_;
         case kStripNext: return nextRect_;
         case kStripOpen: return openRect_;
@@ -219,7 +219,7 @@ void CarouselStrip::OnMouseUp(int32_t /*button*/, int32_t x, int32_t y) {
     ++mouseUps_;
     if (!complete_) return;
     // The list's field: its choices come up as the go-to list.
-    if (Inside({listRect_.left, previousRect_.top, listRect_.right, previousRect_.bottom}, x, y)) {
+    if (Inside(ControlRect(kStripChartList), x, y)) {
         if (owner_) owner_->GoTo();
         return;
     }

@@ -56,7 +56,7 @@ public:
     int32_t MouseUps() const { return mouseUps_; }
     toolkit::WindowId ListWindow() const;
     toolkit::WindowId ArrowWindow(int16_t id) const;
-    // Where a control lies in the strip (empty for an unknown id).
+    // Where a control shows in the strip (the list: its field); empty for an unknown id.
     toolkit::WinRect ControlRect(int16_t id) const;
 
 private:

@@ -23,6 +23,10 @@
 #include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/menus.h"
+#include "platform/toolkit/resource_strings.h"
+#include "platform/hostsvc/options.h"
+#include "host/carousel_options.h"
 #include "platform/win/metafile.h"
 #include "platform/win/window_procs.h"
 #include "support/sample_host_data.h"
@@ -39,6 +43,7 @@ protected:
         hostsvc::SetHostOptionDefaultByName(100, "NoAdjustSVGA", "1");
         hostsvc::SetWorkDir(work_.Path());
         toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
+        ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
         hostsvc::ResetPrinting();
         host::_INIT_GRAPHICS();
     }
@@ -78,6 +83,10 @@ protected:
         return titles;
     }
     static const host::CarouselEntryRec& Entry(host::CarouselWindow& c, int16_t i) { return *c.Model().entries().At(i); }
+    static toolkit::MenuItem* Item(host::CarouselWindow& c, int32_t id) {
+        toolkit::WindowState* state = toolkit::FindWindow(c.GetXvtWindow());
+        return state ? toolkit::FindMenuItem(state->menu, id) : nullptr;
+    }
     static int16_t ArrowValue(host::CarouselWindow& c, int16_t id) {
         const toolkit::ControlState* s = toolkit::ControlOf(c.Strip()->ArrowWindow(id));
         return s ? s->arrowValue : -1;
@@ -342,6 +351,12 @@ TEST_F(CarouselWindowTest, PrintingTheShownChartOrAll) {
 TEST_F(CarouselWindowTest, TheStripComesAndGoesAndAnActivatedChildClosesItsList) {
     host::CarouselWindow* c = Build(HostFile(2));
     ASSERT_NE(c, nullptr);
+    EXPECT_EQ(ArrowValue(*c, host::kStripNext), 1);  // two charts
+    EXPECT_EQ(ArrowValue(*c, host::kStripPrevious), 1);
+    int16_t menus = 0;
+    toolkit::EventMessage ask(host::kRequestMenus, &menus, sizeof menus);
+    c->OnAppEvent(ask);
+    EXPECT_TRUE(Item(*c, host::kCommandToolBar)->checked);
     c->OnCommand(host::kCommandToolBar);
     EXPECT_EQ(c->StripShown(), 0);
     EXPECT_FALSE(toolkit::FindWindow(c->Strip()->GetXvtWindow())->visible);
@@ -357,6 +372,45 @@ TEST_F(CarouselWindowTest, TheStripComesAndGoesAndAnActivatedChildClosesItsList)
     win::SendMessage(c->GetXvtWindow(), host::WM_CHILDACTIVATE, 0, 0);
     EXPECT_EQ(listMessages, std::vector<uint16_t>{host::CB_SHOWDROPDOWN});
     win::SubclassWindow(c->Strip()->ListWindow(), nullptr);
+}
+
+TEST_F(CarouselWindowTest, SettingAsideTakingBackAndGoingTo) {
+    host::CarouselWindow* c = Build(HostFile(3));
+    ASSERT_NE(c, nullptr);
+    const std::vector<std::string> titles = Titles(*c);
+    ClickStrip(*c, host::kStripHold);  // the first set aside
+    EXPECT_EQ(c->Model().count(), 2);
+    ASSERT_NE(c->Model().held(), nullptr);
+    c->OnFocusGained();
+    const toolkit::MenuItem* takeBack = Item(*c, host::kCmdRestoreHeld);
+    ASSERT_NE(takeBack, nullptr);
+    EXPECT_TRUE(takeBack->enabled);
+    EXPECT_EQ(takeBack->text, toolkit::ResStringText(7094));
+    c->OnCommand(host::kCmdRestoreHeld);  // back at the end, and shown
+    EXPECT_EQ(Titles(*c), (std::vector<std::string>{titles[1], titles[2], titles[0]}));
+    EXPECT_EQ(c->GetWord18(), 2);
+    // The go-to list, from the menu or a click on the strip's list.
+    std::string error;
+    ASSERT_TRUE(toolkit::LoadDialogScript("DIALOG 7169\nselect 100 1\nclick 1\n", &error)) << error;
+    ClickStrip(*c, host::kStripChartList);
+    EXPECT_EQ(c->GetWord18(), 1);
+    EXPECT_EQ(c->View()->SourceName(), Entry(*c, 1).fileName);
+}
+
+TEST_F(CarouselWindowTest, NewTextStylesMakeTheChartAgain) {
+    host::CarouselWindow* c = Build(HostFile(2));
+    ASSERT_NE(c, nullptr);
+    // Each making of the chart draws the view's picture.
+    auto drawn = [&] { return toolkit::FindWindow(c->View()->GetXvtWindow())->picture.updates; };
+    const int32_t before = drawn();
+    toolkit::EventMessage unchanged(host::kRequestSettings, nullptr, 0);
+    c->OnAppEvent(unchanged);
+    EXPECT_EQ(drawn(), before);
+    hostsvc::OptionSetInt(100, 131, 1);
+    toolkit::EventMessage changed(host::kRequestSettings, nullptr, 0);
+    c->OnAppEvent(changed);
+    EXPECT_NE(c->View()->GetChart(), nullptr);
+    EXPECT_GT(drawn(), before);
 }
 
 }  // namespace
