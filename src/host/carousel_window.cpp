@@ -20,6 +20,7 @@
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/style_apply.h"
+#include "scene/chart.h"
 
 namespace host {
 
@@ -185,6 +186,7 @@ int16_t CarouselWindow::OpenEntryInChartWindow(const CarouselEntryRec& entry) {
     if (window && window->GetXvtWindow()) return 1;
     // No window: the chart is shown again from its file, which stays the carousel's.
     delete window;
+    delete chart;
     ShowAt(model_.current());
     return 0;
 }
@@ -295,6 +297,7 @@ int32_t CarouselWindow::OnCloseQuery() {
 
 void CarouselWindow::OnClose() {
     model_.DiscardAll();
+    if (win::GetWindowProc(GetXvtWindow()) == &CAROUSELSUBCLASSPROC) win::SubclassWindow(GetXvtWindow(), previousProc_);
     if (view_) {
         view_->Show(false);
         view_->OnClose();
