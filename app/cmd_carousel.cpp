@@ -471,6 +471,10 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
     return ok;
 }
 
+// After request 48 the engine leaves the carousel's object to the host, which destroys it once
+// the engine has stopped.
+host::CarouselWindow* detached = nullptr;
+
 bool Finish(const CarouselArgs& a) {
     host::CarouselWindow* c = Carousel();
     if (!c) return true;
@@ -478,11 +482,17 @@ bool Finish(const CarouselArgs& a) {
         toolkit::EventMessage closing(host::kRequestAppClosing, nullptr, 0);
         c->OnAppEvent(closing);
         for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", name.c_str());
+        c->Close();
+        detached = c;
         return true;
     }
     std::string chosen;
     if (!a.saveAll.empty()) AnswerSaveAll(a, &chosen);
-    if (a.saveAll.empty() && a.prod.empty()) return true;
+    if (a.saveAll.empty() && a.prod.empty()) {
+        // The session ends: the charts nobody saved go with the carousel.
+        c->Close();
+        return true;
+    }
     const bool closed = CloseAsked(*c);
     toolkit::SetScriptedChoice(nullptr);
     toolkit::ClearDialogScripts();
@@ -529,6 +539,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    delete detached;
+    detached = nullptr;
     toolkit::gtk::PresenterStop();
     return status;
 }
