@@ -251,17 +251,20 @@ void CarouselModel::OpenInChartWindow() {
     if (seams_.openInChartWindow(seams_.context, *e)) RemoveCurrent(0);
 }
 
-void CarouselModel::RenameFiles(const std::string& folder) {
+std::vector<std::string> CarouselModel::RenameFiles(const std::string& folder) {
+    std::vector<std::string> kept;
     int32_t n = 0;
     while (CarouselEntryRec* e = CarouselEntryListIter(entries_).Remove()) {
         WriteOutIfInMemory(e->fileName);
-        KeepAsNextFreeName(e->fileName, folder, &n);
+        std::string name = KeepAsNextFreeName(e->fileName, folder, &n);
+        if (!name.empty()) kept.push_back(std::move(name));
         CarouselEntryDestroy(e);
     }
     CarouselEntryDestroy(held_);
     held_ = nullptr;
     count_ = 0;
     current_ = 0;
+    return kept;
 }
 
 void CarouselModel::DiscardAll() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/carousel_entry.h"
 
@@ -81,8 +82,8 @@ public:
     void OpenInChartWindow();
 
     // Quitting: every waiting file becomes the next free "chfilN.cht" in the folder; the entries
-    // are dropped (the held entry is neither renamed nor deleted).
-    void RenameFiles(const std::string& folder);
+    // are dropped (the held entry is neither renamed nor deleted). Answers the names kept.
+    std::vector<std::string> RenameFiles(const std::string& folder);
     // Closing: every waiting file and the held one are deleted.
     void DiscardAll();
 

@@ -164,6 +164,9 @@ int16_t ChartView::ShowChartFile(const std::string& sourceName) {
         }
         ApplyTemplate(templateName_, kTemplateMaskAll);
         chart_->Redraw();
+        // The drawn chart goes back into the view's fit (drawing it took its segment's window).
+        SetAspect(0, 0);
+        ViewWinUpdate(GetXvtWindow());
     } else {
         Show(false);
         toolkit::ManagerMessageBox(kMessageNoChart, 0, sourceName.c_str());

@@ -10,6 +10,7 @@
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
+#include "host/new_window_rect.h"
 #include "host/rotation_angles.h"
 #include "host/rotation_tool_window.h"
 #include "host/view_state_fields.h"
@@ -24,7 +25,6 @@ namespace host {
 namespace {
 
 constexpr int32_t kCommandExplode = 3310, kCommandLineOption = 3313, kCommandOrientation = 3309;
-constexpr int32_t kValueFrameWidth = 500, kValueFrameHeight = 501, kValueCaption = 507;
 constexpr int16_t kRotationStep = 5;
 constexpr int16_t kRotationDialogId = 7100;
 
@@ -159,15 +159,7 @@ void ChartWindow::RunGallery(int32_t command) {
 
 void ChartWindow::NewWindowForType(int16_t family, int16_t subtype) {
     if (!CheckResourcesForWindow()) return;
-    int16_t left = 0, top = 0, right = 0, bottom = 0;
-    MdiChildDefaultRect(&left, &top, &right, &bottom);
-    int32_t w = right - left, h = bottom - top;
-    if (!IsIconic()) GetClientSize(&w, &h);
-    const int32_t x = std::max<int32_t>(toolkit::GetValue(kValueFrameWidth), left);
-    const int32_t y = std::max<int32_t>(toolkit::GetValue(kValueFrameHeight) + toolkit::GetValue(kValueCaption), top);
-    w = std::min<int32_t>(w, right - left);
-    h = std::min<int32_t>(h, bottom - top);
-    const toolkit::WinRect rect{x, y, x + w, y + h};
+    const toolkit::WinRect rect = NewWindowRect(*this);
     // The new window's tag marks it as derived: '@' and this window's tag, at most 72 characters.
     const std::string tag = tag_[0] == '@' ? std::string(tag_, strnlen(tag_, kTagLength))
                                            : "@" + std::string(tag_, strnlen(tag_, kTagLength - 1));

@@ -1,12 +1,11 @@
 // A chart window's picture requests, clipboard copy and printing.
 #include <string>
 
-#include "dialogs/print_dialog.h"
-#include "dialogs/print_settings.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
+#include "host/print_choices.h"
 #include "platform/toolkit/window_model.h"
 
 namespace host {
@@ -14,7 +13,6 @@ namespace host {
 namespace {
 
 constexpr size_t kTitleMax = 100;
-constexpr float kFixedPrintAspect = 1.25f;
 
 // The palettes disabled while the print dialog and the job run (they would act on the chart
 // being printed), enabled again however printing ends.
@@ -55,15 +53,7 @@ int16_t ChartWindow::Print(int16_t ask) {
     PrintOptionsRec options;
     int16_t copies = 1;
     options.aspect = GetChartAspectRatio();
-    if (ask) {
-        dialogs::PrintDialog dialog(this, title, 0);
-        dialog.Run();
-        if (dialog.Result() != 1) return 0;
-        copies = dialogs::PrintDlgCopies();
-        options.colorMode = dialogs::PrintDlgOption113() ? 1 : dialogs::PrintDlgOption114() ? 2 : 0;
-        options.kind = dialogs::PrintDlgUseDefaults();
-        if (dialogs::PrintDlgOption111()) options.aspect = kFixedPrintAspect;
-    }
+    if (ask && !AskPrintChoices(this, title, 0, &copies, &options)) return 0;
     return PrintPending(*view_, title.c_str(), copies, &options);
 }
 

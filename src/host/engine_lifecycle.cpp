@@ -5,6 +5,7 @@
 
 #include "charts/scatter/hist_records.h"
 #include "controls/controls_lifecycle.h"
+#include "host/carousel_window.h"
 #include "host/chart_factory.h"
 #include "host/chart_families.h"
 #include "host/engine_state.h"
@@ -77,6 +78,7 @@ void InstallEngineHooks() {
     RegisterChartFamilies();
     gfx::InstallWinFontFamilies();
     InstallPaletteHostServices();
+    InstallCarouselWindow();
 }
 
 void ClearWindowTable() {

@@ -79,7 +79,6 @@ TEST_F(HostTest, OutputItemsGoToTheEditorWithoutTheirAt) {
 TEST_F(HostTest, TheCarouselCallsAskNothingOfAMissingCarousel) {
     host::_INIT_GRAPHICS();
     char name[72] = "unchanged";
-    EXPECT_EQ(host::_BUILD_CAROUSEL_WINDOW("c", 0, 0, 0, 0, 0), 0);
     EXPECT_EQ(host::_GETCHARTNAME(name), 0);
     EXPECT_EQ(host::_SAVECHARTAS("out.cht"), 0);
     EXPECT_EQ(host::_DISCARDCHART(), 0);
@@ -119,8 +118,9 @@ void DiscardFake(toolkit::WindowBase*) { ++discards; }
 TEST_F(HostTest, TheCarouselIsMadeOnceAndChartsThatCameMeanwhileAreAddedAfter) {
     added.clear();
     discards = 0;
-    host::SetCarouselOps({&CreateFake, &AddFake, &ShowFake, &NameFake, nullptr, &DiscardFake});
     host::_INIT_GRAPHICS();
+    // The engine's start installs the carousel window's operations; the fake replaces them.
+    host::SetCarouselOps({&CreateFake, &AddFake, &ShowFake, &NameFake, nullptr, &DiscardFake});
     const toolkit::WindowId c = host::_BUILD_CAROUSEL_WINDOW("first", 1, 2, 3, 4, 0);
     ASSERT_NE(c, 0);
     EXPECT_EQ(toolkit::GetWindowRect(c), (toolkit::WinRect{4, 24, 996, 696}));

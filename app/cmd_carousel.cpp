@@ -1,0 +1,554 @@
+// `chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR] [--save-all DIR [--prefix P]]
+// [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png] [--quit]`: hands each host data file to
+// the carousel (as a temporary copy, which the carousel deletes) and works with its charts.
+// On a display the carousel opens with its strip until the user closes it; --click clicks at
+// pixel (X, Y) of the carousel's client area (on the strip or the chart) once everything is
+// drawn, --screenshot writes the client area (strip and chart) once it is drawn and clicked;
+// --size gives the window a client area of W x H pixels.
+// Headless: --prod NAME sets production mode, so that closing saves NAME1.cht, NAME2.cht, ...;
+// --pictures first writes each chart's picture (host request 41) as NAMEn.svg and NAMEn.png;
+// --batch DIR saves the charts one by one as DIR/1.cht, DIR/2.cht, ... ("title -> file");
+// --save-all DIR answers the close question with "save", the directory chooser with DIR and the
+// save-all dialog with the prefix P, giving DIR/P1.cht, ...; --print prints every chart into
+// OUT.pdf; --quit tells the carousel the application closes (its charts are kept as chfilN.cht
+// in the current folder) before it closes.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "chart_render.h"
+#include "command.h"
+#include "data_sets.h"
+#include "host/carousel_dialogs.h"
+#include "host/carousel_strip.h"
+#include "host/carousel_window.h"
+#include "host/chart_view.h"
+#include "host/chart_window.h"
+#include "host/engine_state.h"
+#include "host/host_loop.h"
+#include "host/window_exports.h"
+#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_writer.h"
+#include "platform/hostsvc/host_services.h"
+#include "platform/hostsvc/printing.h"
+#include "platform/hostsvc/workdir.h"
+#include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/mdi_manager.h"
+#include "platform/toolkit/window_model.h"
+#include "platform/win/metafile.h"
+
+namespace {
+
+constexpr int16_t kPrefixField = 201, kOkButton = 1;
+
+struct CarouselArgs {
+    std::vector<std::string> files;
+    std::string prod;
+    bool pictures = false;
+    std::string batch;
+    std::string saveAll;
+    std::string prefix;
+    bool prefixGiven = false;
+    std::string print;
+    bool click = false;
+    int32_t clickX = 0, clickY = 0;
+    std::string screenshot;
+    bool quit = false;
+    int32_t width = 0, height = 0;  // --size: the window's client size
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR]\n"
+                 "       [--save-all DIR [--prefix P]] [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png]\n"
+                 "       [--size WxH] [--quit]\n");
+    return 2;
+}
+
+bool EndsWith(const std::string& s, const char* end) {
+    const size_t n = std::strlen(end);
+    return s.size() > n && s.compare(s.size() - n, n, end) == 0;
+}
+
+bool ParseClick(const std::string& text, CarouselArgs* a) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    return app::ParseWhole(text.substr(0, comma), 0, app::kMaxPictureSide, &a->clickX) &&
+           app::ParseWhole(text.substr(comma + 1), 0, app::kMaxPictureSide, &a->clickY);
+}
+
+bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        const bool more = i + 1 < args.size();
+        if (s == "--prod" && more) {
+            a->prod = args[++i];
+        } else if (s == "--pictures") {
+            a->pictures = true;
+        } else if (s == "--batch" && more) {
+            a->batch = args[++i];
+        } else if (s == "--save-all" && more) {
+            a->saveAll = args[++i];
+        } else if (s == "--prefix" && more) {
+            a->prefix = args[++i];
+            a->prefixGiven = true;
+        } else if (s == "--print" && more) {
+            a->print = args[++i];
+        } else if (s == "--click" && more) {
+            if (!ParseClick(args[++i], a)) return false;
+            a->click = true;
+        } else if (s == "--screenshot" && more) {
+            a->screenshot = args[++i];
+        } else if (s == "--size" && more) {
+            if (!app::ParsePictureSize(args[++i], &a->width, &a->height)) return false;
+        } else if (s == "--quit") {
+            a->quit = true;
+        } else if (!s.empty() && s[0] == '-') {
+            return false;
+        } else {
+            a->files.push_back(s);
+        }
+    }
+    if (a->files.empty() || (a->pictures && a->prod.empty()) || (a->prefixGiven && a->saveAll.empty())) return false;
+    if (!a->print.empty() && !EndsWith(a->print, ".pdf")) return false;
+    if (!a->screenshot.empty() && !EndsWith(a->screenshot, ".png")) return false;
+    return a->prod.empty() || a->saveAll.empty();
+}
+
+// A copy of the host data file in the working directory, which the carousel deletes once it has
+// its charts; "" after saying why it could not be made.
+std::string TemporaryCopy(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "chartengine carousel: '%s' cannot be read\n", file.c_str());
+        return "";
+    }
+    const std::string& work = hostsvc::WorkDir();
+    std::string name = (work.empty() ? std::string("/tmp") : work) + "/hostXXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        std::fprintf(stderr, "chartengine carousel: no temporary file for '%s'\n", file.c_str());
+        return "";
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const bool written = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    close(fd);
+    if (!written) {
+        std::remove(name.c_str());
+        std::fprintf(stderr, "chartengine carousel: the copy of '%s' could not be written\n", file.c_str());
+        return "";
+    }
+    return name;
+}
+
+host::CarouselWindow* Carousel() { return dynamic_cast<host::CarouselWindow*>(host::Engine().carousel); }
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// Each chart's picture through host request 41, written as NAMEn.svg and NAMEn.png.
+bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
+    struct Answer {
+        int32_t picture = 0;
+    };
+    bool ok = true;
+    const int16_t count = c.Model().count();
+    for (int16_t i = 0; i < count; ++i) {
+        const std::string title = c.Model().entries().At(i)->title;
+        Answer answer;
+        host::CarouselDataRequestRec request;
+        request.name = title.c_str();
+        request.format = host::kPictureFormatMetafile;
+        request.context = &answer;
+        request.callback = [](void* context, int16_t, int32_t picture, char* text) {
+            static_cast<Answer*>(context)->picture = picture;
+            std::free(text);
+        };
+        toolkit::EventMessage m(host::kRequestData, &request, sizeof request);
+        c.OnAppEvent(m);
+        const win::MetafilePict* pict = win::GetMetafilePict(answer.picture);
+        const win::PictureRecording* recording = pict ? win::GetMetaFile(pict->hMF) : nullptr;
+        const std::string base = prefix + std::to_string(i + 1);
+        if (recording && WriteBytes(base + ".svg", recording->svg) && WriteBytes(base + ".png", recording->png)) {
+            std::printf("wrote %s.svg and %s.png\n", base.c_str(), base.c_str());
+        } else {
+            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            ok = false;
+        }
+        if (answer.picture) win::FreeMetafilePict(answer.picture);
+    }
+    return ok;
+}
+
+// The batch calls: every chart saved as DIR/k.cht in turn until none is left.
+bool SaveBatch(const std::string& dir) {
+    bool ok = true;
+    char title[72] = {};
+    for (int k = 1; host::_GETCHARTNAME(title); ++k) {
+        const std::string file = dir + "/" + std::to_string(k) + ".cht";
+        if (host::_SAVECHARTAS(file.c_str())) {
+            std::printf("%s -> %s\n", title, file.c_str());
+            continue;
+        }
+        std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", title);
+        host::_DISCARDCHART();
+        ok = false;
+    }
+    return ok;
+}
+
+// The close as the close box asks it: the carousel's question first, then the close.
+bool CloseAsked(host::CarouselWindow& c) {
+    const toolkit::WindowId w = c.GetXvtWindow();
+    toolkit::Event e;
+    e.type = toolkit::E_CLOSE;
+    e.data[0] = 1;
+    if (toolkit::DeliverEvent(w, e) == 0) return false;
+    if (toolkit::WindowExists(w)) c.Close();
+    host::HostDrainEvents();
+    return true;
+}
+
+// The save-all's answers: "save" to the close question, DIR to the chooser, P to dialog 7201.
+void AnswerSaveAll(const CarouselArgs& a, std::string* chosen) {
+    hostsvc::SetAnswer(host::kQuestionSaveChanges, 1);
+    *chosen = a.saveAll;
+    toolkit::SetScriptedChoice(chosen);
+    if (!a.prefixGiven) return;
+    // The prefix is typed, the field left (its text is taken then) and the dialog accepted.
+    using Verb = toolkit::UserAction::Verb;
+    toolkit::ScriptDialog(host::kSaveAllDialog, {{Verb::Focus, kPrefixField, "", {}},
+                                                 {Verb::Type, kPrefixField, a.prefix, {}},
+                                                 {Verb::Focus, kOkButton, "", {}},
+                                                 {Verb::Click, kOkButton, "", {}}});
+}
+
+// ---- the window on the screen, or its picture headless
+
+struct ScreenRun {
+    const CarouselArgs* args = nullptr;
+    toolkit::WindowId top = 0;
+    bool gtk = false;
+    bool clicked = false;
+    int32_t updatesAtClick = 0;
+    int32_t mouseUpsAtClick = 0;
+    int16_t shownAtClick = -1;
+    int32_t paintsAtClickResult = -1;
+    int32_t stepsSinceClick = 0;
+    int idleSteps = 0;
+    bool written = false;
+    bool failed = false;
+};
+
+toolkit::WindowId ViewOf(const ScreenRun& run) {
+    host::CarouselWindow* c = Carousel();
+    return c && c->GetXvtWindow() == run.top && c->View() ? c->View()->GetXvtWindow() : 0;
+}
+
+toolkit::WindowId StripOf(const ScreenRun& run) {
+    host::CarouselWindow* c = Carousel();
+    return c && c->GetXvtWindow() == run.top && c->Strip() ? c->Strip()->GetXvtWindow() : 0;
+}
+
+bool PictureDrawn(const ScreenRun& run, toolkit::WindowId w) {
+    const toolkit::WindowState* s = toolkit::FindWindow(w);
+    if (!s || !s->visible) return true;  // nothing of it shows
+    if (s->picture.updates == 0 || s->picture.width != s->rect.Width() || s->picture.height != s->rect.Height())
+        return false;
+    return !run.gtk || toolkit::gtk::PresenterPaints(w) > 0;
+}
+
+bool Drawn(const ScreenRun& run) {
+    const toolkit::WindowId view = ViewOf(run);
+    return view && toolkit::PendingEventCount() == 0 && PictureDrawn(run, view) && PictureDrawn(run, StripOf(run));
+}
+
+// The child window in front at a point of the carousel's client area, and the point in it.
+toolkit::WindowId ChildAt(toolkit::WindowId parent, int32_t* x, int32_t* y) {
+    const toolkit::WindowState* p = toolkit::FindWindow(parent);
+    if (!p) return 0;
+    for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) {
+        const toolkit::WindowState* c = toolkit::FindWindow(*it);
+        if (!c || !c->visible || c->type != toolkit::WindowType::Child) continue;
+        const toolkit::WinRect& r = c->rect;
+        if (*x < r.left || *x >= r.right || *y < r.top || *y >= r.bottom) continue;
+        *x -= r.left;
+        *y -= r.top;
+        toolkit::WindowId deeper = ChildAt(c->id, x, y);
+        return deeper ? deeper : c->id;
+    }
+    return 0;
+}
+
+// The mouse-ups the strip and the view have handled.
+int32_t MouseUps() {
+    host::CarouselWindow* c = Carousel();
+    if (!c) return 0;
+    return (c->Strip() ? c->Strip()->MouseUps() : 0) + (c->View() ? c->View()->MouseUps() : 0);
+}
+
+void TryClick(ScreenRun& run) {
+    if (!run.args->click || run.clicked || !Drawn(run)) return;
+    run.clicked = true;
+    run.updatesAtClick = toolkit::FindWindow(ViewOf(run))->picture.updates;
+    run.shownAtClick = Carousel()->GetWord18();
+    run.mouseUpsAtClick = MouseUps();
+    int32_t x = run.args->clickX, y = run.args->clickY;
+    const toolkit::WindowId target = ChildAt(run.top, &x, &y);
+    if (!target) return;
+    if (run.gtk) {
+        if (!toolkit::gtk::PresenterClick(target, x, y)) run.failed = true;
+        return;
+    }
+    for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
+        toolkit::Event e;
+        e.type = type;
+        e.data[1] = x;
+        e.data[2] = y;
+        toolkit::QueueEvent(target, e);
+    }
+}
+
+// After a click: once it was handled and what it changed is drawn (and painted).
+bool ClickShown(ScreenRun& run) {
+    if (!run.args->click) return true;
+    if (!run.clicked) return false;
+    const toolkit::WindowId view = ViewOf(run);
+    const int32_t updates = toolkit::FindWindow(view)->picture.updates;
+    if (MouseUps() <= run.mouseUpsAtClick || toolkit::PendingEventCount() > 0) return false;
+    // A click that changed nothing (a place without a control) is shown as it is.
+    if (Carousel()->GetWord18() == run.shownAtClick && updates == run.updatesAtClick) return true;
+    if (updates <= run.updatesAtClick) return false;
+    if (!run.gtk) return true;
+    const int32_t paints = toolkit::gtk::PresenterPaints(view);
+    // A paint after the new chart was drawn.
+    if (run.paintsAtClickResult < 0) run.paintsAtClickResult = paints;
+    return paints > run.paintsAtClickResult;
+}
+
+// The pixels of a child window: what the screen shows of it, or its own picture headless.
+bool ChildPixels(const ScreenRun& run, toolkit::WindowId w, gfx::RgbImage* image) {
+    if (run.gtk) {
+        char name[] = "/tmp/carouselshotXXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) return false;
+        close(fd);
+        const bool ok = toolkit::gtk::PresenterScreenshot(w, name) && gfx::ReadPngFile(name, *image);
+        std::remove(name);
+        return ok;
+    }
+    const toolkit::WindowState* s = toolkit::FindWindow(w);
+    if (!s || s->picture.pixels.empty()) return false;
+    const toolkit::PictureBuffer& p = s->picture;
+    image->width = p.width;
+    image->height = p.height;
+    image->rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
+    for (int32_t y = 0; y < p.height; ++y) {
+        for (int32_t x = 0; x < p.width; ++x) {
+            uint32_t px = 0;
+            std::memcpy(&px, p.pixels.data() + static_cast<size_t>(y) * p.stride + x * 4, 4);
+            uint8_t* out = image->rgb.data() + (static_cast<size_t>(y) * p.width + x) * 3;
+            out[0] = (px >> 16) & 0xFF, out[1] = (px >> 8) & 0xFF, out[2] = px & 0xFF;
+        }
+    }
+    return true;
+}
+
+// Draws every visible child window of `parent` at its place, the ones in front last.
+void Compose(const ScreenRun& run, toolkit::WindowId parent, int32_t dx, int32_t dy, std::vector<uint32_t>& canvas,
+             int32_t width, int32_t height) {
+    const toolkit::WindowState* p = toolkit::FindWindow(parent);
+    if (!p) return;
+    for (toolkit::WindowId child : p->children) {
+        const toolkit::WindowState* c = toolkit::FindWindow(child);
+        if (!c || !c->visible || c->type != toolkit::WindowType::Child) continue;
+        gfx::RgbImage image;
+        const int32_t left = dx + c->rect.left, top = dy + c->rect.top;
+        if (ChildPixels(run, child, &image)) {
+            for (int32_t y = 0; y < image.height; ++y) {
+                for (int32_t x = 0; x < image.width; ++x) {
+                    const int32_t cx = left + x, cy = top + y;
+                    if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
+                    const gfx::RgbPixel px = image.At(x, y);
+                    canvas[static_cast<size_t>(cy) * width + cx] = (px.r << 16) | (px.g << 8) | px.b;
+                }
+            }
+        }
+        Compose(run, child, left, top, canvas, width, height);
+    }
+}
+
+// The carousel's client area as a PNG: its strip and its chart.
+bool WriteClientPicture(const ScreenRun& run, const std::string& file) {
+    const toolkit::WinRect client = toolkit::GetClientRect(run.top);
+    const int32_t width = client.Width(), height = client.Height();
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint32_t> canvas(static_cast<size_t>(width) * height, 0x00FFFFFF);
+    Compose(run, run.top, 0, 0, canvas, width, height);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    const bool ok = gfx::WritePngRgb24(out, reinterpret_cast<unsigned char*>(canvas.data()), width * 4, width, height, 96);
+    return std::fclose(out) == 0 && ok;
+}
+
+void TryScreenshot(ScreenRun& run) {
+    if (!Drawn(run) || !ClickShown(run)) return;
+    if (run.gtk && ++run.idleSteps < 3) return;
+    run.written = WriteClientPicture(run, run.args->screenshot);
+    if (!run.written) {
+        std::fprintf(stderr, "chartengine carousel: '%s' could not be written\n", run.args->screenshot.c_str());
+        run.failed = true;
+    }
+}
+
+bool Step(void* context) {
+    ScreenRun& run = *static_cast<ScreenRun*>(context);
+    if (!toolkit::WindowExists(run.top) || !Carousel()) return false;
+    TryClick(run);
+    if (run.clicked && ++run.stepsSinceClick > 20000) {
+        std::fprintf(stderr, "chartengine carousel: the click was never handled\n");
+        run.failed = true;
+        return false;
+    }
+    if (!run.args->screenshot.empty()) {
+        TryScreenshot(run);
+        if (run.written || run.failed) return false;
+    }
+    if (run.gtk) {
+        toolkit::gtk::PresenterIterate(toolkit::PendingEventCount() == 0 && run.args->screenshot.empty() &&
+                                       (!run.args->click || run.clicked));
+        return true;
+    }
+    // Headless nothing but the queue changes the window: a picture that is not drawn by then
+    // never will be.
+    if (toolkit::PendingEventCount() > 0) return true;
+    if (++run.idleSteps > 100) run.failed = true;
+    return !run.failed;
+}
+
+// ---- the run
+
+// Gives the window a client area of width x height.
+void Resize(host::CarouselWindow& c, int32_t width, int32_t height) {
+    const toolkit::WindowId w = c.GetXvtWindow();
+    const toolkit::WinRect outer = toolkit::GetWindowRect(w), client = toolkit::GetClientRect(w);
+    const int32_t dw = outer.Width() - client.Width(), dh = outer.Height() - client.Height();
+    toolkit::MoveWindow(w, {outer.left, outer.top, outer.left + width + dw, outer.top + height + dh});
+    host::HostDrainEvents();
+}
+
+bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
+    bool ok = true;
+    if (a.pictures) ok = WritePictures(c, a.prod) && ok;
+    if (!a.print.empty()) {
+        hostsvc::PrinterSettings printer = hostsvc::GetPrinter();
+        printer.pdfFile = a.print;
+        hostsvc::SetPrinter(printer);
+        if (c.Print(0, 1)) {
+            std::printf("printed %s\n", a.print.c_str());
+        } else {
+            std::fprintf(stderr, "chartengine carousel: nothing was printed\n");
+            ok = false;
+        }
+    }
+    if (!a.batch.empty()) {
+        // The batch calls walk from the current chart: the host starts them at the first.
+        c.ShowAt(0);
+        ok = SaveBatch(a.batch) && ok;
+    }
+    return ok;
+}
+
+// After request 48 the engine leaves the carousel's object to the host, which destroys it once
+// the engine has stopped.
+host::CarouselWindow* detached = nullptr;
+
+bool Finish(const CarouselArgs& a) {
+    host::CarouselWindow* c = Carousel();
+    if (!c) return true;
+    if (a.quit) {
+        toolkit::EventMessage closing(host::kRequestAppClosing, nullptr, 0);
+        c->OnAppEvent(closing);
+        for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", name.c_str());
+        c->Close();
+        detached = c;
+        return true;
+    }
+    std::string chosen;
+    if (!a.saveAll.empty()) AnswerSaveAll(a, &chosen);
+    if (a.saveAll.empty() && a.prod.empty()) {
+        // The session ends: the charts nobody saved go with the carousel.
+        c->Close();
+        return true;
+    }
+    const bool closed = CloseAsked(*c);
+    toolkit::SetScriptedChoice(nullptr);
+    toolkit::ClearDialogScripts();
+    for (const std::string& name : hostsvc::ProdOutputReports()) std::printf("saved %s\n", name.c_str());
+    if (!closed) std::fprintf(stderr, "chartengine carousel: not every chart was saved\n");
+    return closed;
+}
+
+int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
+    CarouselArgs a;
+    if (!Parse(args, &a)) return Usage();
+    app::HostDataSession session;
+    const bool gtk = toolkit::gtk::PresenterStart();
+    int status = 1;
+    if (app::StartEngine()) {
+        if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
+        bool ok = true;
+        for (const std::string& file : a.files) {
+            const std::string copy = TemporaryCopy(file);
+            if (copy.empty()) {
+                ok = false;
+                continue;
+            }
+            host::_BUILD_CAROUSEL_WINDOW(copy.c_str(), 0, 0, 0, 0, 0);
+            host::HostDrainEvents();
+        }
+        host::CarouselWindow* c = Carousel();
+        if (c && a.width > 0) Resize(*c, a.width, a.height);
+        if (!c) std::fprintf(stderr, "chartengine carousel: no chart to show\n");
+        if (c) ok = Headless(a, *c) && ok;
+        ScreenRun run;
+        run.args = &a;
+        run.gtk = gtk;
+        if (Carousel() && (gtk || !a.screenshot.empty() || a.click)) {
+            run.top = Carousel()->GetXvtWindow();
+            host::RunHostLoop(&Step, &run);
+            ok = ok && !run.failed && (a.screenshot.empty() || run.written);
+            if (!a.screenshot.empty() && !run.written && !run.failed)
+                std::fprintf(stderr, "chartengine carousel: the window closed before it was drawn\n");
+        }
+        ok = Finish(a) && ok;
+        if (run.written) std::printf("wrote %s\n", a.screenshot.c_str());
+        status = ok && c ? 0 : 1;
+    }
+    session.End();
+    host::HostSessionEnd();
+    delete detached;
+    detached = nullptr;
+    toolkit::gtk::PresenterStop();
+    return status;
+}
+
+const bool registered = app::RegisterCommand(
+    {"carousel",
+     "carousel FILE... [--prod NAME [--pictures]] [--batch DIR] [--save-all DIR [--prefix P]] [--print OUT.pdf] "
+     "[--click X,Y] [--screenshot OUT.png] [--size WxH] [--quit]",
+     "show the charts of host data files in the carousel; save, print or keep them", &Run});
+
+}  // namespace

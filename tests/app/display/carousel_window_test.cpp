@@ -1,0 +1,71 @@
+// `chartengine carousel` on a real X server (run through tests/support/with_xvfb): the carousel
+// of three charts opens with its strip, a click on the strip's next arrow shows the second chart,
+// and the screen shows what the headless picture shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/png_reader.h"
+#include "support/app_run.h"
+#include "support/host_data_writer.h"
+#include "support/sample_host_data.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b, int top) {
+    int64_t n = 0;
+    for (int y = top; y < a.height && y < b.height; ++y) {
+        for (int x = 0; x < a.width && x < b.width; ++x) {
+            const gfx::RgbPixel p = a.At(x, y), q = b.At(x, y);
+            n += std::abs(p.r - q.r) > 16 || std::abs(p.g - q.g) > 16 || std::abs(p.b - q.b) > 16;
+        }
+    }
+    return n;
+}
+
+void WriteSets(const std::string& path, size_t first, size_t n) {
+    support::HostDataFile file;
+    const std::vector<support::DataSet> sets = support::SampleDataSets();
+    for (size_t i = first; i < first + n; ++i) file.AddDataSet(sets[i]);
+    support::WriteBytes(path, file.Build());
+}
+
+TEST(CarouselWindow, ANextArrowClickedOnTheScreenShowsTheSecondChart) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+    support::ScratchFolder here;
+    std::filesystem::create_directories(here.File("settings"));
+    WriteSets(here.File("three.hdf"), 0, 3);
+    WriteSets(here.File("from-second.hdf"), 1, 2);
+    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
+    const std::string cd = "cd '" + here.Path() + "' && ";
+    const std::string click = "carousel three.hdf --click 290,15 --screenshot ";
+    support::AppRun onScreen = support::RunApp(program, click + "window.png", cd);
+    ASSERT_EQ(onScreen.status, 0) << onScreen.out;
+    support::AppRun headless = support::RunApp(program, click + "picture.png", cd + "env -u DISPLAY ");
+    ASSERT_EQ(headless.status, 0) << headless.out;
+    support::AppRun second = support::RunApp(program, "carousel from-second.hdf --screenshot second.png", cd);
+    ASSERT_EQ(second.status, 0) << second.out;
+    support::AppRun first = support::RunApp(program, "carousel three.hdf --screenshot first.png", cd);
+    ASSERT_EQ(first.status, 0) << first.out;
+    gfx::RgbImage window, picture, secondChart, firstChart;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("picture.png"), picture));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("second.png"), secondChart));
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("first.png"), firstChart));
+    std::filesystem::copy_file(here.File("window.png"), std::string(CE_BINARY_DIR) + "/carousel_window.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(window.width, picture.width);
+    ASSERT_EQ(window.height, picture.height);
+    const int64_t tolerance = int64_t{window.width} * window.height / 200;
+    EXPECT_LE(CountDifferent(window, picture, 0), tolerance);
+    // Below the strip: the second chart, not the first.
+    const int belowStrip = 40;
+    EXPECT_LE(CountDifferent(window, secondChart, belowStrip), tolerance);
+    EXPECT_GT(CountDifferent(window, firstChart, belowStrip), tolerance);
+}
+
+}  // namespace
