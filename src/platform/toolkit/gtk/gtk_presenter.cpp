@@ -15,6 +15,7 @@
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/window_class.h"
 
 namespace toolkit::gtk {
@@ -145,6 +146,24 @@ void OnMenuItem(GtkMenuItem*, gpointer data) {
     QueueEvent(static_cast<WindowId>(packed >> 16), e);
 }
 
+// A Ctrl+letter or Ctrl+digit key runs the enabled menu item that has it as its shortcut.
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
+    if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
+    const guint32 c = gdk_keyval_to_unicode(gdk_keyval_to_upper(event->keyval));
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return FALSE;
+    const WindowId id = IdOf(data);
+    WindowState* w = FindWindow(id);
+    if (!w) return FALSE;
+    const int32_t command = FindMenuShortcut(w->menu, std::string("Ctrl+") + static_cast<char>(c));
+    const MenuItem* item = command ? FindMenuItem(w->menu, command) : nullptr;
+    if (!item || !item->enabled) return FALSE;
+    Event e;
+    e.type = E_COMMAND;
+    e.data[0] = command;
+    QueueEvent(id, e);
+    return TRUE;
+}
+
 void FillMenuBar(WindowId id, Shown& s) {
     GList* old = gtk_container_get_children(GTK_CONTAINER(s.menuBar));
     for (GList* l = old; l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
@@ -187,6 +206,7 @@ void ShowDocument(const WindowState& w) {
     gtk_container_add(GTK_CONTAINER(s.window), s.box);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(OnDelete), IdPointer(w.id));
     g_signal_connect(s.window, "focus-in-event", G_CALLBACK(OnFocusIn), IdPointer(w.id));
+    g_signal_connect(s.window, "key-press-event", G_CALLBACK(OnKeyPress), IdPointer(w.id));
     g_signal_connect(s.fixed, "size-allocate", G_CALLBACK(OnFixedSize), IdPointer(w.id));
     auto& slot = shown[w.id] = s;
     FillMenuBar(w.id, slot);

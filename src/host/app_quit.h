@@ -1,0 +1,21 @@
+// Quitting the application: the host tells every top-level window of the engine that the
+// application is closing (request 48), closes their toolkit windows and ends its loop.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+// The host request that says the application is closing.
+inline constexpr int16_t kRequestQuit = 48;
+
+// Sends request 48 to every open top-level window of the window table (chart windows and the
+// carousel), then destroys their toolkit windows; the objects, detached by the request, are left
+// to the engine's clean-up. Answers the number of windows told. The host loop ends after it.
+int32_t QuitApplication();
+// True once QuitApplication ran: the host loop stops.
+bool QuitRequested();
+// Forgets a quit (a new session starts, or a test).
+void ForgetQuit();
+
+}  // namespace host
