@@ -315,6 +315,34 @@ TEST_F(ChartWindowTest, LeavingRotationModeWithoutKeepingRestoresTheSavedView) {
     EXPECT_EQ(w->AngleZ(), 0);
 }
 
+// While the chart turns its axes follow every step (flag 1); a save then writes the flag the chart
+// had before rotation mode began, and the chart keeps turning with 1.
+TEST_F(ChartWindowTest, ASaveInRotationModeWritesTheAxisUpdateFlagOfItsStart) {
+    host::ChartWindow* w = Open(sources_[17], "Turning");
+    ASSERT_TRUE(w && w->View());
+    ASSERT_EQ(w->Is3d(), 1);
+    // The rotation dialog's message sets the flag to 0 (the angles as they are).
+    uint8_t rotation[host::kRotationEventLength] = {};
+    const int16_t words[4] = {w->AngleX(), w->AngleY(), w->AngleZ(), 0};
+    std::memcpy(rotation, words, sizeof words);
+    std::memcpy(rotation + 10, w->ViewMatrix(), 64);
+    if (w->AxisUpdate() != 0) Send(*w, host::kEventRotation, rotation, sizeof rotation);
+    ASSERT_EQ(w->AxisUpdate(), 0);
+    ASSERT_EQ(w->View()->GetAxisUpdateFlag(), 0);
+
+    w->EnterRotationMode();
+    ASSERT_EQ(w->AxisUpdate(), 1);
+    const std::string saved = scratch_.File("turning.cht");
+    ASSERT_EQ(w->Save(saved.c_str()), 1);
+    EXPECT_EQ(w->View()->GetAxisUpdateFlag(), 1);
+    w->LeaveRotationMode(1);
+    EXPECT_EQ(w->AxisUpdate(), 0);
+
+    host::ChartWindow* back = Open(saved, "Back");
+    ASSERT_TRUE(back && back->View());
+    EXPECT_EQ(back->AxisUpdate(), 0);
+}
+
 TEST_F(ChartWindowTest, TheGallerysNewWindowButtonOpensAnUntitledDerivedWindow) {
     host::ChartWindow* w = Open(sources_[0], "First");
     ASSERT_TRUE(w && w->View());

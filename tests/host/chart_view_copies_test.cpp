@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/graphics/segments.h"
+#include "platform/hostsvc/options.h"
 #include "platform/hostsvc/printing.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
@@ -43,6 +44,16 @@ TEST_F(ChartCopyTest, TheCopyCommandPlacesPictureAndBitmapAtTheViewsSize) {
     EXPECT_GT(pict->xExt, 0);
     EXPECT_FALSE(bitmap->png.empty());
     EXPECT_NE(win::GetMetaFile(pict->hMF)->svg.find("<svg"), std::string::npos);
+
+    // The user's aspect ratio "1.6667" reaches the window with the host's settings request.
+    ASSERT_TRUE(hostsvc::OptionSetText(100, 164, "1.6667"));
+    toolkit::EventMessage settings(host::kRequestSettings, nullptr, 0);
+    w->OnAppEvent(settings);
+    w->OnCommand(host::kCommandCopy);
+    bitmap = win::GetBitmap(win::GetClipboardData(win::CF_BITMAP));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width, 380);
+    EXPECT_EQ(bitmap->height, 227);
 }
 
 TEST_F(ChartCopyTest, ASmallViewGivesTheDefaultHeightWithNegativeExtents) {
@@ -170,7 +181,9 @@ TEST_F(ChartCopyTest, TheHostsRenderRequestAnswersAMetafilePictureForFormat3Only
         int16_t handle = 0;
         std::memcpy(&handle, static_cast<const char*>(m.Data()) + 2, sizeof handle);
         EXPECT_EQ(handle != 0, format == 3);
-        if (handle) EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        if (handle) {
+            EXPECT_NE(win::GetMetafilePict(handle), nullptr);
+        }
         win::FreeMetafilePict(handle);
     }
 }
