@@ -132,9 +132,16 @@ void OnFixedSize(GtkWidget*, GdkRectangle* a, gpointer data) {
     MoveWindow(id, {r.left, r.top, r.left + a->width, r.top + a->height});
 }
 
+// Set while the model follows a focus the screen gave: the window is in front already, and
+// presenting it again would answer a stale focus event of another window with a new one, for ever.
+bool followingScreenFocus = false;
+
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
     const WindowId id = IdOf(data);
-    if (WindowExists(id) && ActiveWindow() != id) BringToFront(id);
+    if (!WindowExists(id) || ActiveWindow() == id) return FALSE;
+    followingScreenFocus = true;
+    BringToFront(id);
+    followingScreenFocus = false;
     return FALSE;
 }
 
@@ -299,7 +306,7 @@ void Observe(WindowId id, ModelChange change) {
             if (s->area) gtk_widget_queue_draw(s->area);
             return;
         case ModelChange::Front:
-            if (s->window) gtk_window_present(GTK_WINDOW(s->window));
+            if (s->window && !followingScreenFocus) gtk_window_present(GTK_WINDOW(s->window));
             return;
         case ModelChange::Created:
         case ModelChange::Destroyed:
@@ -402,6 +409,23 @@ bool PresenterClick(WindowId window, int x, int y) {
     if (!w) return false;
     SendButton(w, GDK_BUTTON_PRESS, x, y);
     SendButton(w, GDK_BUTTON_RELEASE, x, y);
+    return true;
+}
+
+bool PresenterKey(WindowId window, unsigned keyval, bool control) {
+    Shown* s = ShownOf(window);
+    GdkWindow* w = s && s->window ? gtk_widget_get_window(s->window) : nullptr;
+    if (!w) return false;
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(w));
+    e->key.send_event = TRUE;
+    e->key.time = GDK_CURRENT_TIME;
+    e->key.keyval = keyval;
+    e->key.state = control ? GDK_CONTROL_MASK : 0;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(w));
+    if (seat) gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
+    gtk_main_do_event(e);
+    gdk_event_free(e);
     return true;
 }
 

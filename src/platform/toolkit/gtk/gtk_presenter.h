@@ -28,6 +28,9 @@ bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile);
 // Clicks the left button at (x, y) of the window's drawing area: a press and a release as GDK
 // button events, through GTK's own event handling; false when the window is not on the screen.
 bool PresenterClick(WindowId window, int x, int y);
+// Presses the key (a GDK key value, with Ctrl when `control`) in the MDI child's window, through
+// GTK's own event handling; false when the window is not on the screen.
+bool PresenterKey(WindowId window, unsigned keyval, bool control);
 // Destroys every widget and stops showing the model.
 void PresenterStop();
 
