@@ -3,10 +3,9 @@
 
 #include <vector>
 
-#include "host/engine_state.h"
 #include "host/host_loop.h"
-#include "platform/toolkit/event_queue.h"
-#include "platform/toolkit/window_base.h"
+#include "host/tagged_window.h"
+#include "platform/toolkit/window_model.h"
 
 namespace host {
 
@@ -18,7 +17,7 @@ int32_t QuitApplication() {
     g_quit = true;
     const std::vector<toolkit::WindowId> open = HostOpenTopLevelWindows();
     for (toolkit::WindowId w : open) {
-        HostSendRequest(w, kRequestQuit);
+        HostSendRequest(w, kRequestAppClosing);
         HostDrainEvents();
     }
     // The requests detached the objects: the windows go without OnClose, and the window table

@@ -6,9 +6,6 @@
 
 namespace host {
 
-// The host request that says the application is closing.
-inline constexpr int16_t kRequestQuit = 48;
-
 // Sends request 48 to every open top-level window of the window table (chart windows and the
 // carousel), then destroys their toolkit windows; the objects, detached by the request, are left
 // to the engine's clean-up. Answers the number of windows told. The host loop ends after it.

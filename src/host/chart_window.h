@@ -34,7 +34,7 @@ inline constexpr int16_t kEventFillPattern = 1001, kEventLineStyle = 1002, kEven
                          kEventResetRotation = 1021;
 // Host requests.
 inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint = 46, kRequestState = 47,
-                         kRequestAppClosing = 48, kRequestFormat = 49, kRequestRender = 50, kRequestFlagOn = 51,
+                         kRequestFormat = 49, kRequestRender = 50, kRequestFlagOn = 51,
                          kRequestFlagOff = 52, kRequestSettings = 55, kRequestMenus = 71, kRequestPrint2 = 72,
                          kRequestActivated = 75;
 // Menu commands of the window.

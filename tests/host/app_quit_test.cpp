@@ -49,7 +49,7 @@ TEST_F(AppQuitTest, EveryWindowHearsRequest48AndTheChartWindowsLetGo) {
 
     EXPECT_EQ(host::QuitApplication(), 3);
     EXPECT_TRUE(host::QuitRequested());
-    EXPECT_EQ(other->requests, std::vector<int16_t>{host::kRequestQuit});
+    EXPECT_EQ(other->requests, std::vector<int16_t>{host::kRequestAppClosing});
     for (toolkit::WindowId w : {wa, wb, wo}) EXPECT_FALSE(toolkit::WindowExists(w)) << w;
     EXPECT_EQ(host::OpenPalette(7101), nullptr);
     EXPECT_EQ(host::Engine().noDestroyOnCleanup, 1);
