@@ -57,6 +57,7 @@ void HostCloseWindows() {
 
 void HostSessionEnd() {
     HostCloseWindows();
+    DropQuitWindows();
     _CLEANUP_GRAPHICS();
     toolkit::ManagerStop();
     toolkit::ClearEventQueue();

@@ -26,8 +26,8 @@ std::vector<toolkit::WindowId> HostOpenTopLevelWindows();
 int32_t HostSendRequest(toolkit::WindowId window, int16_t request);
 // Sends request 53 (close) to every open window of the table and drains the queue after each.
 void HostCloseWindows();
-// HostCloseWindows, then stops the engine (once per load: its memory layer stays off after it)
-// and the manager's frame.
+// HostCloseWindows, drops the objects of the windows that quitting closed, then stops the engine
+// (once per load: its memory layer stays off after it) and the manager's frame.
 void HostSessionEnd();
 
 }  // namespace host

@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override {
         host::CloseAllPalettes();
+        host::DropQuitWindows();
         host::ForgetQuit();
         ChartWindowTest::TearDown();
     }
@@ -64,13 +65,10 @@ TEST_F(AppQuitTest, EveryWindowHearsRequest48AndTheChartWindowsLetGo) {
     host::RunHostLoop([](void* n) { return ++*static_cast<int*>(n) < 5; }, &steps);
     EXPECT_EQ(steps, 0);
     host::HostCloseWindows();
-
-    // The objects are the host's to drop; the engine's clean-up only forgets them.
-    delete a;
-    delete b;
-    delete other;
-    host::_CLEANUP_GRAPHICS();
+    // The objects left the window table; the host drops them.
+    EXPECT_EQ(host::HostOpenWindowCount(), 0);
     for (const host::WindowTableSlotRec& slot : host::Engine().windowTable) EXPECT_EQ(slot.window, nullptr);
+    host::DropQuitWindows();
 }
 
 TEST_F(AppQuitTest, CtrlQInAChartWindowQuitsTheApplication) {
@@ -86,8 +84,7 @@ TEST_F(AppQuitTest, CtrlQInAChartWindowQuitsTheApplication) {
     EXPECT_TRUE(toolkit::ManagerWindowList().empty());
     // Titled windows keep their files.
     EXPECT_TRUE(fs::exists(sources_[0]));
-    delete a;
-    delete b;
+    host::DropQuitWindows();
 }
 
 }  // namespace

@@ -360,7 +360,7 @@ TEST_F(ChartWindowTest, TheGallerysNewWindowButtonOpensAnUntitledDerivedWindow) 
     EXPECT_EQ(made->Untitled(), 1);
     EXPECT_EQ(made->Tag()[0], '@');
     EXPECT_EQ(made->View()->Family(), 0);
-    
+
     const std::string title = toolkit::GetWindowTitle(made->GetXvtWindow());
     EXPECT_NE(title.find_first_of("0123456789"), std::string::npos) << title;
 }

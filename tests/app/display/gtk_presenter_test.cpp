@@ -84,9 +84,7 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     const toolkit::WindowId a = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "A", 0, 0, 0, 0);
     const toolkit::WindowId b = host::_BUILD_CHART_WINDOW(sources[1].c_str(), "B", 0, 0, 0, 0);
     host::HostDrainEvents();
-    auto* wa = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(a));
-    auto* wb = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(b));
-    ASSERT_TRUE(wa && wb);
+    ASSERT_TRUE(toolkit::WindowBase::FromXvtWindow(a) && toolkit::WindowBase::FromXvtWindow(b));
     ASSERT_TRUE(PumpUntilPainted(toolkit::FindWindow(b)->children.at(0), 992));
     constexpr unsigned kKeyQ = 0x071;  // GDK's key value of the letter q
     ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, false));
@@ -98,8 +96,6 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     EXPECT_TRUE(host::QuitRequested());
     EXPECT_FALSE(toolkit::WindowExists(a));
     EXPECT_FALSE(toolkit::WindowExists(b));
-    delete wa;
-    delete wb;
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
     model::HdfCleanUp();
