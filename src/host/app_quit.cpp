@@ -32,11 +32,14 @@ int32_t QuitApplication() {
         HostDrainEvents();
     }
     // The requests detached the objects from their windows: they leave the window table now,
-    // their windows close without OnClose, and the objects wait for the host to drop them.
+    // with the objects of windows closed before (which the table keeps until a slot is reused),
+    // since the engine's clean-up will only forget them. The windows close without OnClose, and
+    // the objects wait for the host to drop them.
     for (WindowTableSlotRec& slot : Engine().windowTable) {
-        toolkit::WindowBase* object = slot.inUse ? slot.window : nullptr;
-        if (!object || std::find(open.begin(), open.end(), object->GetXvtWindow()) == open.end()) continue;
-        WinTableUnregister(object);
+        toolkit::WindowBase* object = slot.window;
+        if (!object) continue;
+        if (slot.inUse && std::find(open.begin(), open.end(), object->GetXvtWindow()) == open.end()) continue;
+        if (slot.inUse) WinTableUnregister(object);
         slot.window = nullptr;
         Dropped().push_back(object);
     }

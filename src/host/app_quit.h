@@ -7,8 +7,9 @@
 namespace host {
 
 // Sends request 48 to every open top-level window of the window table (chart windows and the
-// carousel), takes their objects, detached by the request, out of the table and destroys their
-// toolkit windows. Answers the number of windows told. The host loop ends after it.
+// carousel), takes their objects, detached by the request, out of the table with those of windows
+// closed before, and destroys their toolkit windows. Answers the number of windows told. The host
+// loop ends after it.
 int32_t QuitApplication();
 // Deletes the objects of the windows that quitting closed (the session's end does it before the
 // engine stops; an object's destructor finds its window gone).

@@ -43,6 +43,10 @@ TEST_F(AppQuitTest, EveryWindowHearsRequest48AndTheChartWindowsLetGo) {
     host::ChartWindow* b = Open(sources_[1], "B");
     ASSERT_TRUE(a && b && a->View() && b->View());
     auto* other = new RecordingWindow;
+    // A window closed before: its object stays in the window table until the slot is reused.
+    int destroyed = 0;
+    (new hosttest::CountingWindow(&destroyed))->Close();
+    ASSERT_EQ(destroyed, 0);
     const toolkit::WindowId wa = a->GetXvtWindow(), wb = b->GetXvtWindow(), wo = other->GetXvtWindow();
     b->OnCommand(3301);
     ASSERT_NE(host::OpenPalette(7101), nullptr);
@@ -69,6 +73,7 @@ TEST_F(AppQuitTest, EveryWindowHearsRequest48AndTheChartWindowsLetGo) {
     EXPECT_EQ(host::HostOpenWindowCount(), 0);
     for (const host::WindowTableSlotRec& slot : host::Engine().windowTable) EXPECT_EQ(slot.window, nullptr);
     host::DropQuitWindows();
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(AppQuitTest, CtrlQInAChartWindowQuitsTheApplication) {
