@@ -26,6 +26,7 @@
 #include "chart_render.h"
 #include "command.h"
 #include "data_sets.h"
+#include "host/app_quit.h"
 #include "host/carousel_dialogs.h"
 #include "host/carousel_strip.h"
 #include "host/carousel_window.h"
@@ -471,19 +472,14 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
     return ok;
 }
 
-// After request 48 the engine leaves the carousel's object to the host, which destroys it once
-// the engine has stopped.
-host::CarouselWindow* detached = nullptr;
-
 bool Finish(const CarouselArgs& a) {
     host::CarouselWindow* c = Carousel();
     if (!c) return true;
     if (a.quit) {
-        toolkit::EventMessage closing(host::kRequestAppClosing, nullptr, 0);
-        c->OnAppEvent(closing);
+        // Every window is told the application closes (request 48); the host deletes the
+        // detached objects when the session ends.
+        host::QuitApplication();
         for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", name.c_str());
-        c->Close();
-        detached = c;
         return true;
     }
     std::string chosen;
@@ -539,8 +535,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
-    delete detached;
-    detached = nullptr;
     toolkit::gtk::PresenterStop();
     return status;
 }

@@ -1,13 +1,14 @@
 // `chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole]
-// [--size WxH]`:
+// [--size WxH] [--quit]`:
 // shows data set N (default 1) of a host data file, or a chart file, in a chart window until the
 // user closes it. A click selects the chart part under the mouse, a second click deselects it, a
 // double click edits it. --click clicks once at pixel (X, Y) of the chart view when the chart is
 // drawn (on a screen through a real button event); --press presses the tool strip's button of the
 // control id (in the order given, after the click); --screenshot writes the view's picture (with
 // --whole the window's client area: tool strip and view) once it has been drawn (and clicked)
-// and exits; --size gives the window's client size. On a display the window is a real one (GTK); without one only --screenshot works,
-// from the windows' own pictures.
+// and exits; --size gives the window's client size; --quit quits the application once the chart
+// is drawn (and clicked and written), as Ctrl+Q does. On a display the window is a real one
+// (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "chart_render.h"
 #include "command.h"
 #include "data_sets.h"
+#include "host/app_quit.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/host_loop.h"
@@ -35,6 +37,8 @@ struct ViewRun {
     app::RenderRequest request;
     std::string screenshot;
     bool click = false;
+    bool quit = false;
+    int32_t windowsTold = 0;
     int32_t clickX = 0, clickY = 0;
     bool clicked = false;
     int32_t updatesAtClick = 0;
@@ -165,7 +169,12 @@ bool Step(void* context) {
     }
     if (!run.screenshot.empty()) {
         TryScreenshot(run, view);
-        if (run.written || run.failed) return false;
+        if (run.failed || (run.written && !run.quit)) return false;
+    }
+    if (run.quit && (run.screenshot.empty() ? Drawn(run, view) && ClickShown(run, view) && run.pressed == run.presses.size()
+                                           : run.written)) {
+        run.windowsTold = host::QuitApplication();
+        return false;
     }
     if (run.gtk) {
         toolkit::gtk::PresenterIterate(toolkit::PendingEventCount() == 0 && run.screenshot.empty() &&
@@ -182,7 +191,7 @@ bool Step(void* context) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] [--size WxH]\n");
+    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] [--size WxH] [--quit]\n");
     return 2;
 }
 
@@ -210,6 +219,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             run.whole = true;
         } else if (args[i] == "--size" && i + 1 < args.size()) {
             if (!app::ParsePictureSize(args[++i], &run.width, &run.height)) return Usage();
+        } else if (args[i] == "--quit") {
+            run.quit = true;
         } else if (!args[i].empty() && args[i][0] == '-') {
             return Usage();
         } else {
@@ -234,8 +245,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     bool fromFile = false;
     if (!app::ChartSourceOf(run.request, "view", &name, &type, &fromFile)) return 1;
     run.gtk = toolkit::gtk::PresenterStart();
-    if (!run.gtk && run.screenshot.empty()) {
-        std::fprintf(stderr, "chartengine view: no display (use render, or --screenshot)\n");
+    if (!run.gtk && run.screenshot.empty() && !run.quit) {
+        std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
         return 1;
     }
     int status = 1;
@@ -250,8 +261,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         host::HostDrainEvents();
         if (run.top && toolkit::WindowExists(run.top)) {
             host::RunHostLoop(&Step, &run);
-            status = run.failed ? 1 : run.screenshot.empty() || run.written ? 0 : 1;
-            if (!run.screenshot.empty() && !run.written && !run.failed)
+            const bool quitMissed = run.quit && !host::QuitRequested();
+            status = run.failed || quitMissed ? 1 : run.screenshot.empty() || run.written ? 0 : 1;
+            if ((!run.screenshot.empty() && !run.written && !run.failed) || quitMissed)
                 std::fprintf(stderr, "chartengine view: the window closed before it was drawn\n");
         } else {
             app::CheckDrawnChart(nullptr, run.request.file, "view");
@@ -261,11 +273,13 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
     if (status == 0 && run.written) std::printf("wrote %s\n", run.screenshot.c_str());
+    if (status == 0 && run.quit)
+        std::printf("quit: %d window%s closed\n", run.windowsTold, run.windowsTold == 1 ? "" : "s");
     return status;
 }
 
 const bool registered = app::RegisterCommand(
-    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y] [--press ID]... [--whole] [--size WxH]",
+    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y] [--press ID]... [--whole] [--size WxH] [--quit]",
      "show data set N (default 1) of a host data file, or a chart file, in a window; a click selects a part, a press "
      "presses a tool strip's button",
      &Run});

@@ -2,6 +2,8 @@
 // question and the layout.
 #include "host/carousel_window.h"
 
+#include "host/app_quit.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -267,8 +269,8 @@ void CarouselWindow::OnCommand(int32_t id) {
             return;
         case kCommandShowOutput: ShowOutput(); return;
         case kCommandHelp: hostsvc::ShowHelp(3, 0); return;
-        case kCommandCloseWindow:
-        case kCommandMenuClose: Close(); return;
+        case kCommandCloseWindow: Close(); return;
+        case kCommandQuit: QuitApplication(); return;
         case kCommandSave:
         case kCommandSaveAs: SaveShown(); return;
         case kCommandPrint: Print(1, 0); return;

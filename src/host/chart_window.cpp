@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/chart_tool_bar.h"
+#include "host/app_quit.h"
 #include "host/chart_view.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
@@ -367,12 +368,7 @@ void ChartWindow::HostRequest(toolkit::EventMessage& m) {
             PutShort(m, 0, ActiveChartWindow() == this ? kStateActive : kStateInactive);
             PutShort(m, 2, view_ ? 1 : 0);
             return;
-        case kRequestAppClosing:
-            ClosePalettes();
-            SetNoDestroyOnCleanup();
-            // No later toolkit event reaches this object.
-            if (toolkit::AppDataRec* data = toolkit::GetAppData(GetXvtWindow())) data->windowObject = nullptr;
-            return;
+        case kRequestAppClosing: AppClosing(); return;
         case kRequestFormat: {
             if (!m.Data() || m.Length() < 22) return;
             const char* name = static_cast<const char*>(m.Data()) + 22;
@@ -479,8 +475,8 @@ void ChartWindow::SetActive() {
 
 void ChartWindow::OnCommand(int32_t id) {
     switch (id) {
-        case kCommandCloseWindow:
-        case kCommandMenuClose: Close(); return;
+        case kCommandCloseWindow: Close(); return;
+        case kCommandQuit: QuitApplication(); return;
         case kCommandSave:
             if (!view_) return;
             if (untitled_) {

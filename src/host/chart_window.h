@@ -36,7 +36,7 @@ inline constexpr int16_t kEventFillPattern = 1001, kEventLineStyle = 1002, kEven
                          kEventResetRotation = 1021;
 // Host requests.
 inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint = 46, kRequestState = 47,
-                         kRequestAppClosing = 48, kRequestFormat = 49, kRequestRender = 50, kRequestFlagOn = 51,
+                         kRequestFormat = 49, kRequestRender = 50, kRequestFlagOn = 51,
                          kRequestFlagOff = 52, kRequestSettings = 55, kRequestMenus = 71, kRequestPrint2 = 72,
                          kRequestActivated = 75;
 // Menu commands of the window.
@@ -47,8 +47,8 @@ inline constexpr int32_t kCommandRotationMode = 3312, kCommandRotateY = 4009, kC
                          kCommandPrint = 10009, kCommandCopy = 10022, kCommandToolBar = 11030;
 // The picture format of the host's render requests: a metafile picture.
 inline constexpr int16_t kPictureFormatMetafile = 3;
-// The Close of the window menu of the host's menu bar.
-inline constexpr int32_t kCommandMenuClose = 7199;
+// The Quit of the host's menu bar (Ctrl+Q): the application closes.
+inline constexpr int32_t kCommandQuit = 7199;
 // Messages and questions.
 inline constexpr int32_t kStringUntitled = 7001, kQuestionSaveChanges = 7002, kQuestionNameInUse = 7211,
                          kMessageNotWritten = 7177, kMessageNotCreated = 7178,
@@ -169,6 +169,8 @@ private:
     void TakeChartSettings();
     void PaletteEvent(const toolkit::EventMessage& message);
     void HostRequest(toolkit::EventMessage& message);
+    // Request 48: the application is closing.
+    void AppClosing();
     void AfterApply();
     // The commands of the window's menus; false for one the view handles.
     bool MenuCommand(int32_t id);

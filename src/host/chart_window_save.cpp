@@ -6,6 +6,7 @@
 
 #include "host/chart_view.h"
 #include "host/chart_window.h"
+#include "host/engine_state.h"
 #include "host/picture_output.h"
 #include "host/view_state_fields.h"
 #include "platform/hostsvc/workdir.h"
@@ -80,6 +81,19 @@ void ChartWindow::OnClose() {
         viewState_.flags = 0;
         ShowSelectionState(viewState_);
     }
+}
+
+void ChartWindow::AppClosing() {
+    ClosePalettes();
+    SetNoDestroyOnCleanup();
+    // The window closes without OnClose: the data set spooled for an untitled chart goes now, as
+    // closing would delete it, and the window no longer counts or acts on the palettes.
+    if (view_ && untitled_) DeleteOwnedDocument(toolkit::GetDocumentName(GetXvtWindow()));
+    if (counted_) NoteChartWindowClosed();
+    counted_ = false;
+    if (ActiveChartWindow() == this) ForgetActiveChartWindow();
+    // No later toolkit event reaches this object.
+    if (toolkit::AppDataRec* data = toolkit::GetAppData(GetXvtWindow())) data->windowObject = nullptr;
 }
 
 int16_t ChartWindow::NameInUse(const std::string& fileName) const {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/app_quit.h"
 #include "host/engine_lifecycle.h"
 #include "host/engine_state.h"
 #include "host/tagged_window.h"
@@ -13,6 +14,7 @@
 namespace host {
 
 bool HostSessionStart() {
+    ForgetQuit();
     toolkit::ManagerStart();
     _INIT_GRAPHICS();
     return Engine().ready != 0;
@@ -23,27 +25,39 @@ int32_t HostDrainEvents() { return toolkit::DispatchPendingEvents(); }
 void RunHostLoop(bool (*step)(void* context), void* context) {
     do {
         HostDrainEvents();
-    } while (step(context));
+    } while (!QuitRequested() && step(context));
 }
 
 int32_t HostOpenWindowCount() { return Engine().openCount; }
 
-void HostCloseWindows() {
+std::vector<toolkit::WindowId> HostOpenTopLevelWindows() {
     std::vector<toolkit::WindowId> open;
-    for (const WindowTableSlotRec& slot : Engine().windowTable)
-        if (slot.inUse && slot.window && slot.window->GetXvtWindow()) open.push_back(slot.window->GetXvtWindow());
-    for (toolkit::WindowId w : open) {
-        toolkit::Event e;
-        e.type = toolkit::E_COMMAND;
-        e.data[0] = toolkit::kHostAppEventCommand;
-        toolkit::RequestRec request{kRequestClose, 0, nullptr};
-        toolkit::DeliverEvent(w, e, &request);
+    for (const WindowTableSlotRec& slot : Engine().windowTable) {
+        const toolkit::WindowId w = slot.inUse && slot.window ? slot.window->GetXvtWindow() : 0;
+        if (w && toolkit::WindowExists(w)) open.push_back(w);
+    }
+    return open;
+}
+
+int32_t HostSendRequest(toolkit::WindowId window, int16_t request) {
+    if (!toolkit::WindowExists(window)) return 0;
+    toolkit::Event e;
+    e.type = toolkit::E_COMMAND;
+    e.data[0] = toolkit::kHostAppEventCommand;
+    toolkit::RequestRec record{request, 0, nullptr};
+    return toolkit::DeliverEvent(window, e, &record);
+}
+
+void HostCloseWindows() {
+    for (toolkit::WindowId w : HostOpenTopLevelWindows()) {
+        HostSendRequest(w, kRequestClose);
         HostDrainEvents();
     }
 }
 
 void HostSessionEnd() {
     HostCloseWindows();
+    DropQuitWindows();
     _CLEANUP_GRAPHICS();
     toolkit::ManagerStop();
     toolkit::ClearEventQueue();

@@ -12,7 +12,8 @@ namespace host {
 // Application events of the chart windows.
 inline constexpr int16_t kEventMakeView = 1014;
 inline constexpr int16_t kEventLoadChart = 1016;
-// Host requests.
+// Host requests: the application is closing; close the window.
+inline constexpr int16_t kRequestAppClosing = 48;
 inline constexpr int16_t kRequestClose = 53;
 inline constexpr int32_t kTagLength = 72;
 

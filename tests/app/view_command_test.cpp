@@ -109,7 +109,7 @@ TEST_F(ViewCommand, TheWholeWindowShowsTheToolStripAndAPressEntersRotationMode) 
 TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {
     support::AppRun noDisplay = Run("view sample.hdf 1");
     EXPECT_EQ(noDisplay.status, 1);
-    EXPECT_NE(noDisplay.out.find("chartengine view: no display (use render, or --screenshot)"), std::string::npos)
+    EXPECT_NE(noDisplay.out.find("chartengine view: no display (use render, --screenshot or --quit)"), std::string::npos)
         << noDisplay.out;
     here_.Write("bad.hdf", "not a host data file");
     support::AppRun bad = Run("view bad.hdf --screenshot b.png");
@@ -122,6 +122,19 @@ TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {
     EXPECT_NE(missing.out.find("has no data set 99"), std::string::npos) << missing.out;
     EXPECT_EQ(Run("view").status, 2);
     EXPECT_EQ(Run("view sample.hdf --screenshot x.svg").status, 1);
+}
+
+TEST_F(ViewCommand, QuitClosesTheWindowOnceDrawnAndLeavesNoTemporaryFile) {
+    const auto before = std::distance(std::filesystem::directory_iterator(here_.Path()), {});
+    support::AppRun quit = Run("view sample.hdf 2 --quit");
+    ASSERT_EQ(quit.status, 0) << quit.out;
+    EXPECT_NE(quit.out.find("quit: 1 window closed"), std::string::npos) << quit.out;
+    // The data sets spooled into the working folder are gone with the session.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here_.Path()), {}), before);
+    support::AppRun both = Run("view sample.hdf 1 --screenshot q.png --quit");
+    ASSERT_EQ(both.status, 0) << both.out;
+    EXPECT_NE(both.out.find("wrote q.png"), std::string::npos);
+    EXPECT_NE(both.out.find("quit: 1 window closed"), std::string::npos);
 }
 
 TEST_F(ViewCommand, AnswersAreGivenBeforeTheCommand) {

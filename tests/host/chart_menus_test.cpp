@@ -11,6 +11,7 @@
 #include "platform/toolkit/window_model.h"
 #include "scene/dialog_runner.h"
 #include "scene/gallery_dialog_requests.h"
+#include "support/host_data_writer.h"
 
 namespace {
 
@@ -149,6 +150,142 @@ TEST_F(ChartMenusTest, TheWindowsMenuItemsFollowItsChartAndRotationMode) {
     EXPECT_TRUE(Item(*w, 3102)->enabled);
 }
 
+namespace rec = support::rec;
+
+// A bar chart of `series` series over four quarters.
+support::DataSet Bars(int32_t id, int32_t series) {
+    support::DataSet d{id, {rec::DataSetTitle("Bars " + std::to_string(series)), rec::ChartKind(2),
+                            rec::SeriesCount(series), rec::RowCount(4), rec::SystemMissing(-99), rec::XScaleSetting(0)}};
+    for (int32_t s = 1; s <= series; ++s) {
+        d.records.push_back(rec::ColumnLabel(s, "Series " + std::to_string(s)));
+        d.records.push_back(rec::SeriesDescriptor(s, 1));
+    }
+    for (int32_t q = 1; q <= 4; ++q) {
+        d.records.push_back(rec::RowLabel(q, "Q" + std::to_string(q)));
+        for (int32_t s = 1; s <= series; ++s) d.records.push_back(rec::Cell(q, s, 10.0 * q + s));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// Lowest, highest and mean of two classes (gallery family 1, subtype 4) in one subject only.
+support::DataSet OneSubjectScores(int32_t id) {
+    support::DataSet d{id, {rec::DataSetTitle("One subject"), rec::ChartKind(15), rec::SeriesCount(2),
+                            rec::GroupedLayout(1), rec::ValuesPerSeries(3), rec::RowCount(1), rec::SystemMissing(-99),
+                            rec::XScaleSetting(0)}};
+    const char* members[] = {"lowest", "highest", "mean"};
+    for (int32_t g = 1; g <= 2; ++g) {
+        d.records.push_back(rec::ColumnLabel(g, "Class " + std::to_string(g)));
+        for (int32_t m = 1; m <= 3; ++m) d.records.push_back(rec::MemberLabel(g, m, members[m - 1]));
+    }
+    d.records.push_back(rec::RowLabel(1, "Maths"));
+    d.records.push_back(rec::Values(1, 1, {38, 92, 68}));
+    d.records.push_back(rec::Values(1, 2, {44, 97, 72}));
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// The menu state the window's chart gives, read from its menu bar: a table over the sample's
+// charts of every family and two made-up bar charts.
+TEST_F(ChartMenusTest, RealChartsOfEveryFamilySetTheirMenuItems) {
+    support::HostDataFile file;
+    file.AddDataSet(Bars(1, 1)).AddDataSet(Bars(2, 2));
+    const std::vector<std::string> bars = support::ListedSources(scratch_.File("bars.hdf"), file.Build());
+    ASSERT_EQ(bars.size(), 2u);
+    struct Case {
+        std::string source;
+        int16_t family, subtype;
+        std::vector<int32_t> enabled, disabled;
+    };
+    const Case cases[] = {
+        // Three bar series: plot options and bar items.
+        {sources_[0], 0, 1, {3102, 3104, 3401, 3404, 3406}, {3407, 3408}},
+        // Lines only: no bar items.
+        {sources_[1], 0, 5, {3102, 3401}, {3104}},
+        // One bar series (one variable): no plot options, no mixed or family-1 gallery; two: both.
+        {bars[0], 0, 0, {3104, 3401, 3402}, {3102, 3404, 3406}},
+        {bars[1], 0, 1, {3102, 3104, 3404, 3406}, {}},
+        // Family 2 with two variables: only its own gallery and the histogram's.
+        {sources_[2], 2, 0, {3407, 3408}, {3401, 3402, 3403, 3404, 3405, 3406}},
+        // The boxplot (family 1, subtype 5): no gallery at all and no 3205.
+        {sources_[11], 1, 5, {3102}, {3205, 3401, 3402, 3403, 3404, 3405, 3406, 3407, 3408}},
+    };
+    for (const Case& k : cases) {
+        host::ChartWindow* w = Open(k.source, "T");
+        ASSERT_TRUE(w && w->View()) << k.source;
+        EXPECT_EQ(w->Family(), k.family) << k.source;
+        EXPECT_EQ(w->Subtype(), k.subtype) << k.source;
+        for (int32_t id : k.enabled) {
+            ASSERT_NE(Item(*w, id), nullptr) << id;
+            EXPECT_TRUE(Item(*w, id)->enabled) << k.source << " " << id;
+        }
+        for (int32_t id : k.disabled) EXPECT_FALSE(Item(*w, id)->enabled) << k.source << " " << id;
+        w->Close();
+    }
+}
+
+// The gallery converts the chart in place; the window takes the chart's new gallery subtype, and
+// the next gallery preselects it.
+TEST_F(ChartWindowTest, AGalleryChoiceInPlaceGivesTheWindowTheNewSubtype) {
+    host::ChartWindow* w = Open(sources_[0], "T");
+    ASSERT_TRUE(w && w->View());
+    ASSERT_EQ(w->Subtype(), 1);
+    scene::ScriptedDialogRunner runner;
+    int32_t preselected = -1;
+    runner.Script(scene::kGalleryCategory2Dialog, 1, [&](scene::DialogRequest& r) {
+        auto& g = static_cast<scene::GalleryDialogRequest&>(r);
+        preselected = g.preselected;
+        g.subtype = 5;
+    });
+    scene::SetDialogRunner(&runner);
+    w->OnCommand(3402);
+    EXPECT_EQ(preselected, 4);
+    EXPECT_EQ(w->Family(), 0);
+    EXPECT_EQ(w->Subtype(), 5);
+    EXPECT_EQ(w->View()->Subtype(), 5);
+    EXPECT_EQ(w->View()->CountLineSeries(), 3);
+    w->OnCommand(3402);
+    scene::SetDialogRunner(nullptr);
+    EXPECT_EQ(preselected, 5);
+}
+
+// A family-1 subtype-4 chart of one category may not change its type: message 7212, nothing
+// changes; with more categories the question 7213 decides.
+TEST_F(ChartWindowTest, AOneCategoryRangeChartRefusesAnotherTypeWith7212) {
+    support::HostDataFile file;
+    file.AddDataSet(OneSubjectScores(1));
+    const std::vector<std::string> one = support::ListedSources(scratch_.File("one.hdf"), file.Build());
+    ASSERT_EQ(one.size(), 1u);
+    host::ChartWindow* w = Open(one[0], "T");
+    ASSERT_TRUE(w && w->View());
+    ASSERT_EQ(w->Family(), 1);
+    ASSERT_EQ(w->Subtype(), 4);
+    ASSERT_EQ(w->View()->CategoryCount(), 1);
+    scene::ScriptedDialogRunner runner;
+    runner.Script(scene::kGalleryCategoryDialog, 1,
+                  [](scene::DialogRequest& r) { static_cast<scene::GalleryDialogRequest&>(r).subtype = 1; });
+    scene::SetDialogRunner(&runner);
+    w->OnCommand(3401);
+    scene::SetDialogRunner(nullptr);
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().id, host::kMessageTooFewCategories);
+    EXPECT_EQ(w->Family(), 1);
+    EXPECT_EQ(w->Subtype(), 4);
+    EXPECT_EQ(w->View()->Family(), 1);
+
+    // The sample's scores by subject have five categories: only answer 5 to 7213 goes on.
+    host::ChartWindow* five = Open(sources_[7], "Five");
+    ASSERT_TRUE(five && five->View());
+    ASSERT_EQ(five->Subtype(), 4);
+    EXPECT_EQ(five->CheckTypeAllowed(), 1);
+    scene::SetDialogRunner(&runner);
+    messages_.answer = 1;
+    five->OnCommand(3401);
+    EXPECT_EQ(messages_.messages.back().id, host::kQuestionConvertType);
+    EXPECT_EQ(five->Family(), 1);
+    scene::SetDialogRunner(nullptr);
+}
+
 TEST_F(ChartWindowTest, LeavingRotationModeWithoutKeepingRestoresTheSavedView) {
     host::ChartWindow* w = Open(sources_[0]);
     ASSERT_TRUE(w && w->View());
@@ -178,6 +315,34 @@ TEST_F(ChartWindowTest, LeavingRotationModeWithoutKeepingRestoresTheSavedView) {
     EXPECT_EQ(w->AngleZ(), 0);
 }
 
+// While the chart turns its axes follow every step (flag 1); a save then writes the flag the chart
+// had before rotation mode began, and the chart keeps turning with 1.
+TEST_F(ChartWindowTest, ASaveInRotationModeWritesTheAxisUpdateFlagOfItsStart) {
+    host::ChartWindow* w = Open(sources_[17], "Turning");
+    ASSERT_TRUE(w && w->View());
+    ASSERT_EQ(w->Is3d(), 1);
+    // The rotation dialog's message sets the flag to 0 (the angles as they are).
+    uint8_t rotation[host::kRotationEventLength] = {};
+    const int16_t words[4] = {w->AngleX(), w->AngleY(), w->AngleZ(), 0};
+    std::memcpy(rotation, words, sizeof words);
+    std::memcpy(rotation + 10, w->ViewMatrix(), 64);
+    if (w->AxisUpdate() != 0) Send(*w, host::kEventRotation, rotation, sizeof rotation);
+    ASSERT_EQ(w->AxisUpdate(), 0);
+    ASSERT_EQ(w->View()->GetAxisUpdateFlag(), 0);
+
+    w->EnterRotationMode();
+    ASSERT_EQ(w->AxisUpdate(), 1);
+    const std::string saved = scratch_.File("turning.cht");
+    ASSERT_EQ(w->Save(saved.c_str()), 1);
+    EXPECT_EQ(w->View()->GetAxisUpdateFlag(), 1);
+    w->LeaveRotationMode(1);
+    EXPECT_EQ(w->AxisUpdate(), 0);
+
+    host::ChartWindow* back = Open(saved, "Back");
+    ASSERT_TRUE(back && back->View());
+    EXPECT_EQ(back->AxisUpdate(), 0);
+}
+
 TEST_F(ChartWindowTest, TheGallerysNewWindowButtonOpensAnUntitledDerivedWindow) {
     host::ChartWindow* w = Open(sources_[0], "First");
     ASSERT_TRUE(w && w->View());
@@ -195,7 +360,7 @@ TEST_F(ChartWindowTest, TheGallerysNewWindowButtonOpensAnUntitledDerivedWindow) 
     EXPECT_EQ(made->Untitled(), 1);
     EXPECT_EQ(made->Tag()[0], '@');
     EXPECT_EQ(made->View()->Family(), 0);
-    
+
     const std::string title = toolkit::GetWindowTitle(made->GetXvtWindow());
     EXPECT_NE(title.find_first_of("0123456789"), std::string::npos) << title;
 }

@@ -50,8 +50,13 @@ TEST_F(ChartPalettesTest, ASecondOpeningBringsTheSamePaletteAndActivationRefresh
     auto* palette = dynamic_cast<dialogs::FillPatternPalette*>(host::OpenPalette(7101));
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->Pattern(), 3);
+    // With the chart window in front, the second opening brings the palette to the front.
+    b->SetActive();
+    toolkit::DispatchPendingEvents();
+    ASSERT_NE(toolkit::ActiveWindow(), palette->Window());
     b->OnCommand(3301);
     EXPECT_EQ(host::OpenPalette(7101), palette);
+    EXPECT_EQ(toolkit::ActiveWindow(), palette->Window());
 
     // An inactive window's selection is kept for when it becomes active.
     a->ShowSelectionState(Pattern(5));

@@ -21,6 +21,7 @@
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
 #include "platform/graphics/view_queries.h"
+#include "platform/hostsvc/options.h"
 #include "platform/hostsvc/printing.h"
 #include "render/text_options.h"
 #include "platform/win/clipboard.h"
@@ -62,6 +63,16 @@ TEST_F(ChartCopyTest, TheCopyCommandPlacesPictureAndBitmapAtTheViewsSize) {
     EXPECT_GT(pict->xExt, 0);
     EXPECT_FALSE(bitmap->png.empty());
     EXPECT_NE(win::GetMetaFile(pict->hMF)->svg.find("<svg"), std::string::npos);
+
+    // The user's aspect ratio "1.6667" reaches the window with the host's settings request.
+    ASSERT_TRUE(hostsvc::OptionSetText(100, 164, "1.6667"));
+    toolkit::EventMessage settings(host::kRequestSettings, nullptr, 0);
+    w->OnAppEvent(settings);
+    w->OnCommand(host::kCommandCopy);
+    bitmap = win::GetBitmap(win::GetClipboardData(win::CF_BITMAP));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width, 380);
+    EXPECT_EQ(bitmap->height, 227);
 }
 
 TEST_F(ChartCopyTest, ASmallViewGivesTheDefaultHeightWithNegativeExtents) {

@@ -13,16 +13,21 @@
 
 namespace support {
 
-// Writes the sample into `path` and answers the source names of its data sets, in file order
-// (empty when it cannot be listed). The caller ends the session with model::HdfCleanUp.
-inline std::vector<std::string> SampleSources(const std::string& path) {
-    WriteBytes(path, SampleHostDataFile());
+// Writes the host data file into `path` and answers the source names of its data sets, in file
+// order (empty when it cannot be listed). The caller ends the session with model::HdfCleanUp.
+inline std::vector<std::string> ListedSources(const std::string& path, const Bytes& file) {
+    WriteBytes(path, file);
     model::DataSetEntryRec* head = nullptr;
     std::vector<std::string> names;
     if (model::DataSetList::Load(path.c_str(), &head) == model::kHdfGood)
         for (const model::DataSetEntryRec* e = head; e; e = e->next) names.push_back(e->name);
     model::DataSetList::Free(head);
     return names;
+}
+
+// The same for the sample host data file.
+inline std::vector<std::string> SampleSources(const std::string& path) {
+    return ListedSources(path, SampleHostDataFile());
 }
 
 }  // namespace support

@@ -61,6 +61,12 @@ public:
     scene::Legend* GetLegend() const { return legend_; }
 
 protected:
+    // The gallery subtype of the chart's data: kept as its subtype and as its family's
+    // subfamily word, which the chart window reads for its menus and gallery.
+    void SetGallerySubtype(int16_t subtype) {
+        SetSubtype(subtype);
+        SetFamily(GetFamily(), subtype);
+    }
     // The shared steps of export and import, without the mask.
     void ExportParts(model::AttrSet& set);
     void ImportParts(model::AttrSet& set);

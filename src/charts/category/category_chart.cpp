@@ -189,7 +189,7 @@ int32_t CategoryChart::UpdateGalleryItem(int16_t stackRequest, int16_t dropLines
         subtype = series == 1 ? kSubtypeOneArea : kSubtypeAreas;
     else if (bars == 0 && areas == 0)
         subtype = series == 1 ? kSubtypeOneLine : dropLines ? kSubtypeDropLines : kSubtypeLines;
-    SetSubtype(subtype);
+    SetGallerySubtype(subtype);
     const int32_t type = ChartTypeOfSubtype(subtype);
     render::ChartContextRec* c = GetContext();
     if (type >= 0 && c && c->header) c->header->chartType = type;

@@ -107,7 +107,7 @@ void RangeChartBase::Build() {
     SetPendingValueA(c->header->errorCode);
     SetPendingValueB(c->header->noticeCode);
     SetFamily(kRangeFamily, 0);
-    SetSubtype(GallerySubtype());
+    SetGallerySubtype(GallerySubtype());
     CreateParts();
     ArrangeLabels();
     if (opened) render::SegCloseChart();
@@ -135,7 +135,7 @@ void RangeChartBase::Rebuild() {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
     // The gallery subtype follows the new data (one group or several).
-    SetSubtype(GallerySubtype());
+    SetGallerySubtype(GallerySubtype());
     if (!GetScaleAxis()) {
         Build();
         Draw();

@@ -43,7 +43,7 @@ int16_t Type2425ChartBase::GallerySubtype() {
     return GetGroupCount() < 2 ? kSubtypeOneGroup : kSubtypeGroups;
 }
 
-void Type2425ChartBase::UpdateGallerySubtype() { SetSubtype(GallerySubtype()); }
+void Type2425ChartBase::UpdateGallerySubtype() { SetGallerySubtype(GallerySubtype()); }
 
 void Type2425ChartBase::PrepareBuildSelection() {
     SelectAllVariablesAsSeries(0);

@@ -19,7 +19,7 @@ using scene::DataItemRec;
 
 Type3Chart::Type3Chart(render::ChartContextRec* context, int32_t window, const char* name)
     : RangeChartBase(context, 3, window, name) {
-    SetSubtype(2);
+    SetGallerySubtype(2);
 }
 
 Type3Plot* Type3Chart::GetPlot() const { return static_cast<Type3Plot*>(PlotElement()); }

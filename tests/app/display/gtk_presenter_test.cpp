@@ -1,11 +1,13 @@
 // The GTK presenter over the window model (run through tests/support/with_xvfb): a chart window
-// shows its picture on the screen, and a size the model gives it reaches the screen and the chart.
+// shows its picture on the screen, a size the model gives it reaches the screen and the chart, and
+// Ctrl+Q quits.
 #include <gtest/gtest.h>
 
 #include <glib.h>
 
 #include <filesystem>
 
+#include "host/app_quit.h"
 #include "host/host_loop.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
@@ -18,6 +20,7 @@
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/window_model.h"
 #include "support/scratch_folder.h"
 #include "util/memory.h"
@@ -77,6 +80,25 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     toolkit::gtk::PresenterIterate(false);
     EXPECT_FALSE(toolkit::WindowExists(w));
     EXPECT_EQ(toolkit::gtk::PresenterPaints(view), 0);
+
+    // With the shipped menus, Ctrl+Q is the menu's Quit: both windows go (two windows on the
+    // screen also settle which one has the focus); a key without Ctrl does nothing.
+    ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
+    const toolkit::WindowId a = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "A", 0, 0, 0, 0);
+    const toolkit::WindowId b = host::_BUILD_CHART_WINDOW(sources[1].c_str(), "B", 0, 0, 0, 0);
+    host::HostDrainEvents();
+    ASSERT_TRUE(toolkit::WindowBase::FromXvtWindow(a) && toolkit::WindowBase::FromXvtWindow(b));
+    ASSERT_TRUE(PumpUntilPainted(toolkit::FindWindow(b)->children.at(0), 992));
+    constexpr unsigned kKeyQ = 0x071;  // GDK's key value of the letter q
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, false));
+    host::HostDrainEvents();
+    EXPECT_FALSE(host::QuitRequested());
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, true));
+    host::HostDrainEvents();
+    toolkit::gtk::PresenterIterate(false);
+    EXPECT_TRUE(host::QuitRequested());
+    EXPECT_FALSE(toolkit::WindowExists(a));
+    EXPECT_FALSE(toolkit::WindowExists(b));
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
     model::HdfCleanUp();
@@ -84,3 +106,4 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
 }
 
 }  // namespace
+

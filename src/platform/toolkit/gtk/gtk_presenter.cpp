@@ -16,6 +16,7 @@
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
 #include "platform/toolkit/gtk/gtk_png.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/window_class.h"
 
 namespace toolkit::gtk {
@@ -175,9 +176,16 @@ void OnFixedSize(GtkWidget*, GdkRectangle* a, gpointer data) {
     MoveWindow(id, {r.left, r.top, r.left + a->width, r.top + a->height});
 }
 
+// Set while the model follows a focus the screen gave: the window is in front already, and
+// presenting it again would answer a stale focus event of another window with a new one, for ever.
+bool followingScreenFocus = false;
+
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
     const WindowId id = IdOf(data);
-    if (WindowExists(id) && ActiveWindow() != id) BringToFront(id);
+    if (!WindowExists(id) || ActiveWindow() == id) return FALSE;
+    followingScreenFocus = true;
+    BringToFront(id);
+    followingScreenFocus = false;
     return FALSE;
 }
 
@@ -187,6 +195,24 @@ void OnMenuItem(GtkMenuItem*, gpointer data) {
     e.type = E_COMMAND;
     e.data[0] = static_cast<int32_t>(packed & 0xFFFF);
     QueueEvent(static_cast<WindowId>(packed >> 16), e);
+}
+
+// A Ctrl+letter or Ctrl+digit key runs the enabled menu item that has it as its shortcut.
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
+    if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
+    const guint32 c = gdk_keyval_to_unicode(gdk_keyval_to_upper(event->keyval));
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return FALSE;
+    const WindowId id = IdOf(data);
+    WindowState* w = FindWindow(id);
+    if (!w) return FALSE;
+    const int32_t command = FindMenuShortcut(w->menu, std::string("Ctrl+") + static_cast<char>(c));
+    const MenuItem* item = command ? FindMenuItem(w->menu, command) : nullptr;
+    if (!item || !item->enabled) return FALSE;
+    Event e;
+    e.type = E_COMMAND;
+    e.data[0] = command;
+    QueueEvent(id, e);
+    return TRUE;
 }
 
 void FillMenuBar(WindowId id, Shown& s) {
@@ -231,6 +257,7 @@ void ShowDocument(const WindowState& w) {
     gtk_container_add(GTK_CONTAINER(s.window), s.box);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(OnDelete), IdPointer(w.id));
     g_signal_connect(s.window, "focus-in-event", G_CALLBACK(OnFocusIn), IdPointer(w.id));
+    g_signal_connect(s.window, "key-press-event", G_CALLBACK(OnKeyPress), IdPointer(w.id));
     g_signal_connect(s.fixed, "size-allocate", G_CALLBACK(OnFixedSize), IdPointer(w.id));
     auto& slot = shown[w.id] = s;
     FillMenuBar(w.id, slot);
@@ -406,7 +433,7 @@ void Observe(WindowId id, ModelChange change) {
             if (s->area) gtk_widget_queue_draw(s->area);
             return;
         case ModelChange::Front:
-            if (s->window) gtk_window_present(GTK_WINDOW(s->window));
+            if (s->window && !followingScreenFocus) gtk_window_present(GTK_WINDOW(s->window));
             return;
         case ModelChange::Created:
         case ModelChange::Destroyed:
@@ -530,6 +557,23 @@ bool PresenterClick(WindowId window, int x, int y) {
     if (!w) return false;
     SendButton(w, GDK_BUTTON_PRESS, x, y);
     SendButton(w, GDK_BUTTON_RELEASE, x, y);
+    return true;
+}
+
+bool PresenterKey(WindowId window, unsigned keyval, bool control) {
+    Shown* s = ShownOf(window);
+    GdkWindow* w = s && s->window ? gtk_widget_get_window(s->window) : nullptr;
+    if (!w) return false;
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(w));
+    e->key.send_event = TRUE;
+    e->key.time = GDK_CURRENT_TIME;
+    e->key.keyval = keyval;
+    e->key.state = control ? GDK_CONTROL_MASK : 0;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(w));
+    if (seat) gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
+    gtk_main_do_event(e);
+    gdk_event_free(e);
     return true;
 }
 

@@ -35,6 +35,9 @@ bool PresenterWindowScreenshot(WindowId document, const std::string& pngFile);
 // Clicks a window inside an MDI child at its middle: a push button as GTK clicks it, any other
 // as PresenterClick; false when it is not on the screen.
 bool PresenterClickWindow(WindowId window);
+// Presses the key (a GDK key value, with Ctrl when `control`) in the MDI child's window, through
+// GTK's own event handling; false when the window is not on the screen.
+bool PresenterKey(WindowId window, unsigned keyval, bool control);
 // Destroys every widget and stops showing the model.
 void PresenterStop();
 

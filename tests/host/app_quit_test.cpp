@@ -1,0 +1,95 @@
+// Quitting the application: request 48 reaches every top-level window, the chart windows let go
+// of their objects and palettes, and the toolkit windows and the host loop end.
+#include "host/app_quit.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "chart_window_fixture.h"
+#include "host/chart_palettes.h"
+#include "host/host_loop.h"
+#include "platform/toolkit/bitmap_resources.h"
+#include "platform/toolkit/dialog_template.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A top-level window of the engine that is no chart window: it keeps the requests it is sent.
+struct RecordingWindow : host::TaggedMdiWindow {
+    RecordingWindow() : TaggedMdiWindow(6, "recording", "", 7100, 7100, nullptr, false) {}
+    void OnAppEvent(toolkit::EventMessage& message) override { requests.push_back(message.Id()); }
+    std::vector<int16_t> requests;
+};
+
+class AppQuitTest : public hosttest::ChartWindowTest {
+protected:
+    void SetUp() override {
+        ChartWindowTest::SetUp();
+        host::ForgetQuit();
+        toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
+        toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    }
+    void TearDown() override {
+        host::CloseAllPalettes();
+        host::DropQuitWindows();
+        host::ForgetQuit();
+        ChartWindowTest::TearDown();
+    }
+};
+
+TEST_F(AppQuitTest, EveryWindowHearsRequest48AndTheChartWindowsLetGo) {
+    host::ChartWindow* a = Open(sources_[0]);
+    host::ChartWindow* b = Open(sources_[1], "B");
+    ASSERT_TRUE(a && b && a->View() && b->View());
+    auto* other = new RecordingWindow;
+    // A window closed before: its object stays in the window table until the slot is reused.
+    int destroyed = 0;
+    (new hosttest::CountingWindow(&destroyed))->Close();
+    ASSERT_EQ(destroyed, 0);
+    const toolkit::WindowId wa = a->GetXvtWindow(), wb = b->GetXvtWindow(), wo = other->GetXvtWindow();
+    b->OnCommand(3301);
+    ASSERT_NE(host::OpenPalette(7101), nullptr);
+    ASSERT_EQ(host::HostOpenWindowCount(), 3);
+
+    EXPECT_EQ(host::QuitApplication(), 3);
+    EXPECT_TRUE(host::QuitRequested());
+    EXPECT_EQ(other->requests, std::vector<int16_t>{host::kRequestAppClosing});
+    for (toolkit::WindowId w : {wa, wb, wo}) EXPECT_FALSE(toolkit::WindowExists(w)) << w;
+    EXPECT_EQ(host::OpenPalette(7101), nullptr);
+    EXPECT_EQ(host::Engine().noDestroyOnCleanup, 1);
+    // The chart windows no longer count, and none is active for the palettes.
+    EXPECT_EQ(host::ChartWindowCount(), 0);
+    EXPECT_EQ(host::ActiveChartWindow(), nullptr);
+    // The untitled window's spooled data set went as closing would take it; nothing else did.
+    EXPECT_FALSE(fs::exists(sources_[0]));
+    EXPECT_TRUE(fs::exists(sources_[1]));
+    // The loop ends at once; the session's end finds no window left to close.
+    int steps = 0;
+    host::RunHostLoop([](void* n) { return ++*static_cast<int*>(n) < 5; }, &steps);
+    EXPECT_EQ(steps, 0);
+    host::HostCloseWindows();
+    // The objects left the window table; the host drops them.
+    EXPECT_EQ(host::HostOpenWindowCount(), 0);
+    for (const host::WindowTableSlotRec& slot : host::Engine().windowTable) EXPECT_EQ(slot.window, nullptr);
+    host::DropQuitWindows();
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(AppQuitTest, CtrlQInAChartWindowQuitsTheApplication) {
+    host::ChartWindow* a = Open(sources_[0], "A");
+    host::ChartWindow* b = Open(sources_[1], "B");
+    ASSERT_TRUE(a && b && a->View() && b->View());
+    const toolkit::WindowId wa = a->GetXvtWindow(), wb = b->GetXvtWindow();
+    a->OnCommand(host::kCommandQuit);
+    toolkit::DispatchPendingEvents();
+    EXPECT_TRUE(host::QuitRequested());
+    EXPECT_FALSE(toolkit::WindowExists(wa));
+    EXPECT_FALSE(toolkit::WindowExists(wb));
+    EXPECT_TRUE(toolkit::ManagerWindowList().empty());
+    // Titled windows keep their files.
+    EXPECT_TRUE(fs::exists(sources_[0]));
+    host::DropQuitWindows();
+}
+
+}  // namespace
