@@ -48,6 +48,8 @@ protected:
         file.AddDataSet(Renumbered(support::TableDataSet("Twelve lines over a thousand days", 3, 12, 1000, 3)));
         file.AddDataSet(Renumbered(support::TableDataSet("Average yearly precipitation in US cities", 2, 3, 70, 1)));
         file.AddDataSet(Renumbered(LongTitles()));
+        file.AddDataSet(Renumbered(SecondAxis(sample[1])));
+        file.AddDataSet(Renumbered(SecondAxis(sample[0])));
         path_ = files_.File("sweep.hdf");
         ASSERT_TRUE(file.Write(path_));
     }
@@ -57,6 +59,13 @@ protected:
     }
     support::DataSet Renumbered(support::DataSet d) {
         d.id = ++count_;
+        return d;
+    }
+    // A chart with a second value axis (degrees Fahrenheit beside Celsius), titled.
+    static support::DataSet SecondAxis(support::DataSet d) {
+        namespace rec = support::rec;
+        d.records.insert(d.records.begin() + 2, {rec::DerivedTitle(1, "Degrees Fahrenheit"),
+                                                 rec::DerivedUnits(1, 1, 1.8), rec::DerivedPoints(1, 0, 32)});
         return d;
     }
     // A line chart whose title lines take 80 characters and more.
