@@ -8,6 +8,7 @@
 #include "charts/threed/plot3d_screen_boxes.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
+#include "platform/graphics/option_string.h"
 #include "platform/graphics/segments.h"
 
 namespace charts::threed {
@@ -24,7 +25,12 @@ struct Label {
     std::string text;
     ScreenBox box;
     bool crowded = false;  // where it stands now
+    gfx::Key key = 0;
 };
+
+double GapBetween(const ScreenBox& a, const ScreenBox& b) {
+    return std::max(kLeastGap, kGapShare * 2 * std::min(a.halfH, b.halfH));
+}
 
 // The labels of the segment at `path` (their boxes as seen from `seen`, the copy).
 void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, bool crowded, std::vector<Label>* out) {
@@ -32,6 +38,7 @@ void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, 
     for (gfx::Key key : Contents(path, "text")) {
         Label l;
         l.crowded = crowded;
+        l.key = key;
         if (!gfx::ShowText(key, &l.at, &l.text) || !TextBoxAt(seenKey, seen, key, &l.box)) continue;
         out->push_back(l);
     }
@@ -57,7 +64,7 @@ void ThinCopy(const std::string& copy, bool alongZ) {
         for (size_t i = step; i < n && apart; i += step) {
             const Label& a = labels[i - step];
             const Label& b = labels[i];
-            apart = !BoxesMeet(a.box, b.box, std::max(kLeastGap, kGapShare * 2 * std::min(a.box.halfH, b.box.halfH)));
+            apart = !BoxesMeet(a.box, b.box, GapBetween(a.box, b.box));
         }
         if (apart) break;
     }
@@ -82,17 +89,62 @@ void ThinCopy(const std::string& copy, bool alongZ) {
     }
 }
 
+bool TextsShown(const std::string& path) {
+    for (const std::string& field : gfx::SplitTopLevel(gfx::ShowNetVisibilityOf(path), ','))
+        if (field == "text=on") return true;
+    return false;
+}
+
+// The labels the copy shows, their boxes as the screen shows them.
+std::vector<Label> ShownLabels(const std::string& copy) {
+    std::vector<Label> labels;
+    if (!gfx::SegmentExists(copy) || !TextsShown(copy)) return labels;
+    Gather(copy, copy, gfx::KeyOfSegment(copy), false, &labels);
+    return labels;
+}
+
+// Moves a label of the copy into its hidden sub-segment of crowded labels.
+void Crowd(const std::string& copy, const Label& label) {
+    gfx::DeleteByKey(label.key);
+    gfx::SegmentScope open(gfx::KeyOfSegment(copy));
+    gfx::SegmentScope hidden(kCrowdedLabels);
+    gfx::SetVisibility("text=off");
+    gfx::InsertText(label.at.x, label.at.y, label.at.z, label.text);
+}
+
+// The two floor axes meet at a corner of the floor, where the end labels of the shown copies
+// can come together: the axis that shows more labels gives up the ones that meet the other's.
+void SeparateAtTheCorner(const std::string& first, const std::string& third) {
+    const std::vector<Label> a = ShownLabels(first), b = ShownLabels(third);
+    if (a.empty() || b.empty()) return;
+    const bool firstYields = a.size() >= b.size();
+    const std::vector<Label>& yielding = firstYields ? a : b;
+    const std::vector<Label>& other = firstYields ? b : a;
+    for (const Label& l : yielding) {
+        const bool meets = std::any_of(other.begin(), other.end(), [&l](const Label& o) {
+            return BoxesMeet(l.box, o.box, GapBetween(l.box, o.box));
+        });
+        if (meets) Crowd(firstYields ? first : third, l);
+    }
+}
+
 }  // namespace
 
 void Plot3dThinFloorLabels(const render::ChartContextRec& c) {
     if (!c.layout || !c.axes3d) return;
+    std::string copies[2];
     for (int k : {0, 2}) {
         const render::ScaleAxisRec& a = c.axes3d[k];
         if ((a.axpos3d != 1 && a.axpos3d != 3) || a.labsid == 0) continue;
         const std::string labels = gfx::FullPathOf(a.labsid);
         if (labels.empty()) continue;
+        copies[k / 2] = labels;
         for (const char* name : {"Back", "Front"}) ThinCopy(labels + "/" + name, a.axpos3d == 3);
     }
+    if (copies[0].empty() || copies[1].empty()) return;
+    for (const char* first : {"Back", "Front"})
+        for (const char* third : {"Back", "Front"}) SeparateAtTheCorner(copies[0] + "/" + first, copies[1] + "/" + third);
 }
 
 }  // namespace charts::threed
+

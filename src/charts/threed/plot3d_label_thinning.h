@@ -11,6 +11,8 @@ namespace charts::threed {
 // share of their height of each other; the others go into the copy's hidden sub-segment
 // kCrowdedLabels. Labels left out at an earlier view come back first, so each view keeps the
 // same labels whatever came before it, and a copy that nothing crowds is left as it stands.
+// Where the shown copies of the two axes meet at their corner of the floor, the axis showing
+// more labels also leaves out those that meet a label of the other.
 // Call it once the view's camera is set; it does nothing without a layout or axes.
 void Plot3dThinFloorLabels(const render::ChartContextRec& c);
 
