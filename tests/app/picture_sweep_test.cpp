@@ -132,11 +132,12 @@ TEST_F(PictureSweep, EveryTextStandsWholeAndApartAtEverySize) {
 }
 
 // The 3-D scatterplot turned: the floor axes' titles stand clear of the labels beside steep axes,
-// and the end labels of the two floor axes clear of each other at their shared corner.
+// the end labels of two axes clear of each other at their shared corner, and the vertical axis's
+// labels apart when seen from high above.
 TEST_F(PictureSweep, TurnedViewsKeepTheirTextsApart) {
     constexpr int32_t kTrees = 13;  // the sample's tree measurements
     const int32_t turns[][3] = {{20, 60, 0}, {0, 90, 0}, {-30, 30, 0}, {40, -50, 10}, {10, 150, 0}, {0, -120, 0},
-                                {0, -105, 0}, {-40, 165, 0}};
+                                {0, -105, 0}, {-40, 165, 0}, {60, 0, 0}};
     for (const auto& turn : turns)
         for (const Size& s : {Size{1000, 600}, Size{400, 300}, Size{1600, 600}, Size{600, 900}, Size{300, 800}}) {
             SCOPED_TRACE("turn " + std::to_string(turn[0]) + "," + std::to_string(turn[1]) + "," +

@@ -1,4 +1,4 @@
-// The labels of the 3-D scatterplot's floor axes thinned where the view crowds them.
+// The labels of the 3-D scatterplot's axes thinned where the view crowds them.
 #include "charts/threed/plot3d_label_thinning.h"
 
 #include <algorithm>
@@ -44,7 +44,8 @@ void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, 
     }
 }
 
-void ThinCopy(const std::string& copy, bool alongZ) {
+// The labels of the copy thinned along the axis: 0 runs along x, 1 along y, 2 along z.
+void ThinCopy(const std::string& copy, int along) {
     if (!gfx::SegmentExists(copy)) return;
     const gfx::Key copyKey = gfx::KeyOfSegment(copy);
     const std::string spare = copy + "/" + kCrowdedLabels;
@@ -53,8 +54,8 @@ void ThinCopy(const std::string& copy, bool alongZ) {
     Gather(spare, copy, copyKey, true, &labels);
     if (labels.size() < 2) return;
     // Along the axis in the order they were drawn (the tick positions grow along it).
-    std::stable_sort(labels.begin(), labels.end(), [alongZ](const Label& a, const Label& b) {
-        return alongZ ? a.at.z < b.at.z : a.at.x < b.at.x;
+    std::stable_sort(labels.begin(), labels.end(), [along](const Label& a, const Label& b) {
+        return along == 2 ? a.at.z < b.at.z : along == 1 ? a.at.y < b.at.y : a.at.x < b.at.x;
     });
     // Every step-th label from the first, the least step at which no two kept neighbours meet.
     const size_t n = labels.size();
@@ -112,8 +113,8 @@ void Crowd(const std::string& copy, const Label& label) {
     gfx::InsertText(label.at.x, label.at.y, label.at.z, label.text);
 }
 
-// The two floor axes meet at a corner of the floor, where the end labels of the shown copies
-// can come together: the axis that shows more labels gives up the ones that meet the other's.
+// Two axes meet at a corner of the floor, where the end labels of their shown copies can come
+// together: the axis that shows more labels gives up the ones that meet the other's.
 void SeparateAtTheCorner(const std::string& first, const std::string& third) {
     const std::vector<Label> a = ShownLabels(first), b = ShownLabels(third);
     if (a.empty() || b.empty()) return;
@@ -130,7 +131,7 @@ void SeparateAtTheCorner(const std::string& first, const std::string& third) {
 
 }  // namespace
 
-void Plot3dThinFloorLabels(const render::ChartContextRec& c) {
+void Plot3dThinAxisLabels(const render::ChartContextRec& c) {
     if (!c.layout || !c.axes3d) return;
     std::string copies[2];
     for (int k : {0, 2}) {
@@ -139,11 +140,24 @@ void Plot3dThinFloorLabels(const render::ChartContextRec& c) {
         const std::string labels = gfx::FullPathOf(a.labsid);
         if (labels.empty()) continue;
         copies[k / 2] = labels;
-        for (const char* name : {"Back", "Front"}) ThinCopy(labels + "/" + name, a.axpos3d == 3);
+        for (const char* name : {"Back", "Front"}) ThinCopy(labels + "/" + name, a.axpos3d == 3 ? 2 : 0);
     }
-    if (copies[0].empty() || copies[1].empty()) return;
-    for (const char* first : {"Back", "Front"})
-        for (const char* third : {"Back", "Front"}) SeparateAtTheCorner(copies[0] + "/" + first, copies[1] + "/" + third);
+    // The vertical axis, seen from high above, crowds its labels too.
+    const render::ScaleAxisRec& v = c.axes3d[1];
+    const std::string vertical = v.axpos3d == 2 && v.labsid != 0 ? gfx::FullPathOf(v.labsid) : std::string();
+    if (!vertical.empty())
+        for (const char* name : {"Y1", "Y2", "Y3", "Y4"}) ThinCopy(vertical + "/" + name, 1);
+    if (!copies[0].empty() && !copies[1].empty())
+        for (const char* first : {"Back", "Front"})
+            for (const char* third : {"Back", "Front"})
+                SeparateAtTheCorner(copies[0] + "/" + first, copies[1] + "/" + third);
+    // The vertical axis stands on a corner of the floor too.
+    if (vertical.empty()) return;
+    for (const std::string& floor : copies) {
+        if (floor.empty()) continue;
+        for (const char* copy : {"Back", "Front"})
+            for (const char* edge : {"Y1", "Y2", "Y3", "Y4"}) SeparateAtTheCorner(floor + "/" + copy, vertical + "/" + edge);
+    }
 }
 
 }  // namespace charts::threed
