@@ -135,8 +135,18 @@ bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, int32_
     const float* E = work.E();
     const float length = work.L()[i - 1];
     const float end = E[i - 1];
-    if (length < m.shortest) return false;
+    const float nearEdge = m.vertical ? layout.plotY0 : layout.plotX0;
+    const float farEdge = m.vertical ? layout.plotY1 : layout.plotX1;
     float along = 0;
+    if (length < m.shortest) {
+        // A bar too short to hold its label has it just beyond its end, inside the plot.
+        if (chartType == kRangeBarChart) return false;
+        along = end >= base ? end + kLabelPullBack + m.half : end - kLabelPullBack - m.half;
+        if (along + m.half > farEdge || along - m.half < nearEdge) return false;
+        *x = m.vertical ? C[i - 1] : along;
+        *y = m.vertical ? along : C[i - 1];
+        return true;
+    }
     int32_t partner = 0;
     if (chartType == kRangeBarChart) {
         if (i + 1 <= n && C[i] == C[i - 1]) {
@@ -155,7 +165,6 @@ bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, int32_
     } else {
         along = end >= base ? end - (kLabelPullBack + m.half) : end + (kLabelPullBack + m.half);
     }
-    const float farEdge = m.vertical ? layout.plotY1 : layout.plotX1;
     if (along + m.half > farEdge) return false;
     *x = m.vertical ? C[i - 1] : along;
     *y = m.vertical ? along : C[i - 1];

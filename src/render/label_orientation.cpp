@@ -116,8 +116,10 @@ void LabelChooseOrientation(const ChartContextRec& c, int32_t count, const char*
 
 void LayoutMeasureBottomLabels(ChartContextRec& c, int32_t count, const char* labels, TextStyleRec& style,
                                int32_t* orientation, float* bandHeight, int32_t logFlag, int32_t valuePositions,
-                               float* left, float* right, double axisStart, double axisEnd, int32_t sideAdjust) {
+                               float* left, float* right, double axisStart, double axisEnd, int32_t sideAdjust,
+                               float* firstOverhang) {
     *bandHeight = 0;
+    if (firstOverhang) *firstOverhang = 0;
     if (!labels || count < 1 || !c.layout || !c.options) return;
     PlotLayoutRec& lay = *c.layout;
     const ChartOptionsRec& opt = *c.options;
@@ -199,6 +201,9 @@ void LayoutMeasureBottomLabels(ChartContextRec& c, int32_t count, const char* la
         if (o != 3) keepFirstInside(b0, s0);
     }
 
+    // How far a flat or upright first label reaches left of the plot's left edge (a slanted one
+    // leaves the corner and runs down from it).
+    if (firstOverhang && o != 3) *firstOverhang = b0.Width() / 2 - s0;
     const LabelOrientationLook look = LabelOrientationOf(o);
     const TextBox widest = LayoutMeasureWidestLabel(count, labels, style, look.angle, look.alignment, lay, opt);
     *bandHeight = widest.y[1] - widest.y[0];

@@ -30,6 +30,7 @@ void LabelChooseOrientation(const ChartContextRec& context, int32_t count, const
 // moved so that the first and last label stay in the window; without it only the left one.
 void LayoutMeasureBottomLabels(ChartContextRec& context, int32_t count, const char* labels, TextStyleRec& style,
                                int32_t* orientation, float* bandHeight, int32_t logFlag, int32_t valuePositions,
-                               float* left, float* right, double axisStart, double axisEnd, int32_t sideAdjust);
+                               float* left, float* right, double axisStart, double axisEnd, int32_t sideAdjust,
+                               float* firstOverhang = nullptr);
 
 }  // namespace render

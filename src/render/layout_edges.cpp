@@ -1,7 +1,12 @@
 // The plot edges from the texts around the plot.
 #include "render/layout_edges.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/graphics/attributes.h"
+#include "render/axis_label_fit.h"
 #include "render/component_passes.h"
 #include "render/label_orientation.h"
 #include "render/layout_measure.h"
@@ -72,6 +77,34 @@ void AddLeftAxis(float& p, AxisTexts a, ChartContextRec& c) {
     } else {
         p += kNoTextMargin;
     }
+}
+
+// The axes along the left edge, outermost first.
+std::vector<AxisTexts> LeftAxes(ChartContextRec& c) {
+    const int32_t type = c.header->chartType, orientation = c.header->orientation;
+    std::vector<AxisTexts> axes;
+    if (HasComponent(kComponentScaleAxis, c) && orientation == 0 && c.scaleAxis) axes.push_back(TextsOf(*c.scaleAxis));
+    if (HasComponent(kComponentSecondAxis, c) && type == 14 && c.horizAxis) axes.push_back(TextsOf(*c.horizAxis));
+    if (HasComponent(kComponentCategoryAxis, c) && orientation != 0 && c.categoryAxis)
+        axes.push_back(TextsOf(*c.categoryAxis));
+    if (type == 11 && orientation != 0 && c.histAxis) axes.push_back(TextsOf(*c.histAxis));
+    return axes;
+}
+
+// The gap between the bottom labels and the plot. The labels of the axis next to the plot on
+// the left stand centred on their ticks, the lowest one half its height below the plot's lower
+// edge; a first bottom label that reaches under them keeps below that half.
+float BottomLabelsGap(ChartContextRec& c, float firstOverhang) {
+    if (firstOverhang <= kLeftLabelsToPlot) return kLabelsToPlot;
+    const std::vector<AxisTexts> axes = LeftAxes(c);
+    if (axes.empty() || !axes.back().labelsShown || axes.back().labelCount < 1 || !axes.back().labels) return kLabelsToPlot;
+    const AxisTexts& a = axes.back();
+    const std::string first = LabelFieldText(a.labels, a.labelCount, 0);
+    if (first.empty()) return kLabelsToPlot;
+    float h = 0;
+    LayoutMeasureTextHeight(first.c_str(), static_cast<int32_t>(first.size()), *a.labelStyle, &h, *c.layout,
+                            *c.options);
+    return std::max(kLabelsToPlot, h / 2 + kLabelsToPlot / 2);
 }
 
 // The legend column and, for the line and bar charts, the second value axis on the right.
@@ -162,12 +195,14 @@ void StackBelowPlot(float* lower, float* left, float* right, ChartContextRec& c,
     const bool labels = hasAxis && axis.texts.labelsShown;
     float h = 0, hT = 0;
     bool staggered = false;
+    float overhang = 0;
     if (labels) {
         int32_t orientation = axis.texts.orientation;
         const double a0 = axis.fixedEnds ? axis.a0 : *left, a1 = axis.fixedEnds ? axis.a1 : *right;
         const float rightBefore = *right;
         LayoutMeasureBottomLabels(c, axis.texts.labelCount, axis.texts.labels, *axis.texts.labelStyle, &orientation,
-                                  &h, axis.log, axis.valuePositions, left, right, a0, a1, sides ? 1 : 0);
+                                  &h, axis.log, axis.valuePositions, left, right, a0, a1, sides ? 1 : 0,
+                                  &overhang);
         staggered = orientation == 5;
         const float d = rightBefore - *right;
         if (axis.category && d > 0) {
@@ -205,7 +240,7 @@ void StackBelowPlot(float* lower, float* left, float* right, ChartContextRec& c,
             l.bottomLabelsHeight = staggered ? (1 + kStaggerFactor) * h : h;
         }
         if (column) l.labelColumnY = cur + b + s + e;
-        cur += b + s + e + kLabelsToPlot;
+        cur += b + s + e + (labels ? BottomLabelsGap(c, overhang) : kLabelsToPlot);
     }
     *lower = (foot4 || foot5 || title || labels || column) ? cur : bottom + kNoTextMargin;
 }
@@ -214,28 +249,12 @@ void StackBelowPlot(float* lower, float* left, float* right, ChartContextRec& c,
 
 int16_t LayoutComputePlotLeft(float* left, ChartContextRec& c) {
     if (!Ready(c)) return 0;
-    const int32_t type = c.header->chartType, orientation = c.header->orientation;
     float p = *left;
-    bool any = false;
-    if (HasComponent(kComponentScaleAxis, c) && orientation == 0 && c.scaleAxis) {
-        AddLeftAxis(p, TextsOf(*c.scaleAxis), c);
-        any = true;
-    }
-    if (HasComponent(kComponentSecondAxis, c) && type == 14 && c.horizAxis) {
-        AddLeftAxis(p, TextsOf(*c.horizAxis), c);
-        any = true;
-    }
-    if (HasComponent(kComponentCategoryAxis, c) && orientation != 0 && c.categoryAxis) {
-        AddLeftAxis(p, TextsOf(*c.categoryAxis), c);
-        any = true;
-    }
-    if (type == 11 && orientation != 0 && c.histAxis) {
-        AddLeftAxis(p, TextsOf(*c.histAxis), c);
-        any = true;
-    }
-    if (!any) p += kNoTextMargin;
+    const std::vector<AxisTexts> axes = LeftAxes(c);
+    for (const AxisTexts& a : axes) AddLeftAxis(p, a, c);
+    if (axes.empty()) p += kNoTextMargin;
     *left = p;
-    return any ? 1 : 0;
+    return axes.empty() ? 0 : 1;
 }
 
 void LayoutComputePlotLowerAndSides(float* lower, float* left, float* right, ChartContextRec& c) {

@@ -17,6 +17,8 @@ namespace render {
 
 namespace {
 
+constexpr float kTurnedInkMargin = 60;  // layout units
+
 // The text of at most `length` characters (stopping at a NUL) without its trailing blanks.
 std::string TrimmedCopy(const char* text, int32_t length) {
     size_t n = strnlen(text, static_cast<size_t>(length));
@@ -180,6 +182,12 @@ void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, int
     int32_t boxCode = code;
     TextMeasureUnrotated(text, length, style, angle, &boxCode, kBoxedTextMargin, static_cast<float>(anchorX),
                          static_cast<float>(y), box.x, box.y, layout, options);
+    // The measured run follows the advance of the glyphs, which the ink of the first and last
+    // passes: the window keeps a margin at both ends of the turned text.
+    box.y[0] -= kTurnedInkMargin;
+    box.y[3] -= kTurnedInkMargin;
+    box.y[1] += kTurnedInkMargin;
+    box.y[2] += kTurnedInkMargin;
     TextFramedSetWindow(box.x, box.y, layout, chartType);
     if (text) {
         if (turned)

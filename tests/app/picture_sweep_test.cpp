@@ -48,6 +48,8 @@ protected:
         file.AddDataSet(Renumbered(support::TableDataSet("Twelve lines over a thousand days", 3, 12, 1000, 3)));
         file.AddDataSet(Renumbered(support::TableDataSet("Average yearly precipitation in US cities", 2, 3, 70, 1)));
         file.AddDataSet(Renumbered(LongTitles()));
+        file.AddDataSet(Renumbered(SecondAxis(sample[1])));
+        file.AddDataSet(Renumbered(SecondAxis(sample[0])));
         path_ = files_.File("sweep.hdf");
         ASSERT_TRUE(file.Write(path_));
     }
@@ -57,6 +59,13 @@ protected:
     }
     support::DataSet Renumbered(support::DataSet d) {
         d.id = ++count_;
+        return d;
+    }
+    // A chart with a second value axis (degrees Fahrenheit beside Celsius), titled.
+    static support::DataSet SecondAxis(support::DataSet d) {
+        namespace rec = support::rec;
+        d.records.insert(d.records.begin() + 2, {rec::DerivedTitle(1, "Degrees Fahrenheit"),
+                                                 rec::DerivedUnits(1, 1, 1.8), rec::DerivedPoints(1, 0, 32)});
         return d;
     }
     // A line chart whose title lines take 80 characters and more.
@@ -122,10 +131,13 @@ TEST_F(PictureSweep, EveryTextStandsWholeAndApartAtEverySize) {
         }
 }
 
-// The 3-D scatterplot turned: the floor axes' titles stand clear of the labels beside steep axes.
+// The 3-D scatterplot turned: the floor axes' titles stand clear of the labels beside steep axes,
+// the end labels of two axes clear of each other at their shared corner, and the vertical axis's
+// labels apart when seen from high above.
 TEST_F(PictureSweep, TurnedViewsKeepTheirTextsApart) {
     constexpr int32_t kTrees = 13;  // the sample's tree measurements
-    const int32_t turns[][3] = {{20, 60, 0}, {0, 90, 0}, {-30, 30, 0}, {40, -50, 10}, {10, 150, 0}};
+    const int32_t turns[][3] = {{20, 60, 0}, {0, 90, 0}, {-30, 30, 0}, {40, -50, 10}, {10, 150, 0}, {0, -120, 0},
+                                {0, -105, 0}, {-40, 165, 0}, {60, 0, 0}};
     for (const auto& turn : turns)
         for (const Size& s : {Size{1000, 600}, Size{400, 300}, Size{1600, 600}, Size{600, 900}, Size{300, 800}}) {
             SCOPED_TRACE("turn " + std::to_string(turn[0]) + "," + std::to_string(turn[1]) + "," +

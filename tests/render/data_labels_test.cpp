@@ -129,10 +129,10 @@ TEST_F(DataLabels, RangeBarLabelsCloseToShortEnds) {
     EXPECT_FLOAT_EQ(t[2].y, 3100 + (200.0f / 3 + 175));  // below its partner "c"'s end
 }
 
-TEST_F(DataLabels, ShortBarsGetTheirLabelInTheMiddleOrNone) {
+TEST_F(DataLabels, ShortBarsGetTheirLabelInTheMiddleOrBeyondTheirEnd) {
     struct Case { float value; bool placed; float y; };
-    const Case cases[] = {{350, true, 1350 - 175}, {349.9f, false, 0}, {549, true, 1549 - 274.5f},
-                          {550, true, 1550 - 275}, {-550, true, 1000 + 275}};
+    const Case cases[] = {{350, true, 1350 - 175}, {349.9f, true, 1349.9f + 275}, {549, true, 1549 - 274.5f},
+                          {550, true, 1550 - 275}, {-550, true, 1000 + 275},       {-300, true, 1000 - 275}};
     for (const Case& c : cases) {
         const float end = c.value > 0 ? 1000 + c.value : 1000;
         Fit({{"v", 5000, end, 800, c.value}}, 1000 - (c.value < 0 ? c.value : 0));
@@ -149,6 +149,16 @@ TEST_F(DataLabels, NegativeBarLabelAboveItsEnd) {
     const std::vector<Placed> t = Texts(labelKey);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_FLOAT_EQ(t[0].y, 4275);
+}
+
+TEST_F(DataLabels, AShortBarsLabelBeyondThePlotIsDropped) {
+    Fit({{"top", 3000, 9300, 800, 300}}, 9000);  // beyond the end it would pass plotY1
+    EXPECT_TRUE(Texts(labelKey).empty());
+    Fit({{"low", 3000, 700, 800, -300}}, 1000);  // below a downward bar it would pass plotY0
+    EXPECT_TRUE(Texts(labelKey).empty());
+    f.header.chartType = 9;  // a short range bar keeps none
+    Fit({{"range", 3000, 1300, 800, 300}}, 1000);
+    EXPECT_TRUE(Texts(labelKey).empty());
 }
 
 TEST_F(DataLabels, OnlyTheFarEdgeIsTested) {
@@ -177,8 +187,10 @@ TEST_F(DataLabels, HorizontalBarsRunAlongTheBottom) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_FLOAT_EQ(t[0].x, 8000 - 450);
     EXPECT_FLOAT_EQ(t[0].y, 4000);
-    Fit({{"h", 4000, 8000, 600, 699}}, 7301);  // shorter than 700: no label
-    EXPECT_TRUE(Texts(labelKey).empty());
+    Fit({{"h", 4000, 8000, 600, 699}}, 7301);  // shorter than 700: beyond its end
+    const std::vector<Placed> beyond = Texts(labelKey);
+    ASSERT_EQ(beyond.size(), 1u);
+    EXPECT_FLOAT_EQ(beyond[0].x, 8000 + 450);
 }
 
 TEST_F(DataLabels, FittingStepsTheSizeDownByTheRoomAcross) {

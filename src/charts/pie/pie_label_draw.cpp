@@ -29,6 +29,9 @@ constexpr float kLargeShare = 0.124f;
 constexpr float kSmallShare = 0.014f;
 constexpr double kArrowNotch = 180;
 constexpr int32_t kPushRounds = 8;  // a push normally clears the circle at once
+// A column text stands this share of its line's height above its leader: the line is about as
+// tall as the text's ascent and descent, so a higher text would touch the leader above it.
+constexpr float kColumnTextLift = 1.0f / 12;
 
 using render::ChartOptionsRec;
 using render::TextStyleRec;
@@ -134,7 +137,7 @@ void PieDrawColumnTexts(PieTypeBlockRec& b, const render::PlotLayoutRec& l, cons
         const int32_t a = PieAngleAt(b, i);
         const bool right = RightSide(a);
         const float x = right ? l.plotX1 - kColumnInset : l.plotX0 + kColumnInset;
-        InsertText(*key, l, o, style, text, c, x, g.label_y[i] + lineHeight / 6, right ? kAlignBottomRight : kAlignBottomLeft);
+        InsertText(*key, l, o, style, text, c, x, g.label_y[i] + lineHeight * kColumnTextLift, right ? kAlignBottomRight : kAlignBottomLeft);
         const float added = c ? 1.5f * TextHeight(l, o, text, length, style) : rowHeight;
         g.label_y[i] += added;
         if (c) lineHeight = added;

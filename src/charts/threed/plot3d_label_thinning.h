@@ -1,4 +1,4 @@
-// The labels of the 3-D scatterplot's floor axes thinned where the view crowds them.
+// The labels of the 3-D scatterplot's axes thinned where the view crowds them.
 #pragma once
 
 #include "render/chart_context.h"
@@ -6,12 +6,14 @@
 namespace charts::threed {
 
 // For each copy ("Back", "Front") of the labels of the floor axes (the first and third 3-D
-// axes): as the camera and modelling matrix in effect show them, only every k-th label along the
-// axis is kept, from the first, k the least step at which no two kept neighbours come within a
-// share of their height of each other; the others go into the copy's hidden sub-segment
-// kCrowdedLabels. Labels left out at an earlier view come back first, so each view keeps the
-// same labels whatever came before it, and a copy that nothing crowds is left as it stands.
+// axes) and each copy ("Y1" to "Y4") of the vertical axis's: as the camera and modelling matrix
+// in effect show them, only every k-th label along the axis is kept, from the first, k the least
+// step at which no two kept neighbours come within a share of their height of each other; the
+// others go into the copy's hidden sub-segment kCrowdedLabels. Labels left out at an earlier view
+// come back first, so each view keeps the same labels whatever came before it, and a copy that
+// nothing crowds is left as it stands. Where the shown copies of two axes meet at their corner of
+// the floor, the axis showing more labels also leaves out those that meet a label of the other.
 // Call it once the view's camera is set; it does nothing without a layout or axes.
-void Plot3dThinFloorLabels(const render::ChartContextRec& c);
+void Plot3dThinAxisLabels(const render::ChartContextRec& c);
 
 }  // namespace charts::threed

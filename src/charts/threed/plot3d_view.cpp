@@ -102,7 +102,7 @@ void ForEachMarkerGroup(const ChartContextRec& c, F f) {
 // The scatterplot's floor labels and axis titles as the view shows them: crowded labels left
 // out, then each title clear of the labels kept.
 void PlaceAxisTexts(const ChartContextRec& c) {
-    Plot3dThinFloorLabels(c);
+    Plot3dThinAxisLabels(c);
     Plot3dPlaceAxisTitles(c);
 }
 

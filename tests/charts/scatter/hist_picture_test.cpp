@@ -193,6 +193,8 @@ TEST_F(HistPicture, BarLabelsInBoxes) {
         b.barLabelState = b.labelBoxState = render::kStateToDraw;
     });
     EXPECT_EQ(error, 0);
+    // The first bar, too short to hold its count, has it above its end.
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const gfx::DrawnText& t) { return t.text == "1"; }));
 }
 
 TEST_F(HistPicture, CurveNoticesAndAMissingDeviation) {
