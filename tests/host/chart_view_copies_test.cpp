@@ -258,6 +258,37 @@ TEST_F(ChartViewPrintTest, ADrawingFromASourceTakesTheTextStyle) {
     EXPECT_TRUE(MessageIds().empty());
 }
 
+// The marker sizes set in a tree, in drawing order.
+std::vector<double> MarkerSizes(const std::string& path) {
+    const std::string dump = gfx::DumpTree(path, {false});
+    const std::string key = "marker size: ";
+    std::vector<double> sizes;
+    for (size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1))
+        sizes.push_back(std::atof(dump.c_str() + at + key.size()));
+    return sizes;
+}
+
+// A marker's size is a share of its window's height, and the printed chart's windows stand in
+// the proportions of the shown ones: the page's text scale leaves the markers as they are shown,
+// in the scatterplot, the line chart with markers, the scatterplot matrix and the 3-D scatterplot.
+TEST_F(ChartViewPrintTest, PrintedMarkersKeepTheSizesTheyAreShownAt) {
+    for (size_t set : {2u, 10u, 15u, 17u}) {
+        host::ChartWindow* w = Open(sources_.at(set));
+        ASSERT_TRUE(w && w->View()) << set;
+        const std::vector<double> shown = MarkerSizes(w->View()->DriverPath() + "/chart");
+        ASSERT_FALSE(shown.empty()) << set;
+        for (int16_t kind : {0, 1}) {
+            PrintedPage page;
+            host::PrintOptionsRec options;
+            options.kind = kind;
+            options.aspect = host::GetChartAspectRatio();
+            options.scale = 0.55f;
+            ASSERT_EQ(host::MakePicture(*w->View(), kTarget, options), 1) << set << " kind " << kind;
+            EXPECT_EQ(MarkerSizes(kTarget), shown) << set << " kind " << kind;
+        }
+    }
+}
+
 TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
     host::ChartWindow* w = Open(sources_[0]);
     ASSERT_TRUE(w && w->View());
