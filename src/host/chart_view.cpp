@@ -320,7 +320,7 @@ void ChartView::SetAspect(int32_t width, int32_t height) {
         height_ = height;
         fitX_ = fitY_ = 1;
         if (width > 0 && height > 0) fitScale_ = render::WindowTextScale(width, height, util::OptionChartAspectRatio());
-        WinSetScale(w, fitScale_);
+        WinSetScale(w, fitScale_, TextShare());
         ApplyAspectRatio();
         return;
     }
@@ -345,9 +345,11 @@ void ChartView::SetAspect(int32_t width, int32_t height) {
         gfx::SetWindow(-fitX_, fitX_, -fitY_, fitY_);
         render::SegCloseChart();
     }
-    WinSetScale(w, fitScale_);
+    WinSetScale(w, fitScale_, TextShare());
     ApplyAspectRatio();
 }
+
+float ChartView::TextShare() const { return chart_ ? chart_->TextShare() : 1.0f; }
 
 void ChartView::RefitAspect() {
     SetAspect(width_, height_);

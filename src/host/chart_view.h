@@ -163,6 +163,8 @@ private:
     void WriteAttributeDump(const std::string& sourceName) const;
     bool AcceptsEdits() const;
     void Changed();
+    // The text share of the chart shown (1 without one).
+    float TextShare() const;
 
     ChartWindow* owner_ = nullptr;
     int16_t family_ = 0, subtype_ = 0;

@@ -100,15 +100,16 @@ void SetPlotAspect(scene::Chart& chart, float aspect) {
     if (render::ChartContextRec* c = chart.GetContext(); c && c->layout) c->layout->aspectRatio = aspect;
 }
 
-// The chart's drawing in the printer's window moved to the target, its markers scaled.
-int16_t MoveDrawingToTarget(const std::string& target, const PrintOptionsRec& options) {
+// The chart's drawing in the printer's window moved to the target. Its markers keep the sizes
+// they were drawn with: the graphics layer sizes a marker as a share of its window's height, so
+// a printed chart's markers already stand in the proportion they have on the screen, and the text
+// scale, which maps point sizes onto the page, would shrink them a second time.
+int16_t MoveDrawingToTarget(const std::string& target) {
     const std::string chart = PrinterChartPath();
     if (!gfx::SegmentExists(chart)) return 0;
     gfx::DeleteSegment(target);
     gfx::MoveSegment(chart, target);
-    if (!gfx::SegmentExists(target)) return 0;
-    PictureScaleMarkers(target, options.scale);
-    return 1;
+    return gfx::SegmentExists(target) ? 1 : 0;
 }
 
 // The style defaults of the text style: its face registered in the chart (none or empty: the
@@ -155,8 +156,9 @@ int16_t PictureFromInclude(ChartView& view, const std::string& target, const Pri
     // The copy takes the target's place (a copy onto a taken name is refused).
     gfx::DeleteSegment(target);
     if (gfx::CopySegment(chart, target) == 0) return 0;
-    WinApplyScale(target, options.scale);
-    PictureScaleMarkers(target, options.scale);
+    // Texts are sized in points and take the page's text scale, at the chart's share of it;
+    // markers are shares of their windows and keep their sizes (see MoveDrawingToTarget).
+    WinApplyScale(target, options.scale * (view.GetChart() ? view.GetChart()->TextShare() : 1.0f));
     PictureHideMarkers(target);
     return 1;
 }
@@ -170,7 +172,7 @@ int16_t PictureFromChartCopy(ChartView& view, const std::string& target, const P
     ApplyColorMode(*copy, options.colorMode);
     SetPlotAspect(*copy, options.aspect);
     copy->Draw();
-    const int16_t built = MoveDrawingToTarget(target, options);
+    const int16_t built = MoveDrawingToTarget(target);
     delete copy;
     return built;
 }
@@ -199,7 +201,7 @@ int16_t PictureFromSource(ChartView& view, const std::string& target, const Prin
     gfx::SetVisibilityOf(segment, "everything = on, markers = off");
     ApplyColorMode(*chart, options.colorMode);
     chart->Draw();
-    const int16_t built = MoveDrawingToTarget(target, options);
+    const int16_t built = MoveDrawingToTarget(target);
     delete chart;
     return built;
 }

@@ -26,8 +26,9 @@ int16_t PrintPending(ChartView& view, const char* documentName, int16_t copies, 
 // Builds the view's picture under the target for a printed page: kind 1 a copy of the window's
 // picture, kind 0 a new drawing at the options' aspect. Answers 1 when built.
 int16_t MakePicture(ChartView& view, const std::string& target, const PrintOptionsRec& options);
-// The window's picture copied under the target, its texts and markers scaled by the options'
-// scale, its selection markers and frames hidden.
+// The window's picture copied under the target, its texts scaled by the options' scale (at the
+// text share of the view's chart), its selection markers and frames hidden. Markers keep their sizes: they are shares of their
+// windows' heights.
 int16_t PictureFromInclude(ChartView& view, const std::string& target, const PrintOptionsRec& options);
 // A new drawing of a copy of the view's chart (through a temporary template) under the target at
 // the options' aspect and colour mode; 0 when no copy could be made.

@@ -193,11 +193,11 @@ void WinShowMessage(int32_t window, int32_t messageId) {
     hostsvc::ShowMessageBox(messageId, title.c_str(), toolkit::ResStringText(messageId).c_str());
 }
 
-void WinSetScale(int32_t window, float scale) {
+void WinSetScale(int32_t window, float scale, float textShare) {
     HoopsDriverRec* r = WinDriverFind(window);
     if (!r) return;
     r->scale = scale;
-    WinApplyScale(r->path, scale);
+    WinApplyScale(r->path, scale * textShare);
 }
 
 float WinGetScale(int32_t window) {

@@ -36,8 +36,10 @@ void WinUpdate(int32_t window);
 void WinSetPendingMessage(int32_t window, int32_t messageId);
 // Shows the message with the title of the window's parent; nothing in production mode.
 void WinShowMessage(int32_t window, int32_t messageId);
-// A window without a record ignores the scale (and answers 1.0).
-void WinSetScale(int32_t window, float scale);
+// Keeps the window's text scale and sets its texts to that scale times the share that the chart
+// shown in it draws its texts at (scene::Chart::TextShare). A window without a record ignores the
+// scale (and answers 1.0).
+void WinSetScale(int32_t window, float scale, float textShare = 1.0f);
 float WinGetScale(int32_t window);
 // Sets the text size of the path's segment and of every segment under it that carries a size of
 // its own (its user value, in points) to that size times the scale.

@@ -269,6 +269,74 @@ TEST_F(ChartViewPrintTest, ADrawingFromASourceTakesTheTextStyle) {
     EXPECT_TRUE(MessageIds().empty());
 }
 
+// Each segment of the tree that keeps its text size (its user value, in points) as the text's
+// font size at the scale; answers how many there are.
+int ExpectTextsAtScale(const std::string& path, float scale, size_t set) {
+    const std::string dump = gfx::DumpTree(path, {false});
+    int texts = 0;
+    for (size_t at = dump.find("segment "); at != std::string::npos;) {
+        const size_t next = dump.find("segment ", at + 1);
+        const std::string segment = dump.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        at = next;
+        const size_t value = segment.find("user value: "), font = segment.find("text font:");
+        if (value == std::string::npos || font == std::string::npos) continue;
+        const int32_t points = std::atoi(segment.c_str() + value + 12);
+        const double expected = FontPoints(render::FontSizeOptionText(points, scale));
+        EXPECT_NEAR(FontPoints(segment.substr(font, segment.find('\n', font) - font)), expected, 0.01) << set;
+        ++texts;
+    }
+    return texts;
+}
+
+// The window's picture printed as shown has every text at the page's scale times the share of it
+// that the chart draws its texts at: the 3-D charts keep their smaller share (without it their
+// texts grow out of the places laid out for them, the title out of the top of the page).
+TEST_F(ChartViewPrintTest, TheWindowsPictureHasItsTextsAtTheChartsShareOfThePagesScale) {
+    for (size_t set : {0u, 17u, 18u}) {
+        host::ChartWindow* w = Open(sources_.at(set));
+        ASSERT_TRUE(w && w->View()) << set;
+        const float share = w->View()->GetChart()->TextShare();
+        EXPECT_EQ(share < 1.0f, set != 0) << set;
+        host::PrintOptionsRec options;
+        options.kind = 1;
+        options.scale = 0.55f;
+        ASSERT_EQ(host::MakePicture(*w->View(), kTarget, options), 1) << set;
+        EXPECT_GT(ExpectTextsAtScale(kTarget, options.scale * share, set), 3) << set;
+        gfx::DeleteSegment(kTarget);
+    }
+}
+
+// The marker sizes set in a tree, in drawing order.
+std::vector<double> MarkerSizes(const std::string& path) {
+    const std::string dump = gfx::DumpTree(path, {false});
+    const std::string key = "marker size: ";
+    std::vector<double> sizes;
+    for (size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1))
+        sizes.push_back(std::atof(dump.c_str() + at + key.size()));
+    return sizes;
+}
+
+// A marker's size is a share of its window's height, and the printed chart's windows stand in
+// the proportions of the shown ones: the page's text scale leaves the markers as they are shown,
+// in the scatterplot, the line chart with markers, the scatterplot matrix and the 3-D scatterplot.
+TEST_F(ChartViewPrintTest, PrintedMarkersKeepTheSizesTheyAreShownAt) {
+    for (size_t set : {2u, 10u, 15u, 17u}) {
+        host::ChartWindow* w = Open(sources_.at(set));
+        ASSERT_TRUE(w && w->View()) << set;
+        const std::vector<double> shown = MarkerSizes(w->View()->DriverPath() + "/chart");
+        ASSERT_FALSE(shown.empty()) << set;
+        for (int16_t kind : {0, 1}) {
+            PrintedPage page;
+            host::PrintOptionsRec options;
+            options.kind = kind;
+            options.aspect = host::GetChartAspectRatio();
+            options.scale = 0.55f;
+            ASSERT_EQ(host::MakePicture(*w->View(), kTarget, options), 1) << set << " kind " << kind;
+            EXPECT_EQ(MarkerSizes(kTarget), shown) << set << " kind " << kind;
+        }
+    }
+}
+
 TEST_F(ChartViewPrintTest, AListPrintsEachEntryAsItsOwnPage) {
     host::ChartWindow* w = Open(sources_[0]);
     ASSERT_TRUE(w && w->View());

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "chart_window_fixture.h"
 #include "host/chart_families.h"
@@ -15,6 +17,7 @@
 #include "scene/title_block.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
+#include "platform/graphics/tree_dump.h"
 #include "platform/toolkit/string_prompt.h"
 #include "scene/dialog_runner.h"
 
@@ -64,6 +67,31 @@ TEST_F(ChartWindowTest, TheFitKeepsTheChartsAspectInsideTheWindow) {
     EXPECT_NEAR(v.FitX(), 0.79f, 0.005f);
     EXPECT_FLOAT_EQ(v.FitScale(), scale);
     EXPECT_FALSE(std::isnan(v.FitScale()));
+}
+
+// The text font lines of a tree's dump, sorted.
+std::vector<std::string> TextFonts(const std::string& path) {
+    std::vector<std::string> fonts;
+    const std::string dump = gfx::DumpTree(path, {false});
+    for (size_t at = dump.find("text font:"); at != std::string::npos; at = dump.find("text font:", at + 1))
+        fonts.push_back(dump.substr(at, dump.find('\n', at) - at));
+    std::sort(fonts.begin(), fonts.end());
+    return fonts;
+}
+
+// Setting a drawn 3-D chart's texts to the window's scale again (as every resize does) gives them
+// the sizes the chart drew them at, its smaller share of the scale included.
+TEST_F(ChartWindowTest, A3dChartsTextsSetToTheWindowsScaleAgainKeepTheSizesTheyWereDrawnAt) {
+    for (size_t set : {17u, 18u}) {
+        host::ChartWindow* w = Open(sources_.at(set));
+        ASSERT_TRUE(w && w->View()) << set;
+        host::ChartView& v = *w->View();
+        const std::string chart = v.DriverPath() + "/chart";
+        const std::vector<std::string> drawn = TextFonts(chart);
+        ASSERT_FALSE(drawn.empty()) << set;
+        v.RefitAspect();
+        EXPECT_EQ(TextFonts(chart), drawn) << set;
+    }
 }
 
 TEST_F(ChartWindowTest, MarkerEventsStoreWhatTheyGiveAndShortMessagesAreIgnored) {

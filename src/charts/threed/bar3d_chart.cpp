@@ -280,7 +280,7 @@ void Bar3dChart::Draw() {
     if (HasPendingValueA()) return;
     render::ChartContextRec& c = *GetContext();
     c.header->errorCode = c.header->noticeCode = 0;
-    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kBar3dTextShare;
+    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
     {
         scene::BusyGuard busy;
         if (render::SegOpenChart(GetSegment())) {
@@ -305,7 +305,7 @@ void Bar3dChart::Draw() {
 void Bar3dChart::Recompute() {
     SetSelected(0);
     render::ChartContextRec& c = *GetContext();
-    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * kBar3dTextShare;
+    c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
     {
         scene::BusyGuard busy;
         c.header->errorCode = c.header->noticeCode = 0;

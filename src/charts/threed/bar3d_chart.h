@@ -147,6 +147,7 @@ public:
     scene::Chart* ChangeType(int16_t family, int16_t subtype) override;
     void CyclePatterns() override;
     void CycleColors() override;
+    float TextShare() const override { return kBar3dTextShare; }
     int16_t SetBarLabelStyle(int16_t) override { return 0; }
     int16_t GetBarLabelStyle() override { return -1; }
 

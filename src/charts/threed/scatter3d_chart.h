@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/attr_records.h"
+#include "charts/threed/plot3d_view.h"
 #include "render/type_block_records.h"
 #include "scene/chart.h"
 #include "scene/composite_element.h"
@@ -155,6 +156,7 @@ public:
     void SetOrientation(int16_t) override {}
     int16_t GetOrientation() override { return 0; }
     int16_t HasMarkerParts() override { return 1; }
+    float TextShare() const override { return kPlot3dTextShare; }
     void BeginRotation() override;
     void Rotate(const int16_t* angles, const float* matrix) override;
     void EndRotation(const int16_t* angles, const float* matrix) override;

@@ -2,6 +2,7 @@
 #include "platform/graphics/scene_state.h"
 
 #include "platform/graphics/driver_state.h"
+#include "platform/graphics/window_driver_internal.h"
 
 #include <cmath>
 
@@ -227,6 +228,7 @@ DeviceInfo DeviceOf(const Segment* segment) {
         for (const auto& d : sys.drivers) {
             if (d->segment != s->key) continue;
             DeviceInfo info;
+            if (d->kind == DriverKind::Window && LiveWindowDevice(*s, &info)) return info;
             info.width = d->width;
             info.height = d->height;
             const bool pixels = d->kind == DriverKind::Image || d->kind == DriverKind::Window;
@@ -234,6 +236,9 @@ DeviceInfo DeviceOf(const Segment* segment) {
             info.image = pixels;
             return info;
         }
+        // A window's driver segment not bound yet (its first update is still to come).
+        DeviceInfo live;
+        if (LiveWindowDevice(*s, &live)) return live;
     }
     return DeviceInfo{};
 }

@@ -96,6 +96,18 @@ void SyncWindowBindings() {
     if (driver) SyncTree(*driver);
 }
 
+bool LiveWindowDevice(const Segment& s, DeviceInfo* device) {
+    if (!s.attrs.Has(AttributeKind::DriverOptions)) return false;
+    const int32_t window = WindowIdOf(s.attrs.driver);
+    if (window == 0 || !toolkit::WindowExists(window)) return false;
+    const toolkit::WinRect r = toolkit::GetClientRect(window);
+    device->width = std::max(1, r.Width());
+    device->height = std::max(1, r.Height());
+    device->dpi = kWindowDpi;
+    device->image = true;
+    return true;
+}
+
 bool RenderWindowDriver(const Segment& s, DriverBinding& d) {
     toolkit::WindowState* w = toolkit::FindWindow(d.window);
     if (!w) return true;

@@ -6,6 +6,7 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/segments.h"
+#include "platform/graphics/view_queries.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/toolkit/window_model.h"
 
@@ -46,6 +47,29 @@ TEST_F(WindowDriver, DrawsIntoTheNamedWindowAtItsClientSize) {
     ASSERT_TRUE(gfx::UpdateDisplay());
     EXPECT_EQ(toolkit::FindWindow(w)->picture.width, 60);
     EXPECT_EQ(toolkit::FindWindow(w)->picture.updates, 2);
+}
+
+// A text measured in a window's driver segment is measured at the window's size as it is now:
+// before the window's first update and after a resize that no update has followed yet.
+TEST_F(WindowDriver, QueriesSeeTheWindowsClientSizeBeforeAnUpdate) {
+    toolkit::WindowInit init;
+    init.rect = {0, 0, 400, 200};
+    const toolkit::WindowId w = toolkit::CreateWindow(init);
+    gfx::SetDriverOptionsOf("/driver/msw/a", "use window ID = " + std::to_string(w) + ", disable input");
+    {
+        gfx::SegmentScope open("/driver/msw/a");
+        gfx::SetTextFont("size = 12 pt");
+    }
+    auto width = [] {
+        double x = 0, y = 0;
+        EXPECT_TRUE(gfx::ComputeTextExtent("/driver/msw/a", "XXXX", &x, &y));
+        return x;
+    };
+    const double narrow = width();
+    ASSERT_TRUE(gfx::UpdateDisplay());
+    EXPECT_DOUBLE_EQ(width(), narrow);
+    toolkit::MoveWindow(w, {0, 0, 800, 200});
+    EXPECT_NEAR(width(), narrow / 2, narrow * 0.01);
 }
 
 TEST_F(WindowDriver, OptionsNamingNoWindowDrawNothing) {
