@@ -400,9 +400,28 @@ void ShowState(WindowId id, ShownControl& s) {
     --updating;
 }
 
+// The theme's entries, combo boxes and buttons ask for more height than a template's rows give
+// them (34 pixels for rows of 26): they would grow over their neighbours. In a dialog they keep the
+// template's rectangle, the text inside a thinner padding.
+void KeepTemplateSizes(GtkWidget* window) {
+    static GtkCssProvider* css = nullptr;
+    if (!css) {
+        css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css,
+                                        "window.template-dialog entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
+                                        "window.template-dialog button { min-height: 0; padding: 0 4px; }\n"
+                                        "window.template-dialog combobox entry { min-height: 0; }\n",
+                                        -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    gtk_style_context_add_class(gtk_widget_get_style_context(window), "template-dialog");
+}
+
 void ShowDialog(const WindowState& w) {
     ShownDialog d;
     d.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    KeepTemplateSizes(d.window);
     gtk_window_set_title(GTK_WINDOW(d.window), ToUtf8(w.title).c_str());
     gtk_window_set_resizable(GTK_WINDOW(d.window), FALSE);
     gtk_window_set_modal(GTK_WINDOW(d.window), w.type == WindowType::ModalDialog);
