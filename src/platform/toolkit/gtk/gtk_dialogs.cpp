@@ -425,6 +425,9 @@ void ShowDialog(const WindowState& w) {
     gtk_window_set_title(GTK_WINDOW(d.window), ToUtf8(w.title).c_str());
     gtk_window_set_resizable(GTK_WINDOW(d.window), FALSE);
     gtk_window_set_modal(GTK_WINDOW(d.window), w.type == WindowType::ModalDialog);
+    // Where the model puts it (centred on the screen): without a window manager a window would
+    // open at the screen's corner, under the chart window's menu and strip.
+    gtk_window_move(GTK_WINDOW(d.window), w.rect.left, w.rect.top);
     d.fixed = gtk_fixed_new();
     gtk_widget_set_size_request(d.fixed, w.rect.Width(), w.rect.Height());
     gtk_container_add(GTK_CONTAINER(d.window), d.fixed);
@@ -495,6 +498,7 @@ bool DialogObserve(WindowId id, ModelChange change) {
         case ModelChange::Visibility: gtk_widget_set_visible(d->second.window, w->visible); break;
         case ModelChange::Control: gtk_widget_set_sensitive(d->second.fixed, w->enabled); break;
         case ModelChange::Front: gtk_window_present(GTK_WINDOW(d->second.window)); break;
+        case ModelChange::Moved: gtk_window_move(GTK_WINDOW(d->second.window), w->rect.left, w->rect.top); break;
         default: break;
     }
     return true;
