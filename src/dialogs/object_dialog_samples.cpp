@@ -16,6 +16,8 @@
 #include "dialogs/legend_dialog.h"
 #include "dialogs/pie_options_dialog.h"
 #include "dialogs/plot_options_dialog.h"
+#include "dialogs/print_dialog.h"
+#include "dialogs/print_settings.h"
 #include "dialogs/ref_line_dialogs.h"
 #include "dialogs/scatter_options_dialogs.h"
 #include "dialogs/smatrix_axis_dialog.h"
@@ -373,6 +375,17 @@ SampleRun RunType24Options(toolkit::WindowBase* parent, const std::vector<int16_
     return RunFlags(d);
 }
 
+// The print dialog of a chart window (7191) or of the carousel (7193) for the chart "Sample data".
+template <int16_t kVariant>
+SampleRun RunPrint(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
+    PrintDialog d(parent, "Sample data", kVariant);
+    return RunSample(d, [&](SampleRun& run) {
+        const PrintDlgSettings& p = PrintSettings();
+        run.values = {{"copies", p.copies},          {"useDefaults", p.useDefaults}, {"whichCharts", p.whichCharts},
+                      {"aspectChoice", p.aspectChoice}, {"colorFirst", p.colorFirst},  {"colorSecond", p.colorSecond}};
+    });
+}
+
 }  // namespace
 
 void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
@@ -448,6 +461,8 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
          &RunSpacing},
         {7181, "histogram bar spacing", {{"spacing", 10}}, &RunHistSpacing},
         {7190, "legend without items", {{"shown", 1}, {"justify", 0}, {"items", 0}}, &RunLegend},
+        {7191, "print", {}, &RunPrint<0>},
+        {7193, "print from the carousel", {}, &RunPrint<1>},
     };
     samples->insert(samples->end(), own.begin(), own.end());
     const struct {

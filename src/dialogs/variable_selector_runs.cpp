@@ -335,7 +335,7 @@ SampleRun RunBar3dSample(toolkit::WindowBase* parent, const std::vector<int16_t>
     scene::DataItemList chosen;
     chosen.Append(SampleItem("Series", 4));
     return RunRangeSample(*MakeBar3dVariablesDialog(parent, chosen, sample.variables, sample.chosenCategories,
-                                                    sample.categories, "", "Series", "Categories"));
+                                                    sample.categories, "Sample data", "Series", "Categories"));
 }
 
 SampleRun RunType25Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {

@@ -43,4 +43,30 @@ TEST(DialogWindow, TheScriptedDialogShowsWithItsValues) {
     EXPECT_GT(DrawnShare(image), 0.03);
 }
 
+// The theme's entries ask for more height than the template's rows: on the screen each keeps its
+// rectangle, so the dialog's background shows in the gaps between the stacked fields of 7182.
+TEST(DialogWindow, StackedFieldsKeepTheirRectangles) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+    support::ScratchFolder here;
+    here.Write("spacing.txt", "DIALOG 7182\nclick 2\n");
+    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings . --workdir . ";
+    const support::AppRun run = support::RunApp(program, "dialog 7182 --script spacing.txt --screenshot dialog.png",
+                                                "cd '" + here.Path() + "' && ");
+    ASSERT_EQ(run.status, 0) << run.out;
+    gfx::RgbImage image;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("dialog.png"), image));
+    ASSERT_EQ(image.width, 400);
+    auto background = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * image.width + x) * 3;
+        bool same = true;
+        for (size_t k = 0; k < 3; ++k) same = same && std::abs(image.rgb[i + k] - image.rgb[k]) <= 8;
+        return same;
+    };
+    // The fields span x 236..300 and rows 26 high, 8 apart (the gaps begin at y 40, 74, 108, 142).
+    for (int gapTop : {40, 74, 108, 142})
+        for (int x = 240; x < 296; x += 8) EXPECT_TRUE(background(x, gapTop + 4)) << "gap below y " << gapTop << " at x " << x;
+    // The fields themselves are drawn there.
+    EXPECT_FALSE(background(268, 27));
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "host/app_quit.h"
 #include "host/host_loop.h"
@@ -21,6 +23,7 @@
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/menus.h"
+#include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"
 #include "support/scratch_folder.h"
 #include "util/memory.h"
@@ -103,6 +106,37 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     toolkit::gtk::PresenterStop();
     model::HdfCleanUp();
     util::MemResetForTesting();
+}
+
+std::vector<uint16_t> probeMessages;
+int32_t Probe(toolkit::WindowId, uint16_t message, int32_t, int32_t) {
+    probeMessages.push_back(message);
+    return 0;
+}
+
+// A class window (a tool strip's bitmap button) gets its data after the window is made and shown:
+// a click on the screen still reaches it as the class's mouse messages.
+TEST(GtkPresenter, AClassWindowMadeOnTheScreenGetsItsClicks) {
+    toolkit::ResetWindowModel();
+    toolkit::ClearWindowClasses();
+    ASSERT_TRUE(toolkit::RegisterWindowClass({"ScreenProbe", 0, 0, &Probe}));
+    ASSERT_TRUE(toolkit::gtk::PresenterStart());
+    toolkit::WindowInit init;
+    init.type = toolkit::WindowType::Document;
+    init.rect = {100, 50, 400, 250};
+    init.visible = true;
+    const toolkit::WindowId document = toolkit::CreateWindow(init);
+    const toolkit::WindowId probe =
+        toolkit::CreateClassWindow("ScreenProbe", toolkit::WS_CHILD | toolkit::WS_VISIBLE, {10, 10, 60, 40}, document, 7);
+    ASSERT_NE(probe, 0);
+    for (int i = 0; i < 50; ++i) toolkit::gtk::PresenterIterate(false);
+    probeMessages.clear();
+    ASSERT_TRUE(toolkit::gtk::PresenterClick(probe, 20, 10));
+    EXPECT_NE(std::find(probeMessages.begin(), probeMessages.end(), toolkit::WM_LBUTTONDOWN), probeMessages.end());
+    EXPECT_NE(std::find(probeMessages.begin(), probeMessages.end(), toolkit::WM_LBUTTONUP), probeMessages.end());
+    toolkit::gtk::PresenterStop();
+    toolkit::ResetWindowModel();
+    toolkit::ClearWindowClasses();
 }
 
 }  // namespace

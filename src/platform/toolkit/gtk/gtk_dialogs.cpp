@@ -400,12 +400,34 @@ void ShowState(WindowId id, ShownControl& s) {
     --updating;
 }
 
+// The theme's entries, combo boxes and buttons ask for more height than a template's rows give
+// them (34 pixels for rows of 26): they would grow over their neighbours. In a dialog they keep the
+// template's rectangle, the text inside a thinner padding.
+void KeepTemplateSizes(GtkWidget* window) {
+    static GtkCssProvider* css = nullptr;
+    if (!css) {
+        css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css,
+                                        "window.template-dialog entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
+                                        "window.template-dialog button { min-height: 0; padding: 0 4px; }\n"
+                                        "window.template-dialog combobox entry { min-height: 0; }\n",
+                                        -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    gtk_style_context_add_class(gtk_widget_get_style_context(window), "template-dialog");
+}
+
 void ShowDialog(const WindowState& w) {
     ShownDialog d;
     d.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    KeepTemplateSizes(d.window);
     gtk_window_set_title(GTK_WINDOW(d.window), ToUtf8(w.title).c_str());
     gtk_window_set_resizable(GTK_WINDOW(d.window), FALSE);
     gtk_window_set_modal(GTK_WINDOW(d.window), w.type == WindowType::ModalDialog);
+    // Where the model puts it (centred on the screen): without a window manager a window would
+    // open at the screen's corner, under the chart window's menu and strip.
+    gtk_window_move(GTK_WINDOW(d.window), w.rect.left, w.rect.top);
     d.fixed = gtk_fixed_new();
     gtk_widget_set_size_request(d.fixed, w.rect.Width(), w.rect.Height());
     gtk_container_add(GTK_CONTAINER(d.window), d.fixed);
@@ -476,6 +498,7 @@ bool DialogObserve(WindowId id, ModelChange change) {
         case ModelChange::Visibility: gtk_widget_set_visible(d->second.window, w->visible); break;
         case ModelChange::Control: gtk_widget_set_sensitive(d->second.fixed, w->enabled); break;
         case ModelChange::Front: gtk_window_present(GTK_WINDOW(d->second.window)); break;
+        case ModelChange::Moved: gtk_window_move(GTK_WINDOW(d->second.window), w->rect.left, w->rect.top); break;
         default: break;
     }
     return true;

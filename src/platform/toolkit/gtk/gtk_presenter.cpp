@@ -153,6 +153,21 @@ gboolean OnClassMotion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     return TRUE;
 }
 
+// A class window's data is given after the window is made (and shown): which way its mouse goes
+// is decided at each event.
+bool IsClassChild(gpointer data) {
+    const WindowState* w = FindWindow(IdOf(data));
+    return w && w->classData != nullptr;
+}
+
+gboolean OnChildButton(GtkWidget* widget, GdkEventButton* e, gpointer data) {
+    return IsClassChild(data) ? OnClassButton(widget, e, data) : OnButton(widget, e, data);
+}
+
+gboolean OnChildMotion(GtkWidget* widget, GdkEventMotion* e, gpointer data) {
+    return IsClassChild(data) ? OnClassMotion(widget, e, data) : OnMotion(widget, e, data);
+}
+
 void OnPushClicked(GtkButton*, gpointer data) { NotifyControl(IdOf(data), 0, 0); }
 
 // The close box: the window's answer to the query decides; then the close and the window's end.
@@ -279,10 +294,9 @@ void ShowChild(const WindowState& w) {
     gtk_widget_set_size_request(s.area, w.rect.Width(), w.rect.Height());
     gtk_widget_add_events(s.area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
     g_signal_connect(s.area, "draw", G_CALLBACK(OnDraw), IdPointer(w.id));
-    const bool classWindow = w.classData != nullptr;
-    g_signal_connect(s.area, "button-press-event", G_CALLBACK(classWindow ? OnClassButton : OnButton), IdPointer(w.id));
-    g_signal_connect(s.area, "button-release-event", G_CALLBACK(classWindow ? OnClassButton : OnButton), IdPointer(w.id));
-    g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(classWindow ? OnClassMotion : OnMotion), IdPointer(w.id));
+    g_signal_connect(s.area, "button-press-event", G_CALLBACK(OnChildButton), IdPointer(w.id));
+    g_signal_connect(s.area, "button-release-event", G_CALLBACK(OnChildButton), IdPointer(w.id));
+    g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(OnChildMotion), IdPointer(w.id));
     gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
     if (ShownInDocument(w.id)) gtk_widget_show(s.area);
     shown[w.id] = s;
