@@ -1,0 +1,30 @@
+// libFuzzer's entry: every input through the host data file reader, the loader and, once the
+// engine runs, the chart window of each data set. The reader's files go into a private working
+// directory.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/host_data_fuzz.h"
+#include "host/host_loop.h"
+#include "host/window_exports.h"
+#include "platform/hostsvc/workdir.h"
+
+namespace {
+bool g_engine = false;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static std::string work = "/tmp/host_data_libfuzzer_XXXXXX";
+    if (::mkdtemp(work.data())) hostsvc::SetWorkDir(work);
+    g_engine = host::HostSessionStart();
+    if (g_engine) host::_INIT_GRAPHICS();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::HostDataFuzzOne(data, size, g_engine ? fuzz::ChartWindowRoad : nullptr);
+    return 0;
+}
