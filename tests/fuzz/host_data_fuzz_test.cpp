@@ -108,7 +108,7 @@ TEST_F(HostDataFuzzTest, RandomDamageReadsWithoutHarm) {
     const std::vector<fuzz::Seed> seeds = fuzz::HostDataSeeds();
     std::mt19937 random(20261227u);
     for (int i = 0; i < kRandomCases; ++i) {
-        const fuzz::Bytes mutated = fuzz::MutateHostData(seeds[1 + random() % (seeds.size() - 1)].bytes, random);
+        const fuzz::Bytes mutated = fuzz::MutateHostData(seeds[random() % seeds.size()].bytes, random);
         Run(mutated, i % kRoadEvery == 0);
     }
 }

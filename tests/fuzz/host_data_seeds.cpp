@@ -49,6 +49,8 @@ std::vector<Seed> HostDataSeeds() {
     const std::vector<support::DataSet> sets = support::SampleDataSets();
     for (size_t i = 0; i < sets.size(); ++i)
         seeds.push_back({"set-" + TwoDigits(i + 1), support::HostDataFile().AddDataSet(sets[i]).Build()});
+    // Three data sets record by record, as a host may write them.
+    seeds.push_back({"interleaved", support::HostDataFile().Interleave({sets[0], sets[3], sets[14]}).Build()});
     // Two sound data sets and a record of a third that never has its title: the listing stops
     // after the two (the carousel once kept their spooled files).
     seeds.push_back({"broken-untitled-data-set",

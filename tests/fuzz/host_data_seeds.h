@@ -1,5 +1,5 @@
 // The seed inputs of the host data fuzz loop (the sample host data file whole, each of its data
-// sets alone, and the inputs that once failed) and the damage the loop does to them.
+// sets alone, three of them interleaved, and the inputs that once failed) and the damage the loop does to them.
 #pragma once
 
 #include <random>

@@ -1,6 +1,6 @@
 // libFuzzer's entry: every input through the host data file reader, the loader and, once the
-// engine runs, the chart window of each data set. The reader's files go into a private working
-// directory.
+// engine runs, the chart window of each data set. The reader's files and the settings the engine
+// writes at its start go into a private folder.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 #include "fuzz/host_data_fuzz.h"
 #include "host/host_loop.h"
-#include "host/window_exports.h"
+#include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 
 namespace {
@@ -18,9 +18,11 @@ bool g_engine = false;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::string work = "/tmp/host_data_libfuzzer_XXXXXX";
-    if (::mkdtemp(work.data())) hostsvc::SetWorkDir(work);
+    if (::mkdtemp(work.data())) {
+        hostsvc::SetWorkDir(work);
+        hostsvc::SetSettingsFolder(work);
+    }
     g_engine = host::HostSessionStart();
-    if (g_engine) host::_INIT_GRAPHICS();
     return 0;
 }
 
