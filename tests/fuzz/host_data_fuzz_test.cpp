@@ -7,6 +7,7 @@
 // or a refusal without an error code fails the test.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -26,9 +27,14 @@ namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(CE_SOURCE_DIR) / "tests/fuzz/host-data-corpus";
 // Every how many-th damaged input also goes through the chart road (a chart build costs much
-// more than a load).
-constexpr size_t kRoadEvery = 23;
-constexpr int kRandomCases = 1500;
+// more than a load), and the random cases. CE_FUZZ_DEEP=1 takes every input through the road and
+// twenty times the random cases, for a longer search by hand.
+bool Deep() {
+    const char* deep = std::getenv("CE_FUZZ_DEEP");
+    return deep && *deep && *deep != '0';
+}
+const size_t kRoadEvery = Deep() ? 1 : 23;
+const int kRandomCases = Deep() ? 30000 : 1500;
 
 // A status a person can be told: listed, or refused with the reader's error code.
 void ExpectClearOutcome(const fuzz::HostDataOutcome& o) {
@@ -109,7 +115,7 @@ TEST_F(HostDataFuzzTest, RandomDamageReadsWithoutHarm) {
     std::mt19937 random(20261227u);
     for (int i = 0; i < kRandomCases; ++i) {
         const fuzz::Bytes mutated = fuzz::MutateHostData(seeds[random() % seeds.size()].bytes, random);
-        Run(mutated, i % kRoadEvery == 0);
+        Run(mutated, static_cast<size_t>(i) % kRoadEvery == 0);
     }
 }
 
