@@ -4,11 +4,13 @@
 #include <stdlib.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/host_data_fuzz.h"
 #include "host/host_loop.h"
+#include "platform/graphics/drivers.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 
@@ -23,6 +25,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         hostsvc::SetSettingsFolder(work);
     }
     g_engine = host::HostSessionStart();
+    // At the fuzzer's exit the session ends and the graphics system lets its blocks go while
+    // their pool is still there (the pools are static objects made after it).
+    std::atexit([] {
+        if (g_engine) host::HostSessionEnd();
+        gfx::ResetSystem();
+    });
     return 0;
 }
 
