@@ -10,7 +10,6 @@
 
 #include "fuzz/host_data_fuzz.h"
 #include "host/host_loop.h"
-#include "platform/graphics/drivers.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 
@@ -25,12 +24,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         hostsvc::SetSettingsFolder(work);
     }
     g_engine = host::HostSessionStart();
-    // At the fuzzer's exit the session ends and the graphics system lets its blocks go while
-    // their pool is still there (the pools are static objects made after it).
-    std::atexit([] {
-        if (g_engine) host::HostSessionEnd();
-        gfx::ResetSystem();
-    });
+    // The engine's static objects are not torn down at the fuzzer's exit (the graphics system
+    // would free its blocks into pools destroyed before it): this runs before their destructors.
+    std::atexit([] { std::_Exit(0); });
     return 0;
 }
 
