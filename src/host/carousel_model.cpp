@@ -76,6 +76,9 @@ void CarouselModel::AddHostDataFile(const char* name) {
             CarouselEntryDestroy(e);
         }
     } else {
+        // A listing that stopped part way keeps the entries it made: their spooled files go.
+        for (model::DataSetEntryRec* d = head; d != nullptr; d = d->next)
+            if (d->name != nullptr) util::FileDelete(d->name);
         toolkit::ManagerMessageBox(kUnreadable, 0, nullptr);
     }
     model::DataSetList::Free(head);

@@ -49,8 +49,9 @@ public:
     CarouselModel& operator=(const CarouselModel&) = delete;
 
     // Adds the charts of a host data file (event 1015) and deletes the file: usable data sets are
-    // appended, refused ones lose their spooled file. A file that cannot be read shows 7177. With
-    // no entries afterwards the carousel closes.
+    // appended, refused ones lose their spooled file. A file that cannot be read shows 7177 and
+    // leaves no spooled file (a listing that stopped part way included). With no entries
+    // afterwards the carousel closes.
     void AddHostDataFile(const char* name);
     // Appends one entry (owned from then on).
     void Append(CarouselEntryRec* entry);

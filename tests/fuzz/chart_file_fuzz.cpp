@@ -1,12 +1,7 @@
 // The fuzz entry of the chart file reader.
 #include "fuzz/chart_file_fuzz.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "charts/category/population_table.h"
 #include "charts/pie/pie_records.h"
@@ -18,6 +13,7 @@
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
 #include "files/type_block_table.h"
+#include "fuzz/fuzz_scratch.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "render/chart_context.h"
@@ -130,18 +126,7 @@ void FreeFamilyArrays(render::ChartContextRec& c, int32_t type) {
         charts::scatter::SmatrixFree(c.typeBlock->smatrix);
 }
 
-// The scratch file of this process, removed when it ends.
-const std::string& ScratchPath() {
-    static const std::string path = [] {
-        const char* dir = std::getenv("TMPDIR");
-        std::string p = std::string(dir && *dir ? dir : "/tmp") + "/chart_file_fuzz_XXXXXX";
-        const int fd = mkstemp(p.data());
-        if (fd >= 0) close(fd);
-        std::atexit([] { std::remove(ScratchPath().c_str()); });
-        return p;
-    }();
-    return path;
-}
+constexpr const char* kScratchStem = "chart_file_fuzz";
 
 // The interval axis's texts and lines, while the histogram family (which frees them with the
 // context) is not built in.
@@ -154,20 +139,13 @@ void FreeIntervalAxis(render::HistAxisRec* a) {
     render::RefLineItemList::Free(&a->refhead, &a->refcount);
 }
 
-bool WriteScratch(const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(ScratchPath().c_str(), "wb");
-    if (!f) return false;
-    const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
-
 }  // namespace
 
 int32_t ChartFileFuzzOne(const uint8_t* data, size_t size) {
-    if (!WriteScratch(data, size)) return -1;
+    if (!WriteScratch(kScratchStem, data, size)) return -1;
     int32_t type = -1, status = files::kFileOk;
     int16_t fromFile = 0;
-    FILE* f = files::ChartFileOpenRead(ScratchPath().c_str(), &type, &fromFile, &status);
+    FILE* f = files::ChartFileOpenRead(ScratchPath(kScratchStem).c_str(), &type, &fromFile, &status);
     if (!f) return -1;
     model::DataMatrix* before = model::DmGetCurrentMatrix();
     if (status != files::kFileOk || type < 0 || type >= render::kChartTypeCount ||

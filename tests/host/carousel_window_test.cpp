@@ -17,7 +17,7 @@
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/window_exports.h"
-#include "host_fixture.h"
+#include "carousel_fixture.h"
 #include "model/host_data_file.h"
 #include "platform/hostsvc/printing.h"
 #include "platform/hostsvc/workdir.h"
@@ -36,27 +36,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CarouselWindowTest : public HostTest {
+class CarouselWindowTest : public CarouselTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        hostsvc::SetHostOptionDefaultByName(100, "NoAdjustSVGA", "1");
-        hostsvc::SetWorkDir(work_.Path());
-        toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
-        ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
-        hostsvc::ResetPrinting();
-        host::_INIT_GRAPHICS();
-    }
     void TearDown() override {
         toolkit::ClearDialogScripts();
         toolkit::SetScriptedChoice(nullptr);
         hostsvc::ClearAnswers();
-        host::_CLEANUP_GRAPHICS();
-        model::HdfCleanUp();
-        hostsvc::SetWorkDir("");
-        toolkit::SetDialogTemplateFolder("");
-        hostsvc::ResetPrinting();
-        HostTest::TearDown();
+        CarouselTest::TearDown();
     }
     // A host data file of the sample's first `n` data sets, handed over as the engine's own.
     std::string HostFile(size_t n, const std::string& name = "in.hdf") {
@@ -103,7 +89,6 @@ protected:
         }
         toolkit::DispatchPendingEvents();
     }
-    support::ScratchFolder work_;
 };
 
 TEST_F(CarouselWindowTest, ThreeChartsStepAroundThroughTheMenuAndTheStrip) {
