@@ -7,44 +7,24 @@
 #include <filesystem>
 #include <string>
 
+#include "bars_session.h"
 #include "host/chart_print.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
 #include "host/host_loop.h"
 #include "host/window_exports.h"
-#include "model/host_data_file.h"
-#include "model/host_data_set_list.h"
 #include "platform/hostsvc/printing.h"
-#include "platform/hostsvc/settings_folder.h"
-#include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/window_base.h"
-#include "support/host_data_writer.h"
-#include "support/table_data_set.h"
 
 namespace {
 
 // A chart window on the bars for the length of one benchmark.
 class BarsWindow {
 public:
-    explicit BarsWindow(benchmark::State& state) : work_(std::filesystem::temp_directory_path() / "chart_output_bench") {
-        std::filesystem::create_directories(work_ / "settings");
-        hostsvc::SetWorkDir(work_.string());
-        hostsvc::SetSettingsFolder((work_ / "settings").string());
-        const std::string file = (work_ / "bars.hdf").string();
-        support::HostDataFile().AddDataSet(support::TableDataSet("bars", 2, 3, 200, 1)).Write(file);
-        model::DataSetEntryRec* head = nullptr;
-        if (model::DataSetList::Load(file.c_str(), &head) != model::kHdfGood || !head) {
-            state.SkipWithError("the data set could not be listed");
-            return;
-        }
-        const std::string source = head->name;
-        model::DataSetList::Free(head);
-        if (!host::HostSessionStart()) {
-            state.SkipWithError("the engine did not start");
-            return;
-        }
-        const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(source.c_str(), "bars", 0, 0, 0, 0);
+    explicit BarsWindow(benchmark::State& state) : session_(state, "chart_output_bench") {
+        if (session_.Source().empty()) return;
+        const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(session_.Source().c_str(), "bars", 0, 0, 0, 0);
         host::HostDrainEvents();
         window_ = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w));
         if (!window_ || !window_->View() || !window_->View()->GetChart()) {
@@ -52,18 +32,11 @@ public:
             window_ = nullptr;
         }
     }
-    ~BarsWindow() {
-        host::HostSessionEnd();
-        model::HdfCleanUp();
-        hostsvc::SetWorkDir("");
-        hostsvc::SetSettingsFolder("");
-        std::filesystem::remove_all(work_);
-    }
     host::ChartView* View() const { return window_ ? window_->View() : nullptr; }
-    const std::filesystem::path& Work() const { return work_; }
+    const std::filesystem::path& Work() const { return session_.Work(); }
 
 private:
-    std::filesystem::path work_;
+    bench::BarsSession session_;
     host::ChartWindow* window_ = nullptr;
 };
 
