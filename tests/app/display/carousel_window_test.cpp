@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics/png_reader.h"
+#include "screen_run.h"
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b, int top) {
-    int64_t n = 0;
-    for (int y = top; y < a.height && y < b.height; ++y) {
-        for (int x = 0; x < a.width && x < b.width; ++x) {
-            const gfx::RgbPixel p = a.At(x, y), q = b.At(x, y);
-            n += std::abs(p.r - q.r) > 16 || std::abs(p.g - q.g) > 16 || std::abs(p.b - q.b) > 16;
-        }
-    }
-    return n;
-}
+using display::CountDifferent;
 
 void WriteSets(const std::string& path, size_t first, size_t n) {
     support::HostDataFile file;
@@ -36,20 +28,18 @@ void WriteSets(const std::string& path, size_t first, size_t n) {
 
 TEST(CarouselWindow, ANextArrowClickedOnTheScreenShowsTheSecondChart) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
-    support::ScratchFolder here;
-    std::filesystem::create_directories(here.File("settings"));
+    display::ScreenRun run;
+    const support::ScratchFolder& here = run.here;
     WriteSets(here.File("three.hdf"), 0, 3);
     WriteSets(here.File("from-second.hdf"), 1, 2);
-    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
-    const std::string cd = "cd '" + here.Path() + "' && ";
     const std::string click = "carousel three.hdf --click 290,15 --screenshot ";
-    support::AppRun onScreen = support::RunApp(program, click + "window.png", cd);
+    support::AppRun onScreen = run.OnScreen(click + "window.png");
     ASSERT_EQ(onScreen.status, 0) << onScreen.out;
-    support::AppRun headless = support::RunApp(program, click + "picture.png", cd + "env -u DISPLAY ");
+    support::AppRun headless = run.Headless(click + "picture.png");
     ASSERT_EQ(headless.status, 0) << headless.out;
-    support::AppRun second = support::RunApp(program, "carousel from-second.hdf --screenshot second.png", cd);
+    support::AppRun second = run.OnScreen("carousel from-second.hdf --screenshot second.png");
     ASSERT_EQ(second.status, 0) << second.out;
-    support::AppRun first = support::RunApp(program, "carousel three.hdf --screenshot first.png", cd);
+    support::AppRun first = run.OnScreen("carousel three.hdf --screenshot first.png");
     ASSERT_EQ(first.status, 0) << first.out;
     gfx::RgbImage window, picture, secondChart, firstChart;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));

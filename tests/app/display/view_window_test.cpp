@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/graphics/png_reader.h"
+#include "screen_run.h"
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
@@ -14,26 +15,23 @@
 
 namespace {
 
-int64_t CountDifferent(const gfx::RgbImage& a, const gfx::RgbImage& b) {
-    int64_t n = 0;
-    for (size_t i = 0; i + 2 < a.rgb.size() && i + 2 < b.rgb.size(); i += 3) {
-        bool differs = false;
-        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a.rgb[i + k] - b.rgb[i + k]) > 16;
-        n += differs;
-    }
-    return n;
-}
+using display::CountDifferent;
 
-TEST(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
-    support::ScratchFolder here;
-    std::filesystem::create_directories(here.File("settings"));
-    support::WriteBytes(here.File("sample.hdf"), support::SampleHostDataFile());
-    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
-    const std::string cd = "cd '" + here.Path() + "' && ";
-    support::AppRun onScreen = support::RunApp(program, "view sample.hdf 1 --screenshot window.png", cd);
+// A scratch folder holding the sample host data file.
+class ViewWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+        support::WriteBytes(run_.here.File("sample.hdf"), support::SampleHostDataFile());
+    }
+    display::ScreenRun run_;
+    const support::ScratchFolder& here = run_.here;
+};
+
+TEST_F(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
+    support::AppRun onScreen = run_.OnScreen("view sample.hdf 1 --screenshot window.png");
     ASSERT_EQ(onScreen.status, 0) << onScreen.out;
-    support::AppRun headless = support::RunApp(program, "view sample.hdf 1 --screenshot picture.png", cd + "env -u DISPLAY ");
+    support::AppRun headless = run_.Headless("view sample.hdf 1 --screenshot picture.png");
     ASSERT_EQ(headless.status, 0) << headless.out;
     gfx::RgbImage window, picture;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
@@ -45,17 +43,11 @@ TEST(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
     EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
 }
 
-TEST(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
-    support::ScratchFolder here;
-    std::filesystem::create_directories(here.File("settings"));
-    support::WriteBytes(here.File("sample.hdf"), support::SampleHostDataFile());
-    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
-    const std::string cd = "cd '" + here.Path() + "' && ";
+TEST_F(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
     const std::string args = "view sample.hdf 1 --click 185,400 --screenshot ";
-    support::AppRun onScreen = support::RunApp(program, args + "window.png", cd);
+    support::AppRun onScreen = run_.OnScreen(args + "window.png");
     ASSERT_EQ(onScreen.status, 0) << onScreen.out;
-    support::AppRun headless = support::RunApp(program, args + "picture.png", cd + "env -u DISPLAY ");
+    support::AppRun headless = run_.Headless(args + "picture.png");
     ASSERT_EQ(headless.status, 0) << headless.out;
     gfx::RgbImage window, picture, golden;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
@@ -70,26 +62,20 @@ TEST(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
     EXPECT_LE(CountDifferent(window, golden), tolerance);
     // The selection's handles are on the screen: the click changed the picture.
     gfx::RgbImage plain;
-    support::AppRun unclicked = support::RunApp(program, "view sample.hdf 1 --screenshot plain.png", cd);
+    support::AppRun unclicked = run_.OnScreen("view sample.hdf 1 --screenshot plain.png");
     ASSERT_EQ(unclicked.status, 0) << unclicked.out;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("plain.png"), plain));
     EXPECT_GT(CountDifferent(window, plain), 20);
 }
 
-TEST(ViewWindow, TheToolStripsDrawTheirButtonsOnTheScreen) {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
-    support::ScratchFolder here;
-    std::filesystem::create_directories(here.File("settings"));
-    support::WriteBytes(here.File("sample.hdf"), support::SampleHostDataFile());
-    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine --settings settings --workdir . ";
-    const std::string cd = "cd '" + here.Path() + "' && ";
+TEST_F(ViewWindow, TheToolStripsDrawTheirButtonsOnTheScreen) {
     const std::string args = "view sample.hdf 19 --size 1000x600 --whole --screenshot ";
-    support::AppRun onScreen = support::RunApp(program, args + "window.png", cd);
+    support::AppRun onScreen = run_.OnScreen(args + "window.png");
     ASSERT_EQ(onScreen.status, 0) << onScreen.out;
-    support::AppRun headless = support::RunApp(program, args + "picture.png", cd + "env -u DISPLAY ");
+    support::AppRun headless = run_.Headless(args + "picture.png");
     ASSERT_EQ(headless.status, 0) << headless.out;
     // The rotation-mode button pressed as GTK presses it; a turn button clicked on the screen.
-    support::AppRun rotating = support::RunApp(program, "view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot r.png", cd);
+    support::AppRun rotating = run_.OnScreen("view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot r.png");
     ASSERT_EQ(rotating.status, 0) << rotating.out;
     gfx::RgbImage window, picture, tools;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
