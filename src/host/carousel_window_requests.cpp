@@ -96,8 +96,7 @@ void CarouselWindow::HostRequest(toolkit::EventMessage& m) {
         case kRequestAppClosing:
             RenameFiles();
             SetNoDestroyOnCleanup();
-            // No later toolkit event reaches this object.
-            if (toolkit::AppDataRec* data = toolkit::GetAppData(GetXvtWindow())) data->windowObject = nullptr;
+            DetachFromToolkitWindow();
             return;
         case kRequestSettings:
             LoadChartAspectRatio();

@@ -92,8 +92,7 @@ void ChartWindow::AppClosing() {
     if (counted_) NoteChartWindowClosed();
     counted_ = false;
     if (ActiveChartWindow() == this) ForgetActiveChartWindow();
-    // No later toolkit event reaches this object.
-    if (toolkit::AppDataRec* data = toolkit::GetAppData(GetXvtWindow())) data->windowObject = nullptr;
+    DetachFromToolkitWindow();
 }
 
 int16_t ChartWindow::NameInUse(const std::string& fileName) const {

@@ -90,10 +90,15 @@ WindowBase::~WindowBase() {
     if (!rec_) return;
     const WindowId w = rec_->xvtWindow;
     // The toolkit window outlives no object: its events stop reaching this one.
-    if (AppDataRec* data = GetAppData(w); data && data->windowObject == this) data->windowObject = nullptr;
+    DetachFromToolkitWindow();
     if (!rec_->closing) DestroyWindow(w);
     FreeRecord(rec_);
     rec_ = nullptr;
+}
+
+void WindowBase::DetachFromToolkitWindow() {
+    if (!rec_) return;
+    if (AppDataRec* data = GetAppData(rec_->xvtWindow); data && data->windowObject == this) data->windowObject = nullptr;
 }
 
 void WindowBase::ReleaseRecord() {

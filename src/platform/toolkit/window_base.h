@@ -92,6 +92,8 @@ public:
     WindowBase* Parent() const { return rec_ ? rec_->parent : nullptr; }
     // Called by the destroy event: the object keeps no record.
     void ReleaseRecord();
+    // No later event of the toolkit window reaches this object (the window stays).
+    void DetachFromToolkitWindow();
 
 protected:
     struct TopLevelTag {};
