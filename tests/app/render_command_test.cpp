@@ -196,7 +196,8 @@ TEST_F(RenderCommand, ScatterplotsOfEmptyData) {
         }
         // A regression line through one distinct point is a fit status, told as a note.
         if (n == 3 || n == 4) {
-            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152: The fit line is not drawn"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152: The fit line is not drawn"), std::string::npos)
+                << r.out;
         }
     }
 }
@@ -271,23 +272,6 @@ TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     }
 }
 
-// A pie data set of one series over the cases.
-support::Bytes PieFile(const std::vector<double>& values) {
-    namespace rec = support::rec;
-    const int32_t n = static_cast<int32_t>(values.size());
-    support::DataSet d{1, {rec::DataSetTitle("Pie"), rec::ChartKind(1), rec::SeriesCount(1), rec::RowCount(n),
-                           rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
-                           rec::ColumnLabel(1, "Value")}};
-    for (int32_t i = 0; i < n; ++i) {
-        d.records.push_back(rec::RowLabel(i + 1, "case " + std::to_string(i + 1)));
-        d.records.push_back(rec::Cell(i + 1, 1, values[i]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    support::HostDataFile file;
-    file.AddDataSet(d);
-    return file.Build();
-}
-
 TEST_F(RenderCommand, APieDrawnTwiceGivesTheSameBytes) {
     ASSERT_EQ(Run("render sample.hdf 13 -o first.png").status, 0);
     ASSERT_EQ(Run("render sample.hdf 13 -o second.png").status, 0);
@@ -301,10 +285,11 @@ TEST_F(RenderCommand, PiesThatCannotBeDrawnFailAndWriteNoPicture) {
         const char* message;
     } cases[] = {{"both signs", {4, -1, 3}, "chart error 4000 (message 7181: A pie cannot show values of both signs."},
                  {"all zeros", {0, 0, 0}, "chart error 4001 (message 7182: The pie has no value"},
-                 {"3249 cases", std::vector<double>(3249, 1.0), "chart error 9 (message 7144: The chart cannot be drawn"}};
+                 {"3249 cases", std::vector<double>(3249, 1.0),
+                  "chart error 9 (message 7144: The chart cannot be drawn"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        support::WriteBytes(here_.File("pie.hdf"), PieFile(c.values));
+        support::WriteBytes(here_.File("pie.hdf"), support::PieHostDataFile(c.values));
         support::AppRun r = Run("render pie.hdf -o refused.png");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
