@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
         break;
     }
     hostsvc::SetSettingsFolder(options.settingsDir);
+    // The run goes on with the defaults; the settings it would write are lost.
+    if (const std::string problem = hostsvc::SettingsFolderProblem(); !problem.empty())
+        std::fprintf(stderr, "chartengine: %s\n", problem.c_str());
     // The host application's own defaults for options its settings do not hold: charts in colour.
     hostsvc::SetHostOptionDefault(100, 131, "1");
     // 96 pixels make an inch on every screen, as the pictures of `render` assume.
