@@ -69,11 +69,10 @@ struct CarouselArgs {
 };
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR]\n"
-                 "       [--save-all DIR [--prefix P]] [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png]\n"
-                 "       [--size WxH] [--quit]\n");
-    return 2;
+    return app::UsageError("carousel",
+                           "usage: chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR]\n"
+                           "       [--save-all DIR [--prefix P]] [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png]\n"
+                           "       [--size WxH] [--quit]\n");
 }
 
 bool EndsWith(const std::string& s, const char* end) {
@@ -106,24 +105,31 @@ bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
         } else if (s == "--print" && more) {
             a->print = args[++i];
         } else if (s == "--click" && more) {
-            if (!ParseClick(args[++i], a)) return false;
+            if (!ParseClick(args[++i], a))
+                return app::NoteArgumentProblem("--click " + args[i] + ": X,Y, two whole pixels from 0 to " +
+                                                std::to_string(app::kMaxPictureSide));
             a->click = true;
         } else if (s == "--screenshot" && more) {
             a->screenshot = args[++i];
         } else if (s == "--size" && more) {
-            if (!app::ParsePictureSize(args[++i], &a->width, &a->height)) return false;
+            if (!app::ParseSizeOption(args[++i], &a->width, &a->height)) return false;
         } else if (s == "--quit") {
             a->quit = true;
         } else if (!s.empty() && s[0] == '-') {
-            return false;
+            return app::NoteUnknownOption(s);
         } else {
             a->files.push_back(s);
         }
     }
-    if (a->files.empty() || (a->pictures && a->prod.empty()) || (a->prefixGiven && a->saveAll.empty())) return false;
-    if (!a->print.empty() && !EndsWith(a->print, ".pdf")) return false;
-    if (!a->screenshot.empty() && !EndsWith(a->screenshot, ".png")) return false;
-    return a->prod.empty() || a->saveAll.empty();
+    if (a->files.empty()) return app::NoteArgumentProblem("no FILE: name one host data file or more");
+    if (a->pictures && a->prod.empty()) return app::NoteArgumentProblem("--pictures: only with --prod NAME");
+    if (a->prefixGiven && a->saveAll.empty()) return app::NoteArgumentProblem("--prefix: only with --save-all DIR");
+    if (!a->print.empty() && !EndsWith(a->print, ".pdf"))
+        return app::NoteArgumentProblem("--print " + a->print + ": the printer writes a .pdf file");
+    if (!a->screenshot.empty() && !EndsWith(a->screenshot, ".png"))
+        return app::NoteArgumentProblem("--screenshot " + a->screenshot + ": a .png file");
+    if (!a->prod.empty() && !a->saveAll.empty()) return app::NoteArgumentProblem("--prod and --save-all: one of them at most");
+    return true;
 }
 
 // A copy of the host data file in the working directory, which the carousel deletes once it has

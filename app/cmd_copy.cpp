@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
@@ -18,10 +19,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine copy SOURCE [N] -o BASE [--size WxH]\n"
-                 "       (writes BASE.svg and BASE.png; the size is the view's client size)\n");
-    return 2;
+    return app::UsageError("copy",
+                           "usage: chartengine copy SOURCE [N] -o BASE [--size WxH]\n"
+                           "       (writes BASE.svg and BASE.png; the size is the view's client size)\n");
 }
 
 // Copies and writes the two files; `report` gets the line that says what was written.

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "arguments.h"
 #include "command.h"
 #include "output_file.h"
 #include "controls/active_window_events.h"
@@ -30,17 +31,18 @@
 
 namespace {
 
-// Prints each box and question as one line; a question takes its --answer (else yes).
+// Prints each box and question as one line with its text; a question takes its --answer (else yes).
 class PrintingHandler : public hostsvc::MessageHandler {
 public:
     int16_t Show(const hostsvc::Message& m) override {
+        const std::string text = m.text.empty() ? "" : ": " + m.text;
         if (m.kind != hostsvc::MessageKind::Question) {
-            std::printf("message %d\n", m.id);
+            std::printf("message %d%s\n", m.id, text.c_str());
             return hostsvc::kAnswerOk;
         }
         int16_t answer = 1;
         hostsvc::FindAnswer(m.id, &answer);
-        std::printf("question %d answer %d\n", m.id, answer);
+        std::printf("question %d answer %d%s\n", m.id, answer, text.c_str());
         return answer;
     }
 };
@@ -75,9 +77,9 @@ void PrintOpenings(const dialogs::DialogSample& s) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
-    return 2;
+    return app::UsageError(
+        "dialog",
+        "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
 }
 
 bool ReadFile(const std::string& name, std::string* text) {
@@ -140,6 +142,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         } else if (args[i] == "--screenshot" && i + 1 < args.size()) {
             screenshot = args[++i];
         } else {
+            app::NoteUnknownOption(args[i]);
             return Usage();
         }
     }

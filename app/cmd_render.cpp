@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
@@ -13,12 +14,11 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine render SOURCE [N] -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--turn DX,DY,DZ]\n"
-                 "       [--rotating] [--template T.cht [--template-texts]]\n"
-                 "       (SOURCE a host data file, N counting its data sets from 1, or a chart file;\n"
-                 "        the size is in pixels, default 1000x600)\n");
-    return 2;
+    return app::UsageError("render",
+                           "usage: chartengine render SOURCE [N] -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--turn DX,DY,DZ]\n"
+                           "       [--rotating] [--template T.cht [--template-texts]]\n"
+                           "       (SOURCE a host data file, N counting its data sets from 1, or a chart file;\n"
+                           "        the size is in pixels, default 1000x600)\n");
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
@@ -12,10 +13,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH] [--template T.cht [--template-texts]]\n"
-                 "       (SOURCE a host data file, N counting its data sets from 1, or a chart file)\n");
-    return 2;
+    return app::UsageError("save",
+                           "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH] [--template T.cht [--template-texts]]\n"
+                           "       (SOURCE a host data file, N counting its data sets from 1, or a chart file)\n");
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
