@@ -250,7 +250,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         return 1;
     }
     int status = 1;
-    if (app::StartEngine() && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
+    if (app::StartEngine("view") && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
