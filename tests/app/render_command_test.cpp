@@ -271,23 +271,6 @@ TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     }
 }
 
-// A pie data set of one series over the cases.
-support::Bytes PieFile(const std::vector<double>& values) {
-    namespace rec = support::rec;
-    const int32_t n = static_cast<int32_t>(values.size());
-    support::DataSet d{1, {rec::DataSetTitle("Pie"), rec::ChartKind(1), rec::SeriesCount(1), rec::RowCount(n),
-                           rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
-                           rec::ColumnLabel(1, "Value")}};
-    for (int32_t i = 0; i < n; ++i) {
-        d.records.push_back(rec::RowLabel(i + 1, "case " + std::to_string(i + 1)));
-        d.records.push_back(rec::Cell(i + 1, 1, values[i]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    support::HostDataFile file;
-    file.AddDataSet(d);
-    return file.Build();
-}
-
 TEST_F(RenderCommand, APieDrawnTwiceGivesTheSameBytes) {
     ASSERT_EQ(Run("render sample.hdf 13 -o first.png").status, 0);
     ASSERT_EQ(Run("render sample.hdf 13 -o second.png").status, 0);
@@ -304,7 +287,7 @@ TEST_F(RenderCommand, PiesThatCannotBeDrawnFailAndWriteNoPicture) {
                  {"3249 cases", std::vector<double>(3249, 1.0), "chart error 9 (message 7144)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        support::WriteBytes(here_.File("pie.hdf"), PieFile(c.values));
+        support::WriteBytes(here_.File("pie.hdf"), support::PieHostDataFile(c.values));
         support::AppRun r = Run("render pie.hdf -o refused.png");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
