@@ -512,6 +512,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                 ok = false;
                 continue;
             }
+            host::SetCarouselShownName(copy, file);
             host::_BUILD_CAROUSEL_WINDOW(copy.c_str(), 0, 0, 0, 0, 0);
             host::HostDrainEvents();
         }

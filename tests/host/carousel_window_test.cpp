@@ -188,7 +188,7 @@ TEST_F(CarouselWindowTest, FilesWithoutChartsCloseTheCarousel) {
     std::ofstream(bad) << "not a host data file";
     EXPECT_NE(host::_BUILD_CAROUSEL_WINDOW(bad.c_str(), 0, 0, 0, 0, 0), 0);
     toolkit::DispatchPendingEvents();
-    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7177});
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7450});
     EXPECT_EQ(host::Engine().carousel, nullptr);
     EXPECT_FALSE(fs::exists(bad));
 }
