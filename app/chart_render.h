@@ -17,6 +17,8 @@ namespace app {
 // False when the engine is not ready, said on the standard error under the command's name with
 // the settings file that could not be used and why.
 bool StartEngine(const std::string& command);
+// "message ID: its text" ("message ID" for an id without a text).
+std::string MessageWithText(int32_t id);
 // A short name of a chart type ("line", "bar", ...; "chart type N" for the others).
 std::string ChartTypeName(int32_t type);
 
