@@ -11,6 +11,7 @@
 // (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "host/rotation_tool_window.h"
 #include "host/window_exports.h"
 #include "platform/graphics/window_driver.h"
+#include "platform/hostsvc/messages.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
@@ -56,6 +58,7 @@ struct ViewRun {
     bool gtk = false;
     bool written = false;
     bool failed = false;
+    bool chartChecked = false;
     int idleSteps = 0;
 };
 
@@ -158,6 +161,16 @@ void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
     }
 }
 
+// Once drawn, a chart that gave an error (its box answered) fails the command as `render` does.
+bool ChartDrewWell(ViewRun& run) {
+    if (run.chartChecked) return true;
+    run.chartChecked = true;
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(run.top));
+    if (app::CheckDrawnChart(window ? window->View() : nullptr, run.request.file, "view")) return true;
+    run.failed = true;
+    return false;
+}
+
 bool Step(void* context) {
     ViewRun& run = *static_cast<ViewRun*>(context);
     if (!toolkit::WindowExists(run.top)) return false;
@@ -165,6 +178,7 @@ bool Step(void* context) {
     TryClick(run, view);
     TryPress(run, view);
     if (run.failed) return false;
+    if ((!run.screenshot.empty() || run.quit) && Drawn(run, view) && !ChartDrewWell(run)) return false;
     if (run.clicked && ++run.stepsSinceClick > 20000) {
         std::fprintf(stderr, "chartengine view: the click was never handled\n");
         run.failed = true;
@@ -270,8 +284,13 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
         return 1;
     }
+    // With --screenshot or --quit nobody is there to answer a box on the screen: each is printed
+    // and answered as headless (OK, or its --answer), so that the command ends.
+    hostsvc::StderrMessageHandler answers;
+    std::optional<hostsvc::ScopedMessageHandler> headless;
+    if (!run.screenshot.empty() || run.quit) headless.emplace(answers);
     int status = 1;
-    if (app::StartEngine() && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
+    if (app::StartEngine("view") && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
@@ -292,6 +311,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    headless.reset();
     toolkit::gtk::PresenterStop();
     if (status == 0 && run.written && !shot.CheckWritten("view")) status = 1;
     if (status == 0 && run.written) std::printf("wrote %s\n", run.screenshot.c_str());

@@ -154,7 +154,9 @@ TEST_F(CarouselCommand, FilesThatAreNotThereOrHoldNoChart) {
     support::WriteBytes(here_.File("bad.hdf"), {'n', 'o', 't'});
     support::AppRun bad = Run("carousel bad.hdf --prod OUT");
     EXPECT_NE(bad.status, 0);
-    EXPECT_NE(bad.out.find("message 7177"), std::string::npos) << bad.out;
+    // Named by the user's file, not the carousel's copy of it.
+    EXPECT_NE(bad.out.find("message 7450"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("The file bad.hdf could not be read."), std::string::npos) << bad.out;
     EXPECT_FALSE(Exists("OUT1.cht"));
     EXPECT_TRUE(fs::is_empty(here_.File("work")));
     EXPECT_EQ(Run("carousel").status, 2);
