@@ -26,6 +26,7 @@
 #include "chart_render.h"
 #include "command.h"
 #include "data_sets.h"
+#include "output_file.h"
 #include "host/app_quit.h"
 #include "host/carousel_dialogs.h"
 #include "host/carousel_strip.h"
@@ -188,10 +189,15 @@ bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
         const win::MetafilePict* pict = win::GetMetafilePict(answer.picture);
         const win::PictureRecording* recording = pict ? win::GetMetaFile(pict->hMF) : nullptr;
         const std::string base = prefix + std::to_string(i + 1);
-        if (recording && WriteBytes(base + ".svg", recording->svg) && WriteBytes(base + ".png", recording->png)) {
+        app::OutputFile svg(base + ".svg"), png(base + ".png");
+        if (!recording) {
+            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            ok = false;
+        } else if (svg.CheckTarget("carousel") && png.CheckTarget("carousel") && WriteBytes(svg.path(), recording->svg) &&
+                   WriteBytes(png.path(), recording->png) && svg.CheckWritten("carousel") && png.CheckWritten("carousel")) {
             std::printf("wrote %s.svg and %s.png\n", base.c_str(), base.c_str());
         } else {
-            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            std::fprintf(stderr, "chartengine carousel: the picture of '%s' was not written\n", title.c_str());
             ok = false;
         }
         if (answer.picture) win::FreeMetafilePict(answer.picture);
@@ -204,9 +210,9 @@ bool SaveBatch(const std::string& dir) {
     bool ok = true;
     char title[72] = {};
     for (int k = 1; host::_GETCHARTNAME(title); ++k) {
-        const std::string file = dir + "/" + std::to_string(k) + ".cht";
-        if (host::_SAVECHARTAS(file.c_str())) {
-            std::printf("%s -> %s\n", title, file.c_str());
+        app::OutputFile file(dir + "/" + std::to_string(k) + ".cht");
+        if (file.CheckTarget("carousel") && host::_SAVECHARTAS(file.path().c_str()) && file.CheckWritten("carousel")) {
+            std::printf("%s -> %s\n", title, file.path().c_str());
             continue;
         }
         std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", title);
@@ -447,6 +453,15 @@ bool Step(void* context) {
 
 // ---- the run
 
+// The folders that the batch, the save-all and production mode write into take files; the
+// print's target can be written.
+bool OutputsWritable(const CarouselArgs& a) {
+    if (!a.batch.empty() && !app::CheckFolder(a.batch, "carousel")) return false;
+    if (!a.saveAll.empty() && !app::CheckFolder(a.saveAll, "carousel")) return false;
+    if (!a.prod.empty() && !app::OutputFile(a.prod + "1.cht").CheckTarget("carousel")) return false;
+    return a.print.empty() || app::OutputFile(a.print).CheckTarget("carousel");
+}
+
 // Gives the window a client area of width x height.
 void Resize(host::CarouselWindow& c, int32_t width, int32_t height) {
     const toolkit::WindowId w = c.GetXvtWindow();
@@ -463,10 +478,21 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
         hostsvc::PrinterSettings printer = hostsvc::GetPrinter();
         printer.pdfFile = a.print;
         hostsvc::SetPrinter(printer);
-        if (c.Print(0, 1)) {
+        app::OutputFile pdf(a.print);
+        bool printed = pdf.CheckTarget("carousel");
+        if (printed && !c.Print(0, 1)) {
+            std::fprintf(stderr, "chartengine carousel: nothing was printed\n");
+            printed = false;
+        }
+        // The other charts are on their pages; a chart that could not be drawn fails the print.
+        for (const std::string& title : c.UnprintedCharts()) {
+            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn: its page of '%s' is empty\n",
+                         title.c_str(), a.print.c_str());
+            printed = false;
+        }
+        if (printed && pdf.CheckWritten("carousel")) {
             std::printf("printed %s\n", a.print.c_str());
         } else {
-            std::fprintf(stderr, "chartengine carousel: nothing was printed\n");
             ok = false;
         }
     }
@@ -498,14 +524,23 @@ bool Finish(const CarouselArgs& a) {
     const bool closed = CloseAsked(*c);
     toolkit::SetScriptedChoice(nullptr);
     toolkit::ClearDialogScripts();
-    for (const std::string& name : hostsvc::ProdOutputReports()) std::printf("saved %s\n", name.c_str());
-    if (!closed) std::fprintf(stderr, "chartengine carousel: not every chart was saved\n");
-    return closed;
+    bool saved = closed;
+    for (const std::string& name : hostsvc::ProdOutputReports()) {
+        if (app::OutputFile(name).CheckWritten("carousel"))
+            std::printf("saved %s\n", name.c_str());
+        else
+            saved = false;
+    }
+    if (!saved) std::fprintf(stderr, "chartengine carousel: not every chart was saved\n");
+    return saved;
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     CarouselArgs a;
     if (!Parse(args, &a)) return Usage();
+    if (!OutputsWritable(a)) return 1;
+    app::OutputFile screenshot(a.screenshot);
+    if (!a.screenshot.empty() && !screenshot.CheckTarget("carousel")) return 1;
     app::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
     int status = 1;
@@ -536,7 +571,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                 std::fprintf(stderr, "chartengine carousel: the window closed before it was drawn\n");
         }
         ok = Finish(a) && ok;
-        if (run.written) std::printf("wrote %s\n", a.screenshot.c_str());
+        if (run.written && screenshot.CheckWritten("carousel"))
+            std::printf("wrote %s\n", a.screenshot.c_str());
+        else if (run.written)
+            ok = false;
         status = ok && c ? 0 : 1;
     }
     session.End();

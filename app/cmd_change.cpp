@@ -16,6 +16,7 @@
 #include "host/picture_output.h"
 #include "host/chart_view.h"
 #include "command.h"
+#include "output_file.h"
 #include "model/attr_hooks.h"
 #include "model/attr_mask_dump.h"
 #include "model/attr_set.h"
@@ -247,7 +248,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         setenv(model::kDumpVecsVariable, "1", 1);
     }
     request.afterDraw = [&change](host::ChartView& view) { return RunSteps(view, change); };
-    const int status = app::RenderDataSet(request, "change");
+    std::vector<std::string> written;
+    if (request.writePicture) written.push_back(request.output);
+    const int status = app::WithOutputFiles(written, "change", [&] { return app::RenderDataSet(request, "change"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
     return status;

@@ -16,6 +16,7 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "output_file.h"
 #include "controls/active_window_events.h"
 #include "controls/controls_lifecycle.h"
 #include "dialogs/dialog_samples.h"
@@ -68,7 +69,6 @@ void BeforeAction(toolkit::WindowId dialog, size_t remaining) {
     }
     shot->taken = toolkit::gtk::PresenterDialogScreenshot(dialog, shot->file);
     shot->failed = !shot->taken;
-    if (shot->taken) std::printf("wrote %s\n", shot->file.c_str());
 }
 
 void PrintOpenings(const dialogs::DialogSample& s) {
@@ -161,6 +161,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine dialog: --screenshot needs --script\n");
         return 1;
     }
+    app::OutputFile shotFile(screenshot);
+    if (!screenshot.empty() && !shotFile.CheckTarget("dialog")) return 1;
     const bool screen = (scriptFile.empty() || !screenshot.empty()) && toolkit::gtk::PresenterStart();
     if (!screen && scriptFile.empty()) {
         std::fprintf(stderr, "chartengine dialog: no display and no --script: nothing can answer the dialog\n");
@@ -194,6 +196,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!screenshot.empty() && !theShot.taken) {
         std::fprintf(stderr, "chartengine dialog: '%s' could not be written\n", screenshot.c_str());
         return 1;
+    }
+    if (!screenshot.empty()) {
+        if (!shotFile.CheckWritten("dialog")) return 1;
+        std::printf("wrote %s\n", screenshot.c_str());
     }
     return toolkit::ScriptFailures().empty() ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "host/picture_output.h"
 #include "host/chart_view.h"
 #include "command.h"
+#include "output_file.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "scene/busy_guard.h"
@@ -111,7 +112,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         request.writePicture = false;
     }
     request.afterDraw = [&pick](host::ChartView& view) { return PickOnChart(view, pick); };
-    const int status = app::RenderDataSet(request, "pick");
+    std::vector<std::string> written;
+    if (request.writePicture) written.push_back(request.output);
+    const int status = app::WithOutputFiles(written, "pick", [&] { return app::RenderDataSet(request, "pick"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
     return status;

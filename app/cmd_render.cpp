@@ -9,6 +9,7 @@
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ int Usage() {
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     app::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
-    const int status = app::RenderDataSet(request, "render");
+    const int status = app::WithOutputFiles({request.output}, "render",
+                                            [&] { return app::RenderDataSet(request, "render"); });
     if (status == 0) std::printf("wrote %s\n", request.output.c_str());
     return status;
 }

@@ -8,6 +8,7 @@
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     app::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
     request.saveTo = request.output;
-    const int status = app::RenderDataSet(request, "save");
+    const int status = app::WithOutputFiles({request.saveTo}, "save",
+                                            [&] { return app::RenderDataSet(request, "save"); });
     if (status == 0) std::printf("saved %s\n", request.saveTo.c_str());
     return status;
 }

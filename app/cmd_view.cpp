@@ -17,6 +17,7 @@
 #include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 #include "data_sets.h"
 #include "host/app_quit.h"
 #include "host/chart_view.h"
@@ -257,6 +258,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", run.screenshot.c_str());
         return 1;
     }
+    app::OutputFile shot(run.screenshot);
+    if (!run.screenshot.empty() && !shot.CheckTarget("view")) return 1;
     app::HostDataSession session;
     std::string name;
     int32_t type = -1;
@@ -290,6 +293,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     session.End();
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
+    if (status == 0 && run.written && !shot.CheckWritten("view")) status = 1;
     if (status == 0 && run.written) std::printf("wrote %s\n", run.screenshot.c_str());
     if (status == 0 && run.quit)
         std::printf("quit: %d window%s closed\n", run.windowsTold, run.windowsTold == 1 ? "" : "s");

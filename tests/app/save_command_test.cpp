@@ -229,7 +229,8 @@ TEST_F(SaveCommand, RefusalsAndFailures) {
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     const support::AppRun folder = Run("save sample.hdf 1 -o missing/x.cht");
     EXPECT_EQ(folder.status, 1);
-    EXPECT_NE(folder.out.find("The chart file could not be created."), std::string::npos) << folder.out;
+    EXPECT_NE(folder.out.find("cannot write 'missing/x.cht': No such file or directory"), std::string::npos) << folder.out;
+    EXPECT_EQ(folder.out.find("saved"), std::string::npos) << folder.out;
     EXPECT_EQ(Run("save sample.hdf 1").status, 2);
     ASSERT_EQ(Run("save sample.hdf 1 -o one.cht").status, 0);
     EXPECT_EQ(Run("render one.cht 2 -o x.png").status, 1);

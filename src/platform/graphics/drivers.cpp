@@ -147,7 +147,7 @@ void CollectDumps(const Segment& s, std::vector<std::pair<std::string, std::stri
     const OptionList& options = s.attrs.metafile;
     if (FindOption(options, "write") != nullptr) {
         const StoredOption* name = FindOption(options, "name");
-        std::string file = name == nullptr ? "metafile" : ToS(name->value);
+        std::string file = name == nullptr ? "metafile" : name->value;
         dumps->emplace_back(file, FullPathOf(&s));
     }
     for (const SubItem& item : s.subitems) {
@@ -389,7 +389,7 @@ void ResetSystem() {
     s.printers.clear();
     s.drivers.clear();
     // Fresh containers: no block of the old hooks stays behind (their pool may go next).
-    GVector<Segment*>().swap(s.openStack);
+    std::vector<Segment*>().swap(s.openStack);
     KeyMap().swap(s.keys);
     s.root.reset();
     s.aliases.clear();

@@ -308,19 +308,46 @@ int32_t LoadResourceStrings(const std::string& folder) {
     return count;
 }
 
-std::string DefaultResourceFolder() {
-    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
+namespace {
+
+bool HoldsStrings(const std::string& folder) {
+    return access((folder + "/" + kResourceStringsFile).c_str(), R_OK) == 0;
+}
+
+// The folder of the running program, "" when it cannot be read.
+std::string ProgramFolder() {
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        std::string dir(exe, static_cast<size_t>(n));
-        for (int up = 0; up < 3; ++up) {
-            const size_t slash = dir.rfind('/');
-            if (slash == std::string::npos) break;
-            dir.resize(slash);
-            const std::string candidate = dir + "/resources";
-            if (access((candidate + "/" + kResourceStringsFile).c_str(), R_OK) == 0) return candidate;
-        }
+    if (n <= 0) return "";
+    const std::string path(exe, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+// The installed folder of a program installed into PREFIX/CE_INSTALLED_PROGRAMS, "" otherwise.
+std::string InstalledFolder(const std::string& programFolder) {
+    const std::string programs = std::string("/") + CE_INSTALLED_PROGRAMS;
+    if (programFolder.size() <= programs.size() ||
+        programFolder.compare(programFolder.size() - programs.size(), programs.size(), programs) != 0)
+        return "";
+    return programFolder.substr(0, programFolder.size() - programs.size()) + "/" + CE_INSTALLED_RESOURCES;
+}
+
+}  // namespace
+
+std::string DefaultResourceFolder() {
+    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
+    const std::string programFolder = ProgramFolder();
+    if (const std::string installed = InstalledFolder(programFolder); !installed.empty() && HoldsStrings(installed))
+        return installed;
+    if (HoldsStrings(CE_SOURCE_RESOURCES)) return CE_SOURCE_RESOURCES;
+    std::string dir = programFolder;
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        const std::string candidate = dir + "/resources";
+        if (HoldsStrings(candidate)) return candidate;
+        const size_t slash = dir.rfind('/');
+        if (slash == std::string::npos) break;
+        dir.resize(slash);
     }
     return "resources";
 }
