@@ -144,6 +144,11 @@ bool StartEngine() {
     return host::HostSessionStart();
 }
 
+std::string MessageWithText(int32_t id) {
+    const std::string text = toolkit::ResStringText(id);
+    return "message " + std::to_string(id) + (text.empty() ? "" : ": " + text);
+}
+
 std::string ChartTypeName(int32_t type) {
     switch (type) {
         case 0: return "line";
@@ -207,17 +212,15 @@ bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std
                           : PieNoticeFails(type, c->header->noticeCode) ? c->header->noticeCode
                                                                         : 0;
     if (error != 0) {
-        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
-                     command.c_str(), error, render::ChartErrorMessageId(error));
+        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (%s)\n", command.c_str(),
+                     error, MessageWithText(render::ChartErrorMessageId(error)).c_str());
         return false;
     }
     // A class that hands its notice to the window clears the header's copy.
     const int32_t notice = c->header->noticeCode != 0 ? c->header->noticeCode : chart->GetReportedNotice();
-    if (notice != 0) {
-        const int32_t message = render::ChartErrorMessageId(notice);
-        std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d) %s\n", command.c_str(), notice,
-                     message, toolkit::ResStringText(message).c_str());
-    }
+    if (notice != 0)
+        std::fprintf(stderr, "chartengine %s: note: chart notice %d (%s)\n", command.c_str(), notice,
+                     MessageWithText(render::ChartErrorMessageId(notice)).c_str());
     return true;
 }
 
@@ -264,8 +267,10 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);
     if (ok && !saving && r.writePicture && !host::WritePictureOutput(view->GetXvtWindow())) {
-        std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
-                     host::PictureOutputError().c_str());
+        // The graphics' error names the file and the system's reason.
+        const std::string error = host::PictureOutputError();
+        std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(),
+                     error.empty() ? ("'" + r.output + "' could not be written").c_str() : error.c_str());
         ok = false;
     }
     session.End();

@@ -1,6 +1,9 @@
 // The stand-in host's set-up: messages, settings, options, working directory and texts.
 #include "host_setup.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -15,6 +18,9 @@ void SetUpHost(const Options& options) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
     hostsvc::SetSettingsFolder(options.settingsDir);
+    // The run goes on with the defaults; the settings it would write are lost.
+    if (const std::string problem = hostsvc::SettingsFolderProblem(); !problem.empty())
+        std::fprintf(stderr, "chartengine: %s\n", problem.c_str());
     // The host application's own defaults for options its settings do not hold: charts in colour.
     hostsvc::SetHostOptionDefault(100, 131, "1");
     // 96 pixels make an inch on every screen, as the pictures of `render` assume.

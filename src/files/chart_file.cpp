@@ -112,6 +112,18 @@ void WriteTypeBlock(const render::ChartContextRec& c, int32_t type, int32_t* sta
 
 }  // namespace
 
+std::string ChartFileStatusText(int32_t status) {
+    switch (status) {
+        case kFileOk: return "read whole";
+        case kFileEnded: return "the file ends where a record is due";
+        case kFileWrongTag: return "a record of the wrong kind";
+        case kFileBadVersion: return "a version other than 1 to 9";
+        case kFileBadMagic: return "not a chart file";
+        case kFileTooLong: return "a record longer than 65000 bytes, or damaged";
+        default: return std::strerror(status);
+    }
+}
+
 FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile, int32_t* status) {
     *fromFile = 1;
     FILE* f = util::FileOpen(name, "rb");

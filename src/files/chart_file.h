@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "files/record_codec.h"
 #include "render/chart_context.h"
@@ -20,6 +21,10 @@ namespace files {
 // answers null and leaves the status alone. Otherwise the 93-byte header is read: fewer bytes set
 // status 1, a magic other than 1111 status 4, else the chart type is the header's (the header
 // text is not compared, the version not checked here). The file is answered open in every case.
+// What a status of the chart-file readers and writers means, in a few words; for any other value,
+// the C library's text of that error number.
+std::string ChartFileStatusText(int32_t status);
+
 FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile, int32_t* status);
 // Closes a file that ChartFileOpenRead answered and forgets it; null is ignored.
 void ChartFileCloseRead(FILE* file);

@@ -17,7 +17,9 @@ void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
     files::ChartFileReadByVersion(chartFile, c, &status);
     files::ChartFileCloseRead(chartFile);
     chartFile = nullptr;
-    if (status != files::kFileOk) std::fprintf(stderr, "chart file read stopped: status %d\n", status);
+    if (status != files::kFileOk)
+        std::fprintf(stderr, "chart file read stopped: status %d (%s)\n", status,
+                     files::ChartFileStatusText(status).c_str());
     const int32_t orientation = c.header->orientation;
     uint8_t reserved[sizeof header.reserved];
     std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);

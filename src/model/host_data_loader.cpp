@@ -1,6 +1,7 @@
 // The data-set loader: sizing scan, fill pass by record tag, closing steps.
 #include "model/host_data_loader.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
@@ -473,12 +474,14 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
     if (!dataSet) return nullptr;
     DataSetStreamResetScan(dataSet);
     DataSetStreamRewind(dataSet);
+    int64_t bytes = 0;  // of the data set's records, headers included
     while (HdfStatusGood()) {
         HdfRecordRec* record = HdfNextRecord(dataSet);
         if (!record) {
             if (HdfStatusGood()) HdfSetError(kHdfErrShortRead);
             break;
         }
+        bytes += kHdfRecordHeaderSize + std::max(record->length, 0);
         DataSetStreamScan(dataSet, record);
         bool end = record->tag == kTagEndOfDataSet;
         HdfFreeRecord(record);
@@ -486,8 +489,9 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
     }
     if (!HdfStatusGood()) return nullptr;
     DataSetStreamComputeSizes(dataSet);
-    int64_t cells = static_cast<int64_t>(dataSet->rows) * dataSet->columns;
-    DataMatrix* matrix = cells <= kHdfMaxCells ? DataMatrix::Create(dataSet->rows, dataSet->columns) : nullptr;
+    const int64_t cells = static_cast<int64_t>(dataSet->rows) * dataSet->columns;
+    const int64_t held = std::max(kHdfMaxCells, bytes * kHdfCellsPerByte);
+    DataMatrix* matrix = cells <= held ? DataMatrix::Create(dataSet->rows, dataSet->columns) : nullptr;
     if (!matrix) {
         HdfSetError(kHdfErrStoreFailed);
         return nullptr;

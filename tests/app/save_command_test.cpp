@@ -222,11 +222,15 @@ TEST_F(SaveCommand, RefusalsAndFailures) {
     here_.Write("junk.bin", std::string(200, 'j'));
     const support::AppRun junk = Run("render junk.bin -o x.png");
     EXPECT_EQ(junk.status, 1);
-    EXPECT_NE(junk.out.find("not a host data file or chart file: bad magic"), std::string::npos) << junk.out;
+    EXPECT_NE(junk.out.find("'junk.bin' is neither a host data file nor a chart file: it begins 6a 6a 6a 6a, where a "
+                            "host data file begins 30 75 00 00 and a chart file 57 04 00 00 (reader error 121)"),
+              std::string::npos)
+        << junk.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     const support::AppRun folder = Run("save sample.hdf 1 -o missing/x.cht");
     EXPECT_EQ(folder.status, 1);
-    EXPECT_NE(folder.out.find("The chart file could not be created."), std::string::npos) << folder.out;
+    EXPECT_NE(folder.out.find("cannot write 'missing/x.cht': No such file or directory"), std::string::npos) << folder.out;
+    EXPECT_EQ(folder.out.find("saved"), std::string::npos) << folder.out;
     EXPECT_EQ(Run("save sample.hdf 1").status, 2);
     ASSERT_EQ(Run("save sample.hdf 1 -o one.cht").status, 0);
     EXPECT_EQ(Run("render one.cht 2 -o x.png").status, 1);

@@ -27,7 +27,12 @@ constexpr int32_t kUnreadable = 7177;
 // A data set listed but damaged past making a chart: the carousel's view names it.
 constexpr int32_t kNoChart = 7156;
 
-bool Expected(int32_t id) { return id == kUnreadable || id == kNoChart; }
+// A damaged data set whose cells are all missing has nothing to draw; one with values beyond
+// what an axis holds stops with the data error.
+constexpr int32_t kNothingToDraw = 7184;
+constexpr int32_t kDataError = 7144;
+
+bool Expected(int32_t id) { return id == kUnreadable || id == kNoChart || id == kNothingToDraw || id == kDataError; }
 // Damaged files of each kind the test hands over.
 constexpr int kCases = 60;
 

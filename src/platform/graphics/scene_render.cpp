@@ -13,7 +13,7 @@ namespace {
 
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
 
-LinePattern PatternOf(const GString* text) {
+LinePattern PatternOf(const std::string* text) {
     LinePattern p = LinePattern::Solid;
     if (text != nullptr) LinePatternOf(std::string_view(text->data(), text->size()), &p);
     return p;
@@ -94,7 +94,7 @@ private:
     void DrawWindowBackground(const SceneScope& scope) {
         const EffectiveState& s = *scope.state;
         if (!Visible(s, DrawClass::Windows)) return;
-        std::string pattern = s.windowPattern == nullptr ? "solid" : ToS(*s.windowPattern);
+        std::string pattern = s.windowPattern == nullptr ? "solid" : *s.windowPattern;
         if (EqualsNoCase(pattern, "clear")) return;
         FillStyle fill;
         fill.color = ColorOf(s, ColorTarget::Windows);
@@ -124,7 +124,7 @@ private:
                 if (Visible(s, DrawClass::Faces)) {
                     FillStyle fill;
                     fill.color = ColorOf(s, ColorTarget::Faces);
-                    if (s.facePattern != nullptr) FacePatternOf(ToS(*s.facePattern), &fill.pattern);
+                    if (s.facePattern != nullptr) FacePatternOf(*s.facePattern, &fill.pattern);
                     if (fill.pattern != FacePattern::Solid && HasColor(s, ColorTarget::FaceContrast)) {
                         fill.hasBackground = true;
                         fill.background = ColorOf(s, ColorTarget::FaceContrast);
@@ -145,7 +145,7 @@ private:
                 const Point& p = g.points.front();
                 TextLayout layout;
                 auto measure = [this](std::string_view t, const FontSpec& f) { return canvas_.MeasureText(t, f); };
-                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, ToS(g.text), measure, &layout)) return;
+                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, g.text, measure, &layout)) return;
                 Rgb color = ColorOf(s, ColorTarget::Text);
                 for (const TextRun& run : layout.runs) canvas_.DrawText(run.utf8, run.origin, run.angle, layout.font, color);
                 return;
@@ -173,7 +173,7 @@ private:
         double size = s.markerSize * 0.03 * (s.window.bottom - s.window.top);
         if (size <= 0) return end;
         StrokeStyle stroke{ColorOf(s, ColorTarget::Markers), scene_.device().PixelUnit(), LinePattern::Solid};
-        std::string symbol = s.markerSymbol == nullptr ? "(*)" : ToS(*s.markerSymbol);
+        std::string symbol = s.markerSymbol == nullptr ? "(*)" : *s.markerSymbol;
         canvas_.DrawMarkerStamps(centres_, size, MarkerShapeOf(symbol), stroke);
         return end;
     }
