@@ -13,6 +13,7 @@
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/window_hooks.h"
+#include "support/classic_data_sets.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -50,6 +51,13 @@ protected:
         file.AddDataSet(Renumbered(LongTitles()));
         file.AddDataSet(Renumbered(SecondAxis(sample[1])));
         file.AddDataSet(Renumbered(SecondAxis(sample[0])));
+        for (const support::DataSet& d : {support::IslandAreas(), support::CityPrecipitation(),
+                                          support::VirginiaDeaths(), support::CarMeasurements(),
+                                          support::CarsInThreeD(), support::LungDeaths()}) {
+            const support::DataSet numbered = Renumbered(d);
+            classic_.push_back(numbered.id);
+            file.AddDataSet(numbered);
+        }
         path_ = files_.File("sweep.hdf");
         ASSERT_TRUE(file.Write(path_));
     }
@@ -80,8 +88,8 @@ protected:
     }
 
     // Draws data set n at the size (a 3-D chart turned by `turn` degrees about x, y and z when
-    // given) into a driver of the output's kind and checks its texts.
-    void Check(int32_t n, Size size, const char* output, const int32_t* turn = nullptr) {
+    // given) into a driver of the output's kind and checks its texts; answers them.
+    std::vector<gfx::DrawnText> Check(int32_t n, Size size, const char* output, const int32_t* turn = nullptr) {
         app::RenderRequest r;
         r.file = path_;
         r.dataSet = n;
@@ -96,9 +104,9 @@ protected:
             texts = gfx::ComputeDrawnTexts(view.DriverPath());
             return true;
         };
-        ASSERT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
-        ASSERT_FALSE(std::filesystem::exists(r.output));  // read back, never written
-        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
+        EXPECT_FALSE(std::filesystem::exists(r.output));  // read back, never written
+        EXPECT_FALSE(texts.empty());
         const double unit = std::string(output).ends_with(".png") ? 1.0 : 0.75;  // a pixel
         const double w = size.w * unit, h = size.h * unit, slack = unit;
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -112,12 +120,21 @@ protected:
             for (size_t j = 0; j < i; ++j)
                 EXPECT_LE(Overlap(t, texts[j]), 2 * slack) << Describe(t) << " over " << Describe(texts[j]);
         }
+        return texts;
     }
 
     support::ScratchFolder work_, settings_, files_;
     std::string path_;
     int32_t count_ = 0;
+    std::vector<int32_t> classic_;  // the classic data sets: islands, cities, deaths, cars, cars in 3-D, lungs
 };
+
+// A drawn text that begins with the prefix, or null.
+const gfx::DrawnText* FindText(const std::vector<gfx::DrawnText>& texts, const std::string& prefix) {
+    for (const gfx::DrawnText& t : texts)
+        if (t.text.starts_with(prefix)) return &t;
+    return nullptr;
+}
 
 constexpr Size kSizes[] = {{300, 200},   {400, 300},  {1000, 600},  {1600, 600}, {1920, 1080},
                            {600, 900},   {300, 900},  {900, 300},   {3000, 1000}, {1000, 3000},
@@ -153,6 +170,20 @@ TEST_F(PictureSweep, TheVectorOutputsShowTheSameLayout) {
             Check(n, s, "sweep.svg");
             Check(n, s, "sweep.pdf");
         }
+}
+
+// The classic data sets read at a glance: the lines of a title block keep their order of size
+// when the long first line is shrunk to its room.
+TEST_F(PictureSweep, TheTitleBlockKeepsItsOrderOfSize) {
+    const int32_t deaths = classic_[2];
+    for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        const std::vector<gfx::DrawnText> texts = Check(deaths, s, "sweep.png");
+        const gfx::DrawnText* title = FindText(texts, "Death rates in Virginia");
+        const gfx::DrawnText* subtitle = FindText(texts, "per 1000 population");
+        ASSERT_TRUE(title && subtitle);
+        EXPECT_LE(subtitle->bottom - subtitle->top, title->bottom - title->top + 1);
+    }
 }
 
 }  // namespace
