@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,11 +32,30 @@ std::string Describe(const gfx::DrawnText& t) {
            std::to_string(t.right) + ", " + std::to_string(t.bottom) + ")";
 }
 
-// How far the boxes of two texts overlap in each direction (device units), 0 when apart.
+// How far the ink boxes of two texts overlap (device units), 0 when apart: the least overlap of
+// their shadows on the normals of their edges, so that two turned texts side by side stand apart
+// however their bounds overlap.
 double Overlap(const gfx::DrawnText& a, const gfx::DrawnText& b) {
-    const double x = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const double y = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return x > 0 && y > 0 ? std::min(x, y) : 0;
+    double least = 1e300;
+    for (const gfx::DrawnText* t : {&a, &b})
+        for (int k = 0; k < 4; ++k) {
+            const double ex = t->quadX[(k + 1) % 4] - t->quadX[k], ey = t->quadY[(k + 1) % 4] - t->quadY[k];
+            const double length = std::hypot(ex, ey);
+            if (length <= 0) continue;
+            const double nx = -ey / length, ny = ex / length;
+            auto shadow = [&](const gfx::DrawnText& u, double* lo, double* hi) {
+                *lo = 1e300, *hi = -1e300;
+                for (int c = 0; c < 4; ++c) {
+                    const double d = u.quadX[c] * nx + u.quadY[c] * ny;
+                    *lo = std::min(*lo, d), *hi = std::max(*hi, d);
+                }
+            };
+            double alo, ahi, blo, bhi;
+            shadow(a, &alo, &ahi);
+            shadow(b, &blo, &bhi);
+            least = std::min(least, std::min(ahi, bhi) - std::max(alo, blo));
+        }
+    return least > 0 && least < 1e300 ? least : 0;
 }
 
 class PictureSweep : public ::testing::Test {
@@ -184,6 +205,19 @@ TEST_F(PictureSweep, TheTitleBlockKeepsItsOrderOfSize) {
         ASSERT_TRUE(title && subtitle);
         EXPECT_LE(subtitle->bottom - subtitle->top, title->bottom - title->top + 1);
     }
+}
+
+// 70 city names under a bar chart at 1000x600: the slanted labels stand close, side by side, so
+// that a dozen and more of them are drawn.
+TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
+    const std::vector<gfx::DrawnText> texts = Check(classic_[1], {1000, 600}, "sweep.png");
+    int32_t cities = 0;
+    for (const gfx::DrawnText& t : texts) {
+        const bool named = !t.text.empty() && std::isupper(static_cast<unsigned char>(t.text[0]));
+        const bool chartText = t.text.starts_with("Average yearly") || t.text == "City" || t.text == "Inches";
+        if (named && !chartText) ++cities;
+    }
+    EXPECT_GE(cities, 12);
 }
 
 }  // namespace
