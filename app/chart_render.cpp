@@ -1,7 +1,7 @@
 // Charts drawn through hidden picture windows.
 #include "chart_render.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "host/engine_state.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
+#include "host/rotation_angles.h"
 #include "host/window_exports.h"
 #include "platform/graphics/matrix4.h"
 #include "platform/hostsvc/ini_cache.h"
@@ -66,38 +67,46 @@ void RotationOfAngles(const double* a, float* out) {
     for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(m[size_t(i)]);
 }
 
-// One step of the rotation palette about axis k by s degrees: M := M x R(step).
-void PaletteStep(int k, double s, float* matrix) {
-    gfx::Matrix4 m = gfx::IdentityMatrix();
-    for (int i = 0; i < 16; ++i) m[size_t(i)] = matrix[i];
-    m = gfx::ComputeMatrixProduct(m, gfx::ComputeRotationMatrix(k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0));
-    for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(m[size_t(i)]);
+// The 3-D scatterplot turned as the rotation palette turns it: each turn about x, then y, then z
+// is one step of the window's rotation (the angles wrapped into 0..359, the matrix times the
+// step's rotation).
+void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t* angles, const float* matrix) {
+    host::RotationAngles v;
+    v.x = angles[0], v.y = angles[1], v.z = angles[2];
+    std::copy(matrix, matrix + 16, v.matrix);
+    for (int k = 0; k < 3 && r.turn; ++k) {
+        if (r.turnBy[k] == 0) continue;
+        const int16_t s = static_cast<int16_t>(r.turnBy[k]);
+        host::StepRotation(v, k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0);
+        const int16_t at[3] = {v.x, v.y, v.z};
+        view.Rotate(at, v.matrix);
+    }
+    const int16_t at[3] = {v.x, v.y, v.z};
+    if (!r.rotating) view.EndRotation(at, v.matrix);
 }
 
-// A 3-D chart turned through its view as the rotation palette turns it: the rotation begins,
-// each turn about x, then y, then z is one step from the chart's view (a chart file's own, else
-// the default), each angle (a + s + 360) mod 360, and the rotation ends unless the picture is to
-// show it rotating. The 3-D scatterplot's matrix takes each step as the palette composes it; the
-// 3-D bars' matrix is composed again from the turned angles.
+// A 3-D chart turned through its view: the rotation begins, each turn about x, then y, then z
+// is one step from the chart's view (a chart file's own, else the default), and the rotation
+// ends unless the picture is to show it rotating. The 3-D scatterplot turns as the palette turns
+// it; the 3-D bars' matrix is composed again from the turned angles (a + s, not wrapped).
 void Turn3d(host::ChartView& view, const RenderRequest& r, int32_t type) {
     int16_t angles[3];
     float matrix[16];
     view.GetView3d(angles, matrix);
-    double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
     view.BeginRotation();
+    if (type == kScatter3dType) {
+        TurnScatter3d(view, r, angles, matrix);
+        return;
+    }
+    double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
     for (int k = 0; k < 3 && r.turn; ++k) {
         if (r.turnBy[k] == 0) continue;
         at[k] += r.turnBy[k];
-        if (type == kScatter3dType) {
-            at[k] = std::fmod(at[k] + 360.0, 360.0);
-            PaletteStep(k, r.turnBy[k], matrix);
-        } else {
-            RotationOfAngles(at, matrix);
-        }
+        RotationOfAngles(at, matrix);
         for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
         view.Rotate(angles, matrix);
     }
-    if (type != kScatter3dType) RotationOfAngles(at, matrix);
+    RotationOfAngles(at, matrix);
     for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
     if (!r.rotating) view.EndRotation(angles, matrix);
 }

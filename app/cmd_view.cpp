@@ -41,6 +41,7 @@ namespace {
 struct ViewRun {
     app::RenderRequest request;
     std::string screenshot;
+    std::string capture;  // what the screen shows where the window's client area is
     bool click = false;
     bool quit = false;
     int32_t windowsTold = 0;
@@ -147,16 +148,19 @@ void TryPress(ViewRun& run, toolkit::WindowId view) {
 // Writes the screenshot once the picture is drawn (and, on a screen, painted at its size).
 void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
     if (!Drawn(run, view) || !ClickShown(run, view) || run.pressed < run.presses.size()) return;
-    if (run.gtk) {
-        if (++run.idleSteps < 3) return;
-        run.written = run.whole ? toolkit::gtk::PresenterWindowScreenshot(run.top, run.screenshot)
-                                : toolkit::gtk::PresenterScreenshot(view, run.screenshot);
+    if (run.gtk && ++run.idleSteps < 3) return;
+    if (run.whole) {
+        run.written = gfx::WriteWindowTreePicture(run.top, run.screenshot);
     } else {
-        run.written = run.whole ? gfx::WriteWindowTreePicture(run.top, run.screenshot)
-                                : gfx::WriteWindowPicture(view, run.screenshot);
+        run.written = run.gtk ? toolkit::gtk::PresenterScreenshot(view, run.screenshot)
+                              : gfx::WriteWindowPicture(view, run.screenshot);
     }
     if (!run.written) {
         std::fprintf(stderr, "chartengine view: '%s' could not be written\n", run.screenshot.c_str());
+        run.failed = true;
+    }
+    if (!run.capture.empty() && !toolkit::gtk::PresenterScreenCapture(run.top, run.capture)) {
+        std::fprintf(stderr, "chartengine view: '%s' could not be captured from the screen\n", run.capture.c_str());
         run.failed = true;
     }
 }
@@ -248,6 +252,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             int32_t id = 0;
             if (!app::ParseWholeOption("--press", args[++i], 1, 32767, &id)) return Usage();
             run.presses.push_back(static_cast<int16_t>(id));
+        } else if (args[i] == "--capture" && i + 1 < args.size()) {
+            run.capture = args[++i];
         } else if (args[i] == "--whole") {
             run.whole = true;
         } else if (args[i] == "--size" && i + 1 < args.size()) {
@@ -282,6 +288,11 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     run.gtk = toolkit::gtk::PresenterStart();
     if (!run.gtk && run.screenshot.empty() && !run.quit) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
+        return 1;
+    }
+    if (!run.capture.empty() && (!run.gtk || run.screenshot.empty())) {
+        std::fprintf(stderr, "chartengine view: --capture needs a display and --screenshot\n");
+        toolkit::gtk::PresenterStop();
         return 1;
     }
     // With --screenshot or --quit nobody is there to answer a box on the screen: each is printed

@@ -321,6 +321,7 @@ void ChartView::SetAspect(int32_t width, int32_t height) {
         fitX_ = fitY_ = 1;
         if (width > 0 && height > 0) fitScale_ = render::WindowTextScale(width, height, util::OptionChartAspectRatio());
         WinSetScale(w, fitScale_, TextShare());
+        WinSetWeightScale(w, fitScale_, util::OptionChartAspectRatio(), height_);
         ApplyAspectRatio();
         return;
     }
@@ -346,6 +347,7 @@ void ChartView::SetAspect(int32_t width, int32_t height) {
         render::SegCloseChart();
     }
     WinSetScale(w, fitScale_, TextShare());
+    WinSetWeightScale(w, fitScale_, GetChartAspectRatio(), height_);
     ApplyAspectRatio();
 }
 

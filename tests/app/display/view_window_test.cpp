@@ -84,12 +84,13 @@ TEST_F(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
 
 TEST_F(ViewWindow, TheToolStripsDrawTheirButtonsOnTheScreen) {
     const std::string args = "view sample.hdf 19 --size 1000x600 --whole --screenshot ";
-    support::AppRun onScreen = run_.OnScreen(args + "window.png");
+    support::AppRun onScreen = run_.OnScreen(args + "model.png --capture window.png");
     ASSERT_EQ(onScreen.status, 0) << onScreen.out;
     support::AppRun headless = run_.Headless(args + "picture.png");
     ASSERT_EQ(headless.status, 0) << headless.out;
     // The rotation-mode button pressed as GTK presses it; a turn button clicked on the screen.
-    support::AppRun rotating = run_.OnScreen("view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot r.png");
+    support::AppRun rotating =
+        run_.OnScreen("view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot rm.png --capture r.png");
     ASSERT_EQ(rotating.status, 0) << rotating.out;
     gfx::RgbImage window, picture, tools;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));
