@@ -18,6 +18,7 @@
 #include "host/rotation_angles.h"
 #include "host/window_exports.h"
 #include "platform/graphics/matrix4.h"
+#include "platform/hostsvc/ini_cache.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/chart_context.h"
@@ -135,13 +136,18 @@ bool ApplyTemplateFile(host::ChartWindow& window, const RenderRequest& r, const 
 
 }  // namespace
 
-bool StartEngine() {
+bool StartEngine(const std::string& command) {
     // The engine starts once a process; a later session only needs the manager's frame again.
     if (host::Engine().ready) {
         toolkit::ManagerStart();
         return true;
     }
-    return host::HostSessionStart();
+    if (host::HostSessionStart()) return true;
+    // Mostly a settings file that cannot be used: named with its cause.
+    const std::string& refusal = hostsvc::IniRefusal();
+    std::fprintf(stderr, "chartengine %s: the engine could not be started%s%s\n", command.c_str(),
+                 refusal.empty() ? "" : ": the settings file ", refusal.c_str());
+    return false;
 }
 
 std::string MessageWithText(int32_t id) {
@@ -240,10 +246,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     int32_t type = -1;
     bool fromFile = false;
     if (!ChartSourceOf(r, command, &name, &type, &fromFile)) return RenderOutcome::Failed;
-    if (!StartEngine()) {
-        std::fprintf(stderr, "chartengine %s: the engine could not be started\n", command.c_str());
-        return RenderOutcome::Failed;
-    }
+    if (!StartEngine(command)) return RenderOutcome::Failed;
     if (!TypeDrawable(type, fromFile, r, command, quiet)) return RenderOutcome::NotDrawable;
     host::PictureWindowRequest picture;
     picture.width = r.width;

@@ -544,7 +544,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     app::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
     int status = 1;
-    if (app::StartEngine()) {
+    if (app::StartEngine("carousel")) {
         if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
         bool ok = true;
         for (const std::string& file : a.files) {
@@ -553,6 +553,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                 ok = false;
                 continue;
             }
+            host::SetCarouselShownName(copy, file);
             host::_BUILD_CAROUSEL_WINDOW(copy.c_str(), 0, 0, 0, 0, 0);
             host::HostDrainEvents();
         }

@@ -82,13 +82,15 @@ int Usage() {
         "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
 }
 
+// Reads the script, one byte past the largest a script may be at most (so that a link to an
+// endless device ends the read and the parser refuses the size).
 bool ReadFile(const std::string& name, std::string* text) {
     std::ifstream in(name, std::ios::binary);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *text = s.str();
-    return true;
+    text->assign(toolkit::kMaxScriptBytes + 1, '\0');
+    in.read(text->data(), static_cast<std::streamsize>(text->size()));
+    text->resize(static_cast<size_t>(in.gcount()));
+    return !in.bad();
 }
 
 // NAME=VALUE onto the opening of that name; false when there is none or the value is no short.

@@ -11,6 +11,7 @@
 // (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "host/rotation_tool_window.h"
 #include "host/window_exports.h"
 #include "platform/graphics/window_driver.h"
+#include "platform/hostsvc/messages.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
@@ -39,6 +41,7 @@ namespace {
 struct ViewRun {
     app::RenderRequest request;
     std::string screenshot;
+    std::string capture;  // what the screen shows where the window's client area is
     bool click = false;
     bool quit = false;
     int32_t windowsTold = 0;
@@ -56,6 +59,7 @@ struct ViewRun {
     bool gtk = false;
     bool written = false;
     bool failed = false;
+    bool chartChecked = false;
     int idleSteps = 0;
 };
 
@@ -144,18 +148,31 @@ void TryPress(ViewRun& run, toolkit::WindowId view) {
 // Writes the screenshot once the picture is drawn (and, on a screen, painted at its size).
 void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
     if (!Drawn(run, view) || !ClickShown(run, view) || run.pressed < run.presses.size()) return;
-    if (run.gtk) {
-        if (++run.idleSteps < 3) return;
-        run.written = run.whole ? toolkit::gtk::PresenterWindowScreenshot(run.top, run.screenshot)
-                                : toolkit::gtk::PresenterScreenshot(view, run.screenshot);
+    if (run.gtk && ++run.idleSteps < 3) return;
+    if (run.whole) {
+        run.written = gfx::WriteWindowTreePicture(run.top, run.screenshot);
     } else {
-        run.written = run.whole ? gfx::WriteWindowTreePicture(run.top, run.screenshot)
-                                : gfx::WriteWindowPicture(view, run.screenshot);
+        run.written = run.gtk ? toolkit::gtk::PresenterScreenshot(view, run.screenshot)
+                              : gfx::WriteWindowPicture(view, run.screenshot);
     }
     if (!run.written) {
         std::fprintf(stderr, "chartengine view: '%s' could not be written\n", run.screenshot.c_str());
         run.failed = true;
     }
+    if (!run.capture.empty() && !toolkit::gtk::PresenterScreenCapture(run.top, run.capture)) {
+        std::fprintf(stderr, "chartengine view: '%s' could not be captured from the screen\n", run.capture.c_str());
+        run.failed = true;
+    }
+}
+
+// Once drawn, a chart that gave an error (its box answered) fails the command as `render` does.
+bool ChartDrewWell(ViewRun& run) {
+    if (run.chartChecked) return true;
+    run.chartChecked = true;
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(run.top));
+    if (app::CheckDrawnChart(window ? window->View() : nullptr, run.request.file, "view")) return true;
+    run.failed = true;
+    return false;
 }
 
 bool Step(void* context) {
@@ -165,6 +182,7 @@ bool Step(void* context) {
     TryClick(run, view);
     TryPress(run, view);
     if (run.failed) return false;
+    if ((!run.screenshot.empty() || run.quit) && Drawn(run, view) && !ChartDrewWell(run)) return false;
     if (run.clicked && ++run.stepsSinceClick > 20000) {
         std::fprintf(stderr, "chartengine view: the click was never handled\n");
         run.failed = true;
@@ -234,6 +252,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             int32_t id = 0;
             if (!app::ParseWholeOption("--press", args[++i], 1, 32767, &id)) return Usage();
             run.presses.push_back(static_cast<int16_t>(id));
+        } else if (args[i] == "--capture" && i + 1 < args.size()) {
+            run.capture = args[++i];
         } else if (args[i] == "--whole") {
             run.whole = true;
         } else if (args[i] == "--size" && i + 1 < args.size()) {
@@ -270,8 +290,18 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
         return 1;
     }
+    if (!run.capture.empty() && (!run.gtk || run.screenshot.empty())) {
+        std::fprintf(stderr, "chartengine view: --capture needs a display and --screenshot\n");
+        toolkit::gtk::PresenterStop();
+        return 1;
+    }
+    // With --screenshot or --quit nobody is there to answer a box on the screen: each is printed
+    // and answered as headless (OK, or its --answer), so that the command ends.
+    hostsvc::StderrMessageHandler answers;
+    std::optional<hostsvc::ScopedMessageHandler> headless;
+    if (!run.screenshot.empty() || run.quit) headless.emplace(answers);
     int status = 1;
-    if (app::StartEngine() && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
+    if (app::StartEngine("view") && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
@@ -292,6 +322,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    headless.reset();
     toolkit::gtk::PresenterStop();
     if (status == 0 && run.written && !shot.CheckWritten("view")) status = 1;
     if (status == 0 && run.written) std::printf("wrote %s\n", run.screenshot.c_str());

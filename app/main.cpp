@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,15 @@ int main(int argc, char** argv) {
     std::string name = i < argc ? argv[i++] : "demo";
     std::vector<std::string> args(argv + i, argv + argc);
     for (const app::Command& c : app::Commands())
-        if (name == c.name) return Finish(c.run(options, args));
+        if (name == c.name) {
+            try {
+                return Finish(c.run(options, args));
+            } catch (const std::bad_alloc&) {
+                // Memory ran out outside every guarded entry of the engine: the command fails.
+                std::fprintf(stderr, "chartengine %s: out of memory\n", c.name);
+                return 1;
+            }
+        }
     std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
     return 2;
 }

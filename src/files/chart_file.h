@@ -40,6 +40,10 @@ void ChartFileReadSection(FILE* file, int32_t* status, const std::function<void(
 // 1 to 8 by the reader of older files (old_version_reader.h); any other version reads nothing
 // with status 3.
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& context, int32_t* status);
+// After a read that ended without an error: whether the records stopped before the file's end
+// (the end of the file fell inside a record, or a version-9 file ends before its type's block).
+// The read itself treats both as the end of the records.
+bool ChartFileStoppedEarly(const render::ChartContextRec& context);
 // The section header and the records of version 9. Status 1 for a file that ends before the
 // section header, 2 for a wrong one, else the first non-zero status of a record (the records
 // read before stay in the context); the end of the file ends the stream with status 0. Records

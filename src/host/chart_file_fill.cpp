@@ -15,6 +15,8 @@ void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
     const render::ChartOptionsRec options = *c.options;
     int32_t status = files::kFileOk;
     files::ChartFileReadByVersion(chartFile, c, &status);
+    // Records that stop before the file's end are drawn as read, with the warning of an early end.
+    if (status == files::kFileOk && files::ChartFileStoppedEarly(c)) status = files::kFileEnded;
     files::ChartFileCloseRead(chartFile);
     chartFile = nullptr;
     if (status != files::kFileOk)

@@ -118,6 +118,10 @@ void ChartToolBar::EnableRotationMode(int16_t flag) {
     if (rotationModeButton_) rotationModeButton_->Enable(flag);
 }
 
+void ChartToolBar::EnableRotationDialog(int16_t flag) {
+    if (rotationDialogButton_) rotationDialogButton_->Enable(flag);
+}
+
 void ChartToolBar::OnControl(int32_t id) {
     RunStripCommand(ChartToolBarCommands(), id, *owner_);
 }

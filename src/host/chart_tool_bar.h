@@ -40,6 +40,7 @@ public:
     void EnableLineOption(int16_t flag);
     void ShowLineOption(int16_t state);
     void EnableRotationMode(int16_t flag);
+    void EnableRotationDialog(int16_t flag);
 
     // The button's id to the owner's operation.
     void OnControl(int32_t id) override;

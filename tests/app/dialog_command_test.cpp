@@ -2,6 +2,7 @@
 // back; an unknown id, a bad opening and a run without script or display are refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/app_run.h"
@@ -27,6 +28,19 @@ TEST_F(DialogCommand, AScriptedSpacingRunPrintsMessagesHelpBeepsAndTheValues) {
     EXPECT_EQ(r.out,
               "message 7117: The series margin and the space between series together may be at most 80%.\n"
               "selected 300\nbeep\nhelp 7182\nresult 1\nvalue1 40\nvalue2 40\nvalue3 10\nvalue4 10\nvalue5 30\n");
+}
+
+// Scripts past their bounds are refused with a clear error: a link to an endless device, a line
+// longer than a line may be.
+TEST_F(DialogCommand, ScriptsPastTheirBoundsAreRefused) {
+    std::filesystem::create_symlink("/dev/zero", here_.File("zero.txt"));
+    support::AppRun r = Run("dialog 7182 --script zero.txt");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("zero.txt: the script is larger than 4 MB"), std::string::npos) << r.out;
+    here_.Write("long.txt", "DIALOG 7182\ntype 300 \"" + std::string(5000, '4') + "\"\nclick 1\n");
+    r = Run("dialog 7182 --script long.txt");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("long.txt: line 2: longer than 4096 characters"), std::string::npos) << r.out;
 }
 
 TEST_F(DialogCommand, ACancelledRunPrintsNoValuesAndAFailedScriptFails) {

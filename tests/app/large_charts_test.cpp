@@ -7,7 +7,7 @@
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
 #include "support/large_data_sets.h"
-#include "support/picture_compare.h"
+#include "support/picture_ink.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -216,6 +217,36 @@ TEST_F(SaveCommand, AVersionEightHistogramBlockDrawsTheSame) {
     for (int i = 0; i < 4; ++i) eight[at + i] = static_cast<char>(length >> (8 * i));
     here_.Write("eight.cht", eight);
     ExpectDrawsAndSavesAsNine("eight.cht", "nine.png", "nine.cht");
+}
+
+// Values of a saved chart's records damaged past what the engine makes: the display order of the
+// first population of a paired chart far past its legend's entries (used as a series number), a
+// legend entry's text size of 16384 points, a title's of 20000. Each draws as a sound value of
+// that kind does: an order naming no entry, the largest text size.
+TEST_F(SaveCommand, DamagedSeriesNumbersAndTextSizesDrawBounded) {
+    struct Case {
+        int set;
+        int32_t tag;
+        size_t payload;
+        int32_t damaged, sound;
+    };
+    const Case cases[] = {{8, 114, 116, INT32_MAX, 1000}, {9, 114, 116, INT32_MAX, 1000},
+                          {5, 112, 120, 16384, 99},       {1, 102, 44, 20000, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        ASSERT_EQ(Run("save sample.hdf " + std::to_string(c.set) + " -o s.cht").status, 0);
+        const std::string saved = here_.Read("s.cht");
+        const size_t at = RecordOffset(saved, c.tag) + 8 + c.payload;
+        ASSERT_LE(at + 4, saved.size());
+        for (const auto& [name, value] : {std::pair{"damaged", c.damaged}, std::pair{"sound", c.sound}}) {
+            std::string b = saved;
+            for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+            here_.Write(std::string(name) + ".cht", b);
+            const support::AppRun drawn = Run(std::string("render ") + name + ".cht -o " + name + ".png");
+            EXPECT_EQ(drawn.status, 0) << drawn.out;
+        }
+        EXPECT_EQ(here_.Read("damaged.png"), here_.Read("sound.png"));
+    }
 }
 
 TEST_F(SaveCommand, RefusalsAndFailures) {

@@ -234,6 +234,8 @@ constexpr BuiltInString kBuiltIn[] = {
     {7278, "Splines"},
     {7279, "Steps"},
     {7280, "Jumps"},
+    {7450, "The file %s could not be read."},
+    {7451, "No chart could be made from a data set of %s."},
 };
 
 std::map<int32_t, std::string>& Loaded() {
