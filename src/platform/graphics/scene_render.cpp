@@ -27,7 +27,7 @@ MarkerShape OutlineOf(const MarkerShape& shape) {
 
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
 
-LinePattern PatternOf(const GString* text) {
+LinePattern PatternOf(const std::string* text) {
     LinePattern p = LinePattern::Solid;
     if (text != nullptr) LinePatternOf(std::string_view(text->data(), text->size()), &p);
     return p;
@@ -108,7 +108,7 @@ private:
     void DrawWindowBackground(const SceneScope& scope) {
         const EffectiveState& s = *scope.state;
         if (!Visible(s, DrawClass::Windows)) return;
-        std::string pattern = s.windowPattern == nullptr ? "solid" : ToS(*s.windowPattern);
+        std::string pattern = s.windowPattern == nullptr ? "solid" : *s.windowPattern;
         if (EqualsNoCase(pattern, "clear")) return;
         FillStyle fill;
         fill.color = ColorOf(s, ColorTarget::Windows);
@@ -139,7 +139,7 @@ private:
                 if (Visible(s, DrawClass::Faces)) {
                     FillStyle fill;
                     fill.color = ColorOf(s, ColorTarget::Faces);
-                    if (s.facePattern != nullptr) FacePatternOf(ToS(*s.facePattern), &fill.pattern);
+                    if (s.facePattern != nullptr) FacePatternOf(*s.facePattern, &fill.pattern);
                     if (fill.pattern != FacePattern::Solid && HasColor(s, ColorTarget::FaceContrast)) {
                         fill.hasBackground = true;
                         fill.background = ColorOf(s, ColorTarget::FaceContrast);
@@ -161,7 +161,7 @@ private:
                 const Point& p = g.points.front();
                 TextLayout layout;
                 auto measure = [this](std::string_view t, const FontSpec& f) { return canvas_.MeasureText(t, f); };
-                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, ToS(g.text), measure, &layout)) return;
+                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, g.text, measure, &layout)) return;
                 Rgb color = ColorOf(s, ColorTarget::Text);
                 for (const TextRun& run : layout.runs) canvas_.DrawText(run.utf8, run.origin, run.angle, layout.font, color);
                 return;
@@ -191,7 +191,7 @@ private:
         size *= scene_.device().markerScale;
         const Rgb color = ColorOf(s, ColorTarget::Markers), background = ColorOf(s, ColorTarget::Windows);
         StrokeStyle stroke{color, scene_.device().WeightOf(1), LinePattern::Solid};
-        std::string symbol = s.markerSymbol == nullptr ? "(*)" : ToS(*s.markerSymbol);
+        std::string symbol = s.markerSymbol == nullptr ? "(*)" : *s.markerSymbol;
         const MarkerShape& shape = MarkerShapeOf(symbol);
         canvas_.DrawMarkerStamps(centres_, size, shape, stroke);
         // A faint marker keeps its colour inside an outline of a legible shade of its hue.

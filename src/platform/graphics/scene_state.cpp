@@ -43,7 +43,7 @@ DeviceRect SubWindow(const DeviceRect& parent, const WindowRect& w) {
 void PrepareView(const EffectiveState& s) {
     const CameraSetting& c = CameraOf(s);
     ViewTransform v;
-    std::string projection = ToS(c.projection);
+    std::string projection = c.projection;
     bool stretched = projection == "stretched";
     if (c.byVolume) {
         double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;

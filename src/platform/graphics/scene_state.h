@@ -49,15 +49,15 @@ struct EffectiveState {
     const EffectiveState* parent = nullptr;
 
     std::array<bool, kDrawClassCount> visible{true, true, true, true, true, true};
-    std::array<const GString*, kDrawClassCount> selectable{};  // null: off
+    std::array<const std::string*, kDrawClassCount> selectable{};  // null: off
     std::array<const ColorValue*, kColorTargetCount> colors{};  // null: the default
-    const GVector<Rgb>* colorMap = nullptr;  // null: the default map
-    const GString* linePattern = nullptr;
-    const GString* edgePattern = nullptr;
-    const GString* facePattern = nullptr;
-    const GString* windowPattern = nullptr;
-    const GString* markerSymbol = nullptr;
-    const GString* textAlignment = nullptr;
+    const std::vector<Rgb>* colorMap = nullptr;  // null: the default map
+    const std::string* linePattern = nullptr;
+    const std::string* edgePattern = nullptr;
+    const std::string* facePattern = nullptr;
+    const std::string* windowPattern = nullptr;
+    const std::string* markerSymbol = nullptr;
+    const std::string* textAlignment = nullptr;
     double lineWeight = 1, edgeWeight = 1, markerSize = 1, textSpacing = 1;
     Vec3 textPath{1, 0, 0};
     bool rightHanded = false;
