@@ -45,6 +45,8 @@ MenuState ComputeMenuState(const MenuFacts& f) {
             d = false;
             break;
         case 4:
+            // The histogram has no turned drawing: its orientation command stays off.
+            b = false;
             c = true;
             fgal = false;
             break;

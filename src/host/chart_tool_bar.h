@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/tool_strip.h"
 
@@ -20,6 +21,9 @@ inline constexpr int16_t kToolFillPattern = 5000, kToolColor = 5001, kToolMarker
 inline constexpr int16_t kBitmapOrientation = 314, kBitmapExplode = 316, kBitmapLineOption = 340;
 // The text of the rotation-mode button.
 inline constexpr int32_t kStringRotationMode = 7057;
+
+// The tool bar's buttons and what each does, in the order the strip makes them.
+std::span<const StripCommand> ChartToolBarCommands();
 
 class ChartToolBar : public ToolStrip {
 public:

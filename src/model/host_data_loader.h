@@ -20,7 +20,7 @@ int16_t HdfLoadDataSet(const char* name);
 
 // Clears the data set's scan fields, scans the whole data set (error 181 without a 190 record)
 // and creates a matrix of its sizes (error 351 when it cannot be created or would pass
-// kHdfMaxCells); null on failure.
+// the bound of kHdfMaxCells and kHdfCellsPerByte); null on failure.
 DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet);
 // The fill pass over the records of a scanned data set, from the stream's position.
 void HdfFillDataSet(DataSetStreamRec* dataSet, DataMatrix* matrix);

@@ -32,7 +32,7 @@ constexpr double kWindowFontSize = 8 * kWindowDpi / 72;
 int32_t WindowIdOf(const OptionList& options) {
     const StoredOption* o = FindOption(options, "use window id");
     if (!o || !o->hasValue) return 0;
-    const std::string v = ToS(o->value);
+    const std::string v = o->value;
     char* end = nullptr;
     const long id = std::strtol(v.c_str(), &end, 10);
     return end != v.c_str() && *end == '\0' && id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;

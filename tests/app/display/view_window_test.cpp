@@ -43,6 +43,19 @@ TEST_F(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
     EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
 }
 
+// A chart that fails with a chart error, shown with --screenshot or --quit: its box is answered
+// as headless (printed, OK), and the command ends with 1 as `render` does.
+TEST_F(ViewWindow, AChartErrorBoxIsAnsweredAndTheCommandFails) {
+    support::WriteBytes(here.File("pie.hdf"), support::PieHostDataFile({4, -1, 3}));
+    for (const char* args : {"view pie.hdf --screenshot s.png", "view pie.hdf --quit", "view pie.hdf --screenshot s.png --quit"}) {
+        SCOPED_TRACE(args);
+        const support::AppRun r = support::RunApp(run_.program, args, run_.cd() + "timeout -s KILL 60 ");
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find("7181"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("chart error 4000"), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
     const std::string args = "view sample.hdf 1 --click 185,400 --screenshot ";
     support::AppRun onScreen = run_.OnScreen(args + "window.png");
