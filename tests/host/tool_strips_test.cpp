@@ -352,6 +352,27 @@ TEST_F(ToolStripsTest, BothStripsPaintLightGrey) {
     }
 }
 
+// Every window of a chart window is painted: the window itself white within a grey outline
+// (under the strip and the view), after any update.
+TEST_F(ToolStripsTest, TheChartWindowPaintsItsClientRectangle) {
+    host::ChartWindow* w = Open(sources_[kBarDataSet]);
+    ASSERT_TRUE(w && w->View());
+    toolkit::InvalidateWindow(w->GetXvtWindow());
+    toolkit::DispatchPendingEvents();
+    const toolkit::PictureBuffer& p = toolkit::FindWindow(w->GetXvtWindow())->picture;
+    ASSERT_GT(p.updates, 0);
+    const toolkit::WinRect client = toolkit::GetClientRect(w->GetXvtWindow());
+    ASSERT_EQ(p.width, client.Width());
+    ASSERT_EQ(p.height, client.Height());
+    auto at = [&](int x, int y) {
+        const size_t i = static_cast<size_t>(y) * p.stride + static_cast<size_t>(x) * 4;
+        return static_cast<uint32_t>(p.pixels[i] | (p.pixels[i + 1] << 8) | (p.pixels[i + 2] << 16));
+    };
+    EXPECT_EQ(at(0, 0), 0x808080u);
+    EXPECT_EQ(at(p.width - 1, p.height - 1), 0x808080u);
+    EXPECT_EQ(at(p.width / 2, p.height / 2), 0xFFFFFFu);
+}
+
 TEST_F(ToolStripsTest, AStripWhoseButtonCannotBeMadeClosesAndTheWindowGoesOn) {
     toolkit::UnregisterWindowClass(controls::kBmpButtonClass);
     host::ChartWindow* w = Open(sources_[kBarDataSet]);
