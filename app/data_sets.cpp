@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "host/chart_factory.h"
 #include "host/host_loop.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
@@ -57,6 +58,7 @@ bool ListDataSets(const std::string& command, const std::string& file, model::Da
 
 void HostDataSession::End() {
     host::HostCloseWindows();
+    host::ChartSourceKeepLoaded(nullptr);
     model::DmReleaseCurrent();
     model::HdfCleanUp();
 }
