@@ -1,9 +1,21 @@
-// Numbers and sizes on the command line of the stand-in host.
+// Numbers and sizes on the command line of the stand-in host, and what is wrong with them.
 #include "arguments.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
+
+namespace {
+
+std::string& Problem() {
+    static std::string problem;
+    return problem;
+}
+
+constexpr int32_t kMostDataSets = 9999;
+
+}  // namespace
 
 bool ParseWhole(const std::string& text, int32_t least, int32_t most, int32_t* out) {
     if (text.empty() || text.size() > 6) return false;
@@ -24,6 +36,39 @@ bool ParsePictureSize(const std::string& text, int32_t* width, int32_t* height) 
     *width = w;
     *height = h;
     return true;
+}
+
+bool ParseWholeOption(const std::string& option, const std::string& text, int32_t least, int32_t most, int32_t* out) {
+    if (ParseWhole(text, least, most, out)) return true;
+    return NoteArgumentProblem(option + " " + text + ": a whole number from " + std::to_string(least) + " to " +
+                               std::to_string(most));
+}
+
+bool ParseSizeOption(const std::string& text, int32_t* width, int32_t* height) {
+    if (ParsePictureSize(text, width, height)) return true;
+    const std::string side = std::to_string(kMaxPictureSide);
+    return NoteArgumentProblem("--size " + text + ": the size must be from 1x1 to " + side + "x" + side +
+                               " (width x height in pixels)");
+}
+
+bool ParseDataSetNumber(const std::string& text, int32_t* out) {
+    if (ParseWhole(text, 0, kMostDataSets, out)) return true;
+    return NoteArgumentProblem(text + ": not a data set number (data sets count from 1)");
+}
+
+bool NoteArgumentProblem(const std::string& text) {
+    if (Problem().empty()) Problem() = text;
+    return false;
+}
+
+bool NoteUnknownOption(const std::string& option) {
+    return NoteArgumentProblem(option + ": unknown option, or one without its value");
+}
+
+int UsageError(const std::string& command, const std::string& usage) {
+    if (!Problem().empty()) std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), Problem().c_str());
+    std::fputs(usage.c_str(), stderr);
+    return 2;
 }
 
 }  // namespace app

@@ -31,29 +31,34 @@ bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
+        const bool valued = i + 1 < args.size();
+        if ((a == "-o" || a == "--output") && valued) {
             request->output = args[++i];
-        } else if (a == "--size" && i + 1 < args.size()) {
-            if (!ParsePictureSize(args[++i], &request->width, &request->height)) return false;
-        } else if (a == "--turn" && i + 1 < args.size()) {
-            if (!ParseTurn(args[++i], request->turnBy)) return false;
+        } else if (a == "--size" && valued) {
+            if (!ParseSizeOption(args[++i], &request->width, &request->height)) return false;
+        } else if (a == "--turn" && valued) {
+            if (!ParseTurn(args[++i], request->turnBy))
+                return NoteArgumentProblem("--turn " + args[i] + ": three whole angles DX,DY,DZ from -360 to 360");
             request->turn = true;
         } else if (a == "--rotating") {
             request->rotating = true;
-        } else if (a == "--template" && i + 1 < args.size()) {
+        } else if (a == "--template" && valued) {
             request->templateFile = args[++i];
         } else if (a == "--template-texts") {
             request->templateTexts = true;
         } else if (!a.empty() && a[0] == '-') {
-            return false;
+            return NoteUnknownOption(a);
         } else {
             positional.push_back(a);
         }
     }
-    if (positional.empty() || positional.size() > 2 || request->output.empty()) return false;
-    if (request->templateTexts && request->templateFile.empty()) return false;
+    if (positional.empty()) return NoteArgumentProblem("no SOURCE: name a host data file or a chart file");
+    if (positional.size() > 2) return NoteArgumentProblem(positional[2] + ": one SOURCE and one data set number at most");
+    if (request->output.empty()) return NoteArgumentProblem("no output: give it with -o");
+    if (request->templateTexts && request->templateFile.empty())
+        return NoteArgumentProblem("--template-texts: only with --template T.cht");
     request->file = positional[0];
-    return positional.size() == 1 || ParseWhole(positional[1], 1, 9999, &request->dataSet);
+    return positional.size() == 1 || ParseDataSetNumber(positional[1], &request->dataSet);
 }
 
 }  // namespace app

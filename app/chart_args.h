@@ -9,7 +9,7 @@
 namespace app {
 
 // Fills the request's source, data set, output and size; false for arguments that do not fit
-// the form (the caller prints its usage).
+// the form, with the problem noted (NoteArgumentProblem; the caller prints its usage).
 bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request);
 
 }  // namespace app

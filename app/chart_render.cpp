@@ -1,7 +1,7 @@
 // Charts drawn through hidden picture windows.
 #include "chart_render.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -16,8 +16,10 @@
 #include "host/engine_state.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
+#include "host/rotation_angles.h"
 #include "host/window_exports.h"
 #include "platform/graphics/matrix4.h"
+#include "platform/hostsvc/ini_cache.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/chart_context.h"
@@ -66,38 +68,46 @@ void RotationOfAngles(const double* a, float* out) {
     for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(m[size_t(i)]);
 }
 
-// One step of the rotation palette about axis k by s degrees: M := M x R(step).
-void PaletteStep(int k, double s, float* matrix) {
-    gfx::Matrix4 m = gfx::IdentityMatrix();
-    for (int i = 0; i < 16; ++i) m[size_t(i)] = matrix[i];
-    m = gfx::ComputeMatrixProduct(m, gfx::ComputeRotationMatrix(k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0));
-    for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(m[size_t(i)]);
+// The 3-D scatterplot turned as the rotation palette turns it: each turn about x, then y, then z
+// is one step of the window's rotation (the angles wrapped into 0..359, the matrix times the
+// step's rotation).
+void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t* angles, const float* matrix) {
+    host::RotationAngles v;
+    v.x = angles[0], v.y = angles[1], v.z = angles[2];
+    std::copy(matrix, matrix + 16, v.matrix);
+    for (int k = 0; k < 3 && r.turn; ++k) {
+        if (r.turnBy[k] == 0) continue;
+        const int16_t s = static_cast<int16_t>(r.turnBy[k]);
+        host::StepRotation(v, k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0);
+        const int16_t at[3] = {v.x, v.y, v.z};
+        view.Rotate(at, v.matrix);
+    }
+    const int16_t at[3] = {v.x, v.y, v.z};
+    if (!r.rotating) view.EndRotation(at, v.matrix);
 }
 
-// A 3-D chart turned through its view as the rotation palette turns it: the rotation begins,
-// each turn about x, then y, then z is one step from the chart's view (a chart file's own, else
-// the default), each angle (a + s + 360) mod 360, and the rotation ends unless the picture is to
-// show it rotating. The 3-D scatterplot's matrix takes each step as the palette composes it; the
-// 3-D bars' matrix is composed again from the turned angles.
+// A 3-D chart turned through its view: the rotation begins, each turn about x, then y, then z
+// is one step from the chart's view (a chart file's own, else the default), and the rotation
+// ends unless the picture is to show it rotating. The 3-D scatterplot turns as the palette turns
+// it; the 3-D bars' matrix is composed again from the turned angles (a + s, not wrapped).
 void Turn3d(host::ChartView& view, const RenderRequest& r, int32_t type) {
     int16_t angles[3];
     float matrix[16];
     view.GetView3d(angles, matrix);
-    double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
     view.BeginRotation();
+    if (type == kScatter3dType) {
+        TurnScatter3d(view, r, angles, matrix);
+        return;
+    }
+    double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
     for (int k = 0; k < 3 && r.turn; ++k) {
         if (r.turnBy[k] == 0) continue;
         at[k] += r.turnBy[k];
-        if (type == kScatter3dType) {
-            at[k] = std::fmod(at[k] + 360.0, 360.0);
-            PaletteStep(k, r.turnBy[k], matrix);
-        } else {
-            RotationOfAngles(at, matrix);
-        }
+        RotationOfAngles(at, matrix);
         for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
         view.Rotate(angles, matrix);
     }
-    if (type != kScatter3dType) RotationOfAngles(at, matrix);
+    RotationOfAngles(at, matrix);
     for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
     if (!r.rotating) view.EndRotation(angles, matrix);
 }
@@ -127,13 +137,23 @@ bool ApplyTemplateFile(host::ChartWindow& window, const RenderRequest& r, const 
 
 }  // namespace
 
-bool StartEngine() {
+bool StartEngine(const std::string& command) {
     // The engine starts once a process; a later session only needs the manager's frame again.
     if (host::Engine().ready) {
         toolkit::ManagerStart();
         return true;
     }
-    return host::HostSessionStart();
+    if (host::HostSessionStart()) return true;
+    // Mostly a settings file that cannot be used: named with its cause.
+    const std::string& refusal = hostsvc::IniRefusal();
+    std::fprintf(stderr, "chartengine %s: the engine could not be started%s%s\n", command.c_str(),
+                 refusal.empty() ? "" : ": the settings file ", refusal.c_str());
+    return false;
+}
+
+std::string MessageWithText(int32_t id) {
+    const std::string text = toolkit::ResStringText(id);
+    return "message " + std::to_string(id) + (text.empty() ? "" : ": " + text);
 }
 
 std::string ChartTypeName(int32_t type) {
@@ -204,17 +224,15 @@ bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std
                           : PieNoticeFails(type, c->header->noticeCode) ? c->header->noticeCode
                                                                         : 0;
     if (error != 0) {
-        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (message %d)\n",
-                     command.c_str(), error, render::ChartErrorMessageId(error));
+        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (%s)\n", command.c_str(),
+                     error, MessageWithText(render::ChartErrorMessageId(error)).c_str());
         return false;
     }
     // A class that hands its notice to the window clears the header's copy.
     const int32_t notice = c->header->noticeCode != 0 ? c->header->noticeCode : chart->GetReportedNotice();
-    if (notice != 0) {
-        const int32_t message = render::ChartErrorMessageId(notice);
-        std::fprintf(stderr, "chartengine %s: note: chart notice %d (message %d) %s\n", command.c_str(), notice,
-                     message, toolkit::ResStringText(message).c_str());
-    }
+    if (notice != 0)
+        std::fprintf(stderr, "chartengine %s: note: chart notice %d (%s)\n", command.c_str(), notice,
+                     MessageWithText(render::ChartErrorMessageId(notice)).c_str());
     return true;
 }
 
@@ -234,10 +252,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     int32_t type = -1;
     bool fromFile = false;
     if (!ChartSourceOf(r, command, &name, &type, &fromFile)) return RenderOutcome::Failed;
-    if (!StartEngine()) {
-        std::fprintf(stderr, "chartengine %s: the engine could not be started\n", command.c_str());
-        return RenderOutcome::Failed;
-    }
+    if (!StartEngine(command)) return RenderOutcome::Failed;
     if (!TypeDrawable(type, fromFile, r, command, quiet)) return RenderOutcome::NotDrawable;
     host::PictureWindowRequest picture;
     picture.width = r.width;
@@ -261,8 +276,10 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);
     if (ok && !saving && r.writePicture && !host::WritePictureOutput(view->GetXvtWindow())) {
-        std::fprintf(stderr, "chartengine %s: '%s' could not be written (%s)\n", command.c_str(), r.output.c_str(),
-                     host::PictureOutputError().c_str());
+        // The graphics' error names the file and the system's reason.
+        const std::string error = host::PictureOutputError();
+        std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(),
+                     error.empty() ? ("'" + r.output + "' could not be written").c_str() : error.c_str());
         ok = false;
     }
     session.End();

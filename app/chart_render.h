@@ -14,8 +14,11 @@ class ChartView;
 namespace app {
 
 // Starts the engine and the manager's frame the first time; later only the frame when it went.
-// False when the engine is not ready.
-bool StartEngine();
+// False when the engine is not ready, said on the standard error under the command's name with
+// the settings file that could not be used and why.
+bool StartEngine(const std::string& command);
+// "message ID: its text" ("message ID" for an id without a text).
+std::string MessageWithText(int32_t id);
 // A short name of a chart type ("line", "bar", ...; "chart type N" for the others).
 std::string ChartTypeName(int32_t type);
 

@@ -9,6 +9,7 @@
 #include "data_sets.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
+#include "files/chart_file_stream.h"
 #include "files/data_block.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
@@ -27,9 +28,8 @@ bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& comm
     for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
     for (int32_t i = 1; entry && i < n; ++i) entry = entry->next;
     if (entry) name = entry->name;
-    if (!entry) {
-        std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), file.c_str(), n,
-                     count);
+    if (!entry || n < 1) {
+        PrintNoDataSet(command, file, n, count);
         return false;
     }
     if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
@@ -40,21 +40,22 @@ bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& comm
     return true;
 }
 
-const char* HeaderProblem(int32_t status) {
-    return status == files::kFileBadMagic ? "bad magic" : "shorter than a chart file header";
-}
-
 bool OpenChartFile(const std::string& file, int32_t n, const std::string& command, ChartSource* source) {
     int32_t type = -1, status = files::kFileOk;
     int16_t fromFile = 0;
     FILE* f = files::ChartFileOpenRead(file.c_str(), &type, &fromFile, &status);
     if (!f) {
-        std::fprintf(stderr, "chartengine %s: cannot open '%s'\n", command.c_str(), file.c_str());
+        std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
         return false;
     }
     if (status != files::kFileOk) {
-        std::fprintf(stderr, "chartengine %s: '%s' is not a host data file or chart file: %s\n", command.c_str(),
-                     file.c_str(), HeaderProblem(status));
+        // A chart file's magic with too few bytes behind it is a chart file cut short.
+        if (status == files::kFileEnded && files::ChartFileLastHeader()[0] == (files::kChartFileMagic & 0xff) &&
+            files::ChartFileLastHeader()[1] == (files::kChartFileMagic >> 8))
+            std::fprintf(stderr, "chartengine %s: the chart file '%s' is cut short: it ends inside its %zu-byte header\n",
+                         command.c_str(), file.c_str(), files::kChartFileHeaderSize);
+        else
+            std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
         files::ChartFileCloseRead(f);
         return false;
     }
@@ -90,8 +91,7 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     }
     model::DataSetList::Free(head);
     if (model::HdfState().errorCode == model::kHdfErrBadMagic) return OpenChartFile(file, n, command, source);
-    std::fprintf(stderr, "chartengine %s: cannot list '%s': %s\n", command.c_str(), file.c_str(),
-                 ReaderErrorText().c_str());
+    std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
     return false;
 }
 

@@ -27,6 +27,7 @@
 #include "command.h"
 #include "display_commands.h"
 #include "data_sets.h"
+#include "output_file.h"
 #include "host/app_quit.h"
 #include "host/carousel_dialogs.h"
 #include "host/carousel_strip.h"
@@ -69,11 +70,10 @@ struct CarouselArgs {
 };
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR]\n"
-                 "       [--save-all DIR [--prefix P]] [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png]\n"
-                 "       [--size WxH] [--quit]\n");
-    return 2;
+    return app::UsageError("carousel",
+                           "usage: chartengine carousel FILE... [--prod NAME [--pictures]] [--batch DIR]\n"
+                           "       [--save-all DIR [--prefix P]] [--print OUT.pdf] [--click X,Y] [--screenshot OUT.png]\n"
+                           "       [--size WxH] [--quit]\n");
 }
 
 bool EndsWith(const std::string& s, const char* end) {
@@ -106,24 +106,31 @@ bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
         } else if (s == "--print" && more) {
             a->print = args[++i];
         } else if (s == "--click" && more) {
-            if (!ParseClick(args[++i], a)) return false;
+            if (!ParseClick(args[++i], a))
+                return app::NoteArgumentProblem("--click " + args[i] + ": X,Y, two whole pixels from 0 to " +
+                                                std::to_string(app::kMaxPictureSide));
             a->click = true;
         } else if (s == "--screenshot" && more) {
             a->screenshot = args[++i];
         } else if (s == "--size" && more) {
-            if (!app::ParsePictureSize(args[++i], &a->width, &a->height)) return false;
+            if (!app::ParseSizeOption(args[++i], &a->width, &a->height)) return false;
         } else if (s == "--quit") {
             a->quit = true;
         } else if (!s.empty() && s[0] == '-') {
-            return false;
+            return app::NoteUnknownOption(s);
         } else {
             a->files.push_back(s);
         }
     }
-    if (a->files.empty() || (a->pictures && a->prod.empty()) || (a->prefixGiven && a->saveAll.empty())) return false;
-    if (!a->print.empty() && !EndsWith(a->print, ".pdf")) return false;
-    if (!a->screenshot.empty() && !EndsWith(a->screenshot, ".png")) return false;
-    return a->prod.empty() || a->saveAll.empty();
+    if (a->files.empty()) return app::NoteArgumentProblem("no FILE: name one host data file or more");
+    if (a->pictures && a->prod.empty()) return app::NoteArgumentProblem("--pictures: only with --prod NAME");
+    if (a->prefixGiven && a->saveAll.empty()) return app::NoteArgumentProblem("--prefix: only with --save-all DIR");
+    if (!a->print.empty() && !EndsWith(a->print, ".pdf"))
+        return app::NoteArgumentProblem("--print " + a->print + ": the printer writes a .pdf file");
+    if (!a->screenshot.empty() && !EndsWith(a->screenshot, ".png"))
+        return app::NoteArgumentProblem("--screenshot " + a->screenshot + ": a .png file");
+    if (!a->prod.empty() && !a->saveAll.empty()) return app::NoteArgumentProblem("--prod and --save-all: one of them at most");
+    return true;
 }
 
 // A copy of the host data file in the working directory, which the carousel deletes once it has
@@ -183,10 +190,15 @@ bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
         const win::MetafilePict* pict = win::GetMetafilePict(answer.picture);
         const win::PictureRecording* recording = pict ? win::GetMetaFile(pict->hMF) : nullptr;
         const std::string base = prefix + std::to_string(i + 1);
-        if (recording && WriteBytes(base + ".svg", recording->svg) && WriteBytes(base + ".png", recording->png)) {
+        app::OutputFile svg(base + ".svg"), png(base + ".png");
+        if (!recording) {
+            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            ok = false;
+        } else if (svg.CheckTarget("carousel") && png.CheckTarget("carousel") && WriteBytes(svg.path(), recording->svg) &&
+                   WriteBytes(png.path(), recording->png) && svg.CheckWritten("carousel") && png.CheckWritten("carousel")) {
             std::printf("wrote %s.svg and %s.png\n", base.c_str(), base.c_str());
         } else {
-            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            std::fprintf(stderr, "chartengine carousel: the picture of '%s' was not written\n", title.c_str());
             ok = false;
         }
         if (answer.picture) win::FreeMetafilePict(answer.picture);
@@ -199,9 +211,9 @@ bool SaveBatch(const std::string& dir) {
     bool ok = true;
     char title[72] = {};
     for (int k = 1; host::_GETCHARTNAME(title); ++k) {
-        const std::string file = dir + "/" + std::to_string(k) + ".cht";
-        if (host::_SAVECHARTAS(file.c_str())) {
-            std::printf("%s -> %s\n", title, file.c_str());
+        app::OutputFile file(dir + "/" + std::to_string(k) + ".cht");
+        if (file.CheckTarget("carousel") && host::_SAVECHARTAS(file.path().c_str()) && file.CheckWritten("carousel")) {
+            std::printf("%s -> %s\n", title, file.path().c_str());
             continue;
         }
         std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", title);
@@ -442,6 +454,15 @@ bool Step(void* context) {
 
 // ---- the run
 
+// The folders that the batch, the save-all and production mode write into take files; the
+// print's target can be written.
+bool OutputsWritable(const CarouselArgs& a) {
+    if (!a.batch.empty() && !app::CheckFolder(a.batch, "carousel")) return false;
+    if (!a.saveAll.empty() && !app::CheckFolder(a.saveAll, "carousel")) return false;
+    if (!a.prod.empty() && !app::OutputFile(a.prod + "1.cht").CheckTarget("carousel")) return false;
+    return a.print.empty() || app::OutputFile(a.print).CheckTarget("carousel");
+}
+
 // Gives the window a client area of width x height.
 void Resize(host::CarouselWindow& c, int32_t width, int32_t height) {
     const toolkit::WindowId w = c.GetXvtWindow();
@@ -458,10 +479,21 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
         hostsvc::PrinterSettings printer = hostsvc::GetPrinter();
         printer.pdfFile = a.print;
         hostsvc::SetPrinter(printer);
-        if (c.Print(0, 1)) {
+        app::OutputFile pdf(a.print);
+        bool printed = pdf.CheckTarget("carousel");
+        if (printed && !c.Print(0, 1)) {
+            std::fprintf(stderr, "chartengine carousel: nothing was printed\n");
+            printed = false;
+        }
+        // The other charts are on their pages; a chart that could not be drawn fails the print.
+        for (const std::string& title : c.UnprintedCharts()) {
+            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn: its page of '%s' is empty\n",
+                         title.c_str(), a.print.c_str());
+            printed = false;
+        }
+        if (printed && pdf.CheckWritten("carousel")) {
             std::printf("printed %s\n", a.print.c_str());
         } else {
-            std::fprintf(stderr, "chartengine carousel: nothing was printed\n");
             ok = false;
         }
     }
@@ -493,18 +525,27 @@ bool Finish(const CarouselArgs& a) {
     const bool closed = CloseAsked(*c);
     toolkit::SetScriptedChoice(nullptr);
     toolkit::ClearDialogScripts();
-    for (const std::string& name : hostsvc::ProdOutputReports()) std::printf("saved %s\n", name.c_str());
-    if (!closed) std::fprintf(stderr, "chartengine carousel: not every chart was saved\n");
-    return closed;
+    bool saved = closed;
+    for (const std::string& name : hostsvc::ProdOutputReports()) {
+        if (app::OutputFile(name).CheckWritten("carousel"))
+            std::printf("saved %s\n", name.c_str());
+        else
+            saved = false;
+    }
+    if (!saved) std::fprintf(stderr, "chartengine carousel: not every chart was saved\n");
+    return saved;
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     CarouselArgs a;
     if (!Parse(args, &a)) return Usage();
+    if (!OutputsWritable(a)) return 1;
+    app::OutputFile screenshot(a.screenshot);
+    if (!a.screenshot.empty() && !screenshot.CheckTarget("carousel")) return 1;
     app::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
     int status = 1;
-    if (app::StartEngine()) {
+    if (app::StartEngine("carousel")) {
         if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
         bool ok = true;
         for (const std::string& file : a.files) {
@@ -513,6 +554,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                 ok = false;
                 continue;
             }
+            host::SetCarouselShownName(copy, file);
             host::_BUILD_CAROUSEL_WINDOW(copy.c_str(), 0, 0, 0, 0, 0);
             host::HostDrainEvents();
         }
@@ -531,7 +573,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                 std::fprintf(stderr, "chartengine carousel: the window closed before it was drawn\n");
         }
         ok = Finish(a) && ok;
-        if (run.written) std::printf("wrote %s\n", a.screenshot.c_str());
+        if (run.written && screenshot.CheckWritten("carousel"))
+            std::printf("wrote %s\n", a.screenshot.c_str());
+        else if (run.written)
+            ok = false;
         status = ok && c ? 0 : 1;
     }
     session.End();

@@ -16,9 +16,11 @@
 #include "host/picture_output.h"
 #include "host/chart_view.h"
 #include "command.h"
+#include "output_file.h"
 #include "model/attr_hooks.h"
 #include "model/attr_mask_dump.h"
 #include "model/attr_set.h"
+#include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
@@ -29,11 +31,11 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]\n"
-                 "       (STEP: F:S change to gallery family F subtype S, T transpose, V variables,\n"
-                 "        P cycle patterns, C cycle colours)\n");
-    return 2;
+    return app::UsageError(
+        "change",
+        "usage: chartengine change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]\n"
+        "       (STEP: F:S change to gallery family F subtype S, T transpose, V variables,\n"
+        "        P cycle patterns, C cycle colours)\n");
 }
 
 struct Step {
@@ -62,12 +64,39 @@ public:
     int16_t Run(scene::DialogRequest& request) override {
         const bool ok = request.resourceId != cancel_;
         std::printf("dialog %d %s\n", request.resourceId, ok ? "ok" : "cancel");
+        if (!ok) ++cancelled;
         return ok ? 1 : 0;
     }
+    int32_t cancelled = 0;
 
 private:
     int32_t cancel_;
 };
+
+// The messages a step showed, through the window or the host's message boxes.
+int32_t g_messagesShown = 0;
+
+// Counts the host's message boxes and questions and shows them as the handler before it does.
+class CountingHandler : public hostsvc::MessageHandler {
+public:
+    explicit CountingHandler(hostsvc::MessageHandler& shown) : shown_(shown) {}
+    int16_t Show(const hostsvc::Message& message) override {
+        ++g_messagesShown;
+        return shown_.Show(message);
+    }
+
+private:
+    hostsvc::MessageHandler& shown_;
+};
+
+// A type change was refused: no chart came, or the chart stayed in another type (a family names
+// its kinds by subtype or by subfamily).
+bool TypeChangeRefused(const Step& s, scene::Chart* before, scene::Chart* after) {
+    if (!after) return true;
+    const bool asked = after->GetFamily() == s.family &&
+                       (after->GetSubtype() == s.subtype || after->GetSubfamily() == s.subtype);
+    return after == before && !asked;
+}
 
 void PrintChart(const char* what, scene::Chart& chart) {
     render::ChartContextRec* c = chart.GetContext();
@@ -104,14 +133,21 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
     if (!g_vecsName.empty()) model::SetStringPromptHook(&AnswerVecsPrompt);
     const render::WindowHooks before = render::GetWindowHooks();
     render::WindowHooks hooks = before;
-    hooks.showMessage = [](render::WindowId, int32_t id) { std::printf("message %d\n", id); };
+    hooks.showMessage = [](render::WindowId, int32_t id) {
+        ++g_messagesShown;
+        std::printf("%s\n", app::MessageWithText(id).c_str());
+    };
     render::SetWindowHooks(hooks);
     PrintingRunner runner(r.cancel);
     scene::SetDialogRunner(&runner);
+    CountingHandler counting(hostsvc::CurrentMessageHandler());
+    hostsvc::ScopedMessageHandler countMessages(counting);
     PrintChart("build:", *chart);
     scene::Chart* current = chart;
     for (const Step& s : r.steps) {
         scene::Chart* answer = current;
+        const int32_t messagesBefore = g_messagesShown, cancelsBefore = runner.cancelled;
+        const int32_t typeBefore = current->GetContext() ? current->GetContext()->header->chartType : -1;
         switch (s.op) {
         case 'F':
             answer = current->ChangeType(static_cast<int16_t>(s.family), static_cast<int16_t>(s.subtype));
@@ -121,6 +157,15 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
         case 'P': current->CyclePatterns(); break;
         case 'C': current->CycleColors(); break;
         default: break;
+        }
+        // A change the chart refused fails the command, unless a dialog of it was cancelled; the
+        // chart's own message says why, else the command does.
+        if (s.op == 'F' && runner.cancelled == cancelsBefore && TypeChangeRefused(s, current, answer)) {
+            std::fflush(stdout);
+            if (g_messagesShown == messagesBefore)
+                std::fprintf(stderr, "chartengine change: cannot change a %s chart into %d:%d\n",
+                             app::ChartTypeName(typeBefore).c_str(), s.family, s.subtype);
+            r.ok = false;
         }
         if (!answer) {
             std::printf("%s none\n", s.text.c_str());
@@ -158,25 +203,39 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             change.mask = args[++i];
         } else if (a == "--vecs" && i + 1 < args.size()) {
             g_vecsName = args[++i];
-            if (!model::AttrDumpNameIsSafe(g_vecsName.c_str())) return Usage();
+            if (!model::AttrDumpNameIsSafe(g_vecsName.c_str())) {
+                app::NoteArgumentProblem("--vecs " + g_vecsName +
+                                         ": a name without '/' (not '.' or '..'), for files in the current folder");
+                return Usage();
+            }
         } else if (a == "--cancel" && i + 1 < args.size()) {
-            if (!app::ParseWhole(args[++i], 0, 99999, &change.cancel)) return Usage();
+            if (!app::ParseWholeOption(a, args[++i], 0, 99999, &change.cancel)) return Usage();
         } else if (a.size() > 1 && a[0] == '-') {
+            app::NoteUnknownOption(a);
             return Usage();
         } else {
             positional.push_back(a);
         }
     }
-    if (positional.empty()) return Usage();
+    if (positional.empty()) {
+        app::NoteArgumentProblem("no FILE: name a host data file or a chart file");
+        return Usage();
+    }
     request.file = positional[0];
     size_t first = 1;
     if (positional.size() > 1 && app::ParseWhole(positional[1], 1, 9999, &request.dataSet)) first = 2;
     for (size_t i = first; i < positional.size(); ++i) {
         Step s;
-        if (!ParseStep(positional[i], s)) return Usage();
+        if (!ParseStep(positional[i], s)) {
+            app::NoteArgumentProblem(positional[i] + ": not a step (F:S with F and S from 0 to 99, T, V, P or C)");
+            return Usage();
+        }
         change.steps.push_back(s);
     }
-    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) return Usage();
+    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) {
+        app::NoteArgumentProblem("-o " + request.output + ": the picture of change is a .png file");
+        return Usage();
+    }
     std::string scratch;
     if (request.output.empty()) {
         const std::string& folder = hostsvc::WorkDir();
@@ -189,7 +248,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         setenv(model::kDumpVecsVariable, "1", 1);
     }
     request.afterDraw = [&change](host::ChartView& view) { return RunSteps(view, change); };
-    const int status = app::RenderDataSet(request, "change");
+    std::vector<std::string> written;
+    if (request.writePicture) written.push_back(request.output);
+    const int status = app::WithOutputFiles(written, "change", [&] { return app::RenderDataSet(request, "change"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
     return status;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "platform/win/clipboard.h"
@@ -17,13 +19,13 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine copy SOURCE [N] -o BASE [--size WxH]\n"
-                 "       (writes BASE.svg and BASE.png; the size is the view's client size)\n");
-    return 2;
+    return app::UsageError("copy",
+                           "usage: chartengine copy SOURCE [N] -o BASE [--size WxH]\n"
+                           "       (writes BASE.svg and BASE.png; the size is the view's client size)\n");
 }
 
-bool CopyAndWrite(host::ChartView& view, const std::string& base) {
+// Copies and writes the two files; `report` gets the line that says what was written.
+bool CopyAndWrite(host::ChartView& view, const std::string& base, std::string* report) {
     host::ChartWindow* window = view.Owner();
     if (!window) return false;
     // The hidden window's view fills itself with the picture; a chart window's view keeps the
@@ -42,8 +44,11 @@ bool CopyAndWrite(host::ChartView& view, const std::string& base) {
     }
     const win::MetafilePict* pict = win::GetMetafilePict(win::GetClipboardData(win::CF_METAFILEPICT));
     const win::PictureRecording* bitmap = win::GetBitmap(win::GetClipboardData(win::CF_BITMAP));
-    std::printf("copied %s (%d x %d pixels, extents %d x %d) and %s\n", svg.c_str(), bitmap ? bitmap->width : 0,
-                bitmap ? bitmap->height : 0, pict ? pict->xExt : 0, pict ? pict->yExt : 0, png.c_str());
+    char line[1024];
+    std::snprintf(line, sizeof line, "copied %s (%d x %d pixels, extents %d x %d) and %s\n", svg.c_str(),
+                  bitmap ? bitmap->width : 0, bitmap ? bitmap->height : 0, pict ? pict->xExt : 0, pict ? pict->yExt : 0,
+                  png.c_str());
+    *report = line;
     return true;
 }
 
@@ -53,8 +58,12 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     const std::string base = request.output;
     request.output = base + ".png";  // the hidden window's own picture, never written
     request.writePicture = false;
-    request.afterDraw = [&base](host::ChartView& view) { return CopyAndWrite(view, base); };
-    return app::RenderDataSet(request, "copy");
+    std::string report;
+    request.afterDraw = [&base, &report](host::ChartView& view) { return CopyAndWrite(view, base, &report); };
+    const int status = app::WithOutputFiles({base + ".svg", base + ".png"}, "copy",
+                                            [&] { return app::RenderDataSet(request, "copy"); });
+    if (status == 0) std::fputs(report.c_str(), stdout);
+    return status;
 }
 
 const bool registered = app::RegisterCommand(

@@ -17,7 +17,8 @@ constexpr const char* kSampleFile = "sample.hdf";
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!args.empty()) {
-        std::fprintf(stderr, "usage: chartengine demo\n");
+        std::fprintf(stderr, "chartengine demo: %s: the demo takes no arguments\nusage: chartengine demo\n",
+                     args[0].c_str());
         return 2;
     }
     if (!support::WriteBytes(kSampleFile, support::SampleHostDataFile())) {

@@ -14,8 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "arguments.h"
 #include "command.h"
 #include "display_commands.h"
+#include "output_file.h"
 #include "controls/active_window_events.h"
 #include "controls/controls_lifecycle.h"
 #include "dialogs/dialog_samples.h"
@@ -30,17 +32,18 @@
 
 namespace {
 
-// Prints each box and question as one line; a question takes its --answer (else yes).
+// Prints each box and question as one line with its text; a question takes its --answer (else yes).
 class PrintingHandler : public hostsvc::MessageHandler {
 public:
     int16_t Show(const hostsvc::Message& m) override {
+        const std::string text = m.text.empty() ? "" : ": " + m.text;
         if (m.kind != hostsvc::MessageKind::Question) {
-            std::printf("message %d\n", m.id);
+            std::printf("message %d%s\n", m.id, text.c_str());
             return hostsvc::kAnswerOk;
         }
         int16_t answer = 1;
         hostsvc::FindAnswer(m.id, &answer);
-        std::printf("question %d answer %d\n", m.id, answer);
+        std::printf("question %d answer %d%s\n", m.id, answer, text.c_str());
         return answer;
     }
 };
@@ -67,7 +70,6 @@ void BeforeAction(toolkit::WindowId dialog, size_t remaining) {
     }
     shot->taken = toolkit::gtk::PresenterDialogScreenshot(dialog, shot->file);
     shot->failed = !shot->taken;
-    if (shot->taken) std::printf("wrote %s\n", shot->file.c_str());
 }
 
 void PrintOpenings(const dialogs::DialogSample& s) {
@@ -76,18 +78,20 @@ void PrintOpenings(const dialogs::DialogSample& s) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
-    return 2;
+    return app::UsageError(
+        "dialog",
+        "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
 }
 
+// Reads the script, one byte past the largest a script may be at most (so that a link to an
+// endless device ends the read and the parser refuses the size).
 bool ReadFile(const std::string& name, std::string* text) {
     std::ifstream in(name, std::ios::binary);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *text = s.str();
-    return true;
+    text->assign(toolkit::kMaxScriptBytes + 1, '\0');
+    in.read(text->data(), static_cast<std::streamsize>(text->size()));
+    text->resize(static_cast<size_t>(in.gcount()));
+    return !in.bad();
 }
 
 // NAME=VALUE onto the opening of that name; false when there is none or the value is no short.
@@ -141,6 +145,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         } else if (args[i] == "--screenshot" && i + 1 < args.size()) {
             screenshot = args[++i];
         } else {
+            app::NoteUnknownOption(args[i]);
             return Usage();
         }
     }
@@ -159,6 +164,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine dialog: --screenshot needs --script\n");
         return 1;
     }
+    app::OutputFile shotFile(screenshot);
+    if (!screenshot.empty() && !shotFile.CheckTarget("dialog")) return 1;
     const bool screen = (scriptFile.empty() || !screenshot.empty()) && toolkit::gtk::PresenterStart();
     if (!screen && scriptFile.empty()) {
         std::fprintf(stderr, "chartengine dialog: no display and no --script: nothing can answer the dialog\n");
@@ -192,6 +199,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!screenshot.empty() && !theShot.taken) {
         std::fprintf(stderr, "chartengine dialog: '%s' could not be written\n", screenshot.c_str());
         return 1;
+    }
+    if (!screenshot.empty()) {
+        if (!shotFile.CheckWritten("dialog")) return 1;
+        std::printf("wrote %s\n", screenshot.c_str());
     }
     return toolkit::ScriptFailures().empty() ? 0 : 1;
 }

@@ -12,7 +12,8 @@ namespace {
 int Run(const app::Options&, const std::vector<std::string>& args) {
     bool printer = args.size() == 1 && args[0] == "--printer";
     if (args.size() > 1 || (args.size() == 1 && !printer)) {
-        std::fprintf(stderr, "chartengine: usage: fonts [--printer]\n");
+        std::fprintf(stderr, "chartengine fonts: %s: unknown argument\nchartengine: usage: fonts [--printer]\n",
+                     args.back().c_str());
         return 2;
     }
     gfx::InstallWinFontFamilies();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "command.h"
 #include "data_sets.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: chartengine list FILE\n");
-        return 2;
+        app::NoteArgumentProblem(args.empty() ? "no FILE: name a host data file" : args[1] + ": one FILE only");
+        return app::UsageError("list", "usage: chartengine list FILE\n");
     }
     app::HostDataSession session;
     model::DataSetEntryRec* head = nullptr;

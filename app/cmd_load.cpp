@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "command.h"
 #include "data_sets.h"
 #include "model/current_matrix.h"
@@ -13,18 +14,12 @@
 
 namespace {
 
-// The 1-based number of a data set, or 0 when the text is not one.
-int Number(const std::string& text) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::atoi(text.c_str());
-}
-
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    int wanted = args.size() == 2 ? Number(args[1]) : 1;
-    if (args.empty() || args.size() > 2 || wanted < 1) {
-        std::fprintf(stderr, "usage: chartengine load FILE [N]   (N counts the data sets from 1)\n");
-        return 2;
-    }
+    int32_t wanted = 1;
+    if (args.empty()) app::NoteArgumentProblem("no FILE: name a host data file");
+    if (args.size() > 2) app::NoteArgumentProblem(args[2] + ": one FILE and one data set number at most");
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && !app::ParseDataSetNumber(args[1], &wanted)))
+        return app::UsageError("load", "usage: chartengine load FILE [N]   (N counts the data sets from 1)\n");
     app::HostDataSession session;
     model::DataSetEntryRec* head = nullptr;
     bool listed = app::ListDataSets("load", args[0], &head);
@@ -33,8 +28,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
     for (int i = 1; entry && i < wanted; ++i) entry = entry->next;
     int status = 1;
-    if (!entry) {
-        if (listed) std::fprintf(stderr, "chartengine load: '%s' has no data set %d (it has %d)\n", args[0].c_str(), wanted, count);
+    if (!entry || wanted < 1) {
+        if (listed) app::PrintNoDataSet("load", args[0], wanted, count);
     } else if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
         std::fprintf(stderr, "chartengine load: data set %d of '%s' could not be loaded: %s\n", wanted,
                      args[0].c_str(), app::ReaderErrorText().c_str());

@@ -11,6 +11,7 @@
 #include "host/picture_output.h"
 #include "host/chart_view.h"
 #include "command.h"
+#include "output_file.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "scene/busy_guard.h"
@@ -21,10 +22,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]\n"
-                 "       (picks the chart element at pixel X, Y of data set N's chart; C is a colour 0..15)\n");
-    return 2;
+    return app::UsageError("pick",
+                           "usage: chartengine pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]\n"
+                           "       (picks the chart element at pixel X, Y of data set N's chart; C is a colour 0..15)\n");
 }
 
 void PrintStyle(const scene::StyleRec& s) {
@@ -76,25 +76,33 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
             request.output = args[++i];
         } else if (a == "--size" && i + 1 < args.size()) {
-            if (!app::ParsePictureSize(args[++i], &request.width, &request.height)) return Usage();
+            if (!app::ParseSizeOption(args[++i], &request.width, &request.height)) return Usage();
         } else if ((a == "--color" || a == "--colour") && i + 1 < args.size()) {
-            if (!app::ParseWhole(args[++i], 0, 15, &pick.colour)) return Usage();
+            if (!app::ParseWholeOption(a, args[++i], 0, 15, &pick.colour)) return Usage();
             pick.recolour = true;
         } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+            app::NoteUnknownOption(a);
             return Usage();
         } else {
             positional.push_back(a);
         }
     }
-    if (positional.size() < 3 || positional.size() > 4) return Usage();
+    if (positional.size() < 3 || positional.size() > 4) {
+        app::NoteArgumentProblem(positional.size() < 3 ? "FILE, X and Y are needed"
+                                                       : positional[4] + ": FILE [N] X Y at most");
+        return Usage();
+    }
     request.file = positional[0];
     const size_t xAt = positional.size() - 2;
-    if (positional.size() == 4 && !app::ParseWhole(positional[1], 1, 9999, &request.dataSet)) return Usage();
+    if (positional.size() == 4 && !app::ParseDataSetNumber(positional[1], &request.dataSet)) return Usage();
     const int32_t side = app::kMaxPictureSide;
-    if (!app::ParseWhole(positional[xAt], -side, side, &pick.x) ||
-        !app::ParseWhole(positional[xAt + 1], -side, side, &pick.y))
+    if (!app::ParseWholeOption("X", positional[xAt], -side, side, &pick.x) ||
+        !app::ParseWholeOption("Y", positional[xAt + 1], -side, side, &pick.y))
         return Usage();
-    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) return Usage();
+    if (!request.output.empty() && host::PictureKindOf(request.output) != host::PictureKind::Png) {
+        app::NoteArgumentProblem("-o " + request.output + ": the picture of pick is a .png file");
+        return Usage();
+    }
     std::string scratch;
     if (request.output.empty()) {
         // The picking needs a picture driver; nothing is written.
@@ -104,7 +112,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         request.writePicture = false;
     }
     request.afterDraw = [&pick](host::ChartView& view) { return PickOnChart(view, pick); };
-    const int status = app::RenderDataSet(request, "pick");
+    std::vector<std::string> written;
+    if (request.writePicture) written.push_back(request.output);
+    const int status = app::WithOutputFiles(written, "pick", [&] { return app::RenderDataSet(request, "pick"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
     return status;

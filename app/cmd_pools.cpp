@@ -35,9 +35,13 @@ bool ParseCount(const std::string& text, int* out) {
 
 int Run(const app::Options&, const std::vector<std::string>& args) {
     int count = 6, keep = 0;
-    if (args.size() > 2 || (args.size() >= 1 && !ParseCount(args[0], &count)) ||
-        (args.size() == 2 && !ParseCount(args[1], &keep))) {
-        std::fprintf(stderr, "chartengine: usage: pools [COUNT [KEEP]] (0 to 10000 each)\n");
+    // The argument that is wrong and why, before the usage.
+    size_t bad = args.size() > 2 ? 2 : args.size();
+    if (args.size() >= 1 && !ParseCount(args[0], &count)) bad = 0;
+    else if (args.size() == 2 && !ParseCount(args[1], &keep)) bad = 1;
+    if (bad < args.size()) {
+        std::fprintf(stderr, "chartengine pools: %s: %s\nchartengine: usage: pools [COUNT [KEEP]] (0 to 10000 each)\n",
+                     args[bad].c_str(), bad == 2 ? "one COUNT and one KEEP at most" : "a whole number from 0 to 10000");
         return 2;
     }
     if (keep > count) keep = count;

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 #include "dialogs/print_dialog.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
@@ -37,11 +39,10 @@ struct PrintChoices {
 };
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown]\n"
-                 "       [--mono | --colors] [--aspect-fixed]   (K from 1 to %d)\n",
-                 kMostCopies);
-    return 2;
+    return app::UsageError("print",
+                           "usage: chartengine print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown]\n"
+                           "       [--mono | --colors] [--aspect-fixed]   (K from 1 to " +
+                               std::to_string(kMostCopies) + ")\n");
 }
 
 bool EndsWithPdf(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".pdf") == 0; }
@@ -94,10 +95,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     PrintChoices choices;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--copies" && i + 1 < args.size()) {
-            const std::string& k = args[++i];
-            if (k.empty() || k.size() > 2 || k.find_first_not_of("0123456789") != std::string::npos) return Usage();
-            const int copies = std::stoi(k);
-            if (copies < 1 || copies > kMostCopies) return Usage();
+            int32_t copies = 0;
+            if (!app::ParseWholeOption("--copies", args[++i], 1, kMostCopies, &copies)) return Usage();
             choices.copies = static_cast<int16_t>(copies);
         } else if (args[i] == "--dialog") {
             choices.dialog = true;
@@ -105,7 +104,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             choices.shown = true;
         } else if (args[i] == "--mono" || args[i] == "--colors") {
             const int16_t mode = args[i] == "--mono" ? 1 : 2;
-            if (choices.colorMode != 0 && choices.colorMode != mode) return Usage();
+            if (choices.colorMode != 0 && choices.colorMode != mode) {
+                app::NoteArgumentProblem("--mono and --colors: one of them at most");
+                return Usage();
+            }
             choices.colorMode = mode;
         } else if (args[i] == "--aspect-fixed") {
             choices.fixedAspect = true;
@@ -114,16 +116,24 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         }
     }
     // The window's picture is printed as it is shown: no colour mode or aspect of its own.
-    if (choices.shown && (choices.colorMode != 0 || choices.fixedAspect)) return Usage();
+    if (choices.shown && (choices.colorMode != 0 || choices.fixedAspect)) {
+        app::NoteArgumentProblem("--shown: not with --mono, --colors or --aspect-fixed");
+        return Usage();
+    }
     app::RenderRequest request;
-    if (!app::ParseChartArgs(rest, &request) || !EndsWithPdf(request.output)) return Usage();
+    if (!app::ParseChartArgs(rest, &request)) return Usage();
+    if (!EndsWithPdf(request.output)) {
+        app::NoteArgumentProblem("-o " + request.output + ": the printer writes a .pdf file");
+        return Usage();
+    }
     hostsvc::PrinterSettings printer = hostsvc::GetPrinter();
     printer.pdfFile = request.output;
     hostsvc::SetPrinter(printer);
     request.output += ".png";  // the hidden window's own picture, never written
     request.writePicture = false;
     request.afterDraw = [choices](host::ChartView& view) { return PrintView(view, choices); };
-    const int status = app::RenderDataSet(request, "print");
+    const int status = app::WithOutputFiles({printer.pdfFile}, "print",
+                                            [&] { return app::RenderDataSet(request, "print"); });
     std::remove(request.output.c_str());
     if (status == 0) std::printf("printed %s\n", printer.pdfFile.c_str());
     return status;

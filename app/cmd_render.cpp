@@ -5,25 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine render SOURCE [N] -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--turn DX,DY,DZ]\n"
-                 "       [--rotating] [--template T.cht [--template-texts]]\n"
-                 "       (SOURCE a host data file, N counting its data sets from 1, or a chart file;\n"
-                 "        the size is in pixels, default 1000x600)\n");
-    return 2;
+    return app::UsageError("render",
+                           "usage: chartengine render SOURCE [N] -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--turn DX,DY,DZ]\n"
+                           "       [--rotating] [--template T.cht [--template-texts]]\n"
+                           "       (SOURCE a host data file, N counting its data sets from 1, or a chart file;\n"
+                           "        the size is in pixels, default 1000x600)\n");
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     app::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
-    const int status = app::RenderDataSet(request, "render");
+    const int status = app::WithOutputFiles({request.output}, "render",
+                                            [&] { return app::RenderDataSet(request, "render"); });
     if (status == 0) std::printf("wrote %s\n", request.output.c_str());
     return status;
 }

@@ -4,24 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "chart_args.h"
 #include "chart_render.h"
 #include "command.h"
+#include "output_file.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH] [--template T.cht [--template-texts]]\n"
-                 "       (SOURCE a host data file, N counting its data sets from 1, or a chart file)\n");
-    return 2;
+    return app::UsageError("save",
+                           "usage: chartengine save SOURCE [N] -o OUT.cht [--size WxH] [--template T.cht [--template-texts]]\n"
+                           "       (SOURCE a host data file, N counting its data sets from 1, or a chart file)\n");
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     app::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
     request.saveTo = request.output;
-    const int status = app::RenderDataSet(request, "save");
+    const int status = app::WithOutputFiles({request.saveTo}, "save",
+                                            [&] { return app::RenderDataSet(request, "save"); });
     if (status == 0) std::printf("saved %s\n", request.saveTo.c_str());
     return status;
 }

@@ -11,6 +11,7 @@
 // (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,18 @@
 #include "chart_render.h"
 #include "command.h"
 #include "display_commands.h"
+#include "output_file.h"
 #include "data_sets.h"
 #include "host/app_quit.h"
 #include "host/chart_view.h"
+#include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
+#include "host/rotation_tool_window.h"
 #include "host/window_exports.h"
 #include "platform/graphics/window_driver.h"
+#include "platform/hostsvc/messages.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
@@ -37,6 +42,7 @@ namespace {
 struct ViewRun {
     app::RenderRequest request;
     std::string screenshot;
+    std::string capture;  // what the screen shows where the window's client area is
     bool click = false;
     bool quit = false;
     int32_t windowsTold = 0;
@@ -54,6 +60,7 @@ struct ViewRun {
     bool gtk = false;
     bool written = false;
     bool failed = false;
+    bool chartChecked = false;
     int idleSteps = 0;
 };
 
@@ -142,18 +149,31 @@ void TryPress(ViewRun& run, toolkit::WindowId view) {
 // Writes the screenshot once the picture is drawn (and, on a screen, painted at its size).
 void TryScreenshot(ViewRun& run, toolkit::WindowId view) {
     if (!Drawn(run, view) || !ClickShown(run, view) || run.pressed < run.presses.size()) return;
-    if (run.gtk) {
-        if (++run.idleSteps < 3) return;
-        run.written = run.whole ? toolkit::gtk::PresenterWindowScreenshot(run.top, run.screenshot)
-                                : toolkit::gtk::PresenterScreenshot(view, run.screenshot);
+    if (run.gtk && ++run.idleSteps < 3) return;
+    if (run.whole) {
+        run.written = gfx::WriteWindowTreePicture(run.top, run.screenshot);
     } else {
-        run.written = run.whole ? gfx::WriteWindowTreePicture(run.top, run.screenshot)
-                                : gfx::WriteWindowPicture(view, run.screenshot);
+        run.written = run.gtk ? toolkit::gtk::PresenterScreenshot(view, run.screenshot)
+                              : gfx::WriteWindowPicture(view, run.screenshot);
     }
     if (!run.written) {
         std::fprintf(stderr, "chartengine view: '%s' could not be written\n", run.screenshot.c_str());
         run.failed = true;
     }
+    if (!run.capture.empty() && !toolkit::gtk::PresenterScreenCapture(run.top, run.capture)) {
+        std::fprintf(stderr, "chartengine view: '%s' could not be captured from the screen\n", run.capture.c_str());
+        run.failed = true;
+    }
+}
+
+// Once drawn, a chart that gave an error (its box answered) fails the command as `render` does.
+bool ChartDrewWell(ViewRun& run) {
+    if (run.chartChecked) return true;
+    run.chartChecked = true;
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(run.top));
+    if (app::CheckDrawnChart(window ? window->View() : nullptr, run.request.file, "view")) return true;
+    run.failed = true;
+    return false;
 }
 
 bool Step(void* context) {
@@ -163,6 +183,7 @@ bool Step(void* context) {
     TryClick(run, view);
     TryPress(run, view);
     if (run.failed) return false;
+    if ((!run.screenshot.empty() || run.quit) && Drawn(run, view) && !ChartDrewWell(run)) return false;
     if (run.clicked && ++run.stepsSinceClick > 20000) {
         std::fprintf(stderr, "chartengine view: the click was never handled\n");
         run.failed = true;
@@ -191,9 +212,20 @@ bool Step(void* context) {
     return toolkit::PendingEventCount() > 0 || run.pressed < run.presses.size();
 }
 
-int Usage() {
-    std::fprintf(stderr, "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] [--size WxH] [--quit]\n");
-    return 2;
+constexpr const char* kUsage =
+    "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] [--size WxH] "
+    "[--quit]\n";
+
+int Usage() { return app::UsageError("view", kUsage); }
+
+// The usage and the buttons --press can press: the tool bar's, and the rotation strip's once
+// rotation mode is on.
+int Help() {
+    std::printf("%s\nbuttons of the tool strip for --press:\n", kUsage);
+    for (const host::StripCommand& c : host::ChartToolBarCommands()) std::printf("  %d  %s\n", c.id, c.name);
+    std::printf("\nin rotation mode (after --press %d), the rotation strip's:\n", host::kToolRotationMode);
+    for (const host::StripCommand& c : host::RotationStripCommands()) std::printf("  %d  %s\n", c.id, c.name);
+    return 0;
 }
 
 bool ParseClick(const std::string& text, ViewRun& run) {
@@ -207,39 +239,48 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     ViewRun run;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") return Help();
         if (args[i] == "--screenshot" && i + 1 < args.size()) {
             run.screenshot = args[++i];
         } else if (args[i] == "--click" && i + 1 < args.size()) {
-            if (!ParseClick(args[++i], run)) return Usage();
+            if (!ParseClick(args[++i], run)) {
+                app::NoteArgumentProblem("--click " + args[i] + ": X,Y, two whole pixels from 0 to " +
+                                         std::to_string(app::kMaxPictureSide));
+                return Usage();
+            }
             run.click = true;
         } else if (args[i] == "--press" && i + 1 < args.size()) {
             int32_t id = 0;
-            if (!app::ParseWhole(args[++i], 1, 32767, &id)) return Usage();
+            if (!app::ParseWholeOption("--press", args[++i], 1, 32767, &id)) return Usage();
             run.presses.push_back(static_cast<int16_t>(id));
+        } else if (args[i] == "--capture" && i + 1 < args.size()) {
+            run.capture = args[++i];
         } else if (args[i] == "--whole") {
             run.whole = true;
         } else if (args[i] == "--size" && i + 1 < args.size()) {
-            if (!app::ParsePictureSize(args[++i], &run.width, &run.height)) return Usage();
+            if (!app::ParseSizeOption(args[++i], &run.width, &run.height)) return Usage();
         } else if (args[i] == "--quit") {
             run.quit = true;
         } else if (!args[i].empty() && args[i][0] == '-') {
+            app::NoteUnknownOption(args[i]);
             return Usage();
         } else {
             positional.push_back(args[i]);
         }
     }
-    if (positional.empty() || positional.size() > 2) return Usage();
-    run.request.file = positional[0];
-    if (positional.size() == 2) {
-        const std::string& n = positional[1];
-        if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos) return Usage();
-        run.request.dataSet = std::atoi(n.c_str());
-        if (run.request.dataSet < 1) return Usage();
+    if (positional.empty() || positional.size() > 2) {
+        app::NoteArgumentProblem(positional.empty() ? "no FILE: name a host data file or a chart file"
+                                                    : positional[2] + ": one FILE and one data set number at most");
+        return Usage();
     }
+    run.request.file = positional[0];
+    if (positional.size() == 2 && !app::ParseDataSetNumber(positional[1], &run.request.dataSet)) return Usage();
     if (!run.screenshot.empty() && host::PictureKindOf(run.screenshot) != host::PictureKind::Png) {
         std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", run.screenshot.c_str());
         return 1;
     }
+    app::OutputFile shot(run.screenshot);
+    if (!run.screenshot.empty() && !shot.CheckTarget("view")) return 1;
     app::HostDataSession session;
     std::string name;
     int32_t type = -1;
@@ -250,8 +291,18 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
         return 1;
     }
+    if (!run.capture.empty() && (!run.gtk || run.screenshot.empty())) {
+        std::fprintf(stderr, "chartengine view: --capture needs a display and --screenshot\n");
+        toolkit::gtk::PresenterStop();
+        return 1;
+    }
+    // With --screenshot or --quit nobody is there to answer a box on the screen: each is printed
+    // and answered as headless (OK, or its --answer), so that the command ends.
+    hostsvc::StderrMessageHandler answers;
+    std::optional<hostsvc::ScopedMessageHandler> headless;
+    if (!run.screenshot.empty() || run.quit) headless.emplace(answers);
     int status = 1;
-    if (app::StartEngine() && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
+    if (app::StartEngine("view") && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
@@ -272,7 +323,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    headless.reset();
     toolkit::gtk::PresenterStop();
+    if (status == 0 && run.written && !shot.CheckWritten("view")) status = 1;
     if (status == 0 && run.written) std::printf("wrote %s\n", run.screenshot.c_str());
     if (status == 0 && run.quit)
         std::printf("quit: %d window%s closed\n", run.windowsTold, run.windowsTold == 1 ? "" : "s");

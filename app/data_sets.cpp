@@ -1,8 +1,13 @@
 // Host data files in the stand-in host: listing a file's data sets and explaining reader errors.
 #include "data_sets.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include <sys/stat.h>
+
+#include "files/chart_file_format.h"
 #include "host/chart_factory.h"
 #include "host/host_loop.h"
 #include "model/current_matrix.h"
@@ -39,11 +44,74 @@ const char* ErrorMeaning(int16_t code) {
     }
 }
 
+// The first bytes of a host data file and of a chart file: their magic longs, little-endian.
+constexpr const char* kHostDataBytes = "30 75 00 00";
+constexpr const char* kChartFileBytes = "57 04 00 00";
+static_assert(model::kHdfMagic == 0x7530 && files::kChartFileMagic == 0x457);
+
+// The first four bytes of the file in hex ("89 50 4e 47"); fewer when the file is shorter.
+std::string FirstBytes(const std::string& file, size_t* count) {
+    unsigned char bytes[4] = {};
+    *count = 0;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        *count = std::fread(bytes, 1, sizeof bytes, f);
+        std::fclose(f);
+    }
+    std::string text;
+    char hex[4];
+    for (size_t i = 0; i < *count; ++i) {
+        std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+        text += (i ? " " : "") + std::string(hex);
+    }
+    return text;
+}
+
+// "'F' is neither a host data file nor a chart file: it begins ..., where ..." (without the chart
+// file when `chartFileToo` is false).
+std::string NotOurFormat(const std::string& file, bool chartFileToo) {
+    size_t count = 0;
+    const std::string bytes = FirstBytes(file, &count);
+    std::string text = "'" + file + (chartFileToo ? "' is neither a host data file nor a chart file: "
+                                                  : "' is not a host data file: ");
+    if (count == 0) return text + "it is empty";
+    if (count < 4) return text + "it holds only " + std::to_string(count) + " byte" + (count == 1 ? "" : "s");
+    if (!chartFileToo && bytes == kChartFileBytes) return "'" + file + "' is a chart file, not a host data file";
+    text += "it begins " + bytes + ", where a host data file begins " + kHostDataBytes;
+    return chartFileToo ? text + " and a chart file " + kChartFileBytes : text;
+}
+
 }  // namespace
+
+std::string SourceProblem(const std::string& file, bool chartFileToo) {
+    const std::string code = "(reader error " + std::to_string(model::HdfState().errorCode) + ")";
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return "cannot open '" + file + "': " + std::strerror(errno) + " " + code;
+    if (S_ISDIR(st.st_mode)) {
+        return "'" + file + "' is a folder, not a " + (chartFileToo ? "host data file or chart file " : "host data file ") +
+               code;
+    }
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        std::fclose(f);
+    } else {
+        return "cannot open '" + file + "': " + std::strerror(errno) + " " + code;
+    }
+    if (model::HdfState().errorCode == model::kHdfErrBadMagic) return NotOurFormat(file, chartFileToo) + " " + code;
+    return "cannot read '" + file + "': " + ReaderErrorText();
+}
 
 std::string ReaderErrorText() {
     int16_t code = model::HdfState().errorCode;
     return "reader error " + std::to_string(code) + " (" + ErrorMeaning(code) + ")";
+}
+
+void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count) {
+    if (n < 1) {
+        std::fprintf(stderr, "chartengine %s: data set %d: data sets count from 1; '%s' has %d\n", command.c_str(), n,
+                     file.c_str(), count);
+        return;
+    }
+    std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), file.c_str(), n,
+                 count);
 }
 
 bool ListDataSets(const std::string& command, const std::string& file, model::DataSetEntryRec** head) {
@@ -51,8 +119,7 @@ bool ListDataSets(const std::string& command, const std::string& file, model::Da
     int n = 0;
     for (const model::DataSetEntryRec* e = *head; e; e = e->next) std::printf("%d: %s\n", ++n, e->title);
     if (status == model::kHdfGood) return true;
-    std::fprintf(stderr, "chartengine %s: cannot list '%s': %s\n", command.c_str(), file.c_str(),
-                 ReaderErrorText().c_str());
+    std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, false).c_str());
     return false;
 }
 

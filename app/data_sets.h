@@ -1,6 +1,7 @@
 // Host data files in the stand-in host: listing a file's data sets and explaining reader errors.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/host_data_set_list.h"
@@ -10,6 +11,16 @@ namespace app {
 // Lists the data sets of a host data file, printing "N: title" for each (N from 1); answers
 // true with the list in *head (the caller frees it), or false after printing why to stderr.
 bool ListDataSets(const std::string& command, const std::string& file, model::DataSetEntryRec** head);
+
+// Says that the file has no data set n: "data set 0: data sets count from 1; 'F' has 19", or
+// "'F' has no data set 40 (it has 19)".
+void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count);
+
+// Why the host data reader refused the file, naming it: the system's reason when it cannot be
+// opened ("cannot open 'F': No such file or directory (reader error 231)"), a folder, a file of
+// another format and the first bytes it has (a chart file is named as such unless `chartFileToo`
+// says the chart-file reader refused it too), else the reader's error and what it means.
+std::string SourceProblem(const std::string& file, bool chartFileToo);
 
 // "reader error CODE (what it means)" for the reader's last failure.
 std::string ReaderErrorText();

@@ -1,31 +1,18 @@
-// The stand-in host program: parses the global options and runs a subcommand.
+// The stand-in host program: parses the global options and runs a subcommand (the engine
+// installs its own services when a command starts it).
 #include "command.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "host_setup.h"
 #include "platform/hostsvc/host_services.h"
-#include "platform/hostsvc/messages.h"
-#include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
-#include "platform/hostsvc/workdir.h"
-#include "platform/toolkit/menus.h"
-#include "platform/toolkit/resource_strings.h"
-#include "render/render_hooks.h"
-#include "charts/category/conversion_targets.h"
-#include "charts/category/pass_driver.h"
-#include "charts/pie/pie_conversion_slots.h"
-#include "charts/threed/bar3d_conversions.h"
-#include "charts/threed/plot3d_axis_draw.h"
-#include "dialogs/engine_dialog_runner.h"
-#include "files/chart_template_save.h"
-#include "model/matrix_handles.h"
-#include "scene/chart_window_hooks.h"
 #include "util/memory.h"
-#include "util/number_locale.h"
 
 namespace app {
 
@@ -74,25 +61,6 @@ int Finish(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    static hostsvc::StderrMessageHandler messages;
-    hostsvc::SetMessageHandler(&messages);
-    render::InstallRenderHooks();
-    charts::threed::InstallThreedHooks();
-    // The scene's dialog requests run the engine's dialogs.
-    dialogs::InstallDialogRunner();
-    // The category passes make the matrix of a chart's handle current.
-    charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
-    // A category chart turns into a pie through the pie's own class.
-    charts::category::ConversionTargets targets = charts::category::GetConversionTargets();
-    targets.makePie = charts::pie::PieConversionTargetMake;
-    targets.pieRespecify = charts::pie::PieConversionTargetRespecify;
-    targets.pieCheckData = charts::pie::PieConversionTargetCheckData;
-    charts::category::SetConversionTargets(targets);
-    // The 3-D bars turn into category charts and pies, and category charts into 3-D bars.
-    charts::threed::InstallBar3dConversions();
-    // A chart saves itself (and its template) as a chart file.
-    scene::SetChartTemplateSaveHook(
-        [](const char* name, render::ChartContextRec& context) { return files::ChartTemplateSave(name, context); });
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;
@@ -126,21 +94,19 @@ int main(int argc, char** argv) {
         }
         break;
     }
-    hostsvc::SetSettingsFolder(options.settingsDir);
-    // The host application's own defaults for options its settings do not hold: charts in colour.
-    hostsvc::SetHostOptionDefault(100, 131, "1");
-    // 96 pixels make an inch on every screen, as the pictures of `render` assume.
-    hostsvc::SetHostOptionDefaultByName(100, "NoAdjustSVGA", "1");
-    hostsvc::SetWorkDir(options.workDir);
-    // The texts of the resources folder; without it the built-in texts serve.
-    toolkit::LoadResourceStrings(toolkit::DefaultResourceFolder());
-    toolkit::LoadMenuResources(toolkit::DefaultResourceFolder());
-    // The engine's start-up will read these itself; until then the host sets them from WIN.INI.
-    util::NumberLocaleLoad();
+    app::SetUpHost(options);
     std::string name = i < argc ? argv[i++] : "demo";
     std::vector<std::string> args(argv + i, argv + argc);
     for (const app::Command& c : app::Commands())
-        if (name == c.name) return Finish(c.run(options, args));
+        if (name == c.name) {
+            try {
+                return Finish(c.run(options, args));
+            } catch (const std::bad_alloc&) {
+                // Memory ran out outside every guarded entry of the engine: the command fails.
+                std::fprintf(stderr, "chartengine %s: out of memory\n", c.name);
+                return 1;
+            }
+        }
     std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
     return 2;
 }

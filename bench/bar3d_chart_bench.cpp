@@ -11,6 +11,8 @@
 #include "model/host_data_loader.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/matrix4.h"
+#include "platform/graphics/segments.h"
+#include "render/chart_context.h"
 #include "render/window_hooks.h"
 #include "support/host_data_writer.h"
 #include "support/scratch_folder.h"
@@ -47,6 +49,15 @@ struct Scene {
     support::ScratchFolder files;
 };
 
+// The chart drew its cells without an error; otherwise the benchmark stops with one.
+bool Drew(benchmark::State& state, scene::Chart& chart) {
+    const render::ChartContextRec* c = chart.GetContext();
+    if (c && c->header && c->header->errorCode == 0 && gfx::SegmentExists("/driver/image/w/chart")) return true;
+    std::fprintf(stderr, "benchmark failed: the 3-D bars were not drawn\n");
+    state.SkipWithError("the 3-D bars were not drawn");
+    return false;
+}
+
 void BM_BuildAndDraw(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
@@ -55,6 +66,10 @@ void BM_BuildAndDraw(benchmark::State& state) {
         chart->Draw();
         benchmark::DoNotOptimize(chart->Block().cellCount);
         state.PauseTiming();
+        if (!Drew(state, *chart)) {
+            delete chart;
+            break;
+        }
         delete chart;
         model::HdfLoadDataSet(scene.files.File("bars.hdf").c_str());
         state.ResumeTiming();
@@ -67,6 +82,10 @@ void BM_Rotate360Steps(benchmark::State& state) {
     auto* chart = scene::MakeChart<charts::threed::Bar3dChart>(int16_t(0), kWindow, "bars");
     chart->Build();
     chart->Draw();
+    if (!Drew(state, *chart)) {
+        delete chart;
+        return;
+    }
     float matrix[16];
     for (auto _ : state) {
         chart->BeginRotation();

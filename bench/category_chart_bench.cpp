@@ -4,6 +4,7 @@
 // chart class on the drawn line chart: a redraw, and one pick (the selection at a pixel of the
 // plot and the highlight of what it found).
 #include "chart_render.h"
+#include "drawn_chart.h"
 #include "host/chart_view.h"
 
 #include <benchmark/benchmark.h>
@@ -34,12 +35,12 @@ void DrawChart(benchmark::State& state, int32_t hostKind, int32_t series, int32_
     app::RenderRequest request;
     request.file = WriteChart("bench_chart", hostKind, series, categories, representation);
     request.output = (work / "chart.png").string();
+    bench::ForgetPicture(request.output);
+    bool drawn = true;
     for (auto _ : state) {
-        if (app::RenderDataSet(request, "bench") != 0) {
-            state.SkipWithError("the chart was not drawn");
-            break;
-        }
+        if (!(drawn = bench::DrawChart(state, request))) break;
     }
+    if (drawn) bench::PictureDrawn(state, request.output);
     state.SetLabel("one chart a time");
     std::filesystem::remove(request.file);
     std::filesystem::remove_all(work);
@@ -63,7 +64,7 @@ void OnDrawnLineChart(benchmark::State& state, const char* name, Run run) {
         run(*chart);
         return true;
     };
-    if (app::RenderDataSet(request, "bench") != 0) state.SkipWithError("the chart was not drawn");
+    bench::DrawChart(state, request);
     std::filesystem::remove(request.file);
     std::filesystem::remove_all(work);
     hostsvc::SetWorkDir("");

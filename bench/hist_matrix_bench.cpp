@@ -2,6 +2,7 @@
 // a host data file to a PNG picture through the direct engine path. One iteration is one chart:
 // load, compute, prepare, draw and the picture written.
 #include "chart_render.h"
+#include "drawn_chart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,12 +57,12 @@ void Run(benchmark::State& state, const char* name, std::string (*write)(const s
     app::RenderRequest request;
     request.file = write((work / "chart.hdf").string());
     request.output = (work / "chart.png").string();
+    bench::ForgetPicture(request.output);
+    bool drawn = true;
     for (auto _ : state) {
-        if (app::RenderDataSet(request, "bench") != 0) {
-            state.SkipWithError("the chart was not drawn");
-            break;
-        }
+        if (!(drawn = bench::DrawChart(state, request))) break;
     }
+    if (drawn) bench::PictureDrawn(state, request.output);
     state.SetLabel("one chart a time");
     std::filesystem::remove_all(work);
     hostsvc::SetWorkDir("");

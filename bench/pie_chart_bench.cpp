@@ -2,6 +2,7 @@
 // names in columns (the most that still get labels) and 3000 slices without labels. One
 // iteration is one chart: load, compute, prepare, draw and the picture written.
 #include "chart_render.h"
+#include "drawn_chart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,12 +38,12 @@ void DrawPie(benchmark::State& state, int32_t slices) {
     app::RenderRequest request;
     request.file = WritePie(slices);
     request.output = (work / "pie.png").string();
+    bench::ForgetPicture(request.output);
+    bool drawn = true;
     for (auto _ : state) {
-        if (app::RenderDataSet(request, "bench") != 0) {
-            state.SkipWithError("the pie was not drawn");
-            break;
-        }
+        if (!(drawn = bench::DrawChart(state, request))) break;
     }
+    if (drawn) bench::PictureDrawn(state, request.output);
     state.SetLabel("one chart a time");
     std::filesystem::remove(request.file);
     std::filesystem::remove_all(work);

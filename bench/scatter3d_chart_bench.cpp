@@ -2,6 +2,7 @@
 // spikes to the floor, then turned by 360 one-degree steps between the begin and the end of a
 // rotation; one iteration is the 360 steps and the full update after them.
 #include "chart_render.h"
+#include "drawn_chart.h"
 #include "host/chart_view.h"
 #include "scene/chart.h"
 
@@ -81,7 +82,7 @@ void BM_TurnScatter3d5000(benchmark::State& state) {
         turned = true;
         return true;
     };
-    if (app::RenderDataSet(request, "bench") != 0 || !turned) state.SkipWithError("the chart was not drawn");
+    if (bench::DrawChart(state, request) && !turned) bench::Refuse(state, "the chart was not turned");
     state.counters["per step"] =
         benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     hostsvc::SetWorkDir("");

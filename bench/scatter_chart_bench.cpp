@@ -3,6 +3,7 @@
 // prepare, draw and the picture written. With SCATTER_BENCH_DATA naming a folder, the host data
 // file and the same points as CSV ("x,y" lines) are left there for other plotting programs.
 #include "chart_render.h"
+#include "drawn_chart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,12 +55,12 @@ void BM_Scatterplot100000(benchmark::State& state) {
     const std::filesystem::path data = keep ? std::filesystem::path(keep) : work;
     request.file = WriteScatter((data / "scatter.hdf").string(), keep ? (data / "scatter.csv").string() : "");
     request.output = (work / "scatter.png").string();
+    bench::ForgetPicture(request.output);
+    bool drawn = true;
     for (auto _ : state) {
-        if (app::RenderDataSet(request, "bench") != 0) {
-            state.SkipWithError("the chart was not drawn");
-            break;
-        }
+        if (!(drawn = bench::DrawChart(state, request))) break;
     }
+    if (drawn) bench::PictureDrawn(state, request.output);
     state.SetLabel("one chart a time");
     std::filesystem::remove_all(work);
     hostsvc::SetWorkDir("");

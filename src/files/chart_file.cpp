@@ -18,6 +18,8 @@ namespace files {
 namespace {
 
 OldVersionReadFn g_oldReader = ChartFileReadOldVersion;
+// Whether the last version-9 read met the block of its chart type.
+bool g_typeBlockRead = false;
 
 bool HasComponent(int32_t component, int32_t type) { return render::PassTypeHasComponent(component, type) != 0; }
 
@@ -112,6 +114,18 @@ void WriteTypeBlock(const render::ChartContextRec& c, int32_t type, int32_t* sta
 
 }  // namespace
 
+std::string ChartFileStatusText(int32_t status) {
+    switch (status) {
+        case kFileOk: return "read whole";
+        case kFileEnded: return "the file ends where a record is due";
+        case kFileWrongTag: return "a record of the wrong kind";
+        case kFileBadVersion: return "a version other than 1 to 9";
+        case kFileBadMagic: return "not a chart file";
+        case kFileTooLong: return "a record longer than 65000 bytes, or damaged";
+        default: return std::strerror(status);
+    }
+}
+
 FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile, int32_t* status) {
     *fromFile = 1;
     FILE* f = util::FileOpen(name, "rb");
@@ -161,7 +175,19 @@ void ChartFileReadSection(FILE* file, int32_t* status, const std::function<void(
 }
 
 void ChartFileReadV9(FILE* file, render::ChartContextRec& c, int32_t* status) {
-    ChartFileReadSection(file, status, [&](const Bytes& record) { DispatchRecord(c, record, status); });
+    g_typeBlockRead = false;
+    ChartFileReadSection(file, status, [&](const Bytes& record) {
+        g_typeBlockRead = g_typeBlockRead || IsTypeBlockTag(LoadLong(record.data() + 4));
+        DispatchRecord(c, record, status);
+    });
+}
+
+bool ChartFileStoppedEarly(const render::ChartContextRec& c) {
+    if (ChartFileRecordCut()) return true;
+    // The writer ends the file of a type with a block with that block: records that stop before
+    // it stopped early, even where the cut fell between two records.
+    const int32_t type = c.header ? c.header->chartType : -1;
+    return ChartFileHeaderVersion() == kChartFileVersion && !g_typeBlockRead && TypeBlockWriter(type) != nullptr;
 }
 
 void SetOldVersionReader(OldVersionReadFn fn) { g_oldReader = fn; }

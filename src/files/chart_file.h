@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "files/record_codec.h"
 #include "render/chart_context.h"
@@ -20,6 +21,10 @@ namespace files {
 // answers null and leaves the status alone. Otherwise the 93-byte header is read: fewer bytes set
 // status 1, a magic other than 1111 status 4, else the chart type is the header's (the header
 // text is not compared, the version not checked here). The file is answered open in every case.
+// What a status of the chart-file readers and writers means, in a few words; for any other value,
+// the C library's text of that error number.
+std::string ChartFileStatusText(int32_t status);
+
 FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile, int32_t* status);
 // Closes a file that ChartFileOpenRead answered and forgets it; null is ignored.
 void ChartFileCloseRead(FILE* file);
@@ -35,6 +40,10 @@ void ChartFileReadSection(FILE* file, int32_t* status, const std::function<void(
 // 1 to 8 by the reader of older files (old_version_reader.h); any other version reads nothing
 // with status 3.
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& context, int32_t* status);
+// After a read that ended without an error: whether the records stopped before the file's end
+// (the end of the file fell inside a record, or a version-9 file ends before its type's block).
+// The read itself treats both as the end of the records.
+bool ChartFileStoppedEarly(const render::ChartContextRec& context);
 // The section header and the records of version 9. Status 1 for a file that ends before the
 // section header, 2 for a wrong one, else the first non-zero status of a record (the records
 // read before stay in the context); the end of the file ends the stream with status 0. Records

@@ -14,6 +14,7 @@ struct StreamState {
     FILE* readFile = nullptr;
     uint8_t header[kChartFileHeaderSize] = {};
     FILE* writeFile = nullptr;
+    bool recordCut = false;  // the read stream ended inside a record
 };
 
 StreamState& State() {
@@ -26,7 +27,11 @@ StreamState& State() {
 int32_t ChartFileIoError() { return errno != 0 ? errno : EIO; }
 
 FILE* ChartFileReadStream() { return State().readFile; }
-void ChartFileSetReadStream(FILE* file) { State().readFile = file; }
+void ChartFileSetReadStream(FILE* file) {
+    State().readFile = file;
+    State().recordCut = false;
+}
+bool ChartFileRecordCut() { return State().recordCut; }
 uint8_t* ChartFileLastHeader() { return State().header; }
 int32_t ChartFileHeaderVersion() { return LoadLong(State().header + kHeaderVersionAt); }
 
@@ -38,7 +43,12 @@ int16_t ChartFileReadRecord(Bytes* record, int32_t* status) {
     record->clear();
     FILE* f = State().readFile;
     uint8_t frame[4];
-    if (!f || std::fread(frame, 1, 4, f) != 4) return 1;
+    if (!f) return 1;
+    const size_t framed = std::fread(frame, 1, 4, f);
+    if (framed != 4) {
+        State().recordCut = framed != 0;
+        return 1;
+    }
     const int32_t length = LoadLong(frame);
     if (length < static_cast<int32_t>(kRecordFrameSize) || length > kRecordLimit) {
         *status = kFileTooLong;
@@ -48,6 +58,7 @@ int16_t ChartFileReadRecord(Bytes* record, int32_t* status) {
     std::memcpy(record->data(), frame, 4);
     if (std::fread(record->data() + 4, 1, record->size() - 4, f) != record->size() - 4) {
         record->clear();
+        State().recordCut = true;
         return 1;
     }
     return 0;

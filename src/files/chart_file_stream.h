@@ -27,6 +27,8 @@ void ChartFileSetWriteStream(FILE* file);
 // none: at the end of the file or for a record cut short by it (status 0), or for a length
 // below 8 or above 65000 (status 9). Answers 0 with the record otherwise.
 int16_t ChartFileReadRecord(Bytes* record, int32_t* status);
+// Whether the read stream ended inside a record (a frame or payload cut short) since it was set.
+bool ChartFileRecordCut();
 // A follower that must come next with this tag: false with status 1 at the end of the file,
 // 2 for another tag, or the status of the record read.
 bool ChartFileReadFollower(int32_t tag, Bytes* record, int32_t* status);

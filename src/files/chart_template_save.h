@@ -15,18 +15,21 @@ inline constexpr int32_t kSaveNotCreated = 1;
 inline constexpr int32_t kSaveFailed = 2;
 
 // Writes header, the data-matrix block of the current matrix and the records of the context
-// into a new temporary file beside the name, flushes and closes it, then keeps the file it
-// replaces as the backup (ChartBackupName; none when the name is its own backup name) and
-// renames the temporary file over the name. 1 when the temporary file cannot be created (the
-// folder is not writable, no name); 2 when a write, the data block (also for no current
-// matrix), the backup or the rename fails. On 1 and 2 the temporary file is gone and the file
-// and its old backup are as they were. A new file gets 0666 less the umask; a replaced one
-// keeps its mode.
+// into a new file in the folder of the file the name stands for (the name, or the file a
+// symbolic link names), a file that gets a name only when it is whole; then makes the backup of
+// the file it replaces (ChartBackupName; none when the name is its own backup name) and renames
+// the new file over the name. 1 when the file cannot be created (the folder is not writable, no
+// name, a name too long) or the name is refused (a folder, a device, a FIFO, a file the user
+// may not write); 2 when a write, the data block (also for no current matrix), the backup or the
+// rename fails. On 1 and 2 nothing new is left behind and the file is as it was; its backup is
+// as it was or holds the file's present bytes. A new file gets 0666 less the umask; a replaced
+// one keeps its mode.
 int32_t ChartTemplateSave(const char* name, const render::ChartContextRec& context);
 
-// Makes the backup of an existing file now: an older backup is replaced by a hard link to the
-// file (a copy where links fail). 0 when there is nothing to back up (no file, or the name is
-// its own backup name) or the backup was made; else the C library's error number.
+// Makes the backup of an existing file now (through a symbolic link, of the file it names): an
+// older backup is replaced by a hard link to the file (a copy where links fail) in one step. 0
+// when there is nothing to back up (no file, or the name is its own backup name) or the backup
+// was made; else the C library's error number.
 int32_t ChartTemplateBackup(const char* name);
 
 // The backup name: in the part after the last "/", the last "." and what follows become

@@ -1,6 +1,7 @@
 // Packing and unpacking of one chart-file record.
 #include "files/record_codec.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -192,6 +193,10 @@ render::TextStyleRec RecordView::TextStyle(size_t at) const {
     int32_t* v[10] = {&s.fontId,   &s.long24,        &s.rotationMode, &s.long32, &s.textSize,
                       &s.long40,   &s.justification, &s.fittedSize,   &s.long52, &s.fittingMode};
     for (int i = 0; i < 10; ++i) *v[i] = Long(at + 20 + 4 * i);
+    // Sizes past those a person can enter are bounded: a damaged size of thousands of points
+    // would take the drawing seconds or fail it.
+    s.textSize = std::clamp(s.textSize, 0, render::kTextSizeMost);
+    s.fittedSize = std::min(s.fittedSize, render::kTextSizeMost);
     return s;
 }
 

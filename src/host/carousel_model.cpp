@@ -19,7 +19,6 @@ namespace host {
 namespace {
 
 constexpr int16_t kLoadOk = 6;
-constexpr int32_t kUnreadable = 7177;
 constexpr int32_t kSavedCount = 7170;
 constexpr int32_t kDefaultPrefix = 7064;
 constexpr int32_t kNothingHeld = 7093;
@@ -40,7 +39,28 @@ int16_t LeadingNumber(const char* text) { return static_cast<int16_t>(std::atol(
 
 }  // namespace
 
+namespace {
+
+std::map<std::string, std::string>& ShownNames() {
+    static std::map<std::string, std::string> names;
+    return names;
+}
+
+}  // namespace
+
+void SetCarouselShownName(const std::string& file, const std::string& shown) { ShownNames()[file] = shown; }
+
+std::string CarouselShownName(const std::string& file) {
+    const auto found = ShownNames().find(file);
+    return found == ShownNames().end() ? file : found->second;
+}
+
 CarouselModel::CarouselModel(const CarouselSeams& seams) : seams_(seams) {}
+
+std::string CarouselModel::SourceOf(const std::string& spooled) const {
+    const auto found = sources_.find(spooled);
+    return found == sources_.end() ? spooled : found->second;
+}
 
 CarouselModel::~CarouselModel() { DiscardAll(); }
 
@@ -68,6 +88,7 @@ void CarouselModel::AddHostDataFile(const char* name) {
         for (model::DataSetEntryRec* d = head; d != nullptr; d = d->next) {
             CarouselEntryRec* e = CarouselEntryCreate(*d);
             if (e != nullptr && e->status == kEntryUsable) {
+                if (d->name != nullptr) sources_[d->name] = CarouselShownName(name ? name : "");
                 Append(e);
                 continue;
             }
@@ -79,7 +100,7 @@ void CarouselModel::AddHostDataFile(const char* name) {
         // A listing that stopped part way keeps the entries it made: their spooled files go.
         for (model::DataSetEntryRec* d = head; d != nullptr; d = d->next)
             if (d->name != nullptr) util::FileDelete(d->name);
-        toolkit::ManagerMessageBox(kUnreadable, 0, nullptr);
+        toolkit::ManagerMessageBox(kCarouselUnreadable, 0, CarouselShownName(name ? name : "").c_str());
     }
     model::DataSetList::Free(head);
     count_ = static_cast<int16_t>(entries_.Count());

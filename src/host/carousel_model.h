@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ inline constexpr int32_t kCmdGoToChart = 3003;
 inline constexpr int32_t kCmdPrint = 10009;
 inline constexpr int32_t kCmdRestoreHeld = 10020;
 
+// The carousel's messages of its own: a host data file it cannot read, a data set that gives no
+// chart; each names the file the data set came from.
+inline constexpr int32_t kCarouselUnreadable = 7450;
+inline constexpr int32_t kCarouselNoChart = 7451;
+
+// The name by which the carousel's messages call a file handed to it: the host's own file for a
+// copy the host made of it (SetCarouselShownName), else the file's name.
+void SetCarouselShownName(const std::string& file, const std::string& shown);
+std::string CarouselShownName(const std::string& file);
+
 class CarouselModel {
 public:
     explicit CarouselModel(const CarouselSeams& seams);
@@ -49,10 +60,13 @@ public:
     CarouselModel& operator=(const CarouselModel&) = delete;
 
     // Adds the charts of a host data file (event 1015) and deletes the file: usable data sets are
-    // appended, refused ones lose their spooled file. A file that cannot be read shows 7177 and
+    // appended, refused ones lose their spooled file. A file that cannot be read shows 7450 and
     // leaves no spooled file (a listing that stopped part way included). With no entries
     // afterwards the carousel closes.
     void AddHostDataFile(const char* name);
+    // The name (CarouselShownName) of the host data file a spooled chart file came from; the
+    // spooled file's own name when it came from none.
+    std::string SourceOf(const std::string& spooled) const;
     // Appends one entry (owned from then on).
     void Append(CarouselEntryRec* entry);
 
@@ -109,6 +123,7 @@ private:
     int16_t savedIndex_ = 0;
     int16_t saveCounter_ = 0;
     CarouselEntryRec* held_ = nullptr;
+    std::map<std::string, std::string> sources_;
 };
 
 }  // namespace host

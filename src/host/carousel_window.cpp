@@ -161,7 +161,10 @@ void CarouselWindow::ShowFile(const toolkit::EventMessage& message) {
     }
     if (!view_) return;
     chartShown_ = 0;
-    view_->ShowChartFile(NameOf(message));
+    // The file shown is the carousel's own spooled copy: a data set that gives no chart is told
+    // by the name of the file it came from.
+    const std::string spooled = NameOf(message);
+    if (!view_->ShowChartFile(spooled, false)) toolkit::ManagerMessageBox(kCarouselNoChart, 0, model_.SourceOf(spooled).c_str());
     chartShown_ = 1;
 }
 

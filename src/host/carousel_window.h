@@ -74,8 +74,10 @@ public:
     // names are noted in KeptChartFiles.
     void RenameFiles();
     // Prints the shown chart, or every chart when `all` (or when the dialog says so); with the
-    // print dialog when `ask`. 1 when printing went ahead.
+    // print dialog when `ask`. 1 when printing went ahead; the titles of the charts that could
+    // not be drawn for it (their pages print empty) are kept until the next print.
     int16_t Print(int16_t ask, int16_t all);
+    const std::vector<std::string>& UnprintedCharts() const { return unprinted_; }
     int32_t RenderForRequest();
     int16_t CopyToClipboard();
     void ShowStrip(int16_t on);
@@ -113,6 +115,7 @@ private:
 
     CarouselStrip* strip_ = nullptr;
     ChartView* view_ = nullptr;
+    std::vector<std::string> unprinted_;
     int32_t colors_[16] = {};
     int16_t stripHeight_ = 0;
     int16_t stripShown_ = 1;

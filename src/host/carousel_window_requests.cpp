@@ -137,6 +137,7 @@ std::string CarouselWindow::PrintTitle() const {
 }
 
 int16_t CarouselWindow::Print(int16_t ask, int16_t all) {
+    unprinted_.clear();
     if (!view_ || !CheckResourcesForPrint()) return 0;
     const std::string title = PrintTitle();
     PrintOptionsRec options;
@@ -152,7 +153,11 @@ int16_t CarouselWindow::Print(int16_t ask, int16_t all) {
 
 int16_t CarouselWindow::PrintAll(const char* title, int16_t copies, PrintOptionsRec* options) {
     if (!view_ || model_.count() <= 0) return 0;
-    return ChartPrintList(*view_, title, options, copies, model_.entries(), CarouselOptions()) > 0 ? 1 : 0;
+    std::vector<int16_t> unbuilt;
+    const int32_t pages = ChartPrintList(*view_, title, options, copies, model_.entries(), CarouselOptions(), &unbuilt);
+    for (int16_t index : unbuilt)
+        if (const CarouselEntryRec* entry = model_.entries().At(index)) unprinted_.push_back(entry->title);
+    return pages > 0 ? 1 : 0;
 }
 
 }  // namespace host

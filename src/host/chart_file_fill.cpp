@@ -15,9 +15,13 @@ void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
     const render::ChartOptionsRec options = *c.options;
     int32_t status = files::kFileOk;
     files::ChartFileReadByVersion(chartFile, c, &status);
+    // Records that stop before the file's end are drawn as read, with the warning of an early end.
+    if (status == files::kFileOk && files::ChartFileStoppedEarly(c)) status = files::kFileEnded;
     files::ChartFileCloseRead(chartFile);
     chartFile = nullptr;
-    if (status != files::kFileOk) std::fprintf(stderr, "chart file read stopped: status %d\n", status);
+    if (status != files::kFileOk)
+        std::fprintf(stderr, "chart file read stopped: status %d (%s)\n", status,
+                     files::ChartFileStatusText(status).c_str());
     const int32_t orientation = c.header->orientation;
     uint8_t reserved[sizeof header.reserved];
     std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);

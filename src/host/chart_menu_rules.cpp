@@ -45,11 +45,16 @@ MenuState ComputeMenuState(const MenuFacts& f) {
             d = false;
             break;
         case 4:
+            // The histogram has no turned drawing: its orientation command stays off.
+            b = false;
             c = true;
             fgal = false;
             break;
         default: break;
     }
+    // Whatever the family, a chart class that cannot turn (a histogram is always upright) keeps the
+    // orientation command off.
+    if (f.canSetOrientation != 0) b = false;
     const bool several = f.variableCount > 1;
     for (int32_t id : {3401, 3402, 3403, 3405}) s.items.push_back(Enabled(id, g && fgal));
     for (int32_t id : {3404, 3406}) s.items.push_back(Enabled(id, g && fgal && several));
@@ -70,6 +75,7 @@ MenuState ComputeMenuState(const MenuFacts& f) {
     s.items.push_back(Both(3313, f.canSetLineOption != 0, f.lineOption != 0));
     s.items.push_back(Enabled(3206, f.hasView && f.canTranspose != 0));
     s.rotationButton = s.is3d != 0;
+    s.rotationDialogButton = s.is3d != 0;
     s.orientationButton = b && !s.is3d;
     s.lineOptionButton = f.canSetLineOption != 0;
     return s;

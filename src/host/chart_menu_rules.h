@@ -32,8 +32,8 @@ struct MenuItemState {
 struct MenuState {
     int16_t is3d = 0;
     std::vector<MenuItemState> items;
-    // The tool bar's buttons follow.
-    bool rotationButton = false, orientationButton = false, lineOptionButton = false;
+    // The tool bar's buttons follow: rotation mode and the rotation dialog on 3-D charts only.
+    bool rotationButton = false, rotationDialogButton = false, orientationButton = false, lineOptionButton = false;
 };
 
 // The state for the facts (the gallery items 3401 to 3408, the chart items, 3205, 3206, 3309,

@@ -85,7 +85,8 @@ void PrintOnePage(PrintPass& p, int16_t index, const PrintOptionsRec& options, c
     gfx::SetWindowOf(std::string(kPrinterDriverPath) + "/chart", left, left + p.width, top - p.height, top);
     gfx::OpenSegment(kPrinterIncludePath);
     gfx::CloseSegment();
-    if (seams.buildPicture) seams.buildPicture(seams.context, index, options);
+    const bool built = seams.buildPicture && seams.buildPicture(seams.context, index, options) != 0;
+    if (!built && seams.unbuilt) seams.unbuilt->push_back(index);
     gfx::SetWindowOf(kPrinterIncludePath, left, left + p.width, top - p.height, top);
     gfx::OpenSegment(kPrinterIncludePath);
     gfx::SetWindowFrame("off");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "host/window_binding.h"
 
@@ -28,10 +29,11 @@ inline constexpr int32_t kDocumentNameMax = 31;
 void PrintableArea(int16_t hsMm, int16_t vsMm, float aspect, double* width, double* height);
 
 // Builds chart `index` (0-based) of the job under the include segment; answers 1 when built (a
-// page that could not be built prints empty).
+// page that could not be built prints empty, and its index goes to `unbuilt` when that is set).
 struct PrintPageSeams {
     void* context = nullptr;
     int16_t (*buildPicture)(void* context, int16_t index, const PrintOptionsRec& options) = nullptr;
+    std::vector<int16_t>* unbuilt = nullptr;
 };
 
 // Prints `charts` charts, each `copies` times, into the printer's PDF. STARTDOC failures show

@@ -17,7 +17,26 @@ constexpr PaletteButton kPaletteButtons[8] = {{kToolFillPattern, 300}, {kToolCol
 constexpr int16_t kBitmapOrientationOff = 320, kBitmapExplodeOff = 321, kBitmapLineOptionOff = 342;
 constexpr int32_t kRotationTextMax = 64;
 
+constexpr StripCommand kCommands[] = {
+    {kToolFillPattern, "fill pattern palette", [](ChartWindow& w) { w.OpenFillPatternPalette(); }},
+    {kToolColor, "colour palette", [](ChartWindow& w) { w.OpenColorPalette(); }},
+    {kToolMarker, "marker palette", [](ChartWindow& w) { w.OpenMarkerPalette(); }},
+    {kToolLineStyle, "line style palette", [](ChartWindow& w) { w.OpenLineStylePalette(); }},
+    {kToolBarStyle, "bar style palette", [](ChartWindow& w) { w.OpenBarStylePalette(); }},
+    {kToolBarLabel, "bar label palette", [](ChartWindow& w) { w.OpenBarLabelPalette(); }},
+    {kToolInterpolation, "interpolation palette", [](ChartWindow& w) { w.OpenInterpolationPalette(); }},
+    {kToolFont, "text palette", [](ChartWindow& w) { w.OpenFontPalette(); }},
+    {kToolOrientation, "orientation (vertical or horizontal)", [](ChartWindow& w) { w.ToggleOrientation(); }},
+    {kToolRotationDialog, "rotation dialog", [](ChartWindow& w) { w.OpenRotationDialog(); }},
+    {kToolExplode, "explode the pie's slices", [](ChartWindow& w) { w.ToggleExplode(); }},
+    {kToolLineOption, "line option", [](ChartWindow& w) { w.ToggleLineOption(); }},
+    {kToolRotationMode, "rotation mode of a 3-D chart", [](ChartWindow& w) { w.EnterRotationMode(); }},
+    {kToolOutput, "output of a tagged chart", [](ChartWindow& w) { w.ShowOutput(); }},
+};
+
 }  // namespace
+
+std::span<const StripCommand> ChartToolBarCommands() { return kCommands; }
 
 ChartToolBar::ChartToolBar(ChartWindow* owner, int16_t tagWord, const toolkit::WinRect& rect)
     : ToolStrip(owner, rect) {
@@ -99,25 +118,12 @@ void ChartToolBar::EnableRotationMode(int16_t flag) {
     if (rotationModeButton_) rotationModeButton_->Enable(flag);
 }
 
+void ChartToolBar::EnableRotationDialog(int16_t flag) {
+    if (rotationDialogButton_) rotationDialogButton_->Enable(flag);
+}
+
 void ChartToolBar::OnControl(int32_t id) {
-    ChartWindow* w = owner_;
-    switch (id) {
-        case kToolFillPattern: w->OpenFillPatternPalette(); return;
-        case kToolColor: w->OpenColorPalette(); return;
-        case kToolMarker: w->OpenMarkerPalette(); return;
-        case kToolLineStyle: w->OpenLineStylePalette(); return;
-        case kToolBarStyle: w->OpenBarStylePalette(); return;
-        case kToolBarLabel: w->OpenBarLabelPalette(); return;
-        case kToolInterpolation: w->OpenInterpolationPalette(); return;
-        case kToolFont: w->OpenFontPalette(); return;
-        case kToolRotationDialog: w->OpenRotationDialog(); return;
-        case kToolOrientation: w->ToggleOrientation(); return;
-        case kToolExplode: w->ToggleExplode(); return;
-        case kToolLineOption: w->ToggleLineOption(); return;
-        case kToolRotationMode: w->EnterRotationMode(); return;
-        case kToolOutput: w->ShowOutput(); return;
-        default: return;
-    }
+    RunStripCommand(ChartToolBarCommands(), id, *owner_);
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/tool_strip.h"
 
@@ -21,6 +22,9 @@ inline constexpr int16_t kBitmapOrientation = 314, kBitmapExplode = 316, kBitmap
 // The text of the rotation-mode button.
 inline constexpr int32_t kStringRotationMode = 7057;
 
+// The tool bar's buttons and what each does, in the order the strip makes them.
+std::span<const StripCommand> ChartToolBarCommands();
+
 class ChartToolBar : public ToolStrip {
 public:
     // A child of the owner in the rectangle; the output button is enabled when tagWord (the first
@@ -36,6 +40,7 @@ public:
     void EnableLineOption(int16_t flag);
     void ShowLineOption(int16_t state);
     void EnableRotationMode(int16_t flag);
+    void EnableRotationDialog(int16_t flag);
 
     // The button's id to the owner's operation.
     void OnControl(int32_t id) override;

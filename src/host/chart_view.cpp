@@ -151,7 +151,7 @@ int16_t ChartView::LoadChart(const std::string& sourceName) {
     return chart_ ? 1 : 0;
 }
 
-int16_t ChartView::ShowChartFile(const std::string& sourceName) {
+int16_t ChartView::ShowChartFile(const std::string& sourceName, bool tellNoChart) {
     sourceName_ = sourceName;
     if (loadDeferred_) {
         ChartSourcePreload(sourceName.c_str());
@@ -169,7 +169,7 @@ int16_t ChartView::ShowChartFile(const std::string& sourceName) {
         ViewWinUpdate(GetXvtWindow());
     } else {
         Show(false);
-        toolkit::ManagerMessageBox(kMessageNoChart, 0, sourceName.c_str());
+        if (tellNoChart) toolkit::ManagerMessageBox(kMessageNoChart, 0, sourceName.c_str());
     }
     AfterShow();
     return chart_ ? 1 : 0;
@@ -321,6 +321,7 @@ void ChartView::SetAspect(int32_t width, int32_t height) {
         fitX_ = fitY_ = 1;
         if (width > 0 && height > 0) fitScale_ = render::WindowTextScale(width, height, util::OptionChartAspectRatio());
         WinSetScale(w, fitScale_, TextShare());
+        WinSetWeightScale(w, fitScale_, util::OptionChartAspectRatio(), height_);
         ApplyAspectRatio();
         return;
     }
@@ -346,6 +347,7 @@ void ChartView::SetAspect(int32_t width, int32_t height) {
         render::SegCloseChart();
     }
     WinSetScale(w, fitScale_, TextShare());
+    WinSetWeightScale(w, fitScale_, GetChartAspectRatio(), height_);
     ApplyAspectRatio();
 }
 

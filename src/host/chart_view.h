@@ -37,7 +37,8 @@ public:
     // 1 when a chart is shown. A deferred load only preloads and keeps the name.
     int16_t LoadChart(const std::string& sourceName);
     // The carousel's form: no dump, no menus, no selection markers.
-    int16_t ShowChartFile(const std::string& sourceName);
+    // tellNoChart false: a source that gives no chart is left to the caller to tell.
+    int16_t ShowChartFile(const std::string& sourceName, bool tellNoChart = true);
     int16_t ShowSourceAgain() { return ShowChartFile(sourceName_); }
     // Shows a chart taken out of another view; 1 when one was given.
     int16_t AttachChart(scene::Chart* chart);

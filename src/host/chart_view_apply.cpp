@@ -399,7 +399,7 @@ void ChartView::FillSelectionState(util::ViewStateRec& s, scene::Chart& chart) {
     }
     if (chart.HasOrientationCommand()) {
         s.flags |= kStateOrientation;
-        s.further[kOrientationEnable] = chart.IsOrientationFixed() ? 1 : 0;
+        s.further[kOrientationEnable] = chart.IsOrientationFixed() ? 0 : 1;
     }
     s.further[kLineOptionEnable] = chart.CanSetLineOption();
     s.further[kLineOptionCheck] = chart.GetLineOption();

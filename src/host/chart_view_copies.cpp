@@ -11,6 +11,7 @@
 #include "host/window_binding.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "render/style_apply.h"
 #include "scene/busy_guard.h"
@@ -201,7 +202,10 @@ int16_t PictureFromSource(ChartView& view, const std::string& target, const Prin
     gfx::SetVisibilityOf(segment, "everything = on, markers = off");
     ApplyColorMode(*chart, options.colorMode);
     chart->Draw();
-    const int16_t built = MoveDrawingToTarget(target);
+    // A chart that stopped with its error draws nothing worth a page.
+    const render::ChartContextRec* context = chart->GetContext();
+    const bool failed = !context || !context->header || context->header->errorCode != 0;
+    const int16_t built = failed ? 0 : MoveDrawingToTarget(target);
     delete chart;
     return built;
 }
@@ -224,13 +228,15 @@ int16_t PrintPending(ChartView& view, const char* documentName, int16_t copies, 
 }
 
 int32_t ChartPrintList(ChartView& view, const char* documentName, PrintOptionsRec* options, int16_t copies,
-                       const CarouselEntryList& entries, const CarouselOptionsRec& textStyle) {
+                       const CarouselEntryList& entries, const CarouselOptionsRec& textStyle,
+                       std::vector<int16_t>* unbuilt) {
     const int32_t count = entries.Count();
     if (count <= 0) return 0;
     ListPrintContext context{&view, &entries, &textStyle};
     PrintPageSeams seams;
     seams.context = &context;
     seams.buildPicture = &BuildListPage;
+    seams.unbuilt = unbuilt;
     const int16_t charts = static_cast<int16_t>(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
     return ChartPrint(documentName, options, copies, charts, seams);
 }

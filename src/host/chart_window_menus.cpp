@@ -70,6 +70,7 @@ void ChartWindow::UpdateMenus(int16_t family, int16_t subtype) {
     ApplyMenuItems(state.items);
     if (!toolBar_) return;
     toolBar_->EnableRotationMode(state.rotationButton ? 1 : 0);
+    toolBar_->EnableRotationDialog(state.rotationDialogButton ? 1 : 0);
     toolBar_->EnableOrientation(state.orientationButton ? 1 : 0);
     toolBar_->EnableLineOption(state.lineOptionButton ? 1 : 0);
 }

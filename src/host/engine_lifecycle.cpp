@@ -3,29 +3,19 @@
 
 #include <cstring>
 
-#include "charts/scatter/hist_records.h"
 #include "controls/controls_lifecycle.h"
-#include "host/carousel_window.h"
-#include "host/chart_factory.h"
-#include "host/chart_families.h"
+#include "host/engine_services.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
-#include "host/palette_host_install.h"
 #include "host/window_binding.h"
-#include "model/attr_hooks.h"
 #include "platform/graphics/drivers.h"
-#include "platform/graphics/font_families.h"
 #include "platform/graphics/gfx_memory.h"
 #include "platform/graphics/profile_options.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/settings_folder.h"
-#include "platform/toolkit/string_prompt.h"
 #include "platform/toolkit/window_base.h"
 #include "platform/win/profile.h"
-#include "render/window_hooks.h"
-#include "scene/chart_window_hooks.h"
 #include "util/error_frame.h"
-#include "util/hooks.h"
 #include "util/memory.h"
 #include "util/number_locale.h"
 
@@ -44,43 +34,6 @@ bool EnsureHoopsPictureSetting() {
     return win::WritePrivateProfileString(kHoopsSection, kPictureKey, kPictureDefault, hostsvc::kApplicationIni) != 0;
 }
 
-bool RunGuarded(void (*body)(void*), void* context) {
-    return static_cast<bool>(util::RunInErrorFrame([&] { body(context); }));
-}
-
-// The chart window that holds the view of a window.
-int32_t ChartWindowOf(int32_t window) {
-    const toolkit::WindowState* w = toolkit::FindWindow(window);
-    return w ? w->parent : 0;
-}
-
-int16_t TableRegister(toolkit::WindowBase* window) { return WinTableRegister(window); }
-void TableUnregister(toolkit::WindowBase* window) { WinTableUnregister(window); }
-
-void InstallEngineHooks() {
-    render::WindowHooks w;
-    w.getDriverPath = &WinGetDriverPath;
-    w.getChartAspectRatio = &DrawingAspectRatio;
-    w.showMessage = &WinShowMessage;
-    w.setPendingMessage = &WinSetPendingMessage;
-    w.getScale = &WinGetScale;
-    render::SetWindowHooks(w);
-    model::SetWinGetDriverPathHook(&WinGetDriverPath);
-    model::SetStringPromptHook(&toolkit::GetStrResponse);
-    util::SetGraphicsShutDownOnErrorHook(&GraphicsShutDownOnError);
-    toolkit::SetWindowBaseHooks({&TableRegister, &TableUnregister, &RunGuarded});
-    gfx::InstallToolkitFontMeasure();
-    // The histogram's interval placements in the layout and its axis release.
-    charts::scatter::HistInstallHooks();
-    scene::SetWinUpdateHook(&ViewWinUpdate);
-    scene::SetChartWindowParentHook(&ChartWindowOf);
-    InstallChartCreation();
-    RegisterChartFamilies();
-    gfx::InstallWinFontFamilies();
-    InstallPaletteHostServices();
-    InstallCarouselWindow();
-}
-
 void ClearWindowTable() {
     for (WindowTableSlotRec& slot : Engine().windowTable) slot = WindowTableSlotRec{};
 }
@@ -96,7 +49,7 @@ int16_t _INIT_GRAPHICS() {
     LoadChartAspectRatio();
     if (EnsureHoopsPictureSetting()) {
         s.ready = 1;
-        InstallEngineHooks();
+        InstallEngineServices();
         util::RunInErrorFrame([&] {
             HoopsStartEngine();
             ClearWindowTable();

@@ -8,7 +8,7 @@ namespace host {
 
 // Starts the engine: the user's number characters, the controls, the aspect ratio, the picture
 // setting of VOZAVER.INI ("msw/vorn51" when missing), the graphics with the engine's memory hooks
-// and the window table; installs the engine's services into the hooks of the lower folders. A
+// and the window table; installs the engine's services (InstallEngineServices). A
 // call made while another runs only counts. When the picture setting can be neither read nor
 // written the engine stays not ready.
 int16_t _INIT_GRAPHICS();

@@ -10,7 +10,23 @@ namespace {
 
 constexpr int16_t kFirstTurnBitmap = 308;
 
+constexpr StripCommand kCommands[] = {
+    {kRotationToolKeep, "keep the turned view", [](ChartWindow& w) { w.LeaveRotationMode(1); }},
+    {kRotationToolReset, "reset the view", [](ChartWindow& w) { w.ResetRotation(); }},
+    {kRotationToolRestore, "leave rotation mode, restoring the view", [](ChartWindow& w) { w.LeaveRotationMode(0); }},
+    {kRotationToolOutput, "output of a tagged chart", [](ChartWindow& w) { w.ShowOutput(); }},
+    {kTurnXPlus, "turn 5 degrees about x", [](ChartWindow& w) { w.Rotate(kTurnStep, 0, 0); }},
+    {kTurnXMinus, "turn -5 degrees about x", [](ChartWindow& w) { w.Rotate(-kTurnStep, 0, 0); }},
+    {kTurnYPlus, "turn 5 degrees about y", [](ChartWindow& w) { w.Rotate(0, kTurnStep, 0); }},
+    {kTurnYMinus, "turn -5 degrees about y", [](ChartWindow& w) { w.Rotate(0, -kTurnStep, 0); }},
+    {kTurnZPlus, "turn 5 degrees about z", [](ChartWindow& w) { w.Rotate(0, 0, kTurnStep); }},
+    {kTurnZMinus, "turn -5 degrees about z", [](ChartWindow& w) { w.Rotate(0, 0, -kTurnStep); }},
+    {kRotationToolDialog, "rotation dialog", [](ChartWindow& w) { w.OpenRotationDialog(); }},
+};
+
 }  // namespace
+
+std::span<const StripCommand> RotationStripCommands() { return kCommands; }
 
 RotationToolWindow::RotationToolWindow(ChartWindow* owner, int16_t tagWord, const toolkit::WinRect& rect)
     : ToolStrip(owner, rect) {
@@ -63,21 +79,7 @@ RotationToolWindow::~RotationToolWindow() {
 }
 
 void RotationToolWindow::OnControl(int32_t id) {
-    ChartWindow* w = owner_;
-    switch (id) {
-        case kTurnXPlus: w->Rotate(kTurnStep, 0, 0); return;
-        case kTurnXMinus: w->Rotate(-kTurnStep, 0, 0); return;
-        case kTurnYPlus: w->Rotate(0, kTurnStep, 0); return;
-        case kTurnYMinus: w->Rotate(0, -kTurnStep, 0); return;
-        case kTurnZPlus: w->Rotate(0, 0, kTurnStep); return;
-        case kTurnZMinus: w->Rotate(0, 0, -kTurnStep); return;
-        case kRotationToolDialog: w->OpenRotationDialog(); return;
-        case kRotationToolKeep: w->LeaveRotationMode(1); return;
-        case kRotationToolRestore: w->LeaveRotationMode(0); return;
-        case kRotationToolReset: w->ResetRotation(); return;
-        case kRotationToolOutput: w->ShowOutput(); return;
-        default: return;
-    }
+    RunStripCommand(RotationStripCommands(), id, *owner_);
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/tool_strip.h"
 
@@ -20,6 +21,9 @@ inline constexpr int16_t kTurnXPlus = 5000, kTurnXMinus = 5001, kTurnYPlus = 500
 inline constexpr int32_t kStringKeep = 7054, kStringRestore = 7055, kStringReset = 7056;
 // Degrees a turn button turns the chart by, each time it clicks.
 inline constexpr int16_t kTurnStep = 5;
+
+// The rotation strip's buttons and what each does, in the order the strip makes them.
+std::span<const StripCommand> RotationStripCommands();
 
 class RotationToolWindow : public ToolStrip {
 public:

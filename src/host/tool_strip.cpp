@@ -30,6 +30,14 @@ void ToolButton::Enable(int16_t flag) {
     button_.Enable(enabled_);
 }
 
+void RunStripCommand(std::span<const StripCommand> commands, int32_t id, ChartWindow& window) {
+    for (const StripCommand& c : commands) {
+        if (c.id != id) continue;
+        c.run(window);
+        return;
+    }
+}
+
 ToolButton* NewToolButton(toolkit::WindowBase* strip, int16_t id, int16_t bitmap, int16_t disabled) {
     auto* b = new (std::nothrow) ToolButton(strip, id, bitmap, disabled);
     if (b && !b->IsMade()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "controls/bmp_button.h"
@@ -17,6 +18,17 @@ class ChartWindow;
 
 // The bitmaps both strips show: the rotation dialog's, and the output button's with its disabled one.
 inline constexpr int16_t kBitmapRotationDialog = 307, kBitmapOutput = 319, kBitmapOutputOff = 322;
+
+// What a strip's button does, by its control id: a few words for people and the chart window's
+// operation it runs.
+struct StripCommand {
+    int16_t id;
+    const char* name;
+    void (*run)(ChartWindow& window);
+};
+
+// Runs the command of the id on the window; nothing for an id the table does not hold.
+void RunStripCommand(std::span<const StripCommand> commands, int32_t id, ChartWindow& window);
 
 // A bitmap button of a strip: `bitmap` while enabled (a toggle changes it with its state), the
 // `disabled` one (0: the same) while disabled.

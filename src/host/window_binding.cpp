@@ -1,6 +1,7 @@
 // Driver records of bound windows, updates, pending messages and text scales.
 #include "host/window_binding.h"
 
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -20,11 +21,15 @@
 #include "platform/toolkit/window_model.h"
 #include "platform/win/system_metrics.h"
 #include "render/text_primitives.h"
+#include "render/window_text_scale.h"
 #include "util/memory.h"
 
 namespace host {
 
 namespace {
+
+// The picture size whose lines and markers keep their drawn weights.
+constexpr int32_t kReferenceWidth = 1000, kReferenceHeight = 600;
 
 HoopsDriverRec* head = nullptr;
 bool optionsPending = true;
@@ -198,6 +203,19 @@ void WinSetScale(int32_t window, float scale, float textShare) {
     if (!r) return;
     r->scale = scale;
     WinApplyScale(r->path, scale * textShare);
+}
+
+void WinSetWeightScale(int32_t window, float scale, float chartAspect, int32_t heightPixels) {
+    const HoopsDriverRec* r = WinDriverFind(window);
+    const float reference = render::WindowTextScale(kReferenceWidth, kReferenceHeight, chartAspect);
+    if (!r || !gfx::SegmentExists(r->path) || !(reference > 0) || !(scale > 0) || heightPixels <= 0) return;
+    const double weight = scale / reference;
+    // A marker is sized as a share of its window's height: the share is taken of the reference
+    // height instead, so that the marker follows the text scale whatever the picture's height.
+    const double marker = weight * kReferenceHeight / heightPixels;
+    char option[96];
+    std::snprintf(option, sizeof option, "weight scale = %.4f, marker scale = %.4f, legible lines", weight, marker);
+    gfx::SetDriverOptionsOf(r->path, option);
 }
 
 float WinGetScale(int32_t window) {

@@ -41,6 +41,12 @@ void WinShowMessage(int32_t window, int32_t messageId);
 // scale (and answers 1.0).
 void WinSetScale(int32_t window, float scale, float textShare = 1.0f);
 float WinGetScale(int32_t window);
+// Sets the scales of line weights and marker sizes of the window's driver, a picture of
+// heightPixels (driver options "weight scale" and "marker scale"): both follow the window's text
+// scale relative to the text scale of a 1000 x 600 window at the chart aspect, so that a chart
+// of that size keeps its lines and markers; and lets the driver draw lines and markers too faint
+// on their background in a legible shade ("legible lines"). Nothing for an unknown window.
+void WinSetWeightScale(int32_t window, float scale, float chartAspect, int32_t heightPixels);
 // Sets the text size of the path's segment and of every segment under it that carries a size of
 // its own (its user value, in points) to that size times the scale.
 void WinApplyScale(const std::string& path, float scale);

@@ -1,5 +1,5 @@
-// Walks over the elements of a typed list without changing it (an internal helper of the
-// attribute set's files).
+// Walks over the elements of a typed list without changing it, and appends to one: the
+// attribute set's list helpers, which the chart families' style lists use too.
 #pragma once
 
 #include "util/typed_list.h"

@@ -1,6 +1,8 @@
 // The column store of a data matrix: chained value, cell-weight and string blocks.
 #include "model/column_store.h"
 
+#include <cmath>
+
 #include <cstring>
 
 #include "model/data_matrix.h"
@@ -155,7 +157,8 @@ void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, do
     ColumnRec& column = store[col];
     ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock, column.valueCursor);
     if (block) block->values[row % kValuesPerBlock] = value;
-    if (value == systemMissing) return;
+    // The extremes are of the values a chart can place: NaN and the infinities count as missing.
+    if (value == systemMissing || !std::isfinite(value)) return;
     if (value < column.minimum) column.minimum = value;
     if (value > column.maximum) column.maximum = value;
 }

@@ -2,6 +2,7 @@
 // series, category, group (layer) and case, with the transpose status applied.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "model/data_matrix.h"
@@ -119,6 +120,11 @@ int16_t DmGetVariableAxisFlag(int32_t n);
 int16_t DmSetVariableDisplayType(int32_t n, int16_t type);
 int16_t DmSetVariableAxisFlag(int32_t n, int16_t flag);
 int16_t DmGetSystemMissing(double* out);
+// Whether a value read from the matrix counts as missing: the system-missing value, NaN or an
+// infinity (no chart can place them).
+inline bool DmValueMissing(double value, double systemMissing) {
+    return value == systemMissing || !std::isfinite(value);
+}
 // Physical column; the system-missing value for a column without a non-missing value
 // or outside the matrix, 0.0 without a current matrix.
 double DmColumnMinimum(int32_t col);

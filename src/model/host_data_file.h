@@ -19,11 +19,13 @@ inline constexpr int32_t kHdfSizesRecordSize = 24;
 inline constexpr int32_t kHdfMaxPayload = 65000;   // a longer payload is refused (191)
 inline constexpr int32_t kHdfMaxDataSets = 999;    // the trailer's count lies in 0..999
 inline constexpr int32_t kHdfTitleSize = 72;       // a listed title: 71 characters and a NUL
-// The most cells (rows x columns) the sizing of a data set may ask for: a larger matrix comes
+// The cells (rows x columns) that the sizing of a data set may ask for whatever it holds: a
+// sparse table's cells need no records of their own. Beyond this a data set may ask for
+// kHdfCellsPerByte cells for each byte of its records (a point record of 32 bytes fills three
+// cells; a grouped record one series' values of a row of many series); a larger matrix comes
 // only from a damaged row or series count, and is refused (351) before anything is allocated.
-// It bounds the fill's time as well as its memory: a row is found by walking its column's chain
-// of blocks, so filling a column costs its row count squared.
 inline constexpr int64_t kHdfMaxCells = int64_t{1} << 20;
+inline constexpr int64_t kHdfCellsPerByte = 16;
 
 // Framing tags.
 inline constexpr int32_t kTagTitle = 130;

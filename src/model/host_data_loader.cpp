@@ -1,6 +1,7 @@
 // The data-set loader: sizing scan, fill pass by record tag, closing steps.
 #include "model/host_data_loader.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
@@ -274,7 +275,10 @@ void XScaleSetting(Fill& f, const HdfRecordRec& r) {
 void Variables(Fill& f, const HdfRecordRec& r) {
     int32_t x = L(r, 0), y = L(r, 4), z = L(r, 8), v;
     if (x > 0 && Index(x - 1, f.m->columns, &v)) Store(DataMatrix::AddXVariable(f.m, v));
-    if (y > 0 && Good() && Index(y - 1, f.m->rows, &v)) Store(DataMatrix::AddYVariable(f.m, v));
+    // A point data set's variables are all columns (the 3-D scatterplot's three measurements),
+    // whatever its count of cases; a table's y-variables are rows.
+    const int32_t yLimit = f.Point() ? f.m->columns : f.m->rows;
+    if (y > 0 && Good() && Index(y - 1, yLimit, &v)) Store(DataMatrix::AddYVariable(f.m, v));
     if (z > 0 && Good() && Index(z - 1, f.m->columns, &v)) Store(DataMatrix::AddZVariable(f.m, v));
 }
 
@@ -504,8 +508,9 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
     if (!dataSet) return nullptr;
     if (!ScannedBySplit(dataSet)) ScanSizes(dataSet);
     if (!HdfStatusGood()) return nullptr;
-    int64_t cells = static_cast<int64_t>(dataSet->rows) * dataSet->columns;
-    DataMatrix* matrix = cells <= kHdfMaxCells ? DataMatrix::Create(dataSet->rows, dataSet->columns) : nullptr;
+    const int64_t cells = static_cast<int64_t>(dataSet->rows) * dataSet->columns;
+    const int64_t held = std::max(kHdfMaxCells, dataSet->recordBytes * kHdfCellsPerByte);
+    DataMatrix* matrix = cells <= held ? DataMatrix::Create(dataSet->rows, dataSet->columns) : nullptr;
     if (!matrix) {
         HdfSetError(kHdfErrStoreFailed);
         return nullptr;

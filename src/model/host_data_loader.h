@@ -21,7 +21,7 @@ int16_t HdfLoadDataSet(const char* name);
 // Creates a matrix of the data set's sizes: for the data set kept in memory those the split's
 // scan left (DataSetStreamReadSizes), else those of a sizing scan of the whole data set (its
 // scan fields cleared first; error 181 without a 190 record); error 351 when it cannot be created
-// or would pass kHdfMaxCells; null on failure.
+// or would pass the bound of kHdfMaxCells and kHdfCellsPerByte; null on failure.
 DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet);
 // The fill pass over the records of a sized data set, from the stream's position.
 void HdfFillDataSet(DataSetStreamRec* dataSet, DataMatrix* matrix);

@@ -2,6 +2,7 @@
 // label decimals, logarithmic decades and the checks of user-typed ranges.
 #include "render/axis_scaling.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,14 @@ void ScalePadRange(int32_t chartType, double* lo, double* hi) {
     }
     *lo = l;
     *hi = h;
+}
+
+bool ScaleRangeFitsFloat(double lo, double hi) {
+    auto fits = [](double v) {
+        const double size = std::fabs(v);
+        return std::isfinite(v) && size <= FLT_MAX / 10 && (size == 0 || size >= FLT_MIN);
+    };
+    return lo <= hi && fits(lo) && fits(hi);
 }
 
 void ScaleNiceRange(double min, double max, float* lo, float* hi, float* step, int32_t* decimals) {

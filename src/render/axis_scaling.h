@@ -23,6 +23,12 @@ double ScaleMinOf(double a, double b);
 // range that is still empty afterwards becomes hi -/+ |hi| / 2 (0..1 for 0).
 void ScalePadRange(int32_t chartType, double* lo, double* hi);
 
+// Whether a data range can be scaled into an axis's float records: lo <= hi, both ends finite,
+// no larger in size than a tenth of the largest float (the padding and the nice rounding take
+// the ends further out) and, unless 0, no smaller than the smallest normal float. A chart whose
+// data range does not fit fails with its data error rather than draw an axis that misses it.
+bool ScaleRangeFitsFloat(double lo, double hi);
+
 // The nice range and increment of a data range and the decimals that the
 // increment needs. An empty range is first widened by max(|min| / 200, 0.5).
 // A reversed or non-finite range gives 0..1 by 1 with 0 decimals.

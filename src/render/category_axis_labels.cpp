@@ -21,6 +21,7 @@ namespace {
 constexpr float kLabelWindowMargin = 60;  // layout units
 
 constexpr int32_t kStaggeredMode = 5;
+constexpr float kSlantedLineShare = 1.2f;
 const std::string kEmptyStandIn = "Og";
 
 // Where the labels of the axis stand: the rows under a bottom or depth axis, the column x of a
@@ -90,8 +91,25 @@ void InsertBackAndFront(double xBack, double xFront, double y, double zBack, dou
     TextInsertInSegment(xFront, y, zFront, text.c_str(), s.angle, -1, s.alignment);
 }
 
+// Whether two turned boxes overlap: no edge of either has a normal on which their shadows part.
+bool TurnedBoxesOverlap(const TextBox& a, const TextBox& b) {
+    for (const TextBox* t : {&a, &b})
+        for (int k = 0; k < 4; ++k) {
+            const float nx = t->y[k] - t->y[(k + 1) % 4], ny = t->x[(k + 1) % 4] - t->x[k];
+            float alo = 1e30f, ahi = -1e30f, blo = 1e30f, bhi = -1e30f;
+            for (int c = 0; c < 4; ++c) {
+                const float da = a.x[c] * nx + a.y[c] * ny, db = b.x[c] * nx + b.y[c] * ny;
+                alo = std::min(alo, da), ahi = std::max(ahi, da);
+                blo = std::min(blo, db), bhi = std::max(bhi, db);
+            }
+            if (!(nx == 0 && ny == 0) && (ahi <= blo || bhi <= alo)) return false;
+        }
+    return true;
+}
+
 // Whether the box of a label overlaps the box of the label drawn before it, by the pair rule of
-// the row's kind (boxes stacked along a vertical axis overlap where their heights meet).
+// the row's kind (boxes stacked along a vertical axis overlap where their heights meet; slanted
+// boxes where their turned boxes meet, so that long slanted labels may stand close side by side).
 bool BoxesOverlap(const TextBox& prev, const TextBox& cur, int32_t kind, bool vertical) {
     if (vertical) {
         const float prevLow = std::min({prev.y[0], prev.y[1], prev.y[2], prev.y[3]});
@@ -100,9 +118,29 @@ bool BoxesOverlap(const TextBox& prev, const TextBox& cur, int32_t kind, bool ve
         const float curHigh = std::max({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
         return curLow < prevHigh && prevLow < curHigh;
     }
-    if (kind == kLabelsSlanted) return cur.y[2] - prev.y[3] > cur.x[2] - prev.x[3];
+    if (kind == kLabelsSlanted) return TurnedBoxesOverlap(prev, cur);
     // Flat and upright labels stand side by side: the previous one ends before the current one.
     return std::max({prev.x[0], prev.x[1], prev.x[2], prev.x[3]}) > std::min({cur.x[0], cur.x[1], cur.x[2], cur.x[3]});
+}
+
+// The box a slanted label covers as drawn, with its share of the gap to the next label: the
+// text's own length and a fifth more than its height, measured flat, turned down to the right
+// from its top-left corner at the anchor (the path of a slanted label).
+TextBox SlantedBox(const std::string& text, float x, float y, TextStyleRec& style, const PlotLayoutRec& layout,
+                   const ChartOptionsRec& options) {
+    const TextBox flat = MeasureLabel(text, x, y, LabelSettingsOfKind(kLabelsHorizontal), style, layout, options);
+    const float w = std::max({flat.x[0], flat.x[1], flat.x[2], flat.x[3]}) - std::min({flat.x[0], flat.x[1], flat.x[2], flat.x[3]});
+    const float h = std::max({flat.y[0], flat.y[1], flat.y[2], flat.y[3]}) - std::min({flat.y[0], flat.y[1], flat.y[2], flat.y[3]});
+    const float c = 0.70710678f;  // cos 45 = sin 45
+    // Corners: lower-left, upper-left (the anchor), upper-right, lower-right.
+    TextBox box;
+    // The box reaches a fifth of a line below the text, so that neighbours read as two labels.
+    const float ux = c * w, uy = -c * w, dx = -c * h * kSlantedLineShare, dy = -c * h * kSlantedLineShare;
+    box.x[1] = x, box.y[1] = y;
+    box.x[2] = x + ux, box.y[2] = y + uy;
+    box.x[3] = x + ux + dx, box.y[3] = y + uy + dy;
+    box.x[0] = x + dx, box.y[0] = y + dy;
+    return box;
 }
 
 // The boxes of the row's non-empty labels, in order.
@@ -111,7 +149,9 @@ std::vector<TextBox> MeasureShownLabels(const LabelRow& row, const LabelSettings
     std::vector<TextBox> boxes;
     for (size_t i = 0; i < row.texts.size(); ++i) {
         if (row.texts[i].empty()) continue;
-        boxes.push_back(MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
+        boxes.push_back(s.kind == kLabelsSlanted && !row.vertical
+                            ? SlantedBox(row.texts[i], row.x[i], row.y[i], style, layout, options)
+                            : MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
     }
     return boxes;
 }

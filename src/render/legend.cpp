@@ -28,6 +28,7 @@ namespace {
 constexpr float kSampleLeft = 175;    // X0 = L + 50 + 125
 constexpr float kTextLeft = 775;      // X0 + 525 + 75
 constexpr float kSwatchWidth = 525, kSwatchHeight = 350;
+constexpr int32_t kPairLineType = 4;  // a population drawn as one of a pair of lines with a band
 constexpr float kLineSample = 700;
 constexpr float kSampleGap = 75;     // between a line sample and its text
 constexpr float kRangeLineEnd = 720;  // the I-beam's line sample ends at L + 720
@@ -163,8 +164,14 @@ void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at
     gfx::CloseSegment();
 }
 
-void DrawLineSample(PopulationRec& pop, const ItemPlace& at) {
+void DrawLineSample(PopulationRec& pop, const ItemPlace& at, float scale) {
     const float x0 = at.left + kSampleLeft, a = at.top - at.y;
+    if (pop.dtype == kPairLineType && pop.lnaapt) {
+        // One of a pair of lines with a band: the band's swatch under the line's sample.
+        ItemPlace band = at;
+        band.middle = at.y + std::max(125.0f, a / 2) - scale * kSwatchHeight / 2;
+        DrawSwatch(&pop.plglsid, pop.lnaapt, band, scale);
+    }
     if (Interpolation(pop) != 8) {
         // The line runs through the marker sample, level with the text, whose measured height
         // (a text line and a half) would put it above the text; it ends short of the text.
@@ -394,7 +401,7 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
                 } else if (kind == 1) {
                     DrawSwatch(&pop.plglsid, pop.lnaapt, at, scale);
                 } else {
-                    DrawLineSample(pop, at);
+                    DrawLineSample(pop, at, scale);
                 }
                 y = kind == 2 ? std::max(y + scale * 450, at.top + scale * 250)
                               : std::max(y + std::max(scale * 550, at.top - y + scale * 200), at.top + scale * 200);

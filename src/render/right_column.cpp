@@ -62,16 +62,18 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     } else {
         model::DmResetSeriesCursor();
     }
+    // A display order read from a file may be anything: one naming no entry maps to none (-1).
+    const auto slot = [&lg](int64_t s) { return s >= 0 && s < lg.entryCount ? static_cast<int32_t>(s) : -1; };
     for (int32_t i = 0; i < n; ++i) {
         const int32_t* dispt = block->popTable[i].dispt;
-        const int32_t v = dispt ? dispt[0] : -1;
+        const int64_t v = dispt ? dispt[0] : -1;
         if (type == 23) {
             map[i] = model::DmFirstLayer() / 5;
         } else if (pairs) {
-            map[2 * i] = 2 * v;
-            map[2 * i + 1] = 2 * v + 1;
+            map[2 * i] = v < 0 ? -1 : slot(2 * v);
+            map[2 * i + 1] = v < 0 ? -1 : slot(2 * v + 1);
         } else {
-            map[i] = v;
+            map[i] = slot(v);
         }
     }
     lg.itemMap = map;

@@ -18,6 +18,9 @@ struct StyleItemRec {
 static_assert(sizeof(StyleItemRec) == 20);
 
 // Text look: 60 bytes, 15 longs.
+// The largest text size in points that a text style takes (what a person may enter, 4 to 99).
+inline constexpr int32_t kTextSizeMost = 99;
+
 struct TextStyleRec {
     StyleItemRec item;      // for a text only the colour shows
     int32_t fontId;         // id in the chart's font table; an unknown id selects the built-in faces

@@ -19,6 +19,9 @@ namespace {
 constexpr int32_t kLineOrder[5] = {24400, 24500, 24300, 23600, 23650};
 constexpr double kLineFitMargin = 200;
 constexpr int32_t kLineMinSize = 1;
+// Lines 0-2 are the title block, lines 3 and 4 the footnotes: a line shrunk to its room caps
+// the lines below it in its own block, so that no lower line is drawn larger than a line above.
+constexpr int kFirstFootLine = 3;
 
 // The 15 longs of each line's default style.
 constexpr int32_t kLineDefaults[5][15] = {
@@ -106,15 +109,20 @@ void TextBlockDraw(TextBlockRec& block, int32_t chartType, int32_t redrawAll, in
     for (int i = 0; i < 5; ++i) sizes[i] = block.line[i].style.textSize;
     TextBlockUpdateStates(block, redrawAll);
     ApplySizeCaps(block);
+    int32_t ceiling = 0;  // the size of a shrunk line above in the same block, 0 for none
     for (int i = 0; i < 5; ++i) {
         TextLineRec& line = block.line[i];
+        if (i == kFirstFootLine) ceiling = 0;
         if (line.state != kStateToDraw) continue;
+        if (ceiling > 0 && line.style.textSize > ceiling) line.style.textSize = ceiling;
         float y = placementFlag ? LayoutLineY(i, layout) : FixedLineY(block, i, layout);
         if (chartType == 10 && i < 3) y += 300;
         if (i == 0) TextApplyFont(line.style, options);
         TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &kLineMinSize,
                           kLineFitMargin, x0, x1, layout.winX0, TitleRoomRight(layout, x1), layout, options);
         line.state = kStateDrawn;
+        const int32_t fitted = line.style.fittedSize;
+        if (Present(block, i) && fitted > 0 && fitted < line.style.textSize) ceiling = fitted;
     }
     for (int i = 0; i < 5; ++i) block.line[i].style.textSize = sizes[i];
 }

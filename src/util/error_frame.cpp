@@ -2,6 +2,7 @@
 #include "util/error_frame.h"
 
 #include "util/hooks.h"
+#include "util/memory.h"
 
 namespace util {
 
@@ -42,6 +43,11 @@ int32_t ErrorFrame::Depth() { return depth; }
 
 int16_t ErrorThrow(int16_t code) { return ErrorFrame::Throw(code); }
 
-void ErrorFrameCaught() { GraphicsShutDownOnError(); }
+void ErrorFrameCaught() {
+    MemForgetPendingShutDown();
+    GraphicsShutDownOnError();
+}
+
+void ErrorFrameEnded() { MemShutDownIfPending(); }
 
 }  // namespace util

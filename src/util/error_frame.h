@@ -1,6 +1,8 @@
 // Error-recovery frames: a chain of armed catch buffers that a fatal error unwinds to.
 #pragma once
 
+#include <new>
+
 #include <cstdint>
 
 #include "platform/win/catch_throw.h"
@@ -46,14 +48,27 @@ int16_t ErrorThrow(int16_t code);
 
 // The shut-down step of a guarded entry after an error was caught: GraphicsShutDownOnError.
 void ErrorFrameCaught();
+// The step of a guarded entry that ran to its end: a shut-down that a failed graphics block
+// asked for is carried out now, outside the graphics calls (MemShutDownIfPending).
+void ErrorFrameEnded();
+
+// The code a guarded entry answers when memory ran out under it (std::bad_alloc).
+inline constexpr int16_t kErrorOutOfMemory = -1;
 
 // The pattern of a guarded entry: runs body inside a new armed frame; when an error is thrown to
-// the frame, shuts the graphics down and answers what was caught (thrown and its code).
+// the frame, or memory runs out under it, shuts the graphics down and answers what was caught
+// (thrown and its code).
 template <class Body>
 win::CatchResult RunInErrorFrame(Body&& body) {
     ErrorFrame frame;
-    win::CatchResult result = win::Catch(*frame.Arm(), body);
+    win::CatchResult result;
+    try {
+        result = win::Catch(*frame.Arm(), body);
+    } catch (const std::bad_alloc&) {
+        result = win::CatchResult{true, kErrorOutOfMemory};
+    }
     if (result) ErrorFrameCaught();
+    else ErrorFrameEnded();
     return result;
 }
 

@@ -28,6 +28,8 @@ struct MemState {
     hostsvc::PoolHandle kqPool = 0;
     hostsvc::PoolHandle kqcppPool = 0;
     int16_t active = 1;
+    bool shutDownPending = false;
+    int32_t graphicsFailAfter = -1;
     char sourcePath[kSourcePathSize] = {};
     int16_t sourceLine = kMemInitialLine;
     int16_t sourceTag = 0;
@@ -54,10 +56,21 @@ hostsvc::PoolHandle EnsurePool(hostsvc::PoolHandle& cell, const char* name) {
 }
 
 void* FailAllocation() {
+    state.shutDownPending = false;
     GraphicsShutDownOnError();
     hostsvc::HeapReportOutOfMemory();
     return nullptr;
 }
+
+// A block of the graphics layer failed inside one of its calls: the shut-down waits.
+void* FailGraphicsAllocation() {
+    state.shutDownPending = true;
+    return nullptr;
+}
+
+using FailFn = void* (*)();
+
+void* TrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, int16_t line, FailFn fail);
 
 void CopyFileField(char (&field)[kMemFileField], const char* path) {
     if (!path) path = "";
@@ -100,16 +113,18 @@ MemBlockHeaderRec* HeaderOf(void* block) {
 
 }  // namespace
 
-void* MemTrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, int16_t line) {
+namespace {
+
+void* TrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, int16_t line, FailFn fail) {
     ReadTrackMem();
     if (state.tracking == 0) {
-        if (size > kMemRequestLimit) return FailAllocation();
+        if (size > kMemRequestLimit) return fail();
         void* block = hostsvc::HeapAlloc(size, pool, 0);
-        return block ? block : FailAllocation();
+        return block ? block : fail();
     }
-    if (size > kMemRequestLimit - kMemHeaderSize) return FailAllocation();
+    if (size > kMemRequestLimit - kMemHeaderSize) return fail();
     void* raw = hostsvc::HeapAlloc(size + kMemHeaderSize, pool, 0);
-    if (!raw) return FailAllocation();
+    if (!raw) return fail();
     auto* h = static_cast<MemBlockHeaderRec*>(raw);
     CopyFileField(h->file, file);
     h->line = line;
@@ -117,6 +132,25 @@ void* MemTrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, i
     Link(h);
     return static_cast<char*>(raw) + kMemHeaderSize;
 }
+
+}  // namespace
+
+void* MemTrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, int16_t line) {
+    MemShutDownIfPending();
+    return TrackedAlloc(pool, size, file, line, &FailAllocation);
+}
+
+bool MemShutDownIfPending() {
+    if (!state.shutDownPending) return false;
+    state.shutDownPending = false;
+    GraphicsShutDownOnError();
+    hostsvc::HeapReportOutOfMemory();
+    return true;
+}
+
+void MemForgetPendingShutDown() { state.shutDownPending = false; }
+
+void MemFailGraphicsBlocksAfter(int32_t n) { state.graphicsFailAfter = n < 0 ? -1 : n; }
 
 void MemTrackedFree(void* block) {
     if (!state.active || !block) return;
@@ -219,8 +253,11 @@ void MemResetForTesting() {
 extern "C" {
 
 void* _HOOPSALLOC(size_t size) {
-    return util::MemTrackedAlloc(util::EnsurePool(util::state.hoopsPool, "HOOPS"), size,
-                                 util::kMemSourcePath, util::kHoopsAllocLine);
+    util::MemState& s = util::state;
+    if (s.graphicsFailAfter == 0) return util::FailGraphicsAllocation();
+    if (s.graphicsFailAfter > 0) --s.graphicsFailAfter;
+    return util::TrackedAlloc(util::EnsurePool(s.hoopsPool, "HOOPS"), size, util::kMemSourcePath,
+                              util::kHoopsAllocLine, &util::FailGraphicsAllocation);
 }
 
 void _HOOPSFREE(void* block) { util::MemTrackedFree(block); }

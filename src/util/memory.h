@@ -43,6 +43,10 @@ inline constexpr size_t kMemHeaderSize =
 // Every allocation answers null on failure: a request above kMemRequestLimit (with the header
 // while tracking) or an exhausted heap. Failure shuts the graphics down
 // (GraphicsShutDownOnError) and shows the heap's out-of-memory report first; nothing is counted.
+// A failed block of the graphics layer (_HOOPSALLOC) only asks for that: the layer may be growing
+// a container of its pool at that moment, so the pool is destroyed once the engine is outside
+// the graphics calls again, at its next allocation of its own or the end of its guarded entry
+// (MemShutDownIfPending). The graphics call itself fails.
 
 // A block of the pool "KQ", recorded as the layer's own path, line 131.
 void* MemAlloc(size_t size);
@@ -62,6 +66,13 @@ void* MemAllocChecked(int32_t size, const char* file, int16_t line);
 void* MemTrackedAlloc(hostsvc::PoolHandle pool, size_t size, const char* file, int16_t line);
 // The release core: null is ignored; after MemDeactivate it does nothing.
 void MemTrackedFree(void* block);
+
+// Carries out a shut-down that a failed graphics block asked for; true when there was one.
+bool MemShutDownIfPending();
+// A shut-down carried out otherwise (a guarded entry's error) leaves none waiting.
+void MemForgetPendingShutDown();
+// Tests: the graphics layer's blocks (_HOOPSALLOC) fail after n more succeeded; below 0 never.
+void MemFailGraphicsBlocksAfter(int32_t n);
 
 // From now on releases do nothing; allocations still work.
 void MemDeactivate();

@@ -111,6 +111,21 @@ TEST_F(CarouselCommand, PrintingPrintsEveryChart) {
     EXPECT_EQ(pages, 3u) << "pages counted in the PDF";
 }
 
+// A chart that cannot be drawn (bars without a cell) gets an empty page and fails the print by
+// name; the other charts are printed.
+TEST_F(CarouselCommand, PrintingAChartThatCannotBeDrawnFails) {
+    namespace rec = support::rec;
+    support::DataSet empty{2, {rec::DataSetTitle("Empty bars"), rec::ChartKind(2), rec::SeriesCount(2),
+                               rec::RowCount(3), rec::SystemMissing(-99), rec::XScaleSetting(0),
+                               rec::SeriesDescriptor(1, 1), rec::SeriesDescriptor(2, 1), rec::EndOfDataSet()}};
+    support::HostDataFile().AddDataSet(support::SampleDataSets()[0]).AddDataSet(empty).Write(here_.File("two.hdf"));
+    support::AppRun run = Run("carousel two.hdf --print two.pdf");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("'Empty bars' could not be drawn"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("printed"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(here_.File("two.pdf")));
+}
+
 TEST_F(CarouselCommand, AClickOnTheNextArrowShowsTheSecondChart) {
     WriteSets("from-second.hdf", 1, 2);
     support::AppRun clicked = Run(std::string("carousel three.hdf --click ") + kNextArrow + " --screenshot c.png");
@@ -139,7 +154,9 @@ TEST_F(CarouselCommand, FilesThatAreNotThereOrHoldNoChart) {
     support::WriteBytes(here_.File("bad.hdf"), {'n', 'o', 't'});
     support::AppRun bad = Run("carousel bad.hdf --prod OUT");
     EXPECT_NE(bad.status, 0);
-    EXPECT_NE(bad.out.find("message 7177"), std::string::npos) << bad.out;
+    // Named by the user's file, not the carousel's copy of it.
+    EXPECT_NE(bad.out.find("message 7450"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("The file bad.hdf could not be read."), std::string::npos) << bad.out;
     EXPECT_FALSE(Exists("OUT1.cht"));
     EXPECT_TRUE(fs::is_empty(here_.File("work")));
     EXPECT_EQ(Run("carousel").status, 2);

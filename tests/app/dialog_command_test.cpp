@@ -2,6 +2,7 @@
 // back; an unknown id, a bad opening and a run without script or display are refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/app_run.h"
@@ -25,8 +26,21 @@ TEST_F(DialogCommand, AScriptedSpacingRunPrintsMessagesHelpBeepsAndTheValues) {
     const support::AppRun r = Run("dialog 7182 --open value5=30 --script s.txt");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out,
-              "message 7117\nselected 300\nbeep\nhelp 7182\nresult 1\nvalue1 40\nvalue2 40\nvalue3 10\nvalue4 10\n"
-              "value5 30\n");
+              "message 7117: The series margin and the space between series together may be at most 80%.\n"
+              "selected 300\nbeep\nhelp 7182\nresult 1\nvalue1 40\nvalue2 40\nvalue3 10\nvalue4 10\nvalue5 30\n");
+}
+
+// Scripts past their bounds are refused with a clear error: a link to an endless device, a line
+// longer than a line may be.
+TEST_F(DialogCommand, ScriptsPastTheirBoundsAreRefused) {
+    std::filesystem::create_symlink("/dev/zero", here_.File("zero.txt"));
+    support::AppRun r = Run("dialog 7182 --script zero.txt");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("zero.txt: the script is larger than 4 MB"), std::string::npos) << r.out;
+    here_.Write("long.txt", "DIALOG 7182\ntype 300 \"" + std::string(5000, '4') + "\"\nclick 1\n");
+    r = Run("dialog 7182 --script long.txt");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("long.txt: line 2: longer than 4096 characters"), std::string::npos) << r.out;
 }
 
 TEST_F(DialogCommand, ACancelledRunPrintsNoValuesAndAFailedScriptFails) {
@@ -45,7 +59,7 @@ TEST_F(DialogCommand, TheDerivedScaleSampleChecksItsIntervalsAndTheListDialogsPr
     here_.Write("d.txt", "DIALOG 7114\ntype 120 \"0.03\"\nclick 1\ntype 120 \"10\"\nclick 1\n");
     support::AppRun r = Run("dialog 7114 --script d.txt");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out.rfind("message 7208\nselected 120\nresult 1\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("message 7208: The derived scale would need more than 3000 intervals.\nselected 120\nresult 1\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("derivedUnit100 254\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("title \"Inches\"\n"), std::string::npos) << r.out;
     // The titles print their texts; the annotations their edited items.

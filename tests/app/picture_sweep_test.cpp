@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/window_hooks.h"
+#include "support/classic_data_sets.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -29,11 +32,30 @@ std::string Describe(const gfx::DrawnText& t) {
            std::to_string(t.right) + ", " + std::to_string(t.bottom) + ")";
 }
 
-// How far the boxes of two texts overlap in each direction (device units), 0 when apart.
+// How far the ink boxes of two texts overlap (device units), 0 when apart: the least overlap of
+// their shadows on the normals of their edges, so that two turned texts side by side stand apart
+// however their bounds overlap.
 double Overlap(const gfx::DrawnText& a, const gfx::DrawnText& b) {
-    const double x = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const double y = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return x > 0 && y > 0 ? std::min(x, y) : 0;
+    double least = 1e300;
+    for (const gfx::DrawnText* t : {&a, &b})
+        for (int k = 0; k < 4; ++k) {
+            const double ex = t->quadX[(k + 1) % 4] - t->quadX[k], ey = t->quadY[(k + 1) % 4] - t->quadY[k];
+            const double length = std::hypot(ex, ey);
+            if (length <= 0) continue;
+            const double nx = -ey / length, ny = ex / length;
+            auto shadow = [&](const gfx::DrawnText& u, double* lo, double* hi) {
+                *lo = 1e300, *hi = -1e300;
+                for (int c = 0; c < 4; ++c) {
+                    const double d = u.quadX[c] * nx + u.quadY[c] * ny;
+                    *lo = std::min(*lo, d), *hi = std::max(*hi, d);
+                }
+            };
+            double alo, ahi, blo, bhi;
+            shadow(a, &alo, &ahi);
+            shadow(b, &blo, &bhi);
+            least = std::min(least, std::min(ahi, bhi) - std::max(alo, blo));
+        }
+    return least > 0 && least < 1e300 ? least : 0;
 }
 
 class PictureSweep : public ::testing::Test {
@@ -50,6 +72,13 @@ protected:
         file.AddDataSet(Renumbered(LongTitles()));
         file.AddDataSet(Renumbered(SecondAxis(sample[1])));
         file.AddDataSet(Renumbered(SecondAxis(sample[0])));
+        for (const support::DataSet& d : {support::IslandAreas(), support::CityPrecipitation(),
+                                          support::VirginiaDeaths(), support::CarMeasurements(),
+                                          support::CarsInThreeD(), support::LungDeaths()}) {
+            const support::DataSet numbered = Renumbered(d);
+            classic_.push_back(numbered.id);
+            file.AddDataSet(numbered);
+        }
         path_ = files_.File("sweep.hdf");
         ASSERT_TRUE(file.Write(path_));
     }
@@ -80,8 +109,8 @@ protected:
     }
 
     // Draws data set n at the size (a 3-D chart turned by `turn` degrees about x, y and z when
-    // given) into a driver of the output's kind and checks its texts.
-    void Check(int32_t n, Size size, const char* output, const int32_t* turn = nullptr) {
+    // given) into a driver of the output's kind and checks its texts; answers them.
+    std::vector<gfx::DrawnText> Check(int32_t n, Size size, const char* output, const int32_t* turn = nullptr) {
         app::RenderRequest r;
         r.file = path_;
         r.dataSet = n;
@@ -96,9 +125,9 @@ protected:
             texts = gfx::ComputeDrawnTexts(view.DriverPath());
             return true;
         };
-        ASSERT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
-        ASSERT_FALSE(std::filesystem::exists(r.output));  // read back, never written
-        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
+        EXPECT_FALSE(std::filesystem::exists(r.output));  // read back, never written
+        EXPECT_FALSE(texts.empty());
         const double unit = std::string(output).ends_with(".png") ? 1.0 : 0.75;  // a pixel
         const double w = size.w * unit, h = size.h * unit, slack = unit;
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -112,12 +141,21 @@ protected:
             for (size_t j = 0; j < i; ++j)
                 EXPECT_LE(Overlap(t, texts[j]), 2 * slack) << Describe(t) << " over " << Describe(texts[j]);
         }
+        return texts;
     }
 
     support::ScratchFolder work_, settings_, files_;
     std::string path_;
     int32_t count_ = 0;
+    std::vector<int32_t> classic_;  // the classic data sets: islands, cities, deaths, cars, cars in 3-D, lungs
 };
+
+// A drawn text that begins with the prefix, or null.
+const gfx::DrawnText* FindText(const std::vector<gfx::DrawnText>& texts, const std::string& prefix) {
+    for (const gfx::DrawnText& t : texts)
+        if (t.text.starts_with(prefix)) return &t;
+    return nullptr;
+}
 
 constexpr Size kSizes[] = {{300, 200},   {400, 300},  {1000, 600},  {1600, 600}, {1920, 1080},
                            {600, 900},   {300, 900},  {900, 300},   {3000, 1000}, {1000, 3000},
@@ -153,6 +191,33 @@ TEST_F(PictureSweep, TheVectorOutputsShowTheSameLayout) {
             Check(n, s, "sweep.svg");
             Check(n, s, "sweep.pdf");
         }
+}
+
+// The classic data sets read at a glance: the lines of a title block keep their order of size
+// when the long first line is shrunk to its room.
+TEST_F(PictureSweep, TheTitleBlockKeepsItsOrderOfSize) {
+    const int32_t deaths = classic_[2];
+    for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        const std::vector<gfx::DrawnText> texts = Check(deaths, s, "sweep.png");
+        const gfx::DrawnText* title = FindText(texts, "Death rates in Virginia");
+        const gfx::DrawnText* subtitle = FindText(texts, "per 1000 population");
+        ASSERT_TRUE(title && subtitle);
+        EXPECT_LE(subtitle->bottom - subtitle->top, title->bottom - title->top + 1);
+    }
+}
+
+// 70 city names under a bar chart at 1000x600: the slanted labels stand close, side by side, so
+// that a dozen and more of them are drawn.
+TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
+    const std::vector<gfx::DrawnText> texts = Check(classic_[1], {1000, 600}, "sweep.png");
+    int32_t cities = 0;
+    for (const gfx::DrawnText& t : texts) {
+        const bool named = !t.text.empty() && std::isupper(static_cast<unsigned char>(t.text[0]));
+        const bool chartText = t.text.starts_with("Average yearly") || t.text == "City" || t.text == "Inches";
+        if (named && !chartText) ++cities;
+    }
+    EXPECT_GE(cities, 12);
 }
 
 }  // namespace

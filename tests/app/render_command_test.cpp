@@ -196,7 +196,8 @@ TEST_F(RenderCommand, ScatterplotsOfEmptyData) {
         }
         // A regression line through one distinct point is a fit status, told as a note.
         if (n == 3 || n == 4) {
-            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152)"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("note: chart notice 1007 (message 7152: The fit line is not drawn"), std::string::npos)
+                << r.out;
         }
     }
 }
@@ -271,23 +272,6 @@ TEST_F(RenderCommand, TheDemoDrawsEveryChartOfTheSample) {
     }
 }
 
-// A pie data set of one series over the cases.
-support::Bytes PieFile(const std::vector<double>& values) {
-    namespace rec = support::rec;
-    const int32_t n = static_cast<int32_t>(values.size());
-    support::DataSet d{1, {rec::DataSetTitle("Pie"), rec::ChartKind(1), rec::SeriesCount(1), rec::RowCount(n),
-                           rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
-                           rec::ColumnLabel(1, "Value")}};
-    for (int32_t i = 0; i < n; ++i) {
-        d.records.push_back(rec::RowLabel(i + 1, "case " + std::to_string(i + 1)));
-        d.records.push_back(rec::Cell(i + 1, 1, values[i]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    support::HostDataFile file;
-    file.AddDataSet(d);
-    return file.Build();
-}
-
 TEST_F(RenderCommand, APieDrawnTwiceGivesTheSameBytes) {
     ASSERT_EQ(Run("render sample.hdf 13 -o first.png").status, 0);
     ASSERT_EQ(Run("render sample.hdf 13 -o second.png").status, 0);
@@ -299,12 +283,13 @@ TEST_F(RenderCommand, PiesThatCannotBeDrawnFailAndWriteNoPicture) {
         const char* name;
         std::vector<double> values;
         const char* message;
-    } cases[] = {{"both signs", {4, -1, 3}, "chart error 4000 (message 7181)"},
-                 {"all zeros", {0, 0, 0}, "chart error 4001 (message 7182)"},
-                 {"3249 cases", std::vector<double>(3249, 1.0), "chart error 9 (message 7144)"}};
+    } cases[] = {{"both signs", {4, -1, 3}, "chart error 4000 (message 7181: A pie cannot show values of both signs."},
+                 {"all zeros", {0, 0, 0}, "chart error 4001 (message 7182: The pie has no value"},
+                 {"3249 cases", std::vector<double>(3249, 1.0),
+                  "chart error 9 (message 7144: The chart cannot be drawn"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        support::WriteBytes(here_.File("pie.hdf"), PieFile(c.values));
+        support::WriteBytes(here_.File("pie.hdf"), support::PieHostDataFile(c.values));
         support::AppRun r = Run("render pie.hdf -o refused.png");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
@@ -317,25 +302,37 @@ TEST_F(RenderCommand, ChangeRunsTheRangeChartsBothWays) {
     struct Case {
         const char* args;
         const char* out;
+        int status;  // 1 when a type change is refused
     } cases[] = {
         {"change sample.hdf 7 1:2 1:0 0:1",
          "build: type 9 family 1 subtype 1 series 0\ndialog 7148 ok\n1:2 new type 3 family 1 subtype 2 series 0\n"
-         "dialog 7149 ok\n1:0 new type 9 family 1 subtype 0 series 0\n0:1 new type 6 family 0 subtype 1 series 2\n"},
-        // The old selection is back after the refusal: both groups become series.
+         "dialog 7149 ok\n1:0 new type 9 family 1 subtype 0 series 0\n0:1 new type 6 family 0 subtype 1 series 2\n",
+         0},
+        // The old selection is back after the cancel: both groups become series.
         {"change sample.hdf 7 1:2 0:1 --cancel 7148",
-         "dialog 7148 cancel\n1:2 none\n0:1 new type 6 family 0 subtype 1 series 4\n"},
-        {"change sample.hdf 1 1:0", "dialog 7149 ok\n1:0 new type 9 family 1 subtype 0 series 0\n"},
-        {"change sample.hdf 1 1:2", "dialog 7148 ok\n1:2 new type 3 family 1 subtype 2 series 0\n"},
-        {"change sample.hdf 1 1:3", "dialog 7142 ok\n1:3 new type 25 family 1 subtype 3 series 0\n"},
-        {"change sample.hdf 7 1:1 0:3", "1:1 same type 9 family 1 subtype 1 series 0\n0:3 none\n"},
-        {"change sample.hdf 9 1:4", "build: type 25 family 1 subtype 3 series 0\n1:4 none\n"},
-        {"change sample.hdf 8 0:3", "build: type 24 family 1 subtype 4 series 0\n0:3 none\n"},
-        {"change sample.hdf 12 0:1", "build: type 23 family 1 subtype 5 series 0\n0:1 same type 23 family 1 subtype 5"},
-        {"change sample.hdf 6 T", "build: type 3 family 1 subtype 2 series 0\ndialog 7148 ok\nT same type 3"},
+         "dialog 7148 cancel\n1:2 none\n0:1 new type 6 family 0 subtype 1 series 4\n", 0},
+        {"change sample.hdf 1 1:0", "dialog 7149 ok\n1:0 new type 9 family 1 subtype 0 series 0\n", 0},
+        {"change sample.hdf 1 1:2", "dialog 7148 ok\n1:2 new type 3 family 1 subtype 2 series 0\n", 0},
+        {"change sample.hdf 1 1:3", "dialog 7142 ok\n1:3 new type 25 family 1 subtype 3 series 0\n", 0},
+        {"change sample.hdf 7 1:1 0:3",
+         "1:1 same type 9 family 1 subtype 1 series 0\n"
+         "chartengine change: cannot change a range-bar chart into 0:3\n0:3 none\n",
+         1},
+        {"change sample.hdf 9 1:4",
+         "build: type 25 family 1 subtype 3 series 0\nchartengine change: cannot change a range chart into 1:4\n1:4 none\n",
+         1},
+        {"change sample.hdf 8 0:3",
+         "build: type 24 family 1 subtype 4 series 0\nchartengine change: cannot change a range chart into 0:3\n0:3 none\n",
+         1},
+        {"change sample.hdf 12 0:1",
+         "build: type 23 family 1 subtype 5 series 0\nchartengine change: cannot change a boxplot chart into 0:1\n"
+         "0:1 same type 23 family 1 subtype 5",
+         1},
+        {"change sample.hdf 6 T", "build: type 3 family 1 subtype 2 series 0\ndialog 7148 ok\nT same type 3", 0},
     };
     for (const Case& c : cases) {
         support::AppRun r = Run(c.args);
-        EXPECT_EQ(r.status, 0) << c.args << ": " << r.out;
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
         EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
     }
 }
@@ -509,12 +506,16 @@ TEST_F(RenderCommand, ChangeRunsTheStepsAndPrintsEachChart) {
     support::AppRun refused = Run("change sample.hdf 2 0:2 0:8 0:1 3:0");
     EXPECT_NE(refused.out.find(
                   "build: type 0 family 0 subtype 5 series 2\n"
-              "message 7145\n0:2 none\n"
-              "message 7146\n0:8 none\n"
+              "message 7145: A stack mixes positive and negative values. Choose series whose values have one sign, "
+              "or show them side by side.\n0:2 none\n"
+              "message 7146: An area series holds a negative value. Choose series whose values are 0 or more.\n"
+              "0:8 none\n"
               "0:1 same type 6 family 0 subtype 1 series 2\n"
-              "dialog 7147 ok\nmessage 7181\n3:0 none\n"),  // temperatures below 0 make no pie
+              "dialog 7147 ok\nmessage 7181: "),  // temperatures below 0 make no pie
               std::string::npos)
         << refused.out;
+    EXPECT_NE(refused.out.find("all positive or all negative.\n3:0 none\n"), std::string::npos) << refused.out;
+    EXPECT_EQ(refused.status, 1);  // the refused changes fail the command
     // The bar chart becomes a pie of its first series through the pie's own class.
     support::AppRun pie = Run("change sample.hdf 1 3:0");
     EXPECT_NE(pie.out.find("dialog 7147 ok\n3:0 new type 12 family 3 subtype 0 series 1\n"), std::string::npos)

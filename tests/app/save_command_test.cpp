@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -218,15 +219,49 @@ TEST_F(SaveCommand, AVersionEightHistogramBlockDrawsTheSame) {
     ExpectDrawsAndSavesAsNine("eight.cht", "nine.png", "nine.cht");
 }
 
+// Values of a saved chart's records damaged past what the engine makes: the display order of the
+// first population of a paired chart far past its legend's entries (used as a series number), a
+// legend entry's text size of 16384 points, a title's of 20000. Each draws as a sound value of
+// that kind does: an order naming no entry, the largest text size.
+TEST_F(SaveCommand, DamagedSeriesNumbersAndTextSizesDrawBounded) {
+    struct Case {
+        int set;
+        int32_t tag;
+        size_t payload;
+        int32_t damaged, sound;
+    };
+    const Case cases[] = {{8, 114, 116, INT32_MAX, 1000}, {9, 114, 116, INT32_MAX, 1000},
+                          {5, 112, 120, 16384, 99},       {1, 102, 44, 20000, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        ASSERT_EQ(Run("save sample.hdf " + std::to_string(c.set) + " -o s.cht").status, 0);
+        const std::string saved = here_.Read("s.cht");
+        const size_t at = RecordOffset(saved, c.tag) + 8 + c.payload;
+        ASSERT_LE(at + 4, saved.size());
+        for (const auto& [name, value] : {std::pair{"damaged", c.damaged}, std::pair{"sound", c.sound}}) {
+            std::string b = saved;
+            for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+            here_.Write(std::string(name) + ".cht", b);
+            const support::AppRun drawn = Run(std::string("render ") + name + ".cht -o " + name + ".png");
+            EXPECT_EQ(drawn.status, 0) << drawn.out;
+        }
+        EXPECT_EQ(here_.Read("damaged.png"), here_.Read("sound.png"));
+    }
+}
+
 TEST_F(SaveCommand, RefusalsAndFailures) {
     here_.Write("junk.bin", std::string(200, 'j'));
     const support::AppRun junk = Run("render junk.bin -o x.png");
     EXPECT_EQ(junk.status, 1);
-    EXPECT_NE(junk.out.find("not a host data file or chart file: bad magic"), std::string::npos) << junk.out;
+    EXPECT_NE(junk.out.find("'junk.bin' is neither a host data file nor a chart file: it begins 6a 6a 6a 6a, where a "
+                            "host data file begins 30 75 00 00 and a chart file 57 04 00 00 (reader error 121)"),
+              std::string::npos)
+        << junk.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));
     const support::AppRun folder = Run("save sample.hdf 1 -o missing/x.cht");
     EXPECT_EQ(folder.status, 1);
-    EXPECT_NE(folder.out.find("The chart file could not be created."), std::string::npos) << folder.out;
+    EXPECT_NE(folder.out.find("cannot write 'missing/x.cht': No such file or directory"), std::string::npos) << folder.out;
+    EXPECT_EQ(folder.out.find("saved"), std::string::npos) << folder.out;
     EXPECT_EQ(Run("save sample.hdf 1").status, 2);
     ASSERT_EQ(Run("save sample.hdf 1 -o one.cht").status, 0);
     EXPECT_EQ(Run("render one.cht 2 -o x.png").status, 1);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "files/chart_file.h"
+#include "files/chart_template_save.h"
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
 #include "model/current_matrix.h"
@@ -112,5 +114,22 @@ inline int32_t WriteChartFile(const std::string& path, const render::ChartContex
     std::fclose(f);
     return status;
 }
+
+// A chart of type 6 over a small current matrix, saved into a scratch folder.
+class SaveTest : public ::testing::Test {
+protected:
+    CurrentMatrix matrix_{3, 2};
+    Context chart_;
+    support::ScratchFolder dir_;
+    void SetUp() override { chart_->header->chartType = 6; }
+    // Gives line 1 of the titles a text, so that two saves differ.
+    void Title(const std::string& text) {
+        util::MemFree(chart_->textBlock->text[0]);
+        chart_->textBlock->text[0] = static_cast<char*>(util::MemAlloc(text.size() + 1));
+        std::memcpy(chart_->textBlock->text[0], text.c_str(), text.size() + 1);
+        chart_->textBlock->line[0].length = static_cast<int32_t>(text.size());
+    }
+    int32_t Save(const std::string& name) { return files::ChartTemplateSave(dir_.File(name).c_str(), *chart_); }
+};
 
 }  // namespace filetest

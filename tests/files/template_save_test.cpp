@@ -31,22 +31,7 @@ mode_t ModeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
-class TemplateSave : public ::testing::Test {
-protected:
-    CurrentMatrix matrix_{3, 2};
-    Context chart_;
-    support::ScratchFolder dir_;
-    void SetUp() override { chart_->header->chartType = 6; }
-    // Gives line 1 of the titles a text, so that two saves differ.
-    void Title(const char* text) {
-        util::MemFree(chart_->textBlock->text[0]);
-        const size_t n = std::strlen(text);
-        chart_->textBlock->text[0] = static_cast<char*>(util::MemAlloc(n + 1));
-        std::memcpy(chart_->textBlock->text[0], text, n + 1);
-        chart_->textBlock->line[0].length = static_cast<int32_t>(n);
-    }
-    int32_t Save(const std::string& name) { return files::ChartTemplateSave(dir_.File(name).c_str(), *chart_); }
-};
+using TemplateSave = SaveTest;
 
 TEST(BackupName, TheLastExtensionOfTheFileName) {
     const std::pair<const char*, const char*> cases[] = {

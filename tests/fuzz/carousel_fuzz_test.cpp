@@ -1,8 +1,8 @@
 // The carousel's input under damage: host data files of the sample's data sets, damaged as the
 // host data fuzz loop damages them, handed to _BUILD_CAROUSEL_WINDOW: as the file a carousel
 // opens with, and as the file of event 1015 to a carousel already showing charts. Each file is
-// taken (and deleted); an unreadable one shows message 7177, a data set that gives no chart
-// message 7156, a carousel left without charts closes, and the charts already waiting stay.
+// taken (and deleted); an unreadable one shows message 7450, a data set that gives no chart
+// message 7451, a carousel left without charts closes, and the charts already waiting stay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,11 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kUnreadable = 7177;
+constexpr int32_t kUnreadable = 7450;
 // A data set listed but damaged past making a chart: the carousel's view names it.
-constexpr int32_t kNoChart = 7156;
+constexpr int32_t kNoChart = 7451;
 
-bool Expected(int32_t id) { return id == kUnreadable || id == kNoChart; }
+// A damaged data set whose cells are all missing has nothing to draw; one with values beyond
+// what an axis holds stops with the data error.
+constexpr int32_t kNothingToDraw = 7184;
+constexpr int32_t kDataError = 7144;
+
+bool Expected(int32_t id) { return id == kUnreadable || id == kNoChart || id == kNothingToDraw || id == kDataError; }
 // Damaged files of each kind the test hands over.
 constexpr int kCases = 60;
 
@@ -94,7 +99,7 @@ std::vector<support::Bytes> DamagedFiles(const support::Bytes& file) {
     return out;
 }
 
-// A listing that stops after two data sets: the file is refused (7177) and the two data sets'
+// A listing that stops after two data sets: the file is refused (7450) and the two data sets'
 // spooled files go with it; a carousel already open keeps its charts.
 TEST_F(CarouselFuzzTest, AListingThatStopsPartWayLeavesNoFiles) {
     const std::vector<fuzz::Seed> seeds = fuzz::HostDataSeeds();

@@ -7,6 +7,8 @@
 // or a refusal without an error code fails the test.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -35,6 +37,11 @@ bool Deep() {
 }
 const size_t kRoadEvery = Deep() ? 1 : 23;
 const int kRandomCases = Deep() ? 30000 : 1500;
+// A deep run of the random cases stops after CE_FUZZ_SECONDS (no bound when unset).
+double DeepSeconds() {
+    const char* s = std::getenv("CE_FUZZ_SECONDS");
+    return Deep() && s && *s ? std::atof(s) : 0;
+}
 
 // A status a person can be told: listed, or refused with the reader's error code.
 void ExpectClearOutcome(const fuzz::HostDataOutcome& o) {
@@ -113,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(DataSets, HostDataEdgeShard, ::testing::Range<size_t>(1
 TEST_F(HostDataFuzzTest, RandomDamageReadsWithoutHarm) {
     const std::vector<fuzz::Seed> seeds = fuzz::HostDataSeeds();
     std::mt19937 random(20261227u);
+    const auto start = std::chrono::steady_clock::now();
+    const double budget = DeepSeconds();
     for (int i = 0; i < kRandomCases; ++i) {
+        if (budget > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budget) {
+            std::printf("[ fuzz ] host data random cases: %d within %.0f s\n", i, budget);
+            break;
+        }
         const fuzz::Bytes mutated = fuzz::MutateHostData(seeds[random() % seeds.size()].bytes, random);
         Run(mutated, static_cast<size_t>(i) % kRoadEvery == 0);
     }

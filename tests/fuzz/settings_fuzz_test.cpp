@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/text_damage.h"
 #include "host/carousel_options.h"
 #include "host/color_tables.h"
 #include "platform/graphics/profile_options.h"
@@ -81,21 +82,6 @@ std::vector<Damage> Damages() {
         {"many keys", section + Repeat("k=v\n", 5000)},
         {"above the size limit", section + std::string(hostsvc::IniFile::kMaxBytes, 'x')},
     };
-}
-
-// Damage of the sound file: flipped bits, bytes set to anything, lines doubled or dropped, cuts.
-std::string Mutate(std::string s, std::mt19937& random) {
-    for (int round = 0, n = 1 + static_cast<int>(random() % 3); round < n && !s.empty(); ++round) {
-        const size_t at = random() % s.size();
-        switch (random() % 5) {
-            case 0: s[at] = static_cast<char>(s[at] ^ (1 << (random() % 8))); break;
-            case 1: s[at] = static_cast<char>(random()); break;
-            case 2: s.insert(at, std::string(1 + random() % 5000, static_cast<char>(random()))); break;
-            case 3: s.erase(at, random() % 40); break;
-            default: s.resize(at); break;
-        }
-    }
-    return s;
 }
 
 class SettingsFuzzTest : public ::testing::Test {
@@ -210,7 +196,7 @@ TEST_F(SettingsFuzzTest, DamagedFilesGiveDefaultsOrValuesInRange) {
 
 TEST_F(SettingsFuzzTest, RandomDamageReadsWithoutHarm) {
     std::mt19937 random(20261227u);
-    for (int i = 0; i < 300; ++i) Check(Mutate(kSound, random));
+    for (int i = 0; i < 300; ++i) Check(fuzz::DamageText(kSound, random));
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(CarouselModelTest, UnusableFilesCloseTheCarousel) {
     std::string bad = scratch_.File("bad.hdf");
     std::ofstream(bad) << "not a host data file";
     c.AddHostDataFile(bad.c_str());
-    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7177});
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7450});
     EXPECT_EQ(w_.closes, 1);
 }
 

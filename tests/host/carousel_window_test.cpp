@@ -183,12 +183,34 @@ TEST_F(CarouselWindowTest, OpeningInAChartWindowHandsTheFileOver) {
     EXPECT_NE(c->View()->GetChart(), nullptr);
 }
 
+// A data set that is listed but gives no chart (one of no series) is told by the file it came
+// from, as the host names it, under the carousel's own message; not by its spooled copy.
+TEST_F(CarouselWindowTest, ADataSetWithoutAChartIsToldByItsFile) {
+    namespace rec = support::rec;
+    support::DataSet d{1, {rec::DataSetTitle("Odd"), rec::ChartKind(1), rec::SeriesCount(0), rec::RowCount(2),
+                           rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
+                           rec::ColumnLabel(1, "Value"), rec::Cell(1, 1, 1), rec::Cell(2, 1, 2), rec::EndOfDataSet()}};
+    support::HostDataFile file;
+    file.AddDataSet(d);
+    const std::string path = scratch_.File("odd.hdf");
+    support::WriteBytes(path, file.Build());
+    host::SetCarouselShownName(path, "my/odd.hdf");
+    Build(path);
+    ASSERT_EQ(MessageIds(), std::vector<int32_t>{7451});
+    EXPECT_EQ(messages_.messages[0].text, "No chart could be made from a data set of my/odd.hdf.");
+    if (auto* c = dynamic_cast<host::CarouselWindow*>(host::Engine().carousel)) {
+        messages_.answer = 0;
+        c->Close();
+        toolkit::DispatchPendingEvents();
+    }
+}
+
 TEST_F(CarouselWindowTest, FilesWithoutChartsCloseTheCarousel) {
     const std::string bad = scratch_.File("bad.hdf");
     std::ofstream(bad) << "not a host data file";
     EXPECT_NE(host::_BUILD_CAROUSEL_WINDOW(bad.c_str(), 0, 0, 0, 0, 0), 0);
     toolkit::DispatchPendingEvents();
-    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7177});
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{7450});
     EXPECT_EQ(host::Engine().carousel, nullptr);
     EXPECT_FALSE(fs::exists(bad));
 }

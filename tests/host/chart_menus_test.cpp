@@ -79,6 +79,12 @@ TEST(ChartMenuRules, GalleryAndChartItemsFollowFamilySubtypeAndData) {
     EXPECT_TRUE(EnabledIn(s, 3312));
     EXPECT_FALSE(EnabledIn(s, 3107));
     EXPECT_FALSE(EnabledIn(s, 3108));
+    // The histogram (family 4) has no turned drawing: no orientation command.
+    f = {};
+    f.family = 4;
+    s = host::ComputeMenuState(f);
+    EXPECT_FALSE(EnabledIn(s, 3309));
+    EXPECT_FALSE(s.orientationButton);
 }
 
 TEST(ChartMenuRules, RotationModeDisablesTheEditingItemsAndChecks3312) {

@@ -1,12 +1,11 @@
-// Chart windows on the sample's data sets: the engine started, the data sets spooled into the
-// working directory, 96 pixels an inch, the chart files' save installed; windows opened through
+// Chart windows on the sample's data sets: the engine started (with its services, the chart
+// files' save among them), the data sets spooled into the working directory, 96 pixels an inch; windows opened through
 // _BUILD_CHART_WINDOW with their events delivered.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "files/chart_template_save.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/window_exports.h"
@@ -26,11 +25,8 @@ protected:
         sources_ = support::SampleSources(scratch_.File("sample.hdf"));
         ASSERT_FALSE(sources_.empty());
         host::_INIT_GRAPHICS();
-        scene::SetChartTemplateSaveHook(
-            [](const char* name, render::ChartContextRec& c) { return files::ChartTemplateSave(name, c); });
     }
     void TearDown() override {
-        scene::SetChartTemplateSaveHook(nullptr);
         host::_CLEANUP_GRAPHICS();
         model::HdfCleanUp();
         HostTest::TearDown();

@@ -18,6 +18,7 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
+#include "render/chart_context.h"
 #include "platform/toolkit/string_prompt.h"
 #include "scene/dialog_runner.h"
 

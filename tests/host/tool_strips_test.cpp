@@ -165,6 +165,35 @@ TEST_F(ToolStripsTest, AFreshToolBarsTogglesAreDisabledUntilTheMenuStateEnablesT
     EXPECT_EQ(Bitmap(Button(bar, host::kToolOrientation)), 320);
 }
 
+// Which of the tool bar's buttons a chart enables: rotation mode and the rotation dialog on 3-D
+// charts only, orientation where the chart class can turn (a histogram is always upright, a pie
+// and the 3-D charts have none), the palettes everywhere.
+TEST_F(ToolStripsTest, TheToolBarEnablesTheButtonsThatApplyToItsChart) {
+    struct Case {
+        const char* name;
+        size_t dataSet;
+        bool rotation, orientation;
+    };
+    const Case cases[] = {
+        {"bars", 0, false, true},     {"pie", 14, false, false},     {"histogram", 3, false, false},
+        {"boxplot", 11, false, true}, {"3-D scatter", 17, true, false}, {"3-D bars", 18, true, false},
+    };
+    for (const Case& c : cases) {
+        host::ChartWindow* w = Open(sources_.at(c.dataSet));
+        ASSERT_TRUE(w && w->View() && w->ToolBar()) << c.name;
+        const host::ChartToolBar& bar = *w->ToolBar();
+        EXPECT_EQ(Enabled(Button(bar, host::kToolRotationMode)), c.rotation) << c.name;
+        EXPECT_EQ(Enabled(Button(bar, host::kToolRotationDialog)), c.rotation) << c.name;
+        EXPECT_EQ(Enabled(Button(bar, host::kToolOrientation)), c.orientation) << c.name;
+        EXPECT_EQ(toolkit::FindMenuItem(toolkit::FindWindow(w->GetXvtWindow())->menu, 3309)->enabled, c.orientation)
+            << c.name;
+        for (int16_t id = host::kToolFillPattern; id <= host::kToolFont; ++id)
+            EXPECT_TRUE(Enabled(Button(bar, id))) << c.name << " " << id;
+        EXPECT_TRUE(Enabled(Button(bar, host::kToolBarLabel))) << c.name;
+        w->Close();
+    }
+}
+
 TEST_F(ToolStripsTest, TheOutputButtonOfBothStripsFollowsTheTag) {
     struct Case {
         const char* tag;

@@ -231,6 +231,11 @@ TEST_F(MemoryTest, ExhaustedHeapShutsDownReportsAndCountsNothing) {
         EXPECT_EQ(util::MemAllocCpp(10), nullptr);
         EXPECT_EQ(_HOOPSALLOC(10), nullptr);
         hostsvc::HeapSetAllocFailAfter(-1);
+        // The graphics layer's block waits for the engine's next allocation or guarded entry.
+        EXPECT_EQ(shutDownCalls, 2);
+        EXPECT_EQ(hostsvc::HeapOutOfMemoryReports(), reports + 2);
+        EXPECT_TRUE(util::MemShutDownIfPending());
+        EXPECT_FALSE(util::MemShutDownIfPending());
         EXPECT_EQ(shutDownCalls, 3);
         EXPECT_EQ(hostsvc::HeapOutOfMemoryReports(), reports + 3);
         EXPECT_EQ(util::MemLiveBlocks(), 0);

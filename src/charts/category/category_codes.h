@@ -31,6 +31,7 @@ inline constexpr int32_t kErrorNoMemory = 9;
 inline constexpr int32_t kErrorNoData = 10;
 inline constexpr int32_t kErrorCurve = 11;
 inline constexpr int32_t kErrorOneCategory = 2012;
+inline constexpr int32_t kErrorNothingToDraw = 2015;  // no series holds a value (message 7184)
 inline constexpr int32_t kWarnMixedSignStack = 2013;
 inline constexpr int32_t kWarnNegativeArea = 2014;
 inline constexpr int32_t kWarnLabelColumn = 2016;

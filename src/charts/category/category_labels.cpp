@@ -14,10 +14,23 @@ namespace charts::category {
 
 namespace {
 
-// Writes the first 20 characters of name over label i of a blank block.
+// The cut mark of a label too long for its field (the ellipsis of Windows-1252).
+constexpr char kCutMark = '\x85';
+constexpr size_t kCutHead = 9;  // characters kept before the mark; the rest of the field keeps the end
+
+// Writes name over label i of a blank block: whole when it fits the 20 characters, else its
+// beginning, the cut mark and its end, so that long names that differ at their ends stay apart.
 void PutLabel(char* block, int32_t i, const char* name) {
-    size_t n = strnlen(name, kLabelWidth);
-    std::memcpy(block + static_cast<size_t>(i) * kLabelWidth, name, n);
+    char* field = block + static_cast<size_t>(i) * kLabelWidth;
+    const size_t n = strnlen(name, kLabelWidth + 1);
+    if (n <= static_cast<size_t>(kLabelWidth)) {
+        std::memcpy(field, name, n);
+        return;
+    }
+    const size_t length = std::strlen(name), tail = kLabelWidth - kCutHead - 1;
+    std::memcpy(field, name, kCutHead);
+    field[kCutHead] = kCutMark;
+    std::memcpy(field + kCutHead + 1, name + length - tail, tail);
 }
 
 const char* CategoryName(const render::CategoryAxisRec& axis, int32_t category) {

@@ -221,6 +221,7 @@ int32_t PopSetUpCategory(ChartContextRec& c) {
 
     double lo, hi;
     if (PopDataRangeByAxis(kAxisCodeFirst, &lo, &hi) != 0) return Fail(c, kErrorNoData);
+    if (const int32_t unusable = PopCheckDataRange(lo, hi)) return Fail(c, unusable);
     scale.datamin = derived.datamin = static_cast<float>(lo);
     scale.datamax = derived.datamax = static_cast<float>(hi);
     int32_t kind = header.chartType;

@@ -7,6 +7,7 @@
 
 #include "charts/category/category_codes.h"
 #include "model/current_matrix.h"
+#include "render/axis_scaling.h"
 
 namespace charts::category {
 
@@ -100,6 +101,25 @@ int32_t PopDataRangeByAxis(int32_t axisCode, double* lo, double* hi) {
         Widen(lo, hi, a, b);
     }
     return 0;
+}
+
+int32_t PopCheckDataRange(double lo, double hi) {
+    if (lo <= hi) return render::ScaleRangeFitsFloat(lo, hi) ? 0 : kErrorNoData;
+    // Series without a single value: nothing to draw (a chart without series keeps its empty plot).
+    return model::DmSeriesCount() <= 0 || PopAnyValue() ? 0 : kErrorNothingToDraw;
+}
+
+bool PopAnyValue() {
+    const int32_t n = model::DmSeriesCount();
+    model::DmResetSeriesCursor();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t s = model::DmNextSeries();
+        if (s == -1) continue;
+        double lo, hi;
+        PopSeriesRange(s, &lo, &hi);
+        if (lo <= hi) return true;
+    }
+    return false;
 }
 
 int32_t PopRangeStackedBars(double* lo, double* hi) {

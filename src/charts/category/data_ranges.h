@@ -20,6 +20,11 @@ void PopSeriesRange(int32_t series, double* lo, double* hi);
 // The range over every series whose axis code is the given one: 0, or 1 when the series count is
 // not available.
 int32_t PopDataRangeByAxis(int32_t axisCode, double* lo, double* hi);
+// Whether the chart can be scaled on a data range: 0; kErrorNothingToDraw when the matrix has
+// series and none holds a value; kErrorNoData when a value lies beyond the axis's float records.
+int32_t PopCheckDataRange(double lo, double hi);
+// Whether any cell of the matrix's series holds a value (not missing, not NaN or infinite).
+bool PopAnyValue();
 // The range of the per-category stacks of the bar series (from 0): 1 when a value's sign differs
 // from its stack's (that value is left out), else 0.
 int32_t PopRangeStackedBars(double* lo, double* hi);

@@ -9,6 +9,7 @@
 #include "charts/category/category_positions.h"
 #include "charts/category/data_bounds.h"
 #include "charts/category/population_table.h"
+#include "platform/graphics/segments.h"
 #include "render/curve_interpolation.h"
 #include "render/segment_parts.h"
 
@@ -228,6 +229,10 @@ void PopDrawPairBand(render::ChartContextRec& context, const PairHoldRec& first,
                         &p1.aresid, &p2.aresid, block.categoryCount, header.orientation, window.y0, window.y1,
                         &status);
             if (status != kBandOk) PopSetError(&header.errorCode, kErrorCurve);
+            // The band lies under its lines and their markers, which were drawn before it.
+            for (const render::PopulationRec* p : {&p1, &p2})
+                for (int32_t key : {p->linsid, p->mrksid})
+                    if (key != 0) gfx::BringToFrontByKey(key);
         }
     }
     PairCurveFree(c1);

@@ -95,6 +95,10 @@ bool DataRange(int32_t kind, CategoryTypeBlockRec& block, render::ScaleAxisRec& 
         *errorCell = kErrorNoData;
         return false;
     }
+    if (const int32_t unusable = PopCheckDataRange(*lo, *hi)) {
+        *errorCell = unusable;
+        return false;
+    }
     scale.datamin = static_cast<float>(*lo);
     scale.datamax = static_cast<float>(*hi);
     if (StackingKind(kind) && PopDataRangeStacked(kind, errorCell, warningCell,

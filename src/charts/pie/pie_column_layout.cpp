@@ -223,7 +223,11 @@ void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpt
     int32_t sizeStatus = 0;
     PieFitColumnTextSizes(b, l, o, code, &sizeStatus);
     render::PieLabelLayoutRec& f = b.label_layout_rec;
+    const float centreY = b.geometry.centre_y;
+    double roomRadius = b.radius;
     auto finish = [&] {
+        if (b.label_layout == kLayoutColumns && !PieColumnsFit(b, l, o, code))
+            PieFitCrowdedColumns(b, l, o, code, roomRadius, centreY);
         f.fitted_size_a = b.label_a_style.fittedSize;
         f.fitted_size_b = b.label_b_style.fittedSize;
         f.fitted_size_c = b.label_c_style.fittedSize;
@@ -233,6 +237,7 @@ void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpt
         return finish();
     }
     if (b.label_layout == kLayoutColumns) LeaveRoomForColumns(b, l, o, code);
+    roomRadius = b.radius;
     Quadrant q[4];
     PieQuadrantList(b, q);
     const float available = l.plotY1 - l.plotY0;

@@ -98,6 +98,7 @@ void PieDrawColumnLeaders(PieTypeBlockRec& b, const render::PlotLayoutRec& l) {
     gfx::SegmentScope part(b.leader_key);
     const double r = b.radius * (1 - b.label_shrink);
     for (int32_t i = 0; i < g.label_count; ++i) {
+        if (PieLabelLeftOut(b, i)) continue;
         const int32_t a = PieAngleAt(b, i);
         float x0 = 0, y0 = 0;
         PieSliceApex(b, &x0, &y0, i, kRadiansPerDegree, r);
@@ -129,6 +130,7 @@ void PieDrawColumnTexts(PieTypeBlockRec& b, const render::PlotLayoutRec& l, cons
     const float rowHeight = PieLabelRowHeight(l, o, code, b, styles);
     float lineHeight = rowHeight;
     for (int32_t i = 0; i < g.label_count; ++i) {
+        if (PieLabelLeftOut(b, i)) continue;
         PieLabelTextsRec t{};
         PieLabelTexts(b, code, PieEntryAt(b, i), &t);
         const char* text = t.text[group];

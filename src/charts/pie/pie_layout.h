@@ -26,6 +26,22 @@ void PieLayoutColumns(PieTypeBlockRec& block, const PlotLayoutRec& layout, const
 void PieFitColumnTextSizes(PieTypeBlockRec& block, const PlotLayoutRec& layout, const ChartOptionsRec& options,
                            int32_t code, int32_t* status);
 
+// A label of the column layout whose name is left out (a small slice of a crowded column) has
+// this height: neither its leader nor its texts are drawn.
+constexpr float kPieLabelLeftOut = -1.0e30f;
+bool PieLabelLeftOut(const PieTypeBlockRec& block, int32_t i);
+// Whether every label of the columns stands inside the plot, a row of the label height apart
+// from its neighbours in its column.
+bool PieColumnsFit(const PieTypeBlockRec& block, const PlotLayoutRec& layout, const ChartOptionsRec& options,
+                   int32_t code);
+// Lays out columns that the stacking could not fit: the pie at the centre height, its radius as
+// the columns' width allows (roomRadius) but at least a quarter of the plot's height; the label
+// texts lowered a point at a time to two thirds of their sizes while a column holds more labels
+// than rows; then the names of the smallest slices of a still crowded column left out (notice
+// 4002); every label stacked as near its slice as the rows allow, inside the plot.
+void PieFitCrowdedColumns(PieTypeBlockRec& block, const PlotLayoutRec& layout, const ChartOptionsRec& options,
+                          int32_t code, double roomRadius, float centreY);
+
 // The radial layouts 2, 3, 4 and the outer variant of 5; status 9 without label_x or label_y.
 void PieLayoutRadial(PieTypeBlockRec& block, const PlotLayoutRec& layout, const ChartOptionsRec& options,
                      int32_t* status);

@@ -113,7 +113,7 @@ void PiePlot::CyclePatterns() {
         scene::StyleRec style;
         s->GetStyle(style);
         style.color = 1;
-        style.borderColor = 0;
+        style.borderColor = 1;  // outlined: a sparsely hatched slice would merge with the paper
         style.fillPattern = static_cast<int16_t>(counter % 8);
         s->SetStyle(style);
         counter = NextPattern(counter);

@@ -45,6 +45,10 @@ public:
     void Draw() override;
     // The frequency axis's dialog knows it belongs to a histogram.
     int16_t TestChartOption() override { return 1; }
+    // A histogram is always drawn upright: its compute pass sets the orientation 0 and its bars and
+    // interval axis have no turned drawing, so the orientation stays as it is.
+    void SetOrientation(int16_t) override {}
+    int16_t IsOrientationFixed() override { return 1; }
     void TakeOverAttributes(scene::ChartExchange& source, int16_t flag) override;
     void CyclePatterns() override;
     void CycleColors() override;

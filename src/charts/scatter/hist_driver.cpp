@@ -227,12 +227,17 @@ void HistDataPass(ChartContextRec& c) {
             return;
         }
         const double w = model::DataCaseWeight(b.caseWeighting);
-        if (x == missing) continue;
+        if (model::DmValueMissing(x, missing)) continue;
         const float value = static_cast<float>(x);
         if (!index.Contains(value) && HistDistinctAdd(value, kDistinctCapacity, &distinct, b.distinctValues) == 0)
             index.Add(value);
         low = std::min(low, x), high = std::max(high, x);
         xs.push_back(x), ws.push_back(w);
+    }
+    // No value, or values beyond the axis's float records: nothing the chart can place.
+    if (xs.empty() || !render::ScaleRangeFitsFloat(low, high)) {
+        h.errorCode = kHistErrorData;
+        return;
     }
     a.datamin = static_cast<float>(low);
     a.datamax = static_cast<float>(high);

@@ -154,7 +154,7 @@ HistMoments HistMomentsOf(const double* x, const double* w, int32_t count, doubl
     bool first = true;
     double shift = 0, s1 = 0, s2 = 0;
     for (int32_t i = 0; i < count; ++i) {
-        if (x[i] == missing || !(w[i] > 0)) continue;
+        if (model::DmValueMissing(x[i], missing) || !(w[i] > 0)) continue;
         if (first) shift = x[i], first = false;
         const double d = x[i] - shift;
         s1 += w[i] * d, s2 += w[i] * d * d, m.n += w[i];
@@ -201,7 +201,7 @@ int32_t HistCountIntervals(float* counts, double missing, int32_t density, const
         if (s == kEndOfCases) break;
         if (s == kCaseError) return kHistErrorData;
         const double w = model::DataCaseWeight(b.caseWeighting);
-        if (!(w > 0) || value == missing) continue;
+        if (!(w > 0) || model::DmValueMissing(value, missing)) continue;
         const float x = static_cast<float>(value);
         if (stored) {
             for (int32_t i = 0; i < n; ++i)

@@ -159,7 +159,8 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         }
         gfx::CloseSegment();
     }
-    if (ToDraw(lg.titleState) && lg.titleText && lg.titleLength > 0) {
+    // A legend without entries (one group) has no title either: the layout gives it no column.
+    if (ToDraw(lg.titleState) && lg.titleText && lg.titleLength > 0 && lg.shownItems > 0) {
         const std::string title(lg.titleText, strnlen(lg.titleText, static_cast<size_t>(lg.titleLength)));
         double x = lineX0;
         int32_t alignment = kAlignLeft;

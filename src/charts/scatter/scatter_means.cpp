@@ -115,7 +115,7 @@ void ScatterDrawPointLabels(ScatterTypeBlockRec& b, const AxisWindow& /*axes*/, 
                 gfx::CloseSegment();
                 return;
             }
-            if (x == missing || y == missing) continue;
+            if (model::DmValueMissing(x, missing) || model::DmValueMissing(y, missing)) continue;
             if (e.xScaleType == kLogScale) {
                 if (!(x > 0)) continue;
                 x = std::log10(x);

@@ -23,6 +23,8 @@ using render::StyleItemRec;
 inline constexpr int32_t kScatterErrorNoMemory = 1001;
 inline constexpr int32_t kScatterErrorData = 1002;
 inline constexpr int32_t kChartErrorNoMemory = 9;
+// No case has a value in every direction: nothing to draw (message 7184).
+inline constexpr int32_t kErrorNoCommonCase = 1018;
 
 // The sizes of the arrays as the 65000-byte block limit counts them.
 inline constexpr int32_t kSubgroupRecBytes = 116;

@@ -206,6 +206,17 @@ void ScatterScanData(ScatterTypeBlockRec& b, ChartExtraRec& e, ChartHeaderRec& h
             }
         }
     }
+    // Pairs without a value in either direction have nothing to draw (one empty direction, a
+    // single variable or a matrix's empty panel keep the unit axis); values beyond the axis records fail the
+    // chart rather than draw a wrong axis.
+    if (!panel && e.pairCount > 0 && xLo > xHi && yLo > yHi) {
+        header.errorCode = kErrorNoCommonCase;
+        return;
+    }
+    if ((xLo <= xHi && !render::ScaleRangeFitsFloat(xLo, xHi)) || (yLo <= yHi && !render::ScaleRangeFitsFloat(yLo, yHi))) {
+        header.errorCode = kScatterErrorData;
+        return;
+    }
     BoundsOrUnit(&xLo, &xHi);
     BoundsOrUnit(&yLo, &yHi);
     b.xDataMin = xLo;

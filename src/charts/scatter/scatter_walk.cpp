@@ -16,7 +16,7 @@ constexpr int16_t kRead = 6;
 constexpr int16_t kFailedRead = 5;
 
 bool Acceptable(double x, double y, double missing, int32_t xScaleType, int32_t yScaleType) {
-    if (x == missing || y == missing) return false;
+    if (model::DmValueMissing(x, missing) || model::DmValueMissing(y, missing)) return false;
     if (xScaleType == kLogScale && !(x > 0)) return false;
     if (yScaleType == kLogScale && !(y > 0)) return false;
     return true;

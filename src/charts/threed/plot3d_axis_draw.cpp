@@ -17,10 +17,10 @@
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
 #include "render/scale_tick_labels.h"
-#include "render/scale_axis_parts.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
 #include "render/text_primitives.h"
+#include "render/title_block.h"
 #include "scene/chart_window_hooks.h"
 #include "util/block_limit.h"
 #include "util/settings.h"
@@ -74,7 +74,7 @@ void Part(int32_t* key, int32_t* state, bool shown, Fill fill) {
 
 void Line(const gfx::Vec3& a, const gfx::Vec3& b) { render::GeoInsertLine(a.x, a.y, a.z, b.x, b.y, b.z, kKeepZ); }
 
-std::string TitleText(const ScaleAxisRec& a) { return render::ScaleAxisTitleCopy(a); }
+std::string TitleText(const ScaleAxisRec& a) { return render::TitleTextCopy(a.ttltext, a.ttllen); }
 
 gfx::Vec3 SpinPoint(const AxisPass& s) {
     const Box3d& b = s.box;

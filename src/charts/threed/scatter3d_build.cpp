@@ -12,6 +12,7 @@
 #include "charts/threed/scatter3d_draw.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
+#include "render/axis_scaling.h"
 #include "render/chart_frame.h"
 #include "render/component_passes.h"
 #include "render/component_steps.h"
@@ -133,6 +134,8 @@ void RangesFailed(ChartContextRec& c) {
     util::ChartReportError(kScatter3dDataError);
 }
 
+void NothingToDraw(ChartContextRec& c) { c.header->errorCode = kScatter3dNothingToDraw; }
+
 }  // namespace
 
 void SetScatter3dMatrixSelectHook(Scatter3dMatrixSelectFn fn) { g_matrixSelect = fn; }
@@ -225,7 +228,12 @@ void Plot3dScatterInitRanges(ChartContextRec& c) {
             if (mx != missing) hi[k] = std::max(hi[k], mx);
         }
     }
+    // A data set without a value in any direction has nothing to draw (an empty direction alone
+    // keeps the unit axis); values beyond the axis records fail the chart rather than draw a
+    // wrong axis.
+    if (lo[0] > hi[0] && lo[1] > hi[1] && lo[2] > hi[2]) return NothingToDraw(c);
     for (int k = 0; k < 3; ++k) {
+        if (lo[k] <= hi[k] && !render::ScaleRangeFitsFloat(lo[k], hi[k])) return RangesFailed(c);
         if (lo[k] > hi[k]) lo[k] = 0, hi[k] = 1;
     }
     b.xDataMin = lo[0], b.xDataMax = hi[0];

@@ -14,6 +14,7 @@ inline constexpr int32_t kScatter3dType = 27;
 inline constexpr int32_t kScatter3dUnknownPass = 8000;
 inline constexpr int32_t kScatter3dDataError = 2;     // reported: the data cannot be used
 inline constexpr int32_t kScatter3dChartError = 9;    // header error: no data or no memory
+inline constexpr int32_t kScatter3dNothingToDraw = 1018;  // header error: no case with three values (7184)
 inline constexpr int32_t kScatter3dTitleLength = 80;  // characters of an axis title
 inline constexpr int32_t kScatter3dFlushLeftRoom = 500;
 // The margins of the layout: left, right, bottom, top, back and front.

@@ -13,7 +13,7 @@ namespace {
 constexpr int16_t kRead = 6;
 
 bool Usable(double v, double missing, int32_t scale) {
-    if (v == missing) return false;
+    if (model::DmValueMissing(v, missing)) return false;
     return scale != kScatter3dLogScale || v > 0;
 }
 

@@ -120,7 +120,8 @@ bool Plot3dScatterCentroid(int32_t xc, int32_t yc, int32_t zc, int32_t weightSta
     model::DmGetSystemMissing(&missing);
     double total = 0, sx = 0, sy = 0, sz = 0, x = 0, y = 0, z = 0;
     while (model::DmNextCaseTriple(xc, &x, yc, &y, zc, &z) == kRead) {
-        if (x == missing || y == missing || z == missing) continue;
+        if (model::DmValueMissing(x, missing) || model::DmValueMissing(y, missing) || model::DmValueMissing(z, missing))
+            continue;
         const double w = model::DataCaseWeight(weightStatus);
         if (!(w >= 0)) continue;
         total += w;

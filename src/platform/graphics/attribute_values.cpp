@@ -87,7 +87,7 @@ bool ParseColorValue(std::string_view text, ColorValue* out) {
         if (n == c.name) {
             out->byIndex = false;
             out->rgb = {c.r, c.g, c.b};
-            out->written = ToG(n);
+            out->written = std::string(n);
             return true;
         }
     }
@@ -112,7 +112,7 @@ bool ParseColorValue(std::string_view text, ColorValue* out) {
     if (!seen[0] || !seen[1] || !seen[2]) return false;
     out->byIndex = false;
     out->rgb = {rgb[0], rgb[1], rgb[2]};
-    out->written = ToG("R=" + WriteNumber(rgb[0]) + " G=" + WriteNumber(rgb[1]) + " B=" + WriteNumber(rgb[2]));
+    out->written = std::string("R=" + WriteNumber(rgb[0]) + " G=" + WriteNumber(rgb[1]) + " B=" + WriteNumber(rgb[2]));
     return true;
 }
 
@@ -252,17 +252,17 @@ std::string WriteColors(const std::array<std::optional<ColorValue>, kColorTarget
     for (int i = 0; i < kColorTargetCount; ++i) {
         if (!colors[i]) continue;
         if (!out.empty()) out += ",";
-        out += std::string(ColorTargetName(static_cast<ColorTarget>(i))) + "=" + ToS(colors[i]->written);
+        out += std::string(ColorTargetName(static_cast<ColorTarget>(i))) + "=" + colors[i]->written;
     }
     return out;
 }
 
-std::string WriteSelectability(const std::array<std::optional<GString>, kDrawClassCount>& settings) {
+std::string WriteSelectability(const std::array<std::optional<std::string>, kDrawClassCount>& settings) {
     std::string out;
     for (int i = 0; i < kDrawClassCount; ++i) {
         if (!settings[i]) continue;
         if (!out.empty()) out += ",";
-        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + "=" + ToS(*settings[i]);
+        out += std::string(DrawClassName(static_cast<DrawClass>(i))) + "=" + *settings[i];
     }
     return out;
 }

@@ -46,7 +46,7 @@ const std::vector<Rgb>& DefaultColorMap();
 // "edges=on,markers=off", "lines=index 2,window contrast=white", "faces=v".
 std::string WriteVisibility(const std::array<std::optional<bool>, kDrawClassCount>& settings);
 std::string WriteColors(const std::array<std::optional<ColorValue>, kColorTargetCount>& colors);
-std::string WriteSelectability(const std::array<std::optional<GString>, kDrawClassCount>& settings);
+std::string WriteSelectability(const std::array<std::optional<std::string>, kDrawClassCount>& settings);
 
 // Shortest texts that read back to the same value.
 std::string WriteNumber(double value);

@@ -134,7 +134,7 @@ void SetSelectabilityOn(Segment& s, std::string_view options) {
             return;
         }
         for (int i = 0; i < kDrawClassCount; ++i) {
-            if (mask & (1u << i)) settings[i] = ToG(value);
+            if (mask & (1u << i)) settings[i] = std::string(value);
         }
     }
     s.attrs.selectability = settings;
@@ -236,7 +236,7 @@ void SetColorIndexOn(Segment& s, std::string_view kinds, double index) {
     ColorValue value;
     value.byIndex = true;
     value.index = index;
-    value.written = ToG("index " + WriteNumber(index));
+    value.written = std::string("index " + WriteNumber(index));
     SetColorValueOn(s, kinds, value);
 }
 
@@ -266,7 +266,7 @@ void SetColorMapOn(Segment& s, const std::vector<Rgb>& colors) {
             return;
         }
     }
-    s.attrs.colorMap = GVector<Rgb>(colors.begin(), colors.end());
+    s.attrs.colorMap = std::vector<Rgb>(colors.begin(), colors.end());
 }
 
 // ---- small helpers for plain values
@@ -279,11 +279,11 @@ bool ShowValue(const std::optional<T> Attributes::*field, T* out) {
     return true;
 }
 
-bool ShowText(const std::optional<GString> Attributes::*field, std::string* out) {
+bool ShowText(const std::optional<std::string> Attributes::*field, std::string* out) {
     out->clear();
     Segment* s = OpenTarget();
     if (s == nullptr || !(s->attrs.*field)) return false;
-    *out = ToS(*(s->attrs.*field));
+    *out = *(s->attrs.*field);
     return true;
 }
 
@@ -314,7 +314,7 @@ auto WithNetState(F&& body) {
 
 CameraSpec SpecOf(const CameraSetting& c) {
     CameraSpec camera;
-    camera.projection = ToS(c.projection);
+    camera.projection = c.projection;
     if (!c.byVolume) {
         camera.position = c.position;
         camera.target = c.target;
@@ -381,7 +381,7 @@ void SetColorByValue(std::string_view kinds, const Rgb& rgb) {
         }
         ColorValue value;
         value.rgb = rgb;
-        value.written = ToG("R=" + WriteNumber(rgb.r) + " G=" + WriteNumber(rgb.g) + " B=" + WriteNumber(rgb.b));
+        value.written = std::string("R=" + WriteNumber(rgb.r) + " G=" + WriteNumber(rgb.g) + " B=" + WriteNumber(rgb.b));
         SetColorValueOn(s, kinds, value);
     });
 }
@@ -468,21 +468,21 @@ void SetLinePattern(std::string_view pattern) {
     OnOpen([&](Segment& s) {
         LinePattern p;
         if (!LinePatternOf(pattern, &p)) return Fail("unknown line pattern \"" + std::string(pattern) + "\"");
-        s.attrs.linePattern = ToG(pattern);
+        s.attrs.linePattern = std::string(pattern);
     });
 }
 void SetEdgePattern(std::string_view pattern) {
     OnOpen([&](Segment& s) {
         LinePattern p;
         if (!LinePatternOf(pattern, &p)) return Fail("unknown edge pattern \"" + std::string(pattern) + "\"");
-        s.attrs.edgePattern = ToG(pattern);
+        s.attrs.edgePattern = std::string(pattern);
     });
 }
 void SetFacePattern(std::string_view pattern) {
     OnOpen([&](Segment& s) {
         FacePattern p;
         if (!FacePatternOf(pattern, &p)) return Fail("unknown face pattern \"" + std::string(pattern) + "\"");
-        s.attrs.facePattern = ToG(Trim(pattern));
+        s.attrs.facePattern = std::string(Trim(pattern));
     });
 }
 void SetLineWeight(double weight) {
@@ -519,7 +519,7 @@ void SetMarkerSize(double size) {
 void SetMarkerSymbol(std::string_view symbol) {
     OnOpen([&](Segment& s) {
         if (!IsMarkerSymbol(symbol)) return Fail("unknown marker symbol \"" + std::string(symbol) + "\"");
-        s.attrs.markerSymbol = ToG(symbol);
+        s.attrs.markerSymbol = std::string(symbol);
     });
 }
 bool ShowMarkerSize(double* size) { return ShowValue(&Attributes::markerSize, size); }
@@ -529,7 +529,7 @@ double ShowNetMarkerSize() {
 }
 std::string ShowNetMarkerSymbol() {
     return WithNetState([](const EffectiveState& s) {
-        return s.markerSymbol == nullptr ? std::string("(*)") : ToS(*s.markerSymbol);
+        return s.markerSymbol == nullptr ? std::string("(*)") : *s.markerSymbol;
     });
 }
 void UnsetMarkerSize() { UnsetKind(AttributeKind::MarkerSize); }
@@ -543,7 +543,7 @@ void SetTextAlignment(std::string_view alignment) {
         if (!ParseAlignment(alignment, &h, &v)) {
             return Fail("unknown text alignment \"" + std::string(alignment) + "\"");
         }
-        s.attrs.textAlignment = ToG(Trim(alignment));
+        s.attrs.textAlignment = std::string(Trim(alignment));
     });
 }
 void SetTextFont(std::string_view options) {
@@ -580,7 +580,7 @@ bool ShowTextPath(Vec3* path) { return ShowValue(&Attributes::textPath, path); }
 bool ShowTextSpacing(double* spacing) { return ShowValue(&Attributes::textSpacing, spacing); }
 std::string ShowNetTextAlignment() {
     return WithNetState([](const EffectiveState& s) {
-        return s.textAlignment == nullptr ? std::string("**") : ToS(*s.textAlignment);
+        return s.textAlignment == nullptr ? std::string("**") : *s.textAlignment;
     });
 }
 std::string ShowNetTextFont() {
@@ -663,7 +663,7 @@ void SetWindowPattern(std::string_view pattern) {
         if (!EqualsNoCase(Trim(pattern), "clear") && !FacePatternOf(pattern, &p)) {
             return Fail("unknown window pattern \"" + std::string(pattern) + "\"");
         }
-        s.attrs.windowPattern = ToG(Trim(pattern));
+        s.attrs.windowPattern = std::string(Trim(pattern));
     });
 }
 bool ShowWindowPattern(std::string* pattern) { return ShowText(&Attributes::windowPattern, pattern); }
@@ -680,7 +680,7 @@ void SetCameraByVolume(std::string_view projection, double xmin, double xmax, do
         }
         CameraSetting c;
         c.byVolume = true;
-        c.projection = ToG(p);
+        c.projection = std::string(p);
         c.xmin = xmin;
         c.xmax = xmax;
         c.ymin = ymin;
@@ -702,7 +702,7 @@ void SetCamera(const CameraSpec& camera) {
             return Fail("a camera needs a position apart from its target, an up vector across the view and a field");
         }
         CameraSetting setting;
-        setting.projection = ToG(p);
+        setting.projection = std::string(p);
         setting.position = camera.position;
         setting.target = camera.target;
         setting.up = camera.up;
@@ -723,7 +723,7 @@ CameraSpec ShowNetCamera() {
 void ShowNetCameraVolume(std::string* projection, double* xmin, double* xmax, double* ymin, double* ymax) {
     WithNetState([&](const EffectiveState& s) {
         const CameraSetting& c = CameraOf(s);
-        *projection = ToS(c.projection);
+        *projection = c.projection;
         if (c.byVolume) {
             *xmin = c.xmin;
             *xmax = c.xmax;
@@ -819,7 +819,7 @@ bool ShowOneUserOption(std::string_view name, std::string* value) {
     return WithNetState([&](const EffectiveState& s) {
         const StoredOption* o = InheritedOption(s, &Attributes::user, NormalizeName(name));
         if (o == nullptr) return false;
-        *value = ToS(o->value);
+        *value = o->value;
         return true;
     });
 }

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace gfx {
 
@@ -67,6 +69,14 @@ void PruneBindings() {
                   drivers.end());
 }
 
+// A picture file that could not be made or written: its name and the system's reason (errno as
+// the failing call left it; an error of the drawing itself when it left none).
+bool FailPicture(const std::string& file) {
+    const int error = errno;
+    Fail("cannot write '" + file + "': " + (error != 0 ? std::strerror(error) : "the picture could not be drawn"));
+    return false;
+}
+
 DeviceRect BandRect(const DriverBinding& d) {
     return {(d.bandLeft + 1) / 2 * d.width, (1 - d.bandTop) / 2 * d.height, (d.bandRight + 1) / 2 * d.width,
             (1 - d.bandBottom) / 2 * d.height};
@@ -76,30 +86,40 @@ bool RenderDriver(DriverBinding& d) {
     const Segment* s = FindSegment(d.segment);
     if (s == nullptr) return true;
     DeviceInfo device = DeviceOf(s);
+    errno = 0;
     switch (d.kind) {
         case DriverKind::Image: {
             auto surface = CreatePngSurface(d.file, static_cast<int>(d.width), static_cast<int>(d.height), d.dpi);
-            if (!surface) return false;
+            if (!surface) return FailPicture(d.file);
             Scene scene(*s, device);
             RenderScene(scene, surface->canvas(), nullptr);
-            return surface->Finish();
+            errno = 0;
+            return surface->Finish() || FailPicture(d.file);
         }
         case DriverKind::Metafile: {
             auto surface = CreateSvgSurface(d.file, d.width, d.height);
-            if (!surface) return false;
+            if (!surface) return FailPicture(d.file);
             Scene scene(*s, device);
             RenderScene(scene, surface->canvas(), nullptr);
-            return surface->Finish();
+            errno = 0;
+            return surface->Finish() || FailPicture(d.file);
         }
-        case DriverKind::Window: return RenderWindowDriver(*s, d);
+        case DriverKind::Window:
+            if (RenderWindowDriver(*s, d)) return true;
+            Fail("cannot draw the window of the driver \"" + gfx::FullPathOf(d.segment) + "\"");
+            return false;
         case DriverKind::Printer: {
             PrinterOutput* out = PrinterOf(d.printer);
-            if (out == nullptr || out->failed) return false;
+            if (out == nullptr) {
+                Fail("no printer output " + std::to_string(d.printer));
+                return false;
+            }
+            if (out->failed) return false;  // said when it failed
             if (!out->surface) {
                 out->surface = CreatePdfSurface(out->file, out->widthPoints, out->heightPoints);
                 if (!out->surface) {
                     out->failed = true;
-                    return false;
+                    return FailPicture(out->file);
                 }
             }
             if (out->pageEnded) {
@@ -127,7 +147,7 @@ void CollectDumps(const Segment& s, std::vector<std::pair<std::string, std::stri
     const OptionList& options = s.attrs.metafile;
     if (FindOption(options, "write") != nullptr) {
         const StoredOption* name = FindOption(options, "name");
-        std::string file = name == nullptr ? "metafile" : ToS(name->value);
+        std::string file = name == nullptr ? "metafile" : name->value;
         dumps->emplace_back(file, FullPathOf(&s));
     }
     for (const SubItem& item : s.subitems) {
@@ -267,12 +287,13 @@ bool ClosePrinterOutput(int32_t printerOutput) {
         return false;
     }
     bool ok = !(*it)->failed;
+    errno = 0;
     if (!(*it)->surface && ok) {
         // Nothing was printed: an empty page still makes a valid file.
         (*it)->surface = CreatePdfSurface((*it)->file, (*it)->widthPoints, (*it)->heightPoints);
-        ok = (*it)->surface != nullptr;
+        ok = (*it)->surface != nullptr || FailPicture((*it)->file);
     }
-    if ((*it)->surface) ok = (*it)->surface->Finish() && ok;
+    if ((*it)->surface && !(*it)->surface->Finish() && ok) ok = FailPicture((*it)->file);
     printers.erase(it);
     auto& drivers = Sys().drivers;
     drivers.erase(std::remove_if(drivers.begin(), drivers.end(),
@@ -314,10 +335,7 @@ bool UpdateDisplay() {
         SyncWindowBindings();
         PruneBindings();
         for (auto& d : Sys().drivers) {
-            if (!RenderDriver(*d)) {
-                Fail("cannot write the output of the driver \"" + gfx::FullPathOf(d->segment) + "\"");
-                ok = false;
-            }
+            if (!RenderDriver(*d)) ok = false;
         }
         if (!WriteDumps()) ok = false;
     });
@@ -331,10 +349,7 @@ bool UpdateDriver(std::string_view path) {
         PruneBindings();
         const Segment* s = LookUpPath(path);
         DriverBinding* d = s ? BindingOf(s->key) : nullptr;
-        if (d && !RenderDriver(*d)) {
-            Fail("cannot write the output of the driver \"" + gfx::FullPathOf(d->segment) + "\"");
-            ok = false;
-        }
+        if (d && !RenderDriver(*d)) ok = false;
     });
     return ok;
 }
@@ -374,7 +389,7 @@ void ResetSystem() {
     s.printers.clear();
     s.drivers.clear();
     // Fresh containers: no block of the old hooks stays behind (their pool may go next).
-    GVector<Segment*>().swap(s.openStack);
+    std::vector<Segment*>().swap(s.openStack);
     KeyMap().swap(s.keys);
     s.root.reset();
     s.aliases.clear();

@@ -86,7 +86,10 @@ public:
             cairo_matrix_t identity;
             cairo_matrix_init_scale(&matrix, size, size);
             cairo_matrix_init_identity(&identity);
-            found = fonts_.emplace(key, cairo_scaled_font_create(face, &matrix, &identity, SharedFontOptions())).first;
+            cairo_scaled_font_t* made = cairo_scaled_font_create(face, &matrix, &identity, SharedFontOptions());
+            // A font in an error state (a size Cairo cannot hold) goes back to the caller alone.
+            if (cairo_scaled_font_status(made) != CAIRO_STATUS_SUCCESS) return made;
+            found = fonts_.emplace(key, made).first;
         }
         return cairo_scaled_font_reference(found->second);
     }
@@ -190,6 +193,10 @@ TextExtent MeasureTextExtent(std::string_view utf8, const FontSpec& font) {
     TextExtent extent;
     if (TheExtentCache().Find(utf8, font, &extent)) return extent;
     cairo_scaled_font_t* scaled = TheMeasuringFonts().Get(FontFaceFor(font), size);
+    if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) {
+        cairo_scaled_font_destroy(scaled);
+        return {};
+    }
     cairo_font_extents_t fontExtents;
     cairo_scaled_font_extents(scaled, &fontExtents);
     extent.ascent = fontExtents.ascent;

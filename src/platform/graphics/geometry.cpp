@@ -21,8 +21,8 @@ Key Insert(GeometryKind kind, int32_t count, const Point* points, std::string_vi
     }
     Key key = kNoKey;
     Guarded([&] {
-        GVector<Point> copy(points, points + count);
-        GString copiedText = ToG(text);
+        std::vector<Point> copy(points, points + count);
+        std::string copiedText = std::string(text);
         Geometry* g = AddGeometry(s, kind);
         g->points = std::move(copy);
         g->text = std::move(copiedText);
@@ -112,7 +112,7 @@ bool ShowText(Key key, Point* position, std::string* text) {
         return false;
     }
     *position = g->points.front();
-    *text = ToS(g->text);
+    *text = g->text;
     return true;
 }
 

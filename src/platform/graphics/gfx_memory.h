@@ -1,12 +1,12 @@
-// Memory of the segment layer: the allocation hooks the engine installs, and
-// the allocator through which every block of the segment tree is taken.
+// Memory of the segment layer: the allocation hooks the engine installs, through which the
+// records of the tree (segments and geometry) are taken. Their containers (points, texts, child
+// lists, the key registry) allocate natively: they grow with the data, and the engine's block
+// limits are counts that the charts check, never a bound of this layer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <string>
-#include <vector>
 
 namespace gfx {
 
@@ -29,26 +29,7 @@ void ReleaseBlock(void* block);
 // Blocks taken and not yet released (for tests).
 int64_t LiveBlockCount();
 
-template <class T>
-struct HookAllocator {
-    using value_type = T;
-    HookAllocator() noexcept = default;
-    template <class U>
-    HookAllocator(const HookAllocator<U>&) noexcept {}
-    T* allocate(size_t n) {
-        if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
-        return static_cast<T*>(AllocateBlock(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t) noexcept { ReleaseBlock(p); }
-    template <class U>
-    bool operator==(const HookAllocator<U>&) const noexcept { return true; }
-};
-
-template <class T>
-using GVector = std::vector<T, HookAllocator<T>>;
-using GString = std::basic_string<char, std::char_traits<char>, HookAllocator<char>>;
-
-// Base of the objects of the tree: their storage comes from the hooks.
+// Base of the records of the tree: their storage comes from the hooks.
 struct HookAllocated {
     static void* operator new(size_t bytes) { return AllocateBlock(bytes); }
     static void operator delete(void* block) noexcept { ReleaseBlock(block); }

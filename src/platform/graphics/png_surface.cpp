@@ -6,6 +6,7 @@
 
 #include <sys/mman.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -113,7 +114,9 @@ std::unique_ptr<Surface> CreatePngSurface(const std::string& path, int widthPixe
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
+        const int error = errno;  // the reason the caller reports
         cairo_surface_destroy(image);
+        errno = error;
         return nullptr;
     }
     return std::make_unique<PngSurface>(file, image, dpi);

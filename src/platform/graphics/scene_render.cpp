@@ -2,6 +2,7 @@
 // polygons, markers (batched into stamps) and texts.
 #include "platform/graphics/scene_render.h"
 
+#include "platform/graphics/legible_color.h"
 #include "platform/graphics/marker_symbols.h"
 #include "platform/graphics/text_layout.h"
 
@@ -11,9 +12,22 @@
 namespace gfx::detail {
 namespace {
 
+// The outlines of a marker's filled parts, without its dots.
+MarkerShape OutlineOf(const MarkerShape& shape) {
+    MarkerShape outline;
+    for (const MarkerPart& part : shape.parts) {
+        if (part.points.size() < 2) continue;
+        MarkerPart edge = part;
+        edge.filled = false;
+        edge.closed = part.closed || part.filled;
+        outline.parts.push_back(edge);
+    }
+    return outline;
+}
+
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
 
-LinePattern PatternOf(const GString* text) {
+LinePattern PatternOf(const std::string* text) {
     LinePattern p = LinePattern::Solid;
     if (text != nullptr) LinePatternOf(std::string_view(text->data(), text->size()), &p);
     return p;
@@ -94,7 +108,7 @@ private:
     void DrawWindowBackground(const SceneScope& scope) {
         const EffectiveState& s = *scope.state;
         if (!Visible(s, DrawClass::Windows)) return;
-        std::string pattern = s.windowPattern == nullptr ? "solid" : ToS(*s.windowPattern);
+        std::string pattern = s.windowPattern == nullptr ? "solid" : *s.windowPattern;
         if (EqualsNoCase(pattern, "clear")) return;
         FillStyle fill;
         fill.color = ColorOf(s, ColorTarget::Windows);
@@ -108,12 +122,13 @@ private:
     }
 
     void DrawGeometry(const EffectiveState& s, const Geometry& g) {
-        double unit = scene_.device().PixelUnit();
         switch (g.kind) {
             case GeometryKind::Line:
             case GeometryKind::Polyline: {
                 if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, g, &points_)) return;
-                StrokeStyle stroke{ColorOf(s, ColorTarget::Lines), s.lineWeight * unit, PatternOf(s.linePattern)};
+                Rgb color = ColorOf(s, ColorTarget::Lines);
+                if (scene_.device().legibleLines) color = LegibleShade(color, ColorOf(s, ColorTarget::Windows));
+                StrokeStyle stroke{color, scene_.device().WeightOf(s.lineWeight), PatternOf(s.linePattern)};
                 if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, false);
                 return;
             }
@@ -124,7 +139,7 @@ private:
                 if (Visible(s, DrawClass::Faces)) {
                     FillStyle fill;
                     fill.color = ColorOf(s, ColorTarget::Faces);
-                    if (s.facePattern != nullptr) FacePatternOf(ToS(*s.facePattern), &fill.pattern);
+                    if (s.facePattern != nullptr) FacePatternOf(*s.facePattern, &fill.pattern);
                     if (fill.pattern != FacePattern::Solid && HasColor(s, ColorTarget::FaceContrast)) {
                         fill.hasBackground = true;
                         fill.background = ColorOf(s, ColorTarget::FaceContrast);
@@ -134,7 +149,8 @@ private:
                     faceColor = fill.color;
                 }
                 if (Visible(s, DrawClass::Edges)) {
-                    StrokeStyle stroke{ColorOf(s, ColorTarget::Edges), s.edgeWeight * unit, PatternOf(s.edgePattern)};
+                    StrokeStyle stroke{ColorOf(s, ColorTarget::Edges), scene_.device().WeightOf(s.edgeWeight),
+                                       PatternOf(s.edgePattern)};
                     if (filledSolid && TooThinForAnEdge(scene_.device(), points_)) stroke.color = faceColor;
                     if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, true);
                 }
@@ -145,7 +161,7 @@ private:
                 const Point& p = g.points.front();
                 TextLayout layout;
                 auto measure = [this](std::string_view t, const FontSpec& f) { return canvas_.MeasureText(t, f); };
-                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, ToS(g.text), measure, &layout)) return;
+                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, g.text, measure, &layout)) return;
                 Rgb color = ColorOf(s, ColorTarget::Text);
                 for (const TextRun& run : layout.runs) canvas_.DrawText(run.utf8, run.origin, run.angle, layout.font, color);
                 return;
@@ -172,9 +188,17 @@ private:
         if (!Visible(s, DrawClass::Markers)) return end;
         double size = s.markerSize * 0.03 * (s.window.bottom - s.window.top);
         if (size <= 0) return end;
-        StrokeStyle stroke{ColorOf(s, ColorTarget::Markers), scene_.device().PixelUnit(), LinePattern::Solid};
-        std::string symbol = s.markerSymbol == nullptr ? "(*)" : ToS(*s.markerSymbol);
-        canvas_.DrawMarkerStamps(centres_, size, MarkerShapeOf(symbol), stroke);
+        size *= scene_.device().markerScale;
+        const Rgb color = ColorOf(s, ColorTarget::Markers), background = ColorOf(s, ColorTarget::Windows);
+        StrokeStyle stroke{color, scene_.device().WeightOf(1), LinePattern::Solid};
+        std::string symbol = s.markerSymbol == nullptr ? "(*)" : *s.markerSymbol;
+        const MarkerShape& shape = MarkerShapeOf(symbol);
+        canvas_.DrawMarkerStamps(centres_, size, shape, stroke);
+        // A faint marker keeps its colour inside an outline of a legible shade of its hue.
+        if (scene_.device().legibleLines && TooFaint(color, background)) {
+            stroke.color = LegibleShade(color, background);
+            canvas_.DrawMarkerStamps(centres_, size, OutlineOf(shape), stroke);
+        }
         return end;
     }
 

@@ -5,6 +5,9 @@
 #include "platform/graphics/window_driver_internal.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace gfx::detail {
 namespace {
@@ -40,7 +43,7 @@ DeviceRect SubWindow(const DeviceRect& parent, const WindowRect& w) {
 void PrepareView(const EffectiveState& s) {
     const CameraSetting& c = CameraOf(s);
     ViewTransform v;
-    std::string projection = ToS(c.projection);
+    std::string projection = c.projection;
     bool stretched = projection == "stretched";
     if (c.byVolume) {
         double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;
@@ -222,12 +225,34 @@ void ProjectDirection(const EffectiveState& s, const Vec3& at, const Vec3& direc
     *dy = b.y - a.y;
 }
 
+namespace {
+
+// A driver option of a driver segment that holds a positive finite number, else 1.
+double ScaleOption(const Segment& driver, std::string_view name) {
+    const StoredOption* o = FindOption(driver.attrs.driver, name);
+    if (o == nullptr || !o->hasValue) return 1;
+    const std::string text(o->value.begin(), o->value.end());
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(v) && v > 0 ? v : 1;
+}
+
+void SetScales(const Segment& driver, DeviceInfo* info) {
+    info->weightScale = ScaleOption(driver, "weight scale");
+    info->markerScale = ScaleOption(driver, "marker scale");
+    const StoredOption* legible = FindOption(driver.attrs.driver, "legible lines");
+    info->legibleLines = legible != nullptr && !legible->negated;
+}
+
+}  // namespace
+
 DeviceInfo DeviceOf(const Segment* segment) {
     const System& sys = Sys();
     for (const Segment* s = segment; s != nullptr; s = s->owner) {
         for (const auto& d : sys.drivers) {
             if (d->segment != s->key) continue;
             DeviceInfo info;
+            SetScales(*s, &info);
             if (d->kind == DriverKind::Window && LiveWindowDevice(*s, &info)) return info;
             info.width = d->width;
             info.height = d->height;
@@ -238,6 +263,7 @@ DeviceInfo DeviceOf(const Segment* segment) {
         }
         // A window's driver segment not bound yet (its first update is still to come).
         DeviceInfo live;
+        SetScales(*s, &live);
         if (LiveWindowDevice(*s, &live)) return live;
     }
     return DeviceInfo{};

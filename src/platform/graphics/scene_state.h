@@ -6,6 +6,7 @@
 #include "platform/graphics/attribute_values.h"
 #include "platform/graphics/segment_store.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace gfx::detail {
@@ -15,8 +16,19 @@ namespace gfx::detail {
 struct DeviceInfo {
     double width = 800, height = 600, dpi = 96;
     bool image = true;
+    // The picture's scale of line weights: 1 at the size the chart is laid out for, larger in a
+    // larger picture (the driver option "weight scale").
+    double weightScale = 1;
+    // The factor of marker sizes, which otherwise follow their window's height (the driver
+    // option "marker scale").
+    double markerScale = 1;
+    // Lines and markers too faint on their window's colour take a legible shade of their hue
+    // (the driver option "legible lines").
+    bool legibleLines = false;
     // Device units of one line-weight unit (a pixel at 96 dpi).
     double PixelUnit() const { return dpi / 96.0; }
+    // Device units of a line of the weight, scaled with the picture, never below a pixel.
+    double WeightOf(double weight) const { return std::max(weight * weightScale, std::min(weight, 1.0)) * PixelUnit(); }
 };
 
 // Where a camera puts the points of a window: a precomputed view basis.
@@ -37,15 +49,15 @@ struct EffectiveState {
     const EffectiveState* parent = nullptr;
 
     std::array<bool, kDrawClassCount> visible{true, true, true, true, true, true};
-    std::array<const GString*, kDrawClassCount> selectable{};  // null: off
+    std::array<const std::string*, kDrawClassCount> selectable{};  // null: off
     std::array<const ColorValue*, kColorTargetCount> colors{};  // null: the default
-    const GVector<Rgb>* colorMap = nullptr;  // null: the default map
-    const GString* linePattern = nullptr;
-    const GString* edgePattern = nullptr;
-    const GString* facePattern = nullptr;
-    const GString* windowPattern = nullptr;
-    const GString* markerSymbol = nullptr;
-    const GString* textAlignment = nullptr;
+    const std::vector<Rgb>* colorMap = nullptr;  // null: the default map
+    const std::string* linePattern = nullptr;
+    const std::string* edgePattern = nullptr;
+    const std::string* facePattern = nullptr;
+    const std::string* windowPattern = nullptr;
+    const std::string* markerSymbol = nullptr;
+    const std::string* textAlignment = nullptr;
     double lineWeight = 1, edgeWeight = 1, markerSize = 1, textSpacing = 1;
     Vec3 textPath{1, 0, 0};
     bool rightHanded = false;

@@ -223,8 +223,6 @@ Segment* FindSegment(Key key) {
     return e->segment;
 }
 
-GString ToG(std::string_view text) { return GString(text.data(), text.size()); }
-
 Segment* NamedChild(const Segment* owner, std::string_view name) {
     for (const SubItem& item : owner->subitems) {
         if (item.child && !item.child->name.empty() &&
@@ -238,7 +236,7 @@ Segment* NamedChild(const Segment* owner, std::string_view name) {
 Segment* NewChild(Segment* owner, std::string_view name) {
     auto child = std::make_unique<Segment>();
     child->key = NewKey();
-    child->name = ToG(name);
+    child->name = std::string(name);
     child->owner = owner;
     Segment* raw = child.get();
     SubItem item;
@@ -386,7 +384,7 @@ Segment* LookUpPath(std::string_view path) {
 }
 
 std::string ComponentOf(const Segment* segment) {
-    if (!segment->name.empty()) return ToS(segment->name);
+    if (!segment->name.empty()) return segment->name;
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "@%x", static_cast<uint32_t>(segment->key));
     return buffer;
@@ -441,9 +439,9 @@ void DeleteGeometry(Geometry* geometry) {
 void MergeOptions(OptionList* list, const std::vector<OptionItem>& items) {
     for (const OptionItem& item : items) {
         StoredOption stored;
-        stored.name = ToG(item.name);
-        stored.written = ToG(item.Written());
-        stored.value = ToG(item.Text());
+        stored.name = std::string(item.name);
+        stored.written = std::string(item.Written());
+        stored.value = std::string(item.Text());
         stored.negated = item.negated;
         stored.hasValue = item.hasValue;
         auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == stored.name; });
@@ -459,7 +457,7 @@ std::string WriteOptions(const OptionList& list) {
     std::string out;
     for (const StoredOption& o : list) {
         if (!out.empty()) out += ",";
-        out += ToS(o.written);
+        out += o.written;
     }
     return out;
 }

@@ -69,18 +69,18 @@ struct ColorValue {
     bool byIndex = false;
     double index = 0;
     Rgb rgb;
-    GString written;  // as it was set: a name, "R=.. G=.. B=.." or "index N"
+    std::string written;  // as it was set: a name, "R=.. G=.. B=.." or "index N"
 };
 
 // One item of a merged option list (text font, heuristics, user options...).
 struct StoredOption {
-    GString name;     // normalised key
-    GString written;  // the item as it is shown back
-    GString value;    // its value, unquoted
+    std::string name;     // normalised key
+    std::string written;  // the item as it is shown back
+    std::string value;    // its value, unquoted
     bool negated = false;
     bool hasValue = false;
 };
-using OptionList = GVector<StoredOption>;
+using OptionList = std::vector<StoredOption>;
 
 struct WindowRect {
     double left = -1, right = 1, bottom = -1, top = 1;
@@ -88,7 +88,7 @@ struct WindowRect {
 
 struct CameraSetting {
     bool byVolume = false;
-    GString projection;  // "stretched", "orthographic", "perspective"
+    std::string projection;  // "stretched", "orthographic", "perspective"
     double xmin = -1, xmax = 1, ymin = -1, ymax = 1;
     Vec3 position{0, 0, -5}, target{0, 0, 0}, up{0, 1, 0};
     double width = 2, height = 2;
@@ -98,8 +98,8 @@ struct CameraSetting {
 struct Attributes {
     std::array<std::optional<bool>, kDrawClassCount> visibility;
     std::array<std::optional<ColorValue>, kColorTargetCount> colors;
-    std::optional<GVector<Rgb>> colorMap;
-    std::optional<GString> linePattern, edgePattern, facePattern, windowPattern, markerSymbol, textAlignment;
+    std::optional<std::vector<Rgb>> colorMap;
+    std::optional<std::string> linePattern, edgePattern, facePattern, windowPattern, markerSymbol, textAlignment;
     std::optional<double> lineWeight, edgeWeight, markerSize, textSpacing;
     OptionList textFont;
     std::optional<Vec3> textPath;
@@ -109,7 +109,7 @@ struct Attributes {
     std::optional<Matrix4> modelling;
     std::optional<bool> rightHanded;
     OptionList heuristics, rendering, driver, user, metafile;
-    std::array<std::optional<GString>, kDrawClassCount> selectability;
+    std::array<std::optional<std::string>, kDrawClassCount> selectability;
     std::optional<int64_t> userValue;
 
     bool Has(AttributeKind kind) const;
@@ -122,8 +122,8 @@ struct Geometry : HookAllocated {
     Key key = kNoKey;
     GeometryKind kind = GeometryKind::Line;
     Segment* owner = nullptr;
-    GVector<Point> points;
-    GString text;  // single-byte text of a text item
+    std::vector<Point> points;
+    std::string text;  // single-byte text of a text item
 };
 
 // A child segment (owned) or an include of another segment (by key), in the
@@ -136,11 +136,11 @@ struct SubItem {
 
 struct Segment : HookAllocated {
     Key key = kNoKey;
-    GString name;  // empty for a nameless segment
+    std::string name;  // empty for a nameless segment
     Segment* owner = nullptr;
     Attributes attrs;
-    GVector<std::unique_ptr<Geometry>> geometry;
-    GVector<SubItem> subitems;
+    std::vector<std::unique_ptr<Geometry>> geometry;
+    std::vector<SubItem> subitems;
 };
 
 struct Entity {
@@ -149,8 +149,7 @@ struct Entity {
     Geometry* geometry = nullptr;
 };
 
-using KeyMap = std::unordered_map<Key, Entity, std::hash<Key>, std::equal_to<Key>,
-                                  HookAllocator<std::pair<const Key, Entity>>>;
+using KeyMap = std::unordered_map<Key, Entity>;
 
 // A driver bound to a segment (see drivers.cpp).
 struct DriverBinding;
@@ -159,7 +158,7 @@ struct PrinterOutput;
 // The layer's process-wide state.
 struct System {
     std::unique_ptr<Segment> root;
-    GVector<Segment*> openStack;  // null entries stand for failed opens
+    std::vector<Segment*> openStack;  // null entries stand for failed opens
     KeyMap keys;
     uint32_t nextKey = 1;
     std::vector<std::pair<std::string, std::string>> aliases;  // lower-case name, expansion
@@ -229,9 +228,6 @@ bool Guarded(F&& body) {
         return false;
     }
 }
-
-GString ToG(std::string_view text);
-inline std::string ToS(const GString& text) { return std::string(text.data(), text.size()); }
 
 // Merges parsed items into a stored option list: an item replaces the stored
 // item of the same name, others are appended.

@@ -103,7 +103,7 @@ void ForgetTreeKeys(const Segment& segment) {
 }
 
 template <class T>
-void MoveToEnd(GVector<T>& list, size_t index) {
+void MoveToEnd(std::vector<T>& list, size_t index) {
     T item = std::move(list[index]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     list.push_back(std::move(item));
@@ -273,14 +273,14 @@ void MoveSegment(std::string_view source, std::string_view destination) {
             Fail("cannot move \"" + FullPathOf(s) + "\" into itself");
             return;
         }
-        std::string name = d.keepName ? ToS(s->name) : d.name;
+        std::string name = d.keepName ? s->name : d.name;
         if (NameTaken(d.parent, name, s)) {
             Fail("a segment \"" + name + "\" already exists in \"" + FullPathOf(d.parent) + "\"");
             return;
         }
         d.parent->subitems.reserve(d.parent->subitems.size() + 1);
         std::unique_ptr<Segment> moved = DetachChild(s);
-        moved->name = ToG(name);
+        moved->name = std::string(name);
         moved->owner = d.parent;
         SubItem item;
         item.child = std::move(moved);
@@ -316,13 +316,13 @@ Key CopySegment(std::string_view source, std::string_view destination) {
         if (s == nullptr) return;
         Destination d;
         if (!ResolveDestination(destination, &d)) return;
-        std::string name = d.keepName ? ToS(s->name) : d.name;
+        std::string name = d.keepName ? s->name : d.name;
         if (NameTaken(d.parent, name, nullptr)) {
             Fail("a segment \"" + name + "\" already exists in \"" + FullPathOf(d.parent) + "\"");
             return;
         }
         std::unique_ptr<Segment> copy = CopyTree(*s, d.parent);
-        copy->name = ToG(name);
+        copy->name = std::string(name);
         result = copy->key;
         SubItem item;
         item.child = std::move(copy);

@@ -81,11 +81,11 @@ private:
     bool InStart(const Segment* s) const { return start_ == nullptr || IsAncestorOrSelf(start_, s); }
 
     bool Allowed(const EffectiveState& s, DrawClass c) const {
-        const GString* sel = s.selectable[static_cast<int>(c)];
+        const std::string* sel = s.selectable[static_cast<int>(c)];
         if (sel == nullptr || *sel == "off") return false;
-        bool invisibleToo = sel->find('!') != GString::npos;
+        bool invisibleToo = sel->find('!') != std::string::npos;
         if (!s.visible[static_cast<int>(c)] && !invisibleToo) return false;
-        return *sel == "on" || sel->find(action_) != GString::npos;
+        return *sel == "on" || sel->find(action_) != std::string::npos;
     }
 
     bool Project(const EffectiveState& s, const Geometry& g) {
@@ -152,7 +152,7 @@ private:
                 if (!Allowed(s, DrawClass::Text)) return false;
                 TextLayout layout;
                 const Point& p = g.points.front();
-                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, ToS(g.text), &MeasureTextExtent, &layout)) {
+                if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, g.text, &MeasureTextExtent, &layout)) {
                     return false;
                 }
                 points_.assign(layout.quad.begin(), layout.quad.end());
@@ -203,7 +203,7 @@ int32_t ComputeSelection(std::string_view driverPath, std::string_view startPath
         double proximityCm = 0.05;
         if (const StoredOption* o = InheritedOption(*root.state, &Attributes::driver, "selection proximity")) {
             char* end = nullptr;
-            std::string v = ToS(o->value);
+            std::string v = o->value;
             double parsed = std::strtod(v.c_str(), &end);
             if (end != v.c_str() && std::isfinite(parsed) && parsed >= 0) proximityCm = parsed;
         }

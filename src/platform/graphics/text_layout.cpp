@@ -144,7 +144,7 @@ bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& a
     out->font = FontOf(s, device);
     out->runs.clear();
     int h = 0, v = 0;
-    if (s.textAlignment == nullptr || !ParseAlignment(ToS(*s.textAlignment), &h, &v)) h = v = 0;
+    if (s.textAlignment == nullptr || !ParseAlignment(*s.textAlignment, &h, &v)) h = v = 0;
 
     bool transforms = OptionOn(InheritedOption(s, &Attributes::textFont, "transforms"));
     const StoredOption* rotation = InheritedOption(s, &Attributes::textFont, "rotation");

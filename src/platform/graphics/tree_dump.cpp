@@ -48,14 +48,14 @@ std::string AttributeText(const Attributes& a, AttributeKind kind) {
             }
             return out;
         }
-        case AttributeKind::LinePattern: return Quoted(ToS(*a.linePattern));
+        case AttributeKind::LinePattern: return Quoted(std::string(*a.linePattern));
         case AttributeKind::LineWeight: return WriteNumber(*a.lineWeight);
-        case AttributeKind::EdgePattern: return Quoted(ToS(*a.edgePattern));
+        case AttributeKind::EdgePattern: return Quoted(std::string(*a.edgePattern));
         case AttributeKind::EdgeWeight: return WriteNumber(*a.edgeWeight);
-        case AttributeKind::FacePattern: return Quoted(ToS(*a.facePattern));
+        case AttributeKind::FacePattern: return Quoted(std::string(*a.facePattern));
         case AttributeKind::MarkerSize: return WriteNumber(*a.markerSize);
-        case AttributeKind::MarkerSymbol: return Quoted(ToS(*a.markerSymbol));
-        case AttributeKind::TextAlignment: return Quoted(ToS(*a.textAlignment));
+        case AttributeKind::MarkerSymbol: return Quoted(std::string(*a.markerSymbol));
+        case AttributeKind::TextAlignment: return Quoted(std::string(*a.textAlignment));
         case AttributeKind::TextFont: return WriteOptions(a.textFont);
         case AttributeKind::TextPath: return Vec3Text(*a.textPath);
         case AttributeKind::TextSpacing: return WriteNumber(*a.textSpacing);
@@ -63,14 +63,14 @@ std::string AttributeText(const Attributes& a, AttributeKind kind) {
             return WriteNumber(a.window->left) + " " + WriteNumber(a.window->right) + " " +
                    WriteNumber(a.window->bottom) + " " + WriteNumber(a.window->top);
         case AttributeKind::WindowFrame: return *a.windowFrame ? "on" : "off";
-        case AttributeKind::WindowPattern: return Quoted(ToS(*a.windowPattern));
+        case AttributeKind::WindowPattern: return Quoted(std::string(*a.windowPattern));
         case AttributeKind::Camera: {
             const CameraSetting& c = *a.camera;
             if (c.byVolume) {
-                return "volume " + ToS(c.projection) + " " + WriteNumber(c.xmin) + " " + WriteNumber(c.xmax) + " " +
+                return "volume " + c.projection + " " + WriteNumber(c.xmin) + " " + WriteNumber(c.xmax) + " " +
                        WriteNumber(c.ymin) + " " + WriteNumber(c.ymax);
             }
-            return ToS(c.projection) + " position " + Vec3Text(c.position) + " target " + Vec3Text(c.target) +
+            return c.projection + " position " + Vec3Text(c.position) + " target " + Vec3Text(c.target) +
                    " up " + Vec3Text(c.up) + " field " + WriteNumber(c.width) + " " + WriteNumber(c.height);
         }
         case AttributeKind::ModellingMatrix: {
@@ -92,7 +92,7 @@ std::string AttributeText(const Attributes& a, AttributeKind kind) {
 
 void DumpSegment(const Segment& s, int depth, const DumpOptions& o, std::string* out) {
     std::string indent(static_cast<size_t>(depth) * 2, ' ');
-    std::string title = s.owner == nullptr ? "\"/\"" : s.name.empty() ? "(nameless)" : Quoted(ToS(s.name));
+    std::string title = s.owner == nullptr ? "\"/\"" : s.name.empty() ? "(nameless)" : Quoted(std::string(s.name));
     *out += indent + "segment " + title + KeyText(s.key, o) + "\n";
     std::string inner = indent + "  ";
     for (int i = 0; i < kAttributeKindCount; ++i) {
@@ -102,7 +102,7 @@ void DumpSegment(const Segment& s, int depth, const DumpOptions& o, std::string*
     }
     for (const auto& g : s.geometry) {
         *out += inner + std::string(GeometryKindName(g->kind)) + KeyText(g->key, o);
-        if (g->kind == GeometryKind::Text) *out += " " + Quoted(ToS(g->text));
+        if (g->kind == GeometryKind::Text) *out += " " + Quoted(g->text);
         for (const Point& p : g->points) *out += " " + PointText(p);
         *out += "\n";
     }

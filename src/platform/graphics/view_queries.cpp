@@ -45,19 +45,30 @@ void CollectTexts(const SceneScope& scope, const DeviceInfo& device, std::vector
         if (!LayoutText(*e.state, device, {p.x, p.y, p.z}, text, &MeasureTextExtent, &layout)) continue;
         DrawnText drawn{text, 1e300, 1e300, -1e300, -1e300, scope.rect.left, scope.rect.top, scope.rect.right,
                         scope.rect.bottom};
+        int32_t inked = 0;
         for (const TextRun& run : layout.runs) {
             const TextExtent ink = MeasureTextExtent(run.utf8, layout.font);
             if (ink.inkRight <= ink.inkLeft) continue;  // blanks only
+            ++inked;
             const double a = run.angle * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
-            for (double x : {ink.inkLeft, ink.inkRight})
-                for (double y : {ink.inkTop, ink.inkBottom}) {
-                    // Counter-clockwise on a device whose y grows downwards.
-                    const double dx = run.origin.x + x * c + y * s, dy = run.origin.y - x * s + y * c;
-                    drawn.left = std::min(drawn.left, dx), drawn.right = std::max(drawn.right, dx);
-                    drawn.top = std::min(drawn.top, dy), drawn.bottom = std::max(drawn.bottom, dy);
-                }
+            const double xs[4] = {ink.inkLeft, ink.inkRight, ink.inkRight, ink.inkLeft};
+            const double ys[4] = {ink.inkTop, ink.inkTop, ink.inkBottom, ink.inkBottom};
+            for (int k = 0; k < 4; ++k) {
+                // Counter-clockwise on a device whose y grows downwards.
+                const double dx = run.origin.x + xs[k] * c + ys[k] * s, dy = run.origin.y - xs[k] * s + ys[k] * c;
+                drawn.quadX[k] = dx, drawn.quadY[k] = dy;
+                drawn.left = std::min(drawn.left, dx), drawn.right = std::max(drawn.right, dx);
+                drawn.top = std::min(drawn.top, dy), drawn.bottom = std::max(drawn.bottom, dy);
+            }
         }
-        if (drawn.right >= drawn.left) out->push_back(drawn);
+        if (drawn.right < drawn.left) continue;
+        if (inked > 1) {
+            const double xs[4] = {drawn.left, drawn.right, drawn.right, drawn.left};
+            const double ys[4] = {drawn.top, drawn.top, drawn.bottom, drawn.bottom};
+            std::copy(xs, xs + 4, drawn.quadX);
+            std::copy(ys, ys + 4, drawn.quadY);
+        }
+        out->push_back(drawn);
     }
 }
 

@@ -36,6 +36,9 @@ struct DrawnText {
     std::string text;
     double left = 0, top = 0, right = 0, bottom = 0;
     double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    // The corners of the text's ink as drawn, turned with a turned text (for a text of several
+    // runs, the corners of its bounds), in order around the box.
+    double quadX[4] = {}, quadY[4] = {};
 };
 // Every visible, non-empty text that the driver of `driverPath` would draw, in drawing order,
 // laid out with the metrics that draw it; empty for an unknown path.

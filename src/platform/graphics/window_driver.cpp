@@ -32,7 +32,7 @@ constexpr double kWindowFontSize = 8 * kWindowDpi / 72;
 int32_t WindowIdOf(const OptionList& options) {
     const StoredOption* o = FindOption(options, "use window id");
     if (!o || !o->hasValue) return 0;
-    const std::string v = ToS(o->value);
+    const std::string v = o->value;
     char* end = nullptr;
     const long id = std::strtol(v.c_str(), &end, 10);
     return end != v.c_str() && *end == '\0' && id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : 0;
@@ -136,6 +136,7 @@ bool RenderWindowDriver(const Segment& s, DriverBinding& d) {
     p.stride = stride;
     p.pixels.assign(data, data + static_cast<size_t>(stride) * height);
     ++p.updates;
+    p.withChildren = false;
     cairo_surface_destroy(image);
     toolkit::NotifyModel(d.window, toolkit::ModelChange::Picture);
     return true;
@@ -170,6 +171,16 @@ bool WriteWindowPicture(int32_t window, const std::string& pngFile) {
 
 namespace {
 
+// A dialog whose face nobody drew (no presenter) shows the light face of the screen's dialogs.
+constexpr uint32_t kDialogFace = 0x00F6F5F4;
+
+void FillRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t color, toolkit::PictureBuffer& out) {
+    const int32_t left = std::max(0, x), right = std::min(out.width, x + width);
+    for (int32_t row = std::max(0, y); row < std::min(out.height, y + height); ++row)
+        for (int32_t col = left; col < right; ++col)
+            std::memcpy(&out.pixels[static_cast<size_t>(row) * out.stride + static_cast<size_t>(col) * 4], &color, 4);
+}
+
 // Copies the window's picture and those of its visible children into the buffer at (x, y).
 void ComposeWindow(int32_t window, int32_t x, int32_t y, toolkit::PictureBuffer& out) {
     const toolkit::WindowState* w = toolkit::FindWindow(window);
@@ -185,10 +196,25 @@ void ComposeWindow(int32_t window, int32_t x, int32_t y, toolkit::PictureBuffer&
                         &p.pixels[static_cast<size_t>(row) * p.stride + static_cast<size_t>(from) * 4],
                         static_cast<size_t>(to - from) * 4);
         }
+    } else if (toolkit::IsDialogWindow(window)) {
+        FillRect(x, y, w->rect.Width(), w->rect.Height(), kDialogFace, out);
     }
+    if (p.updates > 0 && p.withChildren) return;
     for (int32_t child : w->children) {
         const toolkit::WindowState* c = toolkit::FindWindow(child);
         if (c && c->visible) ComposeWindow(child, x + c->rect.left, y + c->rect.top, out);
+    }
+}
+
+// The dialogs over the window (all of them over an MDI child, those in front of it over a
+// dialog), each at its place on the screen relative to the window's client area.
+void ComposeDialogsOver(int32_t window, toolkit::PictureBuffer& out) {
+    const std::vector<toolkit::WindowId> stack = toolkit::DialogStack();
+    auto it = std::find(stack.begin(), stack.end(), window);
+    const toolkit::WinRect origin = toolkit::ScreenRect(window);
+    for (it = it == stack.end() ? stack.begin() : it + 1; it != stack.end(); ++it) {
+        const toolkit::WindowState* d = toolkit::FindWindow(*it);
+        if (d && d->visible) ComposeWindow(*it, d->rect.left - origin.left, d->rect.top - origin.top, out);
     }
 }
 
@@ -197,12 +223,14 @@ void ComposeWindow(int32_t window, int32_t x, int32_t y, toolkit::PictureBuffer&
 bool WriteWindowTreePicture(int32_t window, const std::string& pngFile) {
     const toolkit::WinRect r = toolkit::GetClientRect(window);
     if (r.Width() <= 0 || r.Height() <= 0) return false;
+    toolkit::TakePresentedPictures();
     toolkit::PictureBuffer out;
     out.width = r.Width();
     out.height = r.Height();
     out.stride = out.width * 4;
     out.pixels.assign(static_cast<size_t>(out.stride) * out.height, 0xFF);
     ComposeWindow(window, 0, 0, out);
+    ComposeDialogsOver(window, out);
     std::FILE* f = std::fopen(pngFile.c_str(), "wb");
     if (!f) return false;
     bool ok = WritePngRgb24(f, out.pixels.data(), out.stride, out.width, out.height, kWindowDpi);

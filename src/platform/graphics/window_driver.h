@@ -21,9 +21,13 @@ void SyncWindowDrivers();
 // no picture or the file cannot be written.
 bool WriteWindowPicture(int32_t window, const std::string& pngFile);
 
-// Writes the window's client area as a PNG: white, with the pictures of the window and of every
-// visible window inside it drawn over it at their places, in drawing order (a window without a
-// picture, such as a push button, leaves its place as it is); false when the file cannot be written.
+// Writes the window's client area as a PNG, composed as the screen stacks the windows: white, with
+// the pictures of the window and of every visible window inside it drawn over it at their places,
+// in drawing order, then every visible dialog over it (palettes, tool windows) at its place on the
+// screen with the windows inside it (a window without a picture, such as a push button without a
+// presenter, leaves its place as it is; a dialog without one shows a plain face). The pictures of
+// the windows a presenter draws itself are taken from it first. False when the file cannot be
+// written.
 bool WriteWindowTreePicture(int32_t window, const std::string& pngFile);
 
 // Gives the toolkit the window font's measures from the layer's fonts (DejaVu Sans, 8 points at

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,34 +51,62 @@ bool IniNameEquals(std::string_view a, std::string_view b) {
 
 bool IniFile::Load(const std::string& path) {
     lines_.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return errno == ENOENT;
-    std::string text;
-    char buf[8192];
-    size_t n;
-    bool ok = true;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        if (text.size() + n > kMaxBytes) {
-            ok = false;
-            break;
-        }
-        text.append(buf, n);
+    end_ = "\n";
+    error_.clear();
+    // Opened without blocking, so that a FIFO or a device named as a settings file cannot hold
+    // the program, and taken only when it is a regular file of a bounded size.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        error_ = std::strerror(errno);
+        return false;
     }
-    if (std::ferror(f)) ok = false;
-    std::fclose(f);
-    if (!ok) return false;
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) != 0) {
+        error_ = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        error_ = "it is a folder";
+    } else if (!S_ISREG(st.st_mode)) {
+        error_ = "it is not a regular file";
+    } else if (st.st_size > static_cast<off_t>(kMaxBytes)) {
+        error_ = "it is larger than 1 MB";
+    } else {
+        char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error_ = std::strerror(errno);
+            if (n <= 0) break;
+            if (text.size() + static_cast<size_t>(n) > kMaxBytes) {
+                error_ = "it is larger than 1 MB";
+                break;
+            }
+            text.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (!error_.empty()) return false;
     Parse(text);
     return true;
 }
 
 void IniFile::Parse(std::string_view text) {
     lines_.clear();
+    end_ = "\n";
+    bool endSeen = false;
     while (!text.empty()) {
-        size_t end = text.find('\n');
-        std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        Line line{Kind::Other, std::string(raw), {}, {}};
+        // A line ends at CR, LF or CR LF alike; each keeps its own end for the rewrite.
+        const size_t at = text.find_first_of("\r\n");
+        std::string_view raw = text.substr(0, at);
+        std::string end;
+        if (at != std::string_view::npos) end = text.compare(at, 2, "\r\n") == 0 ? "\r\n" : std::string(1, text[at]);
+        text.remove_prefix(at == std::string_view::npos ? text.size() : at + end.size());
+        if (!endSeen && !end.empty()) {
+            end_ = end;
+            endSeen = true;
+        }
+        Line line{Kind::Other, std::string(raw), {}, {}, end};
         std::string_view body = Trim(raw);
         if (!body.empty() && body.front() == '[') {
             size_t close = body.find(']');
@@ -99,7 +128,7 @@ std::string IniFile::Text() const {
     std::string out;
     for (const Line& line : lines_) {
         out += line.text;
-        out += '\n';
+        out += line.end.empty() ? end_ : line.end;
     }
     return out;
 }
@@ -178,8 +207,8 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
         return false;
     int header = FindSection(section);
     if (header < 0) {
-        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back({Kind::Other, "", {}, {}});
-        lines_.push_back({Kind::Section, "[" + std::string(section) + "]", std::string(section), {}});
+        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back({Kind::Other, "", {}, {}, {}});
+        lines_.push_back({Kind::Section, "[" + std::string(section) + "]", std::string(section), {}, {}});
         header = static_cast<int>(lines_.size()) - 1;
     }
     int at = FindKey(header, key);
@@ -187,7 +216,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     // A value that reading would change (outer blanks, outer quotes) is written in quotes.
     bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
     std::string written = quote ? "\"" + std::string(value) + "\"" : std::string(value);
-    Line entry{Kind::Entry, name + "=" + written, name, std::string(value)};
+    Line entry{Kind::Entry, name + "=" + written, name, std::string(value), at >= 0 ? lines_[at].end : std::string()};
     if (at >= 0) {
         lines_[at] = std::move(entry);
         return true;

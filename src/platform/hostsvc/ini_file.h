@@ -16,8 +16,12 @@ namespace hostsvc {
 class IniFile {
 public:
     // Reads the file. A missing file reads as empty (and answers true); a file that cannot be
-    // read, or is larger than kMaxBytes, answers false and stays empty.
+    // read, is not a regular file (opened without blocking, so a FIFO never holds the reader) or
+    // is larger than kMaxBytes answers false and stays empty, the cause in LoadError.
     bool Load(const std::string& path);
+    const std::string& LoadError() const { return error_; }
+    // Lines end at CR, LF or CR LF alike; Text writes each line with the end it had, a new line
+    // with the file's first line end (LF for a file without one).
     void Parse(std::string_view text);
     std::string Text() const;
     // Writes the file through a temporary file in the same folder, creating the folder when it
@@ -47,6 +51,7 @@ private:
         std::string text;   // the line as it is written
         std::string name;   // section name or key
         std::string value;  // entry value, quotes removed
+        std::string end;    // the line's end as read; empty for a new line or the last one
     };
     // Index of the first line of the section's header; -1 when absent.
     int FindSection(std::string_view section) const;
@@ -55,6 +60,8 @@ private:
     int FindKey(int header, std::string_view key) const;
 
     std::vector<Line> lines_;
+    std::string end_ = "\n";
+    std::string error_;
 };
 
 // ASCII case-insensitive equality of two names.

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/ini_cache.h"
 #include "platform/hostsvc/settings_folder.h"
 
 namespace hostsvc {
@@ -34,9 +34,8 @@ std::map<std::pair<int16_t, std::string>, std::string>& NamedDefaults() {
 }
 
 std::optional<std::string> ReadNamed(int16_t section, const std::string& name) {
-    IniFile ini;
     std::optional<std::string> text;
-    if (ini.Load(SettingsPath(kApplicationIni))) text = ini.Get(SectionName(section), name);
+    if (auto ini = ReadIniCached(SettingsPath(kApplicationIni))) text = ini->Get(SectionName(section), name);
     if (text) return text;
     auto it = NamedDefaults().find({section, name});
     if (it == NamedDefaults().end()) return std::nullopt;
@@ -53,22 +52,23 @@ int16_t ToInt(const std::optional<std::string>& text, int16_t defaultValue) {
 }
 
 std::optional<std::string> Read(int16_t section, int16_t key) {
-    IniFile ini;
-    if (!ini.Load(SettingsPath(kApplicationIni))) return HostDefault(section, key);
-    std::optional<std::string> text = ini.Get(SectionName(section), std::to_string(key));
+    auto ini = ReadIniCached(SettingsPath(kApplicationIni));
+    if (!ini) return HostDefault(section, key);
+    std::optional<std::string> text = ini->Get(SectionName(section), std::to_string(key));
     return text ? text : HostDefault(section, key);
 }
 
 bool Write(int16_t section, int16_t key, const char* text) {
     std::string path = SettingsPath(kApplicationIni);
-    IniFile ini;
-    if (!ini.Load(path)) return false;  // never overwrite a file that could not be read
+    auto read = ReadIniCached(path);
+    if (!read) return false;  // never overwrite a file that could not be read
+    IniFile ini = *read;
     if (!text) {
         if (!ini.RemoveKey(SectionName(section), std::to_string(key))) return true;
     } else if (!ini.Set(SectionName(section), std::to_string(key), text)) {
         return false;
     }
-    return ini.Save(path);
+    return SaveIniCached(ini, path);
 }
 
 }  // namespace

@@ -227,8 +227,14 @@ bool LoadDialogScript(const std::string& text, std::string* error) {
         if (error) *error = "line " + std::to_string(lineNo) + ": " + what;
         return false;
     };
+    if (text.size() > kMaxScriptBytes) {
+        if (error) *error = "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+        return false;
+    }
     while (std::getline(file, line)) {
         ++lineNo;
+        if (line.size() > kMaxScriptLine)
+            return fail("longer than " + std::to_string(kMaxScriptLine) + " characters");
         std::istringstream in(line);
         std::string verb;
         if (!(in >> verb) || verb[0] == '#') continue;

@@ -43,8 +43,12 @@ struct UserAction {
 
 // Queues one run of actions for the next modal run of the id.
 void ScriptDialog(int32_t resourceId, std::vector<UserAction> actions);
+// The bounds of a script: its size in bytes and the length of one line.
+inline constexpr size_t kMaxScriptBytes = 4 << 20;
+inline constexpr size_t kMaxScriptLine = 4096;
 // Parses a script file's text and queues its runs; false (nothing queued) with "line N: ..." in
-// `error` when a line does not parse.
+// `error` when a line does not parse or is longer than kMaxScriptLine, or with why when the
+// text is larger than kMaxScriptBytes.
 bool LoadDialogScript(const std::string& text, std::string* error);
 // Takes the next run of the id; false when none is queued.
 bool TakeScriptRun(int32_t resourceId, std::vector<UserAction>* actions);

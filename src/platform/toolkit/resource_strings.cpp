@@ -138,22 +138,49 @@ constexpr BuiltInString kBuiltIn[] = {
     {7140, "The chart file could not be read. Give up?"},
     {7142, "There is not enough memory to copy the chart file."},
     {7143, "Files with this prefix are already there. Replace them?"},
+    {7144, "The chart cannot be drawn: it has more values than a chart can hold, or none it can use. Choose fewer categories or series, or variables with values."},
+    {7145, "A stack mixes positive and negative values. Choose series whose values have one sign, or show them side by side."},
+    {7146, "An area series holds a negative value. Choose series whose values are 0 or more."},
+    {7147, "Lines and areas need at least two categories. Choose more categories, or show the data as bars."},
+    {7148, "Value labels are not shown: there would be more than 2500. Choose fewer categories or series first."},
+    {7149, "A chart of more than 400 categories cannot be transposed. Choose fewer categories first."},
+    {7150, "The chart could not be computed: too few points for the fit line, or a step of the chart failed."},
+    {7151, "The confidence band lies outside the plot and is not drawn."},
+    {7152, "The fit line is not drawn: the points have fewer distinct values than the fit has terms."},
+    {7153, "The fit leaves no degrees of freedom: its statistics are not shown."},
+    {7154, "The confidence bands are not drawn: they have too few degrees of freedom."},
+    {7155, "A confidence band is not drawn: its variance is negative at some point."},
     {7156, "No chart could be made from %s."},
     {7157, "The changes typed were not added or stored. Go back to the dialog?"},
     {7158, "The names typed were not stored with Change. Go back to the dialog?"},
     {7159, "Enter a position from 1 to 12."},
     {7160, "Enter a percentage from 1 to 100."},
     {7161, "The output item %s cannot be shown."},
+    {7162, "The normal curve is not drawn: the standard deviation is 0 or missing."},
     {7163, "Enter a number of copies from 1 to 99."},
+    {7164, "The LOWESS curve is not drawn: a local fit has no usable weight. Choose a larger fraction of points."},
+    {7165, "The smoothing spline is not drawn: no smoothing could be found that fits the points."},
+    {7166, "The LOWESS curve is not drawn: it comes out flat."},
     {7167, "Enter a step of 2 or more."},
+    {7168, "The plot is too narrow for its texts. Make the chart wider or its texts shorter."},
+    {7169, "The plot is too low for its texts. Make the chart taller or its texts shorter."},
     {7170, "%s charts were saved."},
     {7171, "Enter a value."},
     {7172, "Centroid spikes cannot be drawn: a mean lies at 0 or below on a logarithmic axis."},
     {7173, "Spikes to the origin cannot be drawn on a logarithmic axis."},
+    {7174, "The smooth curve is not drawn: it would need more than 7500 points."},
+    {7175, "The smooth curve is not drawn: too few points remain for it."},
     {7177, "The chart file could not be written; the earlier file is kept."},
     {7178, "The chart file could not be created."},
     {7180, "Too few system resources are free to open a palette."},
+    {7181, "A pie cannot show values of both signs. Choose a variable whose values are all positive or all negative."},
+    {7182, "The pie has no value it can draw. Choose a variable with values other than 0 or missing."},
+    {7183, "The slice labels do not fit beside the pie and may overlap. Make the chart larger or choose fewer slices."},
+    {7184, "The chosen data hold no value that can be drawn: every value, or every case, is missing. Choose other variables."},
+    {7185, "The normal curve is not drawn: the standard deviation is too small against the mean."},
     {7186, "The chart could not be copied: its window is gone."},
+    {7187, "The label column is left out: it would have more than 2500 entries."},
+    {7188, "The slices are drawn without labels: the pie has 500 slices or more."},
     {7189, "Std. dev. ="},
     {7190, "Mean ="},
     {7191, "N ="},
@@ -163,11 +190,14 @@ constexpr BuiltInString kBuiltIn[] = {
     {7196, "Category Axis (X)"},
     {7197, "Category Axis (Z)"},
     {7205, "This page repeats another page."},
+    {7206, "The chart could not be drawn as it is set up. Choose another chart type or other variables."},
     {7207, "A unit may not be 0."},
     {7208, "The derived scale would need more than 3000 intervals."},
     {7209, "Other"},
     {7210, "hidden"},
     {7211, "Another window already uses the file %s. Cancel the save? (No chooses another name.)"},
+    {7212, "This chart has fewer than two categories: its type cannot be changed."},
+    {7213, "Change this chart to the chosen type?"},
     {7214, "Start of the axis"},
     {7215, "End of the axis"},
     {7216, "Top"},
@@ -204,6 +234,8 @@ constexpr BuiltInString kBuiltIn[] = {
     {7278, "Splines"},
     {7279, "Steps"},
     {7280, "Jumps"},
+    {7450, "The file %s could not be read."},
+    {7451, "No chart could be made from a data set of %s."},
 };
 
 std::map<int32_t, std::string>& Loaded() {
@@ -278,19 +310,46 @@ int32_t LoadResourceStrings(const std::string& folder) {
     return count;
 }
 
-std::string DefaultResourceFolder() {
-    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
+namespace {
+
+bool HoldsStrings(const std::string& folder) {
+    return access((folder + "/" + kResourceStringsFile).c_str(), R_OK) == 0;
+}
+
+// The folder of the running program, "" when it cannot be read.
+std::string ProgramFolder() {
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        std::string dir(exe, static_cast<size_t>(n));
-        for (int up = 0; up < 3; ++up) {
-            const size_t slash = dir.rfind('/');
-            if (slash == std::string::npos) break;
-            dir.resize(slash);
-            const std::string candidate = dir + "/resources";
-            if (access((candidate + "/" + kResourceStringsFile).c_str(), R_OK) == 0) return candidate;
-        }
+    if (n <= 0) return "";
+    const std::string path(exe, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+// The installed folder of a program installed into PREFIX/CE_INSTALLED_PROGRAMS, "" otherwise.
+std::string InstalledFolder(const std::string& programFolder) {
+    const std::string programs = std::string("/") + CE_INSTALLED_PROGRAMS;
+    if (programFolder.size() <= programs.size() ||
+        programFolder.compare(programFolder.size() - programs.size(), programs.size(), programs) != 0)
+        return "";
+    return programFolder.substr(0, programFolder.size() - programs.size()) + "/" + CE_INSTALLED_RESOURCES;
+}
+
+}  // namespace
+
+std::string DefaultResourceFolder() {
+    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
+    const std::string programFolder = ProgramFolder();
+    if (const std::string installed = InstalledFolder(programFolder); !installed.empty() && HoldsStrings(installed))
+        return installed;
+    if (HoldsStrings(CE_SOURCE_RESOURCES)) return CE_SOURCE_RESOURCES;
+    std::string dir = programFolder;
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        const std::string candidate = dir + "/resources";
+        if (HoldsStrings(candidate)) return candidate;
+        const size_t slash = dir.rfind('/');
+        if (slash == std::string::npos) break;
+        dir.resize(slash);
     }
     return "resources";
 }

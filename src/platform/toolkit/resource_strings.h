@@ -25,9 +25,11 @@ std::string ResStringText(int32_t id);
 // to kResourceStringMax characters) in place of the one the id had; other lines are skipped. Answers the number of texts read, or -1
 // when the file cannot be opened (the texts in use stay as they are).
 int32_t LoadResourceStrings(const std::string& folder);
-// The resources folder of this run: $CHARTENGINE_RESOURCES when set; else the first folder
-// "resources" beside the program or up to two levels above it that holds "strings.txt"; else
-// "resources" in the current directory.
+// The resources folder of this run: $CHARTENGINE_RESOURCES when set; else, of the folders the
+// build recorded, the installed one (share/chartengine/resources under the prefix of a program
+// installed into PREFIX/bin) and then the source tree's, the first that holds "strings.txt";
+// else the first folder "resources" beside the program or up to two levels above it that holds
+// it; else "resources" in the current directory.
 std::string DefaultResourceFolder();
 // Forgets what was read: the built-in texts alone are in use again.
 void ResetResourceStrings();

@@ -15,6 +15,7 @@ namespace {
 struct Model {
     std::map<WindowId, std::unique_ptr<WindowState>> windows;
     std::vector<WindowId> order;  // creation order
+    std::vector<WindowId> dialogs;  // back to front
     WindowId nextId = 1;
     WindowId active = 0;
     WindowId frame = 0;
@@ -28,6 +29,14 @@ Model& M() {
 
 FontMeasureHooks fontHooks;
 ModelObserver observer = nullptr;
+PresentedPictureHook presentedPictures = nullptr;
+
+void MoveToEnd(std::vector<WindowId>& ids, WindowId id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    ids.push_back(id);
+}
+
+bool IsDialogType(WindowType type) { return type == WindowType::ModalDialog || type == WindowType::ModelessDialog; }
 
 constexpr int32_t kDefaultWidth = 500, kDefaultHeight = 300;
 
@@ -83,6 +92,7 @@ WindowId CreateWindow(const WindowInit& init) {
     const WindowId id = w->id;
     m.windows[id] = std::move(w);
     m.order.push_back(id);
+    if (IsDialogType(init.type)) m.dialogs.push_back(id);
     if (parent) parent->children.push_back(id);
     NotifyModel(id, ModelChange::Created);
     return id;
@@ -109,6 +119,7 @@ void DestroyWindow(WindowId window) {
     DropEventsOf(window);
     m.windows.erase(window);
     m.order.erase(std::remove(m.order.begin(), m.order.end(), window), m.order.end());
+    m.dialogs.erase(std::remove(m.dialogs.begin(), m.dialogs.end(), window), m.dialogs.end());
     if (m.active == window) m.active = 0;
     if (m.frame == window) m.frame = 0;
 }
@@ -186,14 +197,15 @@ bool IsIconic(WindowId window) {
 void BringToFront(WindowId window) {
     WindowState* w = FindWindow(window);
     if (!w) return;
-    if (WindowState* parent = FindWindow(w->parent)) {
-        auto& c = parent->children;
-        c.erase(std::remove(c.begin(), c.end(), window), c.end());
-        c.push_back(window);
+    Model& m = M();
+    // A dialog's parent is its owner, which does not hold it: dialogs take turns among themselves.
+    if (IsDialogType(w->type)) {
+        MoveToEnd(m.dialogs, window);
+    } else if (WindowState* parent = FindWindow(w->parent)) {
+        MoveToEnd(parent->children, window);
     }
     NotifyModel(window, ModelChange::Front);
     const WindowId top = TopLevelOf(window);
-    Model& m = M();
     if (top == m.active) return;
     Event e;
     e.type = E_FOCUS;
@@ -204,6 +216,33 @@ void BringToFront(WindowId window) {
 }
 
 WindowId ActiveWindow() { return M().active; }
+
+std::vector<WindowId> DialogStack() { return M().dialogs; }
+
+bool IsDialogWindow(WindowId window) {
+    const WindowState* w = FindWindow(window);
+    return w && IsDialogType(w->type);
+}
+
+WinRect ScreenRect(WindowId window) {
+    const WindowState* w = FindWindow(window);
+    if (!w) return {};
+    WinRect r = w->rect;
+    for (const WindowState* p = IsDialogType(w->type) ? nullptr : FindWindow(w->parent); p;
+         p = IsDialogType(p->type) ? nullptr : FindWindow(p->parent)) {
+        r.left += p->rect.left;
+        r.right += p->rect.left;
+        r.top += p->rect.top;
+        r.bottom += p->rect.top;
+    }
+    return r;
+}
+
+void SetPresentedPictureHook(PresentedPictureHook hook) { presentedPictures = hook; }
+
+void TakePresentedPictures() {
+    if (presentedPictures) presentedPictures();
+}
 
 void InvalidateWindow(WindowId window) {
     WindowState* w = FindWindow(window);

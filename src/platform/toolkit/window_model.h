@@ -52,6 +52,8 @@ struct PictureBuffer {
     int32_t width = 0, height = 0, stride = 0;
     std::vector<uint8_t> pixels;
     int32_t updates = 0;  // how many times a driver drew it
+    // A presenter's picture of a window it draws itself holds the windows inside it as well.
+    bool withChildren = false;
 };
 
 // A window of a registered class (window_class.h): its class, its creation style and the class's
@@ -120,6 +122,22 @@ bool IsIconic(WindowId window);
 // (E_FOCUS lost to the old one, gained to the new one, both queued).
 void BringToFront(WindowId window);
 WindowId ActiveWindow();
+// The dialogs (modal and modeless), back to front: every dialog lies over every MDI child, as the
+// owned windows of the frame do; the one brought to front last is the front one.
+std::vector<WindowId> DialogStack();
+bool IsDialogWindow(WindowId window);
+// The window's client area in screen coordinates: its rectangle moved by those of the windows it
+// lies in, up to a top-level window or a dialog (whose rectangles are the screen's). Empty for an
+// unknown window.
+WinRect ScreenRect(WindowId window);
+
+// Windows a presenter draws itself (a dialog and its native controls, a push button) have no
+// driver: before a picture of windows is composed, the presenter gives them what it shows of
+// them. Without a presenter they keep the pictures they have (none).
+using PresentedPictureHook = void (*)();
+void SetPresentedPictureHook(PresentedPictureHook hook);
+void TakePresentedPictures();
+
 // Queues one E_UPDATE for the window (several invalidations before it is delivered make one).
 void InvalidateWindow(WindowId window);
 

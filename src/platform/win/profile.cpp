@@ -2,20 +2,21 @@
 #include "platform/win/profile.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/ini_cache.h"
 #include "platform/hostsvc/settings_folder.h"
 
 namespace win {
 
 namespace {
 
-hostsvc::IniFile Load(const char* file) {
-    hostsvc::IniFile ini;
-    ini.Load(hostsvc::SettingsPath(file ? file : kWinIni));  // a failed load leaves it empty
-    return ini;
+// The file as it is now; a file that cannot be read reads as empty.
+std::shared_ptr<const hostsvc::IniFile> Load(const char* file) {
+    auto ini = hostsvc::ReadIniCached(hostsvc::SettingsPath(file ? file : kWinIni));
+    return ini ? ini : std::make_shared<const hostsvc::IniFile>();
 }
 
 int16_t CopyText(const std::string& text, char* buffer, int16_t size) {
@@ -49,16 +50,16 @@ int16_t CopyNames(const std::vector<std::string>& names, char* buffer, int16_t s
 int16_t GetPrivateProfileString(const char* section, const char* key, const char* defaultText, char* buffer,
                                 int16_t size, const char* file) {
     if (!buffer || size < 1) return 0;
-    hostsvc::IniFile ini = Load(file);
-    if (!section) return CopyNames(ini.SectionNames(), buffer, size);
-    if (!key) return CopyNames(ini.KeyNames(section), buffer, size);
-    std::optional<std::string> value = ini.Get(section, key);
+    auto ini = Load(file);
+    if (!section) return CopyNames(ini->SectionNames(), buffer, size);
+    if (!key) return CopyNames(ini->KeyNames(section), buffer, size);
+    std::optional<std::string> value = ini->Get(section, key);
     return CopyText(value ? *value : std::string(defaultText ? defaultText : ""), buffer, size);
 }
 
 int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t defaultValue, const char* file) {
     if (!section || !key) return defaultValue;
-    std::optional<std::string> value = Load(file).Get(section, key);
+    std::optional<std::string> value = Load(file)->Get(section, key);
     if (!value) return defaultValue;
     const char* p = value->c_str();
     while (*p == ' ' || *p == '\t') ++p;
@@ -70,8 +71,9 @@ int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t defau
 int16_t WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {
     if (!section) return 0;
     std::string path = hostsvc::SettingsPath(file ? file : kWinIni);
-    hostsvc::IniFile ini;
-    if (!ini.Load(path)) return 0;  // never overwrite a file that could not be read
+    auto read = hostsvc::ReadIniCached(path);
+    if (!read) return 0;  // never overwrite a file that could not be read
+    hostsvc::IniFile ini = *read;
     if (!key) {
         ini.RemoveSection(section);
     } else if (!value) {
@@ -79,7 +81,7 @@ int16_t WritePrivateProfileString(const char* section, const char* key, const ch
     } else if (!ini.Set(section, key, value)) {
         return 0;
     }
-    return ini.Save(path) ? 1 : 0;
+    return hostsvc::SaveIniCached(ini, path) ? 1 : 0;
 }
 
 int16_t GetProfileString(const char* section, const char* key, const char* defaultText, char* buffer, int16_t size) {

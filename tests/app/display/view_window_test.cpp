@@ -43,6 +43,19 @@ TEST_F(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
     EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
 }
 
+// A chart that fails with a chart error, shown with --screenshot or --quit: its box is answered
+// as headless (printed, OK), and the command ends with 1 as `render` does.
+TEST_F(ViewWindow, AChartErrorBoxIsAnsweredAndTheCommandFails) {
+    support::WriteBytes(here.File("pie.hdf"), support::PieHostDataFile({4, -1, 3}));
+    for (const char* args : {"view pie.hdf --screenshot s.png", "view pie.hdf --quit", "view pie.hdf --screenshot s.png --quit"}) {
+        SCOPED_TRACE(args);
+        const support::AppRun r = support::RunApp(run_.program, args, run_.cd() + "timeout -s KILL 60 ");
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find("7181"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("chart error 4000"), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
     const std::string args = "view sample.hdf 1 --click 185,400 --screenshot ";
     support::AppRun onScreen = run_.OnScreen(args + "window.png");
@@ -70,12 +83,13 @@ TEST_F(ViewWindow, AClickOnTheScreenSelectsTheBarAsTheHeadlessClickDoes) {
 
 TEST_F(ViewWindow, TheToolStripsDrawTheirButtonsOnTheScreen) {
     const std::string args = "view sample.hdf 19 --size 1000x600 --whole --screenshot ";
-    support::AppRun onScreen = run_.OnScreen(args + "window.png");
+    support::AppRun onScreen = run_.OnScreen(args + "model.png --capture window.png");
     ASSERT_EQ(onScreen.status, 0) << onScreen.out;
     support::AppRun headless = run_.Headless(args + "picture.png");
     ASSERT_EQ(headless.status, 0) << headless.out;
     // The rotation-mode button pressed as GTK presses it; a turn button clicked on the screen.
-    support::AppRun rotating = run_.OnScreen("view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot r.png");
+    support::AppRun rotating =
+        run_.OnScreen("view sample.hdf 19 --press 5007 --press 5002 --whole --screenshot rm.png --capture r.png");
     ASSERT_EQ(rotating.status, 0) << rotating.out;
     gfx::RgbImage window, picture, tools;
     ASSERT_TRUE(gfx::ReadPngFile(here.File("window.png"), window));

@@ -222,5 +222,21 @@ TEST_F(SetUpTest, CategoryLabelsTakeEveryThirdNameWithALabelStepOfThree) {
     EXPECT_EQ(axis.labcontent, render::kStateToDraw);
 }
 
+TEST_F(SetUpTest, LongCategoryNamesKeepACutMarkAndTheirEnds) {
+    TableSpec t = Table({{"s", 23, {1, 1, 1}}});
+    t.categories = {"Temperature at station North", "Temperature at station South", "exactly twenty chars"};
+    Load(t);
+    Compute(6);
+    ASSERT_EQ(H().errorCode, 0);
+    render::CategoryAxisRec& axis = *C().categoryAxis;
+    axis.labcontent = render::kStateRecompute;
+    PopBuildCategoryLabels(axis);
+    ASSERT_NE(axis.labtext, nullptr);
+    const std::string labels(axis.labtext, 3 * 20);
+    EXPECT_EQ(labels.substr(0, 20), "Temperatu\x85tion North");
+    EXPECT_EQ(labels.substr(20, 20), "Temperatu\x85tion South");
+    EXPECT_EQ(labels.substr(40, 20), "exactly twenty chars");
+}
+
 }  // namespace
 }  // namespace charts::category::testing

@@ -249,6 +249,7 @@ TEST_F(PieClassTest, ThePatternCycleSkipsPatternOne) {
         Plot().Sector(i)->GetStyle(s);
         EXPECT_EQ(s.fillPattern, expected[i]) << i;
         EXPECT_EQ(s.color, 1) << i;
+        EXPECT_EQ(s.borderColor, 1) << i;  // outlined, so that no hatched slice merges with the paper
     }
 }
 

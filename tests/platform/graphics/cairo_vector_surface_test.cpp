@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -51,13 +53,41 @@ TEST(SvgSurface, SampleIsAnSvgDocumentDrawnTheSameEachTime) {
     EXPECT_TRUE(first == second) << "the same picture gave different SVG bytes";
 }
 
+// SOURCE_DATE_EPOCH set for the life of a scope, and unset again.
+class ScopedSourceDate {
+public:
+    explicit ScopedSourceDate(const char* seconds) { setenv("SOURCE_DATE_EPOCH", seconds, 1); }
+    ~ScopedSourceDate() { unsetenv("SOURCE_DATE_EPOCH"); }
+};
+
 TEST(PdfSurface, SampleIsAPdfDrawnTheSameEachTime) {
+    const ScopedSourceDate date("946684800");  // 2000-01-01, 00:00 UTC
     std::string first = Draw(kPdf, "sample-a.pdf", [](Canvas& c) { DrawSampleScene(c, 1); });
     std::string second = Draw(kPdf, "sample-b.pdf", [](Canvas& c) { DrawSampleScene(c, 1); });
     EXPECT_EQ(first.rfind("%PDF-", 0), 0u);
-    EXPECT_NE(first.find("20000101000000"), std::string::npos);  // the fixed creation date
+    EXPECT_NE(first.find("20000101000000"), std::string::npos);  // the date the variable gives
     EXPECT_EQ(CountOf(first, "/Type /Page\n") + CountOf(first, "/Type /Page "), 1u);
     EXPECT_TRUE(first == second) << "the same picture gave different PDF bytes";
+}
+
+// Without the variable (or with one that is no number of seconds) the date is the time of writing.
+TEST(PdfSurface, TheCreationDateIsTodayUnlessTheSourceDateIsSet) {
+    char today[16];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(today, sizeof today, "%Y%m%d", &utc);
+    unsetenv("SOURCE_DATE_EPOCH");
+    const std::string real = Draw(kPdf, "today.pdf", [](Canvas& c) { DrawSampleScene(c, 1); });
+    EXPECT_NE(real.find(std::string("/CreationDate (") + today), std::string::npos) << today;
+    EXPECT_EQ(real.find("20000101000000"), std::string::npos);
+    {
+        const ScopedSourceDate date("yesterday");
+        EXPECT_NE(Draw(kPdf, "bad-date.pdf", [](Canvas& c) { DrawSampleScene(c, 1); }).find(today), std::string::npos);
+    }
+    const ScopedSourceDate date("1000000000");  // 2001-09-09, 01:46:40 UTC
+    EXPECT_NE(Draw(kPdf, "epoch.pdf", [](Canvas& c) { DrawSampleScene(c, 1); }).find("/CreationDate (20010909014640"),
+              std::string::npos);
 }
 
 TEST(PdfSurface, NewPageStartsAnotherPageAndBandsDraw) {

@@ -1,7 +1,15 @@
 // INI files: the reading rules, edits that keep the rest of the file, and the safe rewrite.
 #include "platform/hostsvc/ini_file.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include <gtest/gtest.h>
+
+#include "platform/hostsvc/ini_cache.h"
 
 #include "support/scratch_folder.h"
 
@@ -52,7 +60,7 @@ TEST(IniFile, EditsKeepTheRestOfTheFile) {
     EXPECT_EQ(ini.Text(),
               "; leading comment\n"
               "orphan=before any section\n"
-              "[Intl]\n"
+              "[Intl]\r\n"
               "sThousand='\n"
               "sDecimal=second\n"
               "\n"
@@ -116,8 +124,68 @@ TEST(IniFile, DamagedOrUnreadableFiles) {
     dir.Write("big.ini", std::string(IniFile::kMaxBytes + 1, 'a'));
     EXPECT_FALSE(ini.Load(dir.File("big.ini")));
     EXPECT_EQ(ini.Text(), "");
+    EXPECT_EQ(ini.LoadError(), "it is larger than 1 MB");
     std::filesystem::create_directory(dir.File("dir.ini"));
     EXPECT_FALSE(ini.Load(dir.File("dir.ini")));
+    EXPECT_EQ(ini.LoadError(), "it is a folder");
+}
+
+// What is not a regular file is refused at once: a FIFO (opened without waiting for a writer),
+// a device, a link that names itself.
+TEST(IniFile, OnlyRegularFilesAreRead) {
+    support::ScratchFolder dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.ini"));
+    std::filesystem::create_symlink("self.ini", dir.File("self.ini"));
+    IniFile ini;
+    for (const char* name : {"fifo.ini", "zero.ini"}) {
+        EXPECT_FALSE(ini.Load(dir.File(name))) << name;
+        EXPECT_EQ(ini.LoadError(), "it is not a regular file") << name;
+    }
+    EXPECT_FALSE(ini.Load(dir.File("self.ini")));
+    EXPECT_NE(ini.LoadError(), "");
+}
+
+// Lines end at CR, LF or CR LF alike, and keep their ends when the file is written back; a new
+// line takes the file's first line end.
+TEST(IniFile, LineEndsOfEveryKind) {
+    for (const std::string end : {"\r", "\n", "\r\n"}) {
+        IniFile ini;
+        ini.Parse("[S]" + end + "k=v" + end + "j=w");
+        EXPECT_EQ(ini.Get("S", "k"), "v");
+        EXPECT_EQ(ini.Get("S", "j"), "w");
+        ASSERT_TRUE(ini.Set("S", "n", "1"));
+        EXPECT_EQ(ini.Text(), "[S]" + end + "k=v" + end + "j=w" + end + "n=1" + end);
+    }
+    IniFile mixed;
+    mixed.Parse("[S]\r\na=1\rb=2\n");
+    ASSERT_TRUE(mixed.Set("S", "a", "3"));
+    EXPECT_EQ(mixed.Text(), "[S]\r\na=3\rb=2\n");
+}
+
+// A settings file is parsed once for every change on the disk, not for every lookup.
+TEST(IniCache, ParsedOncePerChange) {
+    support::ScratchFolder dir;
+    const std::string path = dir.File("app.ini");
+    // A file read within moments of its change is read again at the next lookup (the file
+    // system's clock is coarse): the test lets that moment pass.
+    const auto writeAged = [&](const std::string& text) {
+        dir.Write("app.ini", text);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    };
+    writeAged("[S]\nk=1\n");
+    const auto first = hostsvc::ReadIniCached(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Get("S", "k"), "1");
+    EXPECT_EQ(hostsvc::ReadIniCached(path).get(), first.get());
+    writeAged("[S]\nk=22\n");
+    const auto second = hostsvc::ReadIniCached(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Get("S", "k"), "22");
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(hostsvc::ReadIniCached(path), nullptr);
+    EXPECT_EQ(hostsvc::IniRefusal(), path + ": it is a folder");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_png.h"
+#include "platform/toolkit/gtk/gtk_widget_picture.h"
 #include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 
@@ -512,6 +513,19 @@ bool DialogScreenshot(WindowId dialog, const std::string& pngFile) {
     GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
     if (!pixels) return false;
     return SavePixbufPng(pixels, pngFile);
+}
+
+void TakeDialogPictures() {
+    for (auto& [id, d] : dialogs)
+        if (WindowState* w = FindWindow(id); w && gtk_widget_get_mapped(d.window)) TakeWidgetPicture(d.window, *w);
+}
+
+void RaiseDialogs() {
+    for (WindowId id : DialogStack()) {
+        auto d = dialogs.find(id);
+        GdkWindow* gdk = d == dialogs.end() ? nullptr : gtk_widget_get_window(d->second.window);
+        if (gdk && gtk_widget_get_mapped(d->second.window)) gdk_window_raise(gdk);
+    }
 }
 
 void DialogsStop() {

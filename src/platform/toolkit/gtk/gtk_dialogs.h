@@ -13,6 +13,10 @@ namespace toolkit::gtk {
 // true when the window was one of theirs.
 bool DialogObserve(WindowId window, ModelChange change);
 bool DialogScreenshot(WindowId dialog, const std::string& pngFile);
+// Every dialog's picture as GTK draws it (its controls within it).
+void TakeDialogPictures();
+// The dialogs over every other window of the screen, in the model's order.
+void RaiseDialogs();
 // Destroys every dialog widget.
 void DialogsStop();
 // One step of a person at a modal dialog: waits for GTK's next event.

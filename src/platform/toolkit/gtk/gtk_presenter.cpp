@@ -16,6 +16,7 @@
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
 #include "platform/toolkit/gtk/gtk_png.h"
+#include "platform/toolkit/gtk/gtk_widget_picture.h"
 #include "platform/toolkit/menus.h"
 #include "platform/toolkit/window_class.h"
 
@@ -31,6 +32,7 @@ struct Shown {
     GtkWidget* box = nullptr;
     GtkWidget* area = nullptr;     // the drawing area of a child window, or a window's push button
     bool button = false;           // area is a push button (a control of an engine window)
+    int menuHeight = 0;            // the menu bar's height over an MDI child's layout
     int paints = 0;
 };
 
@@ -258,6 +260,14 @@ void FillMenuBar(WindowId id, Shown& s) {
     gtk_widget_show_all(s.menuBar);
 }
 
+// Without a window manager the screen puts an MDI child where the model says: its client area
+// (the layout under the menu bar) at the model's screen rectangle, so that the dialogs, which
+// open at the model's places, lie over it as they do in the model.
+void PlaceDocument(const WindowState& w, int menuHeight) {
+    const WinRect r = ScreenRect(w.id);
+    gtk_window_move(GTK_WINDOW(ShownOf(w.id)->window), r.left, r.top - menuHeight);
+}
+
 void ShowDocument(const WindowState& w) {
     Shown s;
     s.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -279,6 +289,8 @@ void ShowDocument(const WindowState& w) {
     int menuHeight = 0, natural = 0;
     if (!w.menu.popups.empty()) gtk_widget_get_preferred_height(slot.menuBar, &menuHeight, &natural);
     gtk_window_set_default_size(GTK_WINDOW(s.window), w.rect.Width(), w.rect.Height() + natural);
+    slot.menuHeight = natural;
+    PlaceDocument(w, natural);
     gtk_widget_show(s.box);
     gtk_widget_show(s.fixed);
     if (w.visible) gtk_widget_show(s.window);
@@ -368,6 +380,7 @@ void Moved(const WindowState& w, Shown& s) {
             if (Shown* c = ShownOf(child); c && FindWindow(child)) Moved(*FindWindow(child), *c);
         return;
     }
+    PlaceDocument(w, s.menuHeight);
     GtkAllocation a;
     gtk_widget_get_allocation(s.fixed, &a);
     if (a.width != w.rect.Width() || a.height != w.rect.Height()) {
@@ -448,6 +461,8 @@ void Observe(WindowId id, ModelChange change) {
             return;
         case ModelChange::Front:
             if (s->window && !followingScreenFocus) gtk_window_present(GTK_WINDOW(s->window));
+            // The dialogs stay over the MDI children, as the model stacks them.
+            RaiseDialogs();
             return;
         case ModelChange::Created:
         case ModelChange::Destroyed:
@@ -478,6 +493,13 @@ gboolean AdvanceClock(gpointer) {
     return G_SOURCE_CONTINUE;
 }
 
+// The pictures of what GTK draws itself: the dialogs and the push buttons of engine windows.
+void DrawPresentedPictures() {
+    TakeDialogPictures();
+    for (auto& [id, s] : shown)
+        if (WindowState* w = FindWindow(id); w && s.button && gtk_widget_get_mapped(s.area)) TakeWidgetPicture(s.area, *w);
+}
+
 }  // namespace
 
 bool PresenterStart() {
@@ -485,6 +507,7 @@ bool PresenterStart() {
     if (!gtk_init_check(nullptr, nullptr)) return false;
     running = true;
     SetModelObserver(&Observe);
+    SetPresentedPictureHook(&DrawPresentedPictures);
     InstallGtkMessageHandler();
     SetScreenModalStep(&DialogScreenStep);
     for (WindowId id : AllWindows()) Observe(id, ModelChange::Created);
@@ -530,13 +553,26 @@ bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
                       pngFile);
 }
 
-bool PresenterWindowScreenshot(WindowId document, const std::string& pngFile) {
+bool PresenterScreenCapture(WindowId document, const std::string& pngFile) {
     const Shown* s = ShownOf(document);
     if (!s || !s->fixed || !gtk_widget_get_realized(s->fixed)) return false;
     GtkAllocation a;
     gtk_widget_get_allocation(s->fixed, &a);
     GdkWindow* bin = gtk_layout_get_bin_window(GTK_LAYOUT(s->fixed));
-    return SavePixbuf(bin ? gdk_pixbuf_get_from_window(bin, 0, 0, a.width, a.height) : nullptr, pngFile);
+    if (!bin) return false;
+    // What is queued to be drawn is drawn first (GTK paints at its frame clock's next frames),
+    // and the server has it.
+    const gint64 until = g_get_monotonic_time() + 200 * 1000;
+    while (g_get_monotonic_time() < until) {
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+        g_usleep(10 * 1000);
+    }
+    gdk_display_sync(gdk_window_get_display(bin));
+    int x = 0, y = 0;
+    gdk_window_get_origin(bin, &x, &y);
+    // The screen itself: whatever lies over the window (a dialog) is in the picture as it shows.
+    GdkWindow* root = gdk_screen_get_root_window(gdk_window_get_screen(bin));
+    return SavePixbuf(gdk_pixbuf_get_from_window(root, x, y, a.width, a.height), pngFile);
 }
 
 bool PresenterClickWindow(WindowId window) {
@@ -553,6 +589,7 @@ bool PresenterClickWindow(WindowId window) {
 void PresenterStop() {
     if (!running) return;
     SetModelObserver(nullptr);
+    SetPresentedPictureHook(nullptr);
     RemoveGtkMessageHandler();
     SetScreenModalStep(nullptr);
     if (clockSource) g_source_remove(clockSource);

@@ -29,9 +29,10 @@ bool PresenterDialogScreenshot(WindowId dialog, const std::string& pngFile);
 // Clicks the left button at (x, y) of the window's drawing area: a press and a release as GDK
 // button events, through GTK's own event handling; false when the window is not on the screen.
 bool PresenterClick(WindowId window, int x, int y);
-// Writes what the screen shows of an MDI child's client area (every window in it) as a PNG;
-// false when it is not on the screen or the file cannot be written.
-bool PresenterWindowScreenshot(WindowId document, const std::string& pngFile);
+// Writes what the screen shows where an MDI child's client area is, read from the screen itself
+// (a window lying over it, such as a palette, shows in the picture); false when the child is not
+// on the screen or the file cannot be written.
+bool PresenterScreenCapture(WindowId document, const std::string& pngFile);
 // Clicks a window inside an MDI child at its middle: a push button as GTK clicks it, any other
 // as PresenterClick; false when it is not on the screen.
 bool PresenterClickWindow(WindowId window);
