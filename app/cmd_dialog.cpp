@@ -16,6 +16,7 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "display_commands.h"
 #include "output_file.h"
 #include "controls/active_window_events.h"
 #include "controls/controls_lifecycle.h"
@@ -206,7 +207,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return toolkit::ScriptFailures().empty() ? 0 : 1;
 }
 
-const bool registered = app::RegisterCommand(
-    {"dialog", "dialog ID [--open N=V] [--script F]", "open a dialog by resource id, scripted or on the screen", &Run});
+const bool registered = app::RegisterDisplayCommand(app::kDialogCommand, &Run);
 
 }  // namespace
