@@ -19,6 +19,7 @@
 #include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
+#include "display_commands.h"
 #include "output_file.h"
 #include "data_sets.h"
 #include "host/app_quit.h"
@@ -332,10 +333,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return status;
 }
 
-const bool registered = app::RegisterCommand(
-    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y] [--press ID]... [--whole] [--capture OUT] [--size WxH] [--quit]",
-     "show data set N (default 1) of a host data file, or a chart file, in a window; a click selects a part, a press "
-     "presses a tool strip's button",
-     &Run});
+const bool registered = app::RegisterDisplayCommand(app::kViewCommand, &Run);
 
 }  // namespace

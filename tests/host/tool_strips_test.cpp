@@ -11,6 +11,7 @@
 #include "host/view_state_fields.h"
 #include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/model_dump.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/toolkit/native_window_procs.h"
@@ -178,6 +179,8 @@ TEST_F(ToolStripsTest, TheToolBarEnablesTheButtonsThatApplyToItsChart) {
         {"bars", 0, false, true},     {"pie", 14, false, false},     {"histogram", 3, false, false},
         {"boxplot", 11, false, true}, {"3-D scatter", 17, true, false}, {"3-D bars", 18, true, false},
     };
+    // The chart windows' menu bars come from the resources, which this test reads itself.
+    ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
     for (const Case& c : cases) {
         host::ChartWindow* w = Open(sources_.at(c.dataSet));
         ASSERT_TRUE(w && w->View() && w->ToolBar()) << c.name;

@@ -147,9 +147,6 @@ bool WriteBytes(const std::string& path, const Bytes& b);
 Bytes ReadBytes(const std::string& path);  // empty when the file cannot be read
 
 // Raw corruptions of a built file.
-// A host data file of one pie data set: one series over the cases, labelled "case 1", ...
-Bytes PieHostDataFile(const std::vector<double>& values);
-
 namespace corrupt {
 void SetLong(Bytes& b, size_t offset, int32_t v);
 Bytes BadMagic(Bytes b);                  // first long 30001
