@@ -146,10 +146,10 @@ Bytes SingleDataSetFile(const DataSet& d, int32_t rows, int32_t columns, int32_t
 bool WriteBytes(const std::string& path, const Bytes& b);
 Bytes ReadBytes(const std::string& path);  // empty when the file cannot be read
 
-// Raw corruptions of a built file.
 // A host data file of one pie data set: one series over the cases, labelled "case 1", ...
 Bytes PieHostDataFile(const std::vector<double>& values);
 
+// Raw corruptions of a built file.
 namespace corrupt {
 void SetLong(Bytes& b, size_t offset, int32_t v);
 Bytes BadMagic(Bytes b);                  // first long 30001
