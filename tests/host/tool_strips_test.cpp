@@ -11,6 +11,7 @@
 #include "host/view_state_fields.h"
 #include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/model_dump.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/toolkit/native_window_procs.h"
@@ -28,6 +29,8 @@ class ToolStripsTest : public ChartWindowTest {
 protected:
     void SetUp() override {
         ChartWindowTest::SetUp();
+        // The menu rules are read from the windows' menus: the shipped ones.
+        ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
         toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
         toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
     }
