@@ -10,6 +10,7 @@
 #include "charts/category/category_slots.h"
 #include "charts/pie/pie_chart.h"
 #include "data_sets.h"
+#include "host/chart_factory.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
@@ -185,6 +186,11 @@ bool ChartSourceOf(const RenderRequest& r, const std::string& command, std::stri
     *name = source.name;
     *type = source.chartType;
     *fromFile = source.fromFile();
+    // A data set stays loaded for the chart window, which takes it without a second load.
+    if (!*fromFile) {
+        host::ChartSourceKeepLoaded(name->c_str());
+        return true;
+    }
     CloseChartSource(source);
     return true;
 }

@@ -25,6 +25,7 @@
 #include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
+#include "display_commands.h"
 #include "data_sets.h"
 #include "output_file.h"
 #include "host/app_quit.h"
@@ -584,10 +585,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return status;
 }
 
-const bool registered = app::RegisterCommand(
-    {"carousel",
-     "carousel FILE... [--prod NAME [--pictures]] [--batch DIR] [--save-all DIR [--prefix P]] [--print OUT.pdf] "
-     "[--click X,Y] [--screenshot OUT.png] [--size WxH] [--quit]",
-     "show the charts of host data files in the carousel; save, print or keep them", &Run});
+const bool registered = app::RegisterDisplayCommand(app::kCarouselCommand, &Run);
 
 }  // namespace

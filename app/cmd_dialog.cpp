@@ -16,10 +16,11 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "display_commands.h"
 #include "output_file.h"
 #include "controls/active_window_events.h"
 #include "controls/controls_lifecycle.h"
-#include "dialogs/dialog_samples.h"
+#include "dialog_samples.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/help_trace.h"
 #include "platform/hostsvc/host_services.h"
@@ -71,9 +72,9 @@ void BeforeAction(toolkit::WindowId dialog, size_t remaining) {
     shot->failed = !shot->taken;
 }
 
-void PrintOpenings(const dialogs::DialogSample& s) {
+void PrintOpenings(const app::DialogSample& s) {
     std::printf("dialog %d (%s) opens with:\n", s.resourceId, s.title);
-    for (const dialogs::SampleOpening& o : s.openings) std::printf("  --open %s=%d\n", o.name, o.value);
+    for (const app::SampleOpening& o : s.openings) std::printf("  --open %s=%d\n", o.name, o.value);
 }
 
 int Usage() {
@@ -94,7 +95,7 @@ bool ReadFile(const std::string& name, std::string* text) {
 }
 
 // NAME=VALUE onto the opening of that name; false when there is none or the value is no short.
-bool SetOpening(const dialogs::DialogSample& s, const std::string& arg, std::vector<int16_t>* values) {
+bool SetOpening(const app::DialogSample& s, const std::string& arg, std::vector<int16_t>* values) {
     const size_t eq = arg.find('=');
     if (eq == std::string::npos) return false;
     const std::string name = arg.substr(0, eq), text = arg.substr(eq + 1);
@@ -115,15 +116,15 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     const int32_t id = idText.size() <= 5 && idText.find_first_not_of("0123456789") == std::string::npos
                            ? std::atoi(idText.c_str())
                            : -1;
-    const dialogs::DialogSample* sample = id > 0 ? dialogs::FindDialogSample(id) : nullptr;
+    const app::DialogSample* sample = id > 0 ? app::FindDialogSample(id) : nullptr;
     if (!sample) {
         std::fprintf(stderr, "chartengine dialog: no dialog '%s'; these can be opened:", idText.c_str());
-        for (const dialogs::DialogSample& s : dialogs::DialogSamples()) std::fprintf(stderr, " %d", s.resourceId);
+        for (const app::DialogSample& s : app::DialogSamples()) std::fprintf(stderr, " %d", s.resourceId);
         std::fprintf(stderr, "\n");
         return 1;
     }
     std::vector<int16_t> values;
-    for (const dialogs::SampleOpening& o : sample->openings) values.push_back(o.value);
+    for (const app::SampleOpening& o : sample->openings) values.push_back(o.value);
     std::string scriptFile, screenshot;
     bool active = true;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -184,7 +185,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     Shot theShot{screenshot};
     shot = screenshot.empty() ? nullptr : &theShot;
     toolkit::SetScriptActionHook(shot ? &BeforeAction : nullptr);
-    const dialogs::SampleRun run = sample->run(nullptr, values);
+    const app::SampleRun run = sample->run(nullptr, values);
     toolkit::SetScriptActionHook(nullptr);
     shot = nullptr;
     hostsvc::SetTraceSink(nullptr);
@@ -206,7 +207,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return toolkit::ScriptFailures().empty() ? 0 : 1;
 }
 
-const bool registered = app::RegisterCommand(
-    {"dialog", "dialog ID [--open N=V] [--script F]", "open a dialog by resource id, scripted or on the screen", &Run});
+const bool registered = app::RegisterDisplayCommand(app::kDialogCommand, &Run);
 
 }  // namespace

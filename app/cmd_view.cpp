@@ -1,13 +1,14 @@
 // `chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole]
-// [--size WxH] [--quit]`:
+// [--capture OUT.png] [--size WxH] [--quit]`:
 // shows data set N (default 1) of a host data file, or a chart file, in a chart window until the
 // user closes it. A click selects the chart part under the mouse, a second click deselects it, a
 // double click edits it. --click clicks once at pixel (X, Y) of the chart view when the chart is
 // drawn (on a screen through a real button event); --press presses the tool strip's button of the
 // control id (in the order given, after the click); --screenshot writes the view's picture (with
-// --whole the window's client area: tool strip and view) once it has been drawn (and clicked)
-// and exits; --size gives the window's client size; --quit quits the application once the chart
-// is drawn (and clicked and written), as Ctrl+Q does. On a display the window is a real one
+// --whole the window's picture of its client area: tool strip, view and the dialogs over it, as the
+// screen stacks them) once it has been drawn (and clicked) and exits; --capture also writes what
+// the X server shows where the client area is; --size gives the window's client size; --quit
+// quits the application once the chart is drawn (and clicked and written), as Ctrl+Q does. On a display the window is a real one
 // (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "arguments.h"
 #include "chart_render.h"
 #include "command.h"
+#include "display_commands.h"
 #include "output_file.h"
 #include "data_sets.h"
 #include "host/app_quit.h"
@@ -212,8 +214,8 @@ bool Step(void* context) {
 }
 
 constexpr const char* kUsage =
-    "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] [--size WxH] "
-    "[--quit]\n";
+    "usage: chartengine view FILE [N] [--screenshot OUT.png] [--click X,Y] [--press ID]... [--whole] "
+    "[--capture OUT.png] [--size WxH] [--quit]\n";
 
 int Usage() { return app::UsageError("view", kUsage); }
 
@@ -331,10 +333,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return status;
 }
 
-const bool registered = app::RegisterCommand(
-    {"view", "view FILE [N] [--screenshot OUT] [--click X,Y] [--press ID]... [--whole] [--size WxH] [--quit]",
-     "show data set N (default 1) of a host data file, or a chart file, in a window; a click selects a part, a press "
-     "presses a tool strip's button",
-     &Run});
+const bool registered = app::RegisterDisplayCommand(app::kViewCommand, &Run);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "files/chart_file_format.h"
+#include "host/chart_factory.h"
 #include "host/host_loop.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
@@ -124,6 +125,7 @@ bool ListDataSets(const std::string& command, const std::string& file, model::Da
 
 void HostDataSession::End() {
     host::HostCloseWindows();
+    host::ChartSourceKeepLoaded(nullptr);
     model::DmReleaseCurrent();
     model::HdfCleanUp();
 }

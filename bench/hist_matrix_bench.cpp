@@ -13,21 +13,13 @@
 
 #include "platform/hostsvc/workdir.h"
 #include "support/host_data_writer.h"
+#include "support/point_noise.h"
 
 namespace {
 
 namespace rec = support::rec;
 
-class Noise {
-public:
-    double Next() {
-        state_ = state_ * 1103515245u + 12345u;
-        return ((state_ >> 8) & 0xffff) / 65535.0 - 0.5;
-    }
-
-private:
-    uint32_t state_ = 12345u;
-};
+using Noise = support::PointNoise;
 
 std::string WriteHistogram(const std::string& path) {
     support::DataSet d{1, {rec::DataSetTitle("Histogram"), rec::ChartKind(5), rec::XScaleSetting(1),

@@ -1,7 +1,7 @@
 // A scatterplot of 100,000 points (one pair, markers and a regression line) from a host data file
 // to a PNG picture through the direct engine path. One iteration is one chart: load, compute,
 // prepare, draw and the picture written. With SCATTER_BENCH_DATA naming a folder, the host data
-// file and the same points as CSV ("x,y" lines) are left there for bench/compare_gnuplot.sh.
+// file and the same points as CSV ("x,y" lines) are left there for other plotting programs.
 #include "chart_render.h"
 #include "drawn_chart.h"
 

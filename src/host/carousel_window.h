@@ -87,7 +87,6 @@ public:
     int32_t OnCloseQuery() override;
     void OnClose() override;
     void OnSize(int32_t width, int32_t height) override;
-    void OnUpdate() override {}
     void OnFocusGained() override;
     void OnAppEvent(toolkit::EventMessage& message) override;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "charts/category/category_slots.h"
 #include "files/chart_file.h"
@@ -69,13 +70,32 @@ scene::Chart* CreateForHook(int32_t window, const char* sourceFile, char* nameOu
     return chart;
 }
 
+// The data set the host has loaded to learn its chart type, left loaded for the next opening.
+std::string& KeptSource() {
+    static std::string name;
+    return name;
+}
+
+// True when the source is the data set left loaded and it is loaded still (its template and
+// matrix current); the source is no longer kept either way.
+bool TakeKeptSource(const char* sourceName) {
+    const bool kept = !KeptSource().empty() && KeptSource() == sourceName;
+    KeptSource().clear();
+    return kept && model::DtGetTemplate() && model::DmGetCurrentMatrix();
+}
+
 }  // namespace
+
+void ChartSourceKeepLoaded(const char* sourceName) { KeptSource() = sourceName ? sourceName : ""; }
 
 int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, int32_t* chartType, int16_t* chartFileFlag) {
     *chartFile = nullptr;
     if (!sourceName || !*sourceName) return kSourceFailed;
-    if (model::DtCreate() != kSourceOpen) return kSourceFailed;
-    const int16_t loaded = model::HdfLoadDataSet(sourceName);
+    int16_t loaded = kSourceOpen;
+    if (!TakeKeptSource(sourceName)) {
+        if (model::DtCreate() != kSourceOpen) return kSourceFailed;
+        loaded = model::HdfLoadDataSet(sourceName);
+    }
     if (loaded == kSourceOpen) {
         *chartType = ChartTypeOfKind(model::DtGetChartType());
         if (std::getenv("DATADMP")) model::DmDumpAll();

@@ -26,6 +26,10 @@ inline constexpr int32_t kSourceFailed = 5;
 // template, no file). With DATADMP set the data of a data set are dumped.
 int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, int32_t* chartType, int16_t* chartFileFlag);
 
+// Leaves the data set just loaded (its template and matrix current) for the next ChartSourceOpen
+// of that name, which then takes it as it stands instead of loading it again; null forgets it.
+void ChartSourceKeepLoaded(const char* sourceName);
+
 // Constructs the chart of the type for the window and builds it: the colour table, the records
 // of the source (ChartFillFromSource), the default chart font, the colour map of the window's
 // chart segment, the parts. Null when the type has no class or the constructor failed; the chart

@@ -15,6 +15,7 @@
 #include "host/view_state_fields.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
+#include "platform/toolkit/window_paint.h"
 #include "platform/win/metafile.h"
 #include "render/style_apply.h"
 
@@ -442,6 +443,10 @@ void ChartWindow::OnAppEvent(toolkit::EventMessage& message) {
         return;
     }
     HostRequest(message);
+}
+
+void ChartWindow::OnUpdate() {
+    toolkit::DrawClientRect(GetXvtWindow(), toolkit::kStdBrushWhite, toolkit::kStdPenGrey);
 }
 
 void ChartWindow::OnSize(int32_t width, int32_t height) {

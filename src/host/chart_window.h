@@ -80,7 +80,8 @@ public:
     int32_t OnCloseQuery() override;
     void OnClose() override;
     void OnSize(int32_t width, int32_t height) override;
-    void OnUpdate() override {}
+    // Fills the client rectangle (standard brush 1) and outlines it (standard pen 4).
+    void OnUpdate() override;
     void OnFocusGained() override {}
     void OnCommand(int32_t id) override;
 

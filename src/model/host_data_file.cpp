@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/host_data_record.h"
 #include "model/host_data_set.h"
 #include "platform/hostsvc/workdir.h"
 #include "util/block_limit.h"
@@ -111,6 +112,7 @@ int32_t HdfTempFileCount() { return static_cast<int32_t>(TempFiles().size()); }
 
 void HdfCleanUp() {
     if (DataSetStreamRec* current = HdfGetCurrentDataSet()) DataSetStreamFree(current, 1);
+    HdfFreeSpareRecord();
     std::vector<std::string> names;
     names.swap(TempFiles());
     for (const std::string& name : names) util::FileDelete(name.c_str());

@@ -473,27 +473,43 @@ int16_t HdfApplyItemType(DataMatrix* matrix, const DataSetStreamRec* dataSet, in
     return kStatusDone;
 }
 
-DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
-    if (!dataSet) return nullptr;
+namespace {
+
+// The data set kept in memory holds every field of the split's scan, its sizes among them
+// (DataSetStreamReadSizes answers them): it needs no scan of its own. One read back from its
+// file stores only its sizes, and the fill pass reads the other fields as the whole data set
+// gives them (so that every load of it loads the same): it is scanned.
+bool ScannedBySplit(DataSetStreamRec* dataSet) {
+    int32_t rows = 0, columns = 0, series = 0;
+    return dataSet->inMemory && DataSetStreamReadSizes(dataSet, &rows, &columns, &series);
+}
+
+// The sizing scan over every record of the data set.
+void ScanSizes(DataSetStreamRec* dataSet) {
     DataSetStreamResetScan(dataSet);
     DataSetStreamRewind(dataSet);
-    int64_t bytes = 0;  // of the data set's records, headers included
     while (HdfStatusGood()) {
         HdfRecordRec* record = HdfNextRecord(dataSet);
         if (!record) {
             if (HdfStatusGood()) HdfSetError(kHdfErrShortRead);
             break;
         }
-        bytes += kHdfRecordHeaderSize + std::max(record->length, 0);
         DataSetStreamScan(dataSet, record);
         bool end = record->tag == kTagEndOfDataSet;
         HdfFreeRecord(record);
         if (end) break;
     }
+    if (HdfStatusGood()) DataSetStreamComputeSizes(dataSet);
+}
+
+}  // namespace
+
+DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
+    if (!dataSet) return nullptr;
+    if (!ScannedBySplit(dataSet)) ScanSizes(dataSet);
     if (!HdfStatusGood()) return nullptr;
-    DataSetStreamComputeSizes(dataSet);
     const int64_t cells = static_cast<int64_t>(dataSet->rows) * dataSet->columns;
-    const int64_t held = std::max(kHdfMaxCells, bytes * kHdfCellsPerByte);
+    const int64_t held = std::max(kHdfMaxCells, dataSet->recordBytes * kHdfCellsPerByte);
     DataMatrix* matrix = cells <= held ? DataMatrix::Create(dataSet->rows, dataSet->columns) : nullptr;
     if (!matrix) {
         HdfSetError(kHdfErrStoreFailed);

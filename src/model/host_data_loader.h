@@ -18,11 +18,12 @@ struct DataSetStreamRec;
 // by name and load the same.
 int16_t HdfLoadDataSet(const char* name);
 
-// Clears the data set's scan fields, scans the whole data set (error 181 without a 190 record)
-// and creates a matrix of its sizes (error 351 when it cannot be created or would pass
-// the bound of kHdfMaxCells and kHdfCellsPerByte); null on failure.
+// Creates a matrix of the data set's sizes: for the data set kept in memory those the split's
+// scan left (DataSetStreamReadSizes), else those of a sizing scan of the whole data set (its
+// scan fields cleared first; error 181 without a 190 record); error 351 when it cannot be created
+// or would pass the bound of kHdfMaxCells and kHdfCellsPerByte; null on failure.
 DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet);
-// The fill pass over the records of a scanned data set, from the stream's position.
+// The fill pass over the records of a sized data set, from the stream's position.
 void HdfFillDataSet(DataSetStreamRec* dataSet, DataMatrix* matrix);
 // The item types of record 280; answers 6.
 int16_t HdfApplyItemType(DataMatrix* matrix, const DataSetStreamRec* dataSet, int32_t type);

@@ -23,6 +23,31 @@ bool FieldFits(const HdfRecordRec& r, int32_t offset, int32_t width) {
     return offset >= 0 && static_cast<int64_t>(offset) + width <= HdfPayloadSize(r);
 }
 
+// The record freed last, kept for the next read.
+HdfRecordRec* g_spare = nullptr;
+
+HdfRecordRec* NewRecord() {
+    HdfRecordRec* record = g_spare;
+    g_spare = nullptr;
+    if (record) {
+        *record = HdfRecordRec{0, 0, 0, nullptr, record->block, record->capacity};
+        return record;
+    }
+    record = static_cast<HdfRecordRec*>(HdfAlloc(sizeof(HdfRecordRec)));
+    if (record) *record = HdfRecordRec{0, 0, 0, nullptr};
+    return record;
+}
+
+// The record's payload of `length` bytes (1 to the largest payload), in its block.
+uint8_t* PayloadBlock(HdfRecordRec& record, int32_t length) {
+    if (record.capacity < length) {
+        HdfFree(record.block);
+        record.block = static_cast<uint8_t*>(HdfAlloc(length));
+        record.capacity = record.block ? length : 0;
+    }
+    return record.block;
+}
+
 }  // namespace
 
 int32_t HdfGetLong(const uint8_t* p) {
@@ -42,12 +67,11 @@ bool HdfTagAccepted(int32_t tag) {
 
 HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
     if (!stream || !HdfStatusGood()) return nullptr;
-    HdfRecordRec* record = static_cast<HdfRecordRec*>(HdfAlloc(sizeof(HdfRecordRec)));
+    HdfRecordRec* record = NewRecord();
     if (!record) {
         HdfSetError(kHdfErrNoRecordMemory);
         return nullptr;
     }
-    *record = HdfRecordRec{0, 0, 0, nullptr};
     while (HdfStatusGood()) {
         uint8_t header[kHdfRecordHeaderSize];
         if (HdfStreamRead(stream, header, kHdfRecordHeaderSize) < kHdfRecordHeaderSize) {
@@ -61,7 +85,7 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
             record->dataSetId = HdfGetLong(header + 4);
             record->length = length;
             if (length <= 0) return record;
-            record->payload = length > kHdfMaxPayload ? nullptr : static_cast<uint8_t*>(HdfAlloc(length));
+            record->payload = length > kHdfMaxPayload ? nullptr : PayloadBlock(*record, length);
             if (!record->payload) {
                 HdfSetError(kHdfErrNoRecordMemory);
                 break;
@@ -85,8 +109,21 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
 
 void HdfFreeRecord(HdfRecordRec* record) {
     if (!record) return;
-    HdfFree(record->payload);
+    if (!record->block && record->payload) HdfFree(record->payload);  // a payload of its own
+    record->payload = nullptr;
+    if (!g_spare) {
+        g_spare = record;
+        return;
+    }
+    HdfFree(record->block);
     HdfFree(record);
+}
+
+void HdfFreeSpareRecord() {
+    if (!g_spare) return;
+    HdfFree(g_spare->block);
+    HdfFree(g_spare);
+    g_spare = nullptr;
 }
 
 bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {

@@ -12,7 +12,9 @@ struct HdfRecordRec {
     int32_t tag;
     int32_t dataSetId;
     int32_t length;     // as the file gives it; 0 or negative means no payload
-    uint8_t* payload;   // exactly the payload's bytes, null when there is none
+    uint8_t* payload;   // the payload's bytes (length of them), null when there is none
+    uint8_t* block = nullptr;  // the reader's payload block, kept across reads (payload lies in it)
+    int32_t capacity = 0;      // bytes of the block
 };
 
 // The tags the reader returns; every other tag is skipped.
@@ -22,8 +24,12 @@ bool HdfTagAccepted(int32_t tag);
 // a payload above 65000 bytes, 181 when a header or payload cannot be read whole (a skipped
 // record that runs past the end included), 211 when the header cannot be passed. Nothing is
 // read while the status is 5.
+// A pass reads one record after another: the last record freed is kept, with its payload block,
+// for the next read, so that a pass allocates only for a payload longer than any before it.
 HdfRecordRec* HdfReadRecord(HdfStreamRec* stream);
 void HdfFreeRecord(HdfRecordRec* record);  // null is ignored
+// Frees the record kept for the next read (at shut-down).
+void HdfFreeSpareRecord();
 
 // The payload's byte count (0 for a length of 0 or less).
 inline int32_t HdfPayloadSize(const HdfRecordRec& r) { return r.payload && r.length > 0 ? r.length : 0; }

@@ -1,6 +1,7 @@
 // Data-set streams, opening and checking host data files, the sizing scan.
 #include "model/host_data_set.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/host_data_file.h"
@@ -126,6 +127,7 @@ int16_t DataSetStreamScan(DataSetStreamRec* dataSet, const HdfRecordRec* record)
     if (!dataSet || !record) return 1;
     int32_t v = 0;
     bool hasLong = HdfPayloadLong(*record, 0, &v);
+    dataSet->recordBytes += kHdfRecordHeaderSize + std::max(record->length, 0);
     switch (record->tag) {
         case 50:
             if (hasLong) dataSet->seriesCount = v;
@@ -167,6 +169,7 @@ void DataSetStreamResetScan(DataSetStreamRec* dataSet) {
     dataSet->rowCount = dataSet->rows = dataSet->columns = 0;
     dataSet->xScaleSetting = dataSet->seriesCount = dataSet->groupedLayout = dataSet->valuesPerSeries = 0;
     dataSet->nameVariable = dataSet->controlVariable = dataSet->hidden = 0;
+    dataSet->recordBytes = 0;
 }
 
 void DataSetStreamComputeSizes(DataSetStreamRec* dataSet) {

@@ -24,6 +24,7 @@ struct DataSetStreamRec {
     int16_t controlVariable;   // record 280 with value 1
     int16_t hidden;            // record 210
     int16_t inMemory;          // 1 kept in memory (written with spill 0), 0 spooled to its file
+    int64_t recordBytes;       // of the records scanned, headers included
 };
 
 // The checked host data file as a stream, or null with the error set (231 no file, 111 the

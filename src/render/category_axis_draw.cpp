@@ -82,8 +82,8 @@ void DrawTitle3d(CategoryAxisRec& a, const ChartTypeBlockRec* block, const std::
     if (a.axpos != 1 && a.axpos != 3) return;
     constexpr float kTitleGap = 100, kTurnShare = 0.3f;
     float rowHeight = 0;
-    const int32_t rows = a.qlabels == 1 ? FloorLabelRows(a, block, layout, options, &rowHeight) : 0;
-    const float labelHeight = rows * rowHeight;
+    if (a.qlabels == 1) FloorLabelStep(a, block, layout, options, &rowHeight);
+    const float labelHeight = a.qlabels == 1 ? rowHeight : 0;
     TextBox box;
     int32_t alignment = 5;
     TextMeasureUnrotated(title.c_str(), static_cast<int32_t>(title.size()), a.ttlstyle, 0, &alignment, 1, 0, 0, box.x,
@@ -379,13 +379,12 @@ float FloorLabelRow(const PlotLayoutRec& layout) {
     return static_cast<float>(layout.plotY0 - kFloorLabelGap / LayoutBar3dScreenScale(layout));
 }
 
-int32_t FloorLabelRows(CategoryAxisRec& a, const ChartTypeBlockRec* block, const PlotLayoutRec& layout,
+int32_t FloorLabelStep(CategoryAxisRec& a, const ChartTypeBlockRec* block, const PlotLayoutRec& layout,
                        const ChartOptionsRec& options, float* rowHeight) {
     constexpr float kRowGap = 40;
-    constexpr double kMaxRows = 3;
     // A step along a floor edge at the usual view (45 degrees about the vertical, 15 above the
-    // floor) moves this share of its length across the screen and this share up or down.
-    constexpr double kAcross = 0.7071, kUpDown = 0.1830;
+    // floor) moves this share of its length across the screen.
+    constexpr double kAcross = 0.7071;
     float height = 0, width = 0;
     LayoutMeasureTextHeight("Xg", 2, a.labstyle, &height, layout, options);
     *rowHeight = height + kRowGap;
@@ -396,10 +395,7 @@ int32_t FloorLabelRows(CategoryAxisRec& a, const ChartTypeBlockRec* block, const
     const int32_t every = a.labevery > 1 ? a.labevery : 1;
     const double step = length / n * every * LayoutBar3dScreenScale(layout);
     if (!(step > 0)) return 1;
-    const int32_t rows = static_cast<int32_t>(std::clamp(std::ceil(width / (step * kAcross)), 1.0, kMaxRows));
-    // Neighbours in different rows stand a label's height apart whichever way the edge slopes.
-    if (rows > 1) *rowHeight += static_cast<float>(step * kUpDown);
-    return rows;
+    return static_cast<int32_t>(std::clamp(std::ceil(width / (step * kAcross)), 1.0, static_cast<double>(n)));
 }
 
 int32_t CategoryPositions3d(int32_t axpos, const ChartTypeBlockRec* block, const PlotLayoutRec& layout,

@@ -63,11 +63,11 @@ void CategoryAxisInsertTick3d(int32_t axpos, float position, const PlotLayoutRec
 inline constexpr float kFloorLabelGap = 150;
 // The floor labels' anchor height in the 3-D box of the layout.
 float FloorLabelRow(const PlotLayoutRec& layout);
-// The rows the labels of a 3-D bar chart's floor axis are dealt into, label i in row i mod n (1 to
-// 3): as many as keep the widest label inside its neighbours' spacing where the box stands at
-// 45 degrees to the viewer, the usual view; rowHeight receives the step between rows (layout
-// units on the screen).
-int32_t FloorLabelRows(CategoryAxisRec& axis, const ChartTypeBlockRec* typeBlock, const PlotLayoutRec& layout,
+// The step between the drawn labels of a 3-D bar chart's floor axis, which stand in one row in
+// axis order: every k-th label from the first, k the least step (1 to the label count) that keeps
+// the widest label inside its neighbours' spacing where the box stands at 45 degrees to the
+// viewer, the usual view; rowHeight receives the row's height (layout units on the screen).
+int32_t FloorLabelStep(CategoryAxisRec& axis, const ChartTypeBlockRec* typeBlock, const PlotLayoutRec& layout,
                        const ChartOptionsRec& options, float* rowHeight);
 
 // The category positions of a 3-D bar chart's axis (1 along the width, 3 along the depth) into

@@ -222,7 +222,8 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
 
     TextApplyStyle(style, options);
     TextSetAlignment(s.alignment);
-    const int32_t step = threeD                    ? 1
+    float rowHeight = 0;
+    const int32_t step = threeD                    ? FloorLabelStep(a, block, layout, options, &rowHeight)
                          : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
                                                   : LabelStep(row, s, style, layout, options);
     a.labelstep = step;
@@ -230,17 +231,13 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
 
-    // The floor labels of the 3-D bars are dealt into rows where their neighbours stand close.
-    float rowHeight = 0;
-    const int32_t rows = threeD ? FloorLabelRows(a, block, layout, options, &rowHeight) : 1;
-    const double rowDrop = threeD ? rowHeight / LayoutBar3dScreenScale(layout) : 0;
     int32_t drawn = 0, seen = 0;
     for (int32_t i = 0; i < count; ++i) {
         const std::string& text = row.texts[i];
         if (text.empty()) continue;
         if (seen++ % step != 0) continue;
         const float p = positions[i];
-        const double y3d = places.row1 - rowDrop * (i % rows);
+        const double y3d = places.row1;
         if (threeD && a.axpos == 1) {
             InsertBackAndFront(p, p, y3d, layout.plot3dLow, layout.plot3dHigh, text, s);
         } else if (threeD && a.axpos == 3) {

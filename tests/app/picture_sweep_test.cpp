@@ -72,9 +72,7 @@ protected:
         file.AddDataSet(Renumbered(LongTitles()));
         file.AddDataSet(Renumbered(SecondAxis(sample[1])));
         file.AddDataSet(Renumbered(SecondAxis(sample[0])));
-        for (const support::DataSet& d : {support::IslandAreas(), support::CityPrecipitation(),
-                                          support::VirginiaDeaths(), support::CarMeasurements(),
-                                          support::CarsInThreeD(), support::LungDeaths()}) {
+        for (const support::DataSet& d : support::ClassicDataSets()) {
             const support::DataSet numbered = Renumbered(d);
             classic_.push_back(numbered.id);
             file.AddDataSet(numbered);
@@ -147,7 +145,7 @@ protected:
     support::ScratchFolder work_, settings_, files_;
     std::string path_;
     int32_t count_ = 0;
-    std::vector<int32_t> classic_;  // the classic data sets: islands, cities, deaths, cars, cars in 3-D, lungs
+    std::vector<int32_t> classic_;  // the data sets of ClassicDataSets, in its order
 };
 
 // A drawn text that begins with the prefix, or null.
@@ -218,6 +216,19 @@ TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
         if (named && !chartText) ++cities;
     }
     EXPECT_GE(cities, 12);
+}
+
+// A 3-D bar chart of 7 x 5 named cells turned four ways: every axis title and label whole and
+// apart at the sizes a reader looks at.
+TEST_F(PictureSweep, TurnedThreeDimensionalBarsKeepTheirTextsApart) {
+    const int32_t phones = classic_[4];
+    const int32_t turns[][3] = {{0, 0, 0}, {30, -40, 0}, {20, 60, 0}, {-20, 30, 0}};
+    for (const auto& turn : turns)
+        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}}) {
+            SCOPED_TRACE("turn " + std::to_string(turn[0]) + "," + std::to_string(turn[1]) + "," +
+                         std::to_string(turn[2]) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            Check(phones, s, "sweep.png", turn);
+        }
 }
 
 }  // namespace

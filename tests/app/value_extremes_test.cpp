@@ -93,16 +93,16 @@ TEST_F(ValueExtremes, ChartsThatCannotBeScaledFailWithTheirError) {
         DataSet data;
         const char* error;
     } cases[] = {
-        {"e300.png", Bars(1e300), "chart error 10 (message 7144: "},
-        {"e308.png", Bars(std::numeric_limits<double>::max() / 5), "chart error 10 (message 7144: "},
-        {"e-300.png", Bars(1e-300), "chart error 10 (message 7144: "},
-        {"all-missing.png", Bars(-99, true), "chart error 2015 (message 7184: "},
-        {"no-cells.png", Bars(0, false, false), "chart error 2015 (message 7184: "},
-        {"scatter-missing.png", Scatter({{-99, -99}, {kNaN, kInf}}, false), "chart error 1018 (message 7184: "},
+        {"e300.png", Bars(1e300), "chart error 10 (message 7144"},
+        {"e308.png", Bars(std::numeric_limits<double>::max() / 5), "chart error 10 (message 7144"},
+        {"e-300.png", Bars(1e-300), "chart error 10 (message 7144"},
+        {"all-missing.png", Bars(-99, true), "chart error 2015 (message 7184"},
+        {"no-cells.png", Bars(0, false, false), "chart error 2015 (message 7184"},
+        {"scatter-missing.png", Scatter({{-99, -99}, {kNaN, kInf}}, false), "chart error 1018 (message 7184"},
         {"scatter-e300.png", Scatter({{1e300, 2}}), "chart error 1002"},
-        {"hist-missing.png", Histogram({-99, kNaN}, false), "chart error 10 (message 7144: "},
-        {"hist-e300.png", Histogram({1e300}), "chart error 10 (message 7144: "},
-        {"cloud-missing.png", Scatter3d({{-99, -99, -99}, {kNaN, -99, kInf}}), "chart error 1018 (message 7184: "},
+        {"hist-missing.png", Histogram({-99, kNaN}, false), "chart error 10 (message 7144"},
+        {"hist-e300.png", Histogram({1e300}), "chart error 10 (message 7144"},
+        {"cloud-missing.png", Scatter3d({{-99, -99, -99}, {kNaN, -99, kInf}}), "chart error 1018 (message 7184"},
         {"cloud-e300.png", Scatter3d({someCells, {2, 2, 2}}), "chart error 9"},
     };
     for (const Case& c : cases) {

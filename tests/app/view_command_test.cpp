@@ -81,6 +81,26 @@ uint32_t Pixel(const gfx::RgbImage& image, int x, int y) {
     return (static_cast<uint32_t>(image.rgb[at]) << 16) | (image.rgb[at + 1] << 8) | image.rgb[at + 2];
 }
 
+// Headless, --whole shows a palette over the chart (its face and swatches), and the screen's
+// capture is refused; a button that does not apply to the chart cannot be pressed.
+TEST_F(ViewCommand, TheWholeWindowShowsAnOpenPaletteAndNoCaptureWithoutAScreen) {
+    ASSERT_EQ(Run("view sample.hdf 1 --whole --screenshot plain.png").status, 0);
+    const support::AppRun palette = Run("view sample.hdf 1 --press 5001 --whole --screenshot palette.png");
+    ASSERT_EQ(palette.status, 0) << palette.out;
+    gfx::RgbImage plain, open;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("plain.png"), plain));
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("palette.png"), open));
+    // The colour palette (300 x 198) centred on the 1024 x 768 screen, the window's client area at (4, 24).
+    EXPECT_EQ(Pixel(open, 362 - 4 + 5, 217 - 24 + 5), 0xF6F5F4u);
+    EXPECT_NE(Pixel(plain, 362 - 4 + 5, 217 - 24 + 5), 0xF6F5F4u);
+    const support::AppRun capture = Run("view sample.hdf 1 --whole --screenshot c.png --capture s.png");
+    EXPECT_NE(capture.status, 0);
+    EXPECT_NE(capture.out.find("--capture needs a display"), std::string::npos) << capture.out;
+    const support::AppRun rotation = Run("view sample.hdf 1 --press 5013 --whole --screenshot r.png");
+    EXPECT_NE(rotation.status, 0);
+    EXPECT_NE(rotation.out.find("no enabled button 5013"), std::string::npos) << rotation.out;
+}
+
 TEST_F(ViewCommand, TheWholeWindowShowsTheToolStripAndAPressEntersRotationMode) {
     // The 3-D bar chart at 500 x 400: the tool bar, then the rotation tool window after its button.
     ASSERT_EQ(Run("view sample.hdf 19 --size 500x400 --whole --screenshot bar.png").status, 0);

@@ -2,6 +2,7 @@
 // and leave nothing behind, and the chart file's records read into the chart built for it.
 #include "host/chart_factory.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -10,6 +11,8 @@
 #include "host/chart_kinds.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
+#include "model/host_data_file.h"
+#include "model/host_data_loader.h"
 #include "model/matrix_handles.h"
 #include "render/style_apply.h"
 #include "scene/chart_classes.h"
@@ -47,6 +50,32 @@ TEST_F(ChartWindowTest, ADataSetGivesItsChartWithTheColoursAndTheTemplateSpent) 
     EXPECT_EQ(model::DtGetTemplate(), nullptr);
     EXPECT_EQ(scene::MatrixUseCount(c->dataMatrix), 1);
     delete chart;
+}
+
+// A data set the host loaded to learn its chart type is taken as it stands by the next opening
+// of that name: its file is gone, so a second load would fail. Kept once only, and for no
+// other name.
+TEST_F(ChartWindowTest, ADataSetLeftLoadedOpensWithoutASecondLoad) {
+    const char* source = sources_[0].c_str();
+    FILE* chartFile = nullptr;
+    int32_t type = -1;
+    int16_t fromFile = 0;
+    ASSERT_EQ(model::DtCreate(), 6);
+    ASSERT_EQ(model::HdfLoadDataSet(source), model::kHdfGood);
+    host::ChartSourceKeepLoaded(source);
+    ASSERT_EQ(std::remove(source), 0);
+    ASSERT_EQ(host::ChartSourceOpen(source, &chartFile, &type, &fromFile), host::kSourceOpen);
+    EXPECT_EQ(type, 6);
+    EXPECT_EQ(chartFile, nullptr);
+    EXPECT_NE(model::DtGetTemplate(), nullptr);
+    model::DmReleaseCurrent();
+    EXPECT_EQ(host::ChartSourceOpen(source, &chartFile, &type, &fromFile), host::kSourceFailed);
+
+    ASSERT_EQ(model::DtCreate(), 6);
+    ASSERT_EQ(model::HdfLoadDataSet(sources_[1].c_str()), model::kHdfGood);
+    host::ChartSourceKeepLoaded(sources_[1].c_str());
+    EXPECT_EQ(host::ChartSourceOpen(source, &chartFile, &type, &fromFile), host::kSourceFailed);
+    model::DmReleaseCurrent();
 }
 
 TEST_F(ChartWindowTest, ASourceThatGivesNoChartLeavesNothingOpen) {

@@ -29,8 +29,6 @@ class ToolStripsTest : public ChartWindowTest {
 protected:
     void SetUp() override {
         ChartWindowTest::SetUp();
-        // The menu rules are read from the windows' menus: the shipped ones.
-        ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
         toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
         toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
     }
@@ -181,6 +179,8 @@ TEST_F(ToolStripsTest, TheToolBarEnablesTheButtonsThatApplyToItsChart) {
         {"bars", 0, false, true},     {"pie", 14, false, false},     {"histogram", 3, false, false},
         {"boxplot", 11, false, true}, {"3-D scatter", 17, true, false}, {"3-D bars", 18, true, false},
     };
+    // The chart windows' menu bars come from the resources, which this test reads itself.
+    ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
     for (const Case& c : cases) {
         host::ChartWindow* w = Open(sources_.at(c.dataSet));
         ASSERT_TRUE(w && w->View() && w->ToolBar()) << c.name;
@@ -350,6 +350,27 @@ TEST_F(ToolStripsTest, BothStripsPaintLightGrey) {
         const uint32_t pixel = p.pixels[at] | (p.pixels[at + 1] << 8) | (p.pixels[at + 2] << 16);
         EXPECT_EQ(pixel, 0xC0C0C0u);
     }
+}
+
+// Every window of a chart window is painted: the window itself white within a grey outline
+// (under the strip and the view), after any update.
+TEST_F(ToolStripsTest, TheChartWindowPaintsItsClientRectangle) {
+    host::ChartWindow* w = Open(sources_[kBarDataSet]);
+    ASSERT_TRUE(w && w->View());
+    toolkit::InvalidateWindow(w->GetXvtWindow());
+    toolkit::DispatchPendingEvents();
+    const toolkit::PictureBuffer& p = toolkit::FindWindow(w->GetXvtWindow())->picture;
+    ASSERT_GT(p.updates, 0);
+    const toolkit::WinRect client = toolkit::GetClientRect(w->GetXvtWindow());
+    ASSERT_EQ(p.width, client.Width());
+    ASSERT_EQ(p.height, client.Height());
+    auto at = [&](int x, int y) {
+        const size_t i = static_cast<size_t>(y) * p.stride + static_cast<size_t>(x) * 4;
+        return static_cast<uint32_t>(p.pixels[i] | (p.pixels[i + 1] << 8) | (p.pixels[i + 2] << 16));
+    };
+    EXPECT_EQ(at(0, 0), 0x808080u);
+    EXPECT_EQ(at(p.width - 1, p.height - 1), 0x808080u);
+    EXPECT_EQ(at(p.width / 2, p.height / 2), 0xFFFFFFu);
 }
 
 TEST_F(ToolStripsTest, AStripWhoseButtonCannotBeMadeClosesAndTheWindowGoesOn) {

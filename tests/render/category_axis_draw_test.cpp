@@ -392,15 +392,15 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
     axis().axpos = 1;
     Draw();
     float rowHeight = 0;
-    const int32_t rows = FloorLabelRows(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
+    FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
     ASSERT_GT(rowHeight, 0);
     const std::string path = gfx::FullPathOf(axis().ttlsid);
     const auto back = Texts(Dump(path + "/Back")), front = Texts(Dump(path + "/Front"));
     ASSERT_EQ(back.size(), 1u);
     ASSERT_EQ(front.size(), 1u);
     EXPECT_FLOAT_EQ(back[0].x, (f.layout.plotX0 + f.layout.plotX1) / 2);
-    // Below every row of labels, measured on the screen.
-    EXPECT_LT(back[0].y, FloorLabelRow(f.layout) - rows * rowHeight / LayoutBar3dScreenScale(f.layout));
+    // Below the row of labels, measured on the screen.
+    EXPECT_LT(back[0].y, FloorLabelRow(f.layout) - rowHeight / LayoutBar3dScreenScale(f.layout));
     EXPECT_EQ(back[0].z, 1000);
     EXPECT_EQ(front[0].z, 4000);
     // Along the depth the copies stand at the plot's two sides; the height axis has no title.
@@ -418,9 +418,9 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
     EXPECT_EQ(axis().ttlsid, 0);
 }
 
-// Floor labels wider than their spacing on the screen are dealt into rows, neighbours in
-// different rows; narrow ones keep one row.
-TEST_F(CategoryAxis, WideFloorLabelsAreDealtIntoRows) {
+// Floor labels wider than their spacing on the screen are thinned: every k-th one stands in the
+// one row, in axis order; narrow ones are all drawn.
+TEST_F(CategoryAxis, WideFloorLabelsAreThinnedInAxisOrder) {
     f.header.chartType = 20;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.bar3d.widthCount = 6;
@@ -430,16 +430,22 @@ TEST_F(CategoryAxis, WideFloorLabelsAreDealtIntoRows) {
     axis().axpos = 1;
     float rowHeight = 0;
     SetLabels({"A", "B", "C", "D", "E", "F"});
-    EXPECT_EQ(FloorLabelRows(axis(), &f.typeBlock, f.layout, f.options, &rowHeight), 1);
-    SetLabels({"A long first label", "A long second one", "Third of them", "Fourth of them", "Fifth", "Sixth"});
-    const int32_t rows = FloorLabelRows(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
-    ASSERT_GE(rows, 2);
-    ASSERT_LE(rows, 3);
+    EXPECT_EQ(FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight), 1);
+    const std::vector<std::string> names = {"A long first label", "A long second one", "Third of them",
+                                            "Fourth of them", "Fifth", "Sixth"};
+    SetLabels(names);
+    const int32_t step = FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
+    ASSERT_GE(step, 2);
     Draw();
     const auto back = Texts(Dump(gfx::FullPathOf(axis().labsid) + "/Back"));
-    ASSERT_EQ(back.size(), 6u);
-    for (size_t i = 1; i < back.size(); ++i) EXPECT_NE(back[i].y, back[i - 1].y);
-    EXPECT_FLOAT_EQ(back[0].y, back[rows].y);
+    ASSERT_EQ(back.size(), static_cast<size_t>((6 + step - 1) / step));
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].text, names[i * step]);
+        EXPECT_FLOAT_EQ(back[i].y, back[0].y);
+        if (i > 0) {
+            EXPECT_GT(back[i].x, back[i - 1].x);
+        }
+    }
 }
 
 TEST_F(CategoryAxis, OrdinalOfACategory) {

@@ -255,21 +255,6 @@ Bytes ReadBytes(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Bytes PieHostDataFile(const std::vector<double>& values) {
-    const int32_t n = static_cast<int32_t>(values.size());
-    DataSet d{1, {rec::DataSetTitle("Pie"), rec::ChartKind(1), rec::SeriesCount(1), rec::RowCount(n),
-                  rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
-                  rec::ColumnLabel(1, "Value")}};
-    for (int32_t i = 0; i < n; ++i) {
-        d.records.push_back(rec::RowLabel(i + 1, "case " + std::to_string(i + 1)));
-        d.records.push_back(rec::Cell(i + 1, 1, values[static_cast<size_t>(i)]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    HostDataFile file;
-    file.AddDataSet(d);
-    return file.Build();
-}
-
 namespace corrupt {
 
 void SetLong(Bytes& b, size_t offset, int32_t v) {

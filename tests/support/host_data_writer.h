@@ -146,9 +146,6 @@ Bytes SingleDataSetFile(const DataSet& d, int32_t rows, int32_t columns, int32_t
 bool WriteBytes(const std::string& path, const Bytes& b);
 Bytes ReadBytes(const std::string& path);  // empty when the file cannot be read
 
-// A host data file of one pie data set: one series over the cases, labelled "case 1", ...
-Bytes PieHostDataFile(const std::vector<double>& values);
-
 // Raw corruptions of a built file.
 namespace corrupt {
 void SetLong(Bytes& b, size_t offset, int32_t v);

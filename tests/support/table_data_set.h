@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/host_data_writer.h"
 
@@ -16,5 +17,8 @@ double TableValue(int32_t category, int32_t series);
 
 DataSet TableDataSet(const std::string& title, int32_t hostKind, int32_t series, int32_t categories,
                      int32_t representation);
+
+// A host data file of one pie data set: one series over the cases, case i labelled "case i".
+Bytes PieHostDataFile(const std::vector<double>& values);
 
 }  // namespace support

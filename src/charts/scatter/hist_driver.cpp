@@ -215,6 +215,7 @@ void HistDataPass(ChartContextRec& c) {
     }
     double low = 1e38, high = -1e38;
     int32_t distinct = 0;
+    HistDistinctIndex index;
     std::vector<double> xs, ws;
     model::DmResetCaseCursor();
     for (;;) {
@@ -227,8 +228,9 @@ void HistDataPass(ChartContextRec& c) {
         }
         const double w = model::DataCaseWeight(b.caseWeighting);
         if (model::DmValueMissing(x, missing)) continue;
-        if (!HistDistinctContains(static_cast<float>(x), distinct, b.distinctValues))
-            HistDistinctAdd(static_cast<float>(x), kDistinctCapacity, &distinct, b.distinctValues);
+        const float value = static_cast<float>(x);
+        if (!index.Contains(value) && HistDistinctAdd(value, kDistinctCapacity, &distinct, b.distinctValues) == 0)
+            index.Add(value);
         low = std::min(low, x), high = std::max(high, x);
         xs.push_back(x), ws.push_back(w);
     }

@@ -129,6 +129,14 @@ bool HistDistinctContains(float value, int32_t count, const float* table) {
     return false;
 }
 
+bool HistDistinctIndex::Contains(float value) const {
+    // The first entry not below value - tolerance is the only one that can lie within reach.
+    const double low = static_cast<double>(value) - kDistinctTolerance;
+    auto at = values_.lower_bound(static_cast<float>(low));
+    while (at != values_.end() && static_cast<double>(*at) < low) ++at;
+    return at != values_.end() && std::fabs(static_cast<double>(*at) - value) <= kDistinctTolerance;
+}
+
 int32_t HistDistinctAdd(float value, int32_t capacity, int32_t* count, float* table) {
     if (*count >= capacity) return 1;
     int32_t i = (*count)++;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 
 #include "render/chart_context.h"
 
@@ -41,6 +42,17 @@ bool HistDistinctContains(float value, int32_t count, const float* table);
 // Appends the value (answers 1 when the table is full) and moves it towards the front by
 // exchanges, so that every value stays in the table.
 int32_t HistDistinctAdd(float value, int32_t capacity, int32_t* count, float* table);
+
+// The entries of a distinct-value table kept sorted beside it, so that asking for a value takes
+// log time: Contains answers as HistDistinctContains on the table's entries.
+class HistDistinctIndex {
+public:
+    bool Contains(float value) const;
+    void Add(float value) { values_.insert(value); }
+
+private:
+    std::set<float> values_;
+};
 
 // The weighted moments of the first variable: N, the mean and the standard deviation (system-
 // missing when N is 0, or 1 or less). The sums are taken about the first valid value, so a large

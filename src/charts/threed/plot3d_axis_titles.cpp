@@ -159,7 +159,36 @@ void PlaceCopy(const TitleCopy& copy, const Box3d& b) {
     }
 }
 
+// The anchor of the first text of the title copy at `path`; false without one.
+bool TitleAnchor(const std::string& path, gfx::Point* at) {
+    if (!gfx::SegmentExists(path)) return false;
+    const std::vector<gfx::Key> texts = Contents(path, "text");
+    std::string content;
+    return !texts.empty() && gfx::ShowText(texts[0], at, &content);
+}
+
 }  // namespace
+
+void Plot3dPlaceFloorTitles(int32_t titleKey, int32_t labelsKey, int32_t along, const render::PlotLayoutRec& layout) {
+    if (titleKey == 0 || gfx::FullPathOf(titleKey).empty()) return;
+    const Box3d b = BoxOf(layout);
+    const std::string title = gfx::FullPathOf(titleKey) + "/";
+    const std::string labels = labelsKey != 0 ? gfx::FullPathOf(labelsKey) + "/" : std::string();
+    for (const char* name : {"Back", "Front"}) {
+        gfx::Point at;
+        if (!TitleAnchor(title + name, &at)) continue;
+        // The floor edge the copy stands beside: along the axis, at the copy's own side.
+        TitleCopy copy{title + name, labels.empty() ? std::string() : labels + name, {}, {}};
+        if (along == 0) {
+            copy.e0 = {b.x0, b.y0, at.z};
+            copy.e1 = {b.x1, b.y0, at.z};
+        } else {
+            copy.e0 = {at.x, b.y0, b.z0};
+            copy.e1 = {at.x, b.y0, b.z1};
+        }
+        PlaceCopy(copy, b);
+    }
+}
 
 void Plot3dPlaceAxisTitles(const render::ChartContextRec& c) {
     if (!c.layout || !c.axes3d) return;

@@ -133,27 +133,32 @@ void SeparateAtTheCorner(const std::string& first, const std::string& third) {
 
 void Plot3dThinAxisLabels(const render::ChartContextRec& c) {
     if (!c.layout || !c.axes3d) return;
-    std::string copies[2];
+    std::string floor[2];
     for (int k : {0, 2}) {
         const render::ScaleAxisRec& a = c.axes3d[k];
         if ((a.axpos3d != 1 && a.axpos3d != 3) || a.labsid == 0) continue;
-        const std::string labels = gfx::FullPathOf(a.labsid);
-        if (labels.empty()) continue;
-        copies[k / 2] = labels;
-        for (const char* name : {"Back", "Front"}) ThinCopy(labels + "/" + name, a.axpos3d == 3 ? 2 : 0);
+        floor[a.axpos3d == 3 ? 1 : 0] = gfx::FullPathOf(a.labsid);
     }
     // The vertical axis, seen from high above, crowds its labels too.
     const render::ScaleAxisRec& v = c.axes3d[1];
     const std::string vertical = v.axpos3d == 2 && v.labsid != 0 ? gfx::FullPathOf(v.labsid) : std::string();
+    Plot3dThinLabelCopies(floor[0], floor[1], vertical);
+}
+
+void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, const std::string& vertical) {
+    if (!width.empty())
+        for (const char* name : {"Back", "Front"}) ThinCopy(width + "/" + name, 0);
+    if (!depth.empty())
+        for (const char* name : {"Back", "Front"}) ThinCopy(depth + "/" + name, 2);
     if (!vertical.empty())
         for (const char* name : {"Y1", "Y2", "Y3", "Y4"}) ThinCopy(vertical + "/" + name, 1);
-    if (!copies[0].empty() && !copies[1].empty())
+    if (!width.empty() && !depth.empty())
         for (const char* first : {"Back", "Front"})
             for (const char* third : {"Back", "Front"})
-                SeparateAtTheCorner(copies[0] + "/" + first, copies[1] + "/" + third);
+                SeparateAtTheCorner(width + "/" + first, depth + "/" + third);
     // The vertical axis stands on a corner of the floor too.
     if (vertical.empty()) return;
-    for (const std::string& floor : copies) {
+    for (const std::string& floor : {width, depth}) {
         if (floor.empty()) continue;
         for (const char* copy : {"Back", "Front"})
             for (const char* edge : {"Y1", "Y2", "Y3", "Y4"}) SeparateAtTheCorner(floor + "/" + copy, vertical + "/" + edge);
@@ -161,4 +166,3 @@ void Plot3dThinAxisLabels(const render::ChartContextRec& c) {
 }
 
 }  // namespace charts::threed
-

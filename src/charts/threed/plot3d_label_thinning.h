@@ -1,6 +1,8 @@
 // The labels of the 3-D scatterplot's axes thinned where the view crowds them.
 #pragma once
 
+#include <string>
+
 #include "render/chart_context.h"
 
 namespace charts::threed {
@@ -15,5 +17,10 @@ namespace charts::threed {
 // the floor, the axis showing more labels also leaves out those that meet a label of the other.
 // Call it once the view's camera is set; it does nothing without a layout or axes.
 void Plot3dThinAxisLabels(const render::ChartContextRec& c);
+
+// The same for the label segments at the paths (empty: none) of a floor axis along the width (x),
+// one along the depth (z), each with copies "Back" and "Front", and a vertical axis with copies
+// "Y1" to "Y4".
+void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, const std::string& vertical);
 
 }  // namespace charts::threed

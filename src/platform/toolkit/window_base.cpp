@@ -9,6 +9,7 @@
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/memory.h"
 #include "platform/toolkit/resource_strings.h"
+#include "platform/toolkit/window_paint.h"
 #include "platform/win/system_metrics.h"
 
 namespace toolkit {
@@ -108,6 +109,10 @@ void WindowBase::ReleaseRecord() {
 
 void WindowBase::OnCommand(int32_t id) {
     if (WindowBase* parent = Parent()) parent->OnCommand(id);
+}
+
+void WindowBase::OnUpdate() {
+    if (rec_) DrawClientRect(rec_->xvtWindow, kStdBrushWhite, kStdPenHollow);
 }
 
 int32_t WindowBase::Dispatch(const Event& e) {

@@ -57,7 +57,8 @@ public:
     virtual int32_t OnCloseQuery() { return 1; }
     virtual void OnClose() {}
     virtual void OnSize(int32_t /*width*/, int32_t /*height*/) {}
-    virtual void OnUpdate() {}
+    // Slot 5: paints the client rectangle in the window's background (standard brush 1, no outline).
+    virtual void OnUpdate();
     virtual void OnFocusGained() {}
     virtual void OnFocusLost() {}
     virtual void OnMouseMove(int32_t /*x*/, int32_t /*y*/) {}

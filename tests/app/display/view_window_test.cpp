@@ -12,6 +12,7 @@
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
+#include "support/table_data_set.h"
 
 namespace {
 

@@ -88,4 +88,22 @@ TEST_F(WindowPicture, EveryPaletteLiesOverTheChartAsOnTheScreen) {
     }
 }
 
+// The orientation button turns the boxplot in the model's picture and on the screen alike; a
+// histogram is always drawn upright, so the button is disabled on it and cannot be pressed.
+TEST_F(WindowPicture, TheOrientationButtonTurnsTheChartOnTheScreenAndInThePicture) {
+    gfx::RgbImage upright, uprightScreen, turned, turnedScreen;
+    Show("12", &upright, &uprightScreen);
+    Show("12 --press 5014", &turned, &turnedScreen);
+    Keep("boxplot_turned");
+    const int64_t pixels = int64_t{turned.width} * turned.height;
+    EXPECT_LE(CountDifferent(upright, uprightScreen), pixels / 200);
+    EXPECT_LE(CountDifferent(turned, turnedScreen), pixels / 200);
+    EXPECT_GT(CountDifferent(turned, upright, 40), pixels / 50);
+    EXPECT_GT(CountDifferent(turnedScreen, uprightScreen, 40), pixels / 50);
+
+    const support::AppRun histogram = run_.OnScreen("view sample.hdf 4 --press 5014 --whole --screenshot h.png");
+    EXPECT_NE(histogram.status, 0);
+    EXPECT_NE(histogram.out.find("no enabled button 5014"), std::string::npos) << histogram.out;
+}
+
 }  // namespace

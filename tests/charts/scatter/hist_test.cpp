@@ -75,6 +75,24 @@ TEST(HistDistinctTable, KeepsEveryValueAndRefusesWhenFull) {
     EXPECT_EQ(count, 8);
 }
 
+// The sorted index answers as the linear search does, values within the tolerance (near zero,
+// where floats lie closer than it) and across the table's capacity included.
+TEST(HistDistinctTable, IndexAnswersAsTheLinearSearch) {
+    std::vector<float> table(64);
+    int32_t count = 0;
+    HistDistinctIndex index;
+    uint32_t seed = 7;
+    for (int i = 0; i < 5000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const int32_t step = static_cast<int32_t>(seed >> 20) % 200 - 100;
+        const float v = i % 2 ? static_cast<float>(step) * 4e-8f : static_cast<float>(step) * 0.25f;
+        const bool seen = HistDistinctContains(v, count, table.data());
+        ASSERT_EQ(index.Contains(v), seen) << v;
+        if (!seen && HistDistinctAdd(v, 64, &count, table.data()) == 0) index.Add(v);
+    }
+    EXPECT_EQ(count, 64);
+}
+
 TEST(HistMoments, AgainstReference) {
     const double missing = -99;
     const std::vector<double> x = {2.5, 3.1, 4.7, 5.0, 6.2, -99, 7.9};

@@ -8,7 +8,9 @@
 #include "platform/graphics/segments.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/graphics/window_driver.h"
+#include "platform/graphics/png_reader.h"
 #include "platform/toolkit/window_model.h"
+#include "platform/toolkit/window_paint.h"
 
 namespace {
 
@@ -79,6 +81,54 @@ TEST_F(WindowDriver, OptionsNamingNoWindowDrawNothing) {
     gfx::SetDriverOptionsOf("/driver/msw/b", "use window ID = 999");
     EXPECT_TRUE(gfx::UpdateDisplay());
     EXPECT_FALSE(gfx::WriteWindowPicture(999, ::testing::TempDir() + "/none.png"));
+}
+
+// The window tree's picture: the window's own picture, its children over it, then the dialogs at
+// their places on the screen (a dialog that nothing drew shows a plain face; one a presenter
+// drew, with its windows in it, is taken as it is).
+TEST_F(WindowDriver, TheTreePictureStacksTheDialogsOverTheWindowAtTheirScreenPlaces) {
+    toolkit::WindowInit top;
+    top.type = toolkit::WindowType::Document;
+    top.rect = {100, 50, 200, 130};
+    const toolkit::WindowId window = toolkit::CreateWindow(top);
+    toolkit::DrawClientRect(window, toolkit::kStdBrushBlack, toolkit::kStdPenHollow);
+    toolkit::WindowInit d;
+    d.type = toolkit::WindowType::ModelessDialog;
+    d.rect = {150, 90, 170, 110};  // at (50, 40) of the window's client area
+    const toolkit::WindowId dialog = toolkit::CreateWindow(d);
+    toolkit::WindowInit inner;
+    inner.parent = dialog;
+    inner.rect = {0, 0, 5, 5};
+    const toolkit::WindowId control = toolkit::CreateWindow(inner);
+    toolkit::DrawClientRect(control, toolkit::kStdBrushWhite, toolkit::kStdPenHollow);
+    const std::string file = ::testing::TempDir() + "/tree.png";
+    auto colorAt = [&](int x, int y) {
+        gfx::RgbImage image;
+        EXPECT_TRUE(gfx::ReadPngFile(file, image));
+        const gfx::RgbPixel p = image.At(x, y);
+        return (p.r << 16) | (p.g << 8) | p.b;
+    };
+    ASSERT_TRUE(gfx::WriteWindowTreePicture(window, file));
+    EXPECT_EQ(colorAt(10, 10), 0x000000);   // the window's own picture
+    EXPECT_EQ(colorAt(60, 50), 0xF6F5F4);   // the dialog's face
+    EXPECT_EQ(colorAt(52, 42), 0xFFFFFF);   // its control
+    EXPECT_EQ(colorAt(75, 50), 0x000000);   // beside the dialog
+
+    // A presenter's picture of the dialog holds its control: the control is not drawn again.
+    toolkit::SetPresentedPictureHook([] {
+        for (toolkit::WindowId id : toolkit::DialogStack()) {
+            toolkit::DrawClientRect(id, toolkit::kStdBrushBlack, toolkit::kStdPenHollow);
+            toolkit::FindWindow(id)->picture.withChildren = true;
+        }
+    });
+    ASSERT_TRUE(gfx::WriteWindowTreePicture(window, file));
+    toolkit::SetPresentedPictureHook(nullptr);
+    EXPECT_EQ(colorAt(52, 42), 0x000000);
+    // A hidden dialog is not in the picture.
+    toolkit::DrawClientRect(window, toolkit::kStdBrushWhite, toolkit::kStdPenHollow);
+    toolkit::ShowWindow(dialog, false);
+    ASSERT_TRUE(gfx::WriteWindowTreePicture(window, file));
+    EXPECT_EQ(colorAt(60, 50), 0xFFFFFF);
 }
 
 }  // namespace

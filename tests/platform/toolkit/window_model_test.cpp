@@ -12,6 +12,7 @@
 #include "platform/toolkit/memory.h"
 #include "platform/toolkit/model_dump.h"
 #include "platform/toolkit/window_model.h"
+#include "platform/toolkit/window_paint.h"
 
 namespace {
 
@@ -122,6 +123,64 @@ TEST_F(WindowModel, BringingToFrontMovesActivationAndSiblingOrder) {
     ASSERT_EQ(delivered.size(), 5u);
     EXPECT_EQ(delivered[3].first, b);
     EXPECT_EQ(delivered[3].second.data[0], 0);
+}
+
+// Dialogs take turns among themselves over the MDI children; bringing one to front leaves its
+// owner's children as they are.
+TEST_F(WindowModel, DialogsStackAmongThemselvesAndLieOnTheScreen) {
+    ManagerStart();
+    MdiCreationRec rec;
+    const WindowId child = MdiCreateChild(4, 24, 504, 324, rec, &Record);
+    WindowInit inner;
+    inner.parent = child;
+    inner.rect = {0, 30, 500, 300};
+    const WindowId view = CreateWindow(inner);
+    WindowInit d;
+    d.type = WindowType::ModelessDialog;
+    d.rect = {300, 200, 400, 260};
+    const WindowId first = CreateWindow(d);
+    d.type = WindowType::ModalDialog;
+    const WindowId second = CreateWindow(d);
+    FindWindow(first)->parent = child;  // an owner, which does not hold it
+    EXPECT_EQ(DialogStack(), (std::vector<WindowId>{first, second}));
+    BringToFront(first);
+    EXPECT_EQ(DialogStack(), (std::vector<WindowId>{second, first}));
+    EXPECT_EQ(FindWindow(child)->children, (std::vector<WindowId>{view}));
+    EXPECT_TRUE(IsDialogWindow(first));
+    EXPECT_FALSE(IsDialogWindow(child));
+    // Screen rectangles: a child window's moves with its MDI child; a dialog's is its own.
+    EXPECT_EQ(ScreenRect(view), (WinRect{4, 54, 504, 324}));
+    EXPECT_EQ(ScreenRect(first), (WinRect{300, 200, 400, 260}));
+    EXPECT_EQ(ScreenRect(999), WinRect{});
+    DestroyWindow(second);
+    EXPECT_EQ(DialogStack(), (std::vector<WindowId>{first}));
+}
+
+// The client rectangle in a standard brush, outlined by a standard pen (the hollow one draws none).
+TEST_F(WindowModel, TheClientRectanglePaintsWithTheStandardBrushesAndPens) {
+    WindowInit init;
+    init.rect = {0, 0, 4, 3};
+    const WindowId w = CreateWindow(init);
+    auto at = [&](int x, int y) {
+        uint32_t c = 0;
+        const PictureBuffer& p = FindWindow(w)->picture;
+        std::memcpy(&c, &p.pixels[static_cast<size_t>(y) * p.stride + static_cast<size_t>(x) * 4], 4);
+        return c & 0x00FFFFFF;
+    };
+    DrawClientRect(w, kStdBrushWhite, kStdPenGrey);
+    ASSERT_EQ(FindWindow(w)->picture.width, 4);
+    ASSERT_EQ(FindWindow(w)->picture.height, 3);
+    EXPECT_EQ(at(0, 0), 0x808080u);
+    EXPECT_EQ(at(3, 2), 0x808080u);
+    EXPECT_EQ(at(1, 1), 0xFFFFFFu);
+    DrawClientRect(w, kStdBrushBlack, kStdPenHollow);
+    EXPECT_EQ(at(0, 0), 0u);
+    EXPECT_EQ(FindWindow(w)->picture.updates, 2);
+    // Unknown brushes, pens and windows paint nothing.
+    DrawClientRect(w, 7, kStdPenGrey);
+    DrawClientRect(w, kStdBrushWhite, 9);
+    DrawClientRect(999, kStdBrushWhite, kStdPenGrey);
+    EXPECT_EQ(FindWindow(w)->picture.updates, 2);
 }
 
 TEST_F(WindowModel, ToolkitValuesAndScreenMetrics) {

@@ -93,22 +93,31 @@ void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
     QueueEvent(id, e);
 }
 
-gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data) {
-    const WindowId id = IdOf(data);
-    const WindowState* w = FindWindow(id);
+// The window's picture over white (a window nothing has drawn yet stays white).
+void PaintPicture(const WindowState* w, cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    if (w && w->picture.updates > 0 && !w->picture.pixels.empty()) {
-        const PictureBuffer& p = w->picture;
-        cairo_surface_t* image = cairo_image_surface_create_for_data(
-            const_cast<unsigned char*>(p.pixels.data()), CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
-        cairo_set_source_surface(cr, image, 0, 0);
-        cairo_paint(cr);
-        cairo_surface_destroy(image);
-    }
+    if (!w || w->picture.updates == 0 || w->picture.pixels.empty()) return;
+    const PictureBuffer& p = w->picture;
+    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(p.pixels.data()),
+                                                                 CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(image);
+}
+
+gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+    const WindowId id = IdOf(data);
+    PaintPicture(FindWindow(id), cr);
     if (Shown* s = ShownOf(id)) ++s->paints;
-    (void)widget;
     return TRUE;
+}
+
+// An MDI child's own picture under the windows inside it; the layout then draws them.
+gboolean OnDocumentDraw(GtkWidget* layout, cairo_t* cr, gpointer data) {
+    GdkWindow* bin = gtk_layout_get_bin_window(GTK_LAYOUT(layout));
+    if (bin && gtk_cairo_should_draw_window(cr, bin)) PaintPicture(FindWindow(IdOf(data)), cr);
+    return FALSE;
 }
 
 gboolean OnButton(GtkWidget*, GdkEventButton* e, gpointer data) {
@@ -284,6 +293,7 @@ void ShowDocument(const WindowState& w) {
     g_signal_connect(s.window, "focus-in-event", G_CALLBACK(OnFocusIn), IdPointer(w.id));
     g_signal_connect(s.window, "key-press-event", G_CALLBACK(OnKeyPress), IdPointer(w.id));
     g_signal_connect(s.fixed, "size-allocate", G_CALLBACK(OnFixedSize), IdPointer(w.id));
+    g_signal_connect(s.fixed, "draw", G_CALLBACK(OnDocumentDraw), IdPointer(w.id));
     auto& slot = shown[w.id] = s;
     FillMenuBar(w.id, slot);
     int menuHeight = 0, natural = 0;
@@ -458,6 +468,7 @@ void Observe(WindowId id, ModelChange change) {
             return;
         case ModelChange::Picture:
             if (s->area) gtk_widget_queue_draw(s->area);
+            if (s->fixed) gtk_widget_queue_draw(s->fixed);
             return;
         case ModelChange::Front:
             if (s->window && !followingScreenFocus) gtk_window_present(GTK_WINDOW(s->window));

@@ -1,17 +1,19 @@
 // The sample openings of the dialogs.
-#include "dialogs/dialog_samples.h"
+#include "dialog_samples.h"
 
 #include <array>
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
-#include "dialogs/palette_samples.h"
-#include "dialogs/object_dialog_samples.h"
-#include "dialogs/scale_axis_sample.h"
+#include "palette_samples.h"
+#include "object_dialog_samples.h"
+#include "scale_axis_sample.h"
 #include "dialogs/scatter3d_options_dialog.h"
-#include "dialogs/variable_selector_runs.h"
+#include "variable_selector_samples.h"
 
-namespace dialogs {
+namespace app {
+
+using namespace dialogs;
 
 namespace {
 
@@ -83,4 +85,4 @@ const DialogSample* FindDialogSample(int32_t resourceId) {
     return nullptr;
 }
 
-}  // namespace dialogs
+}  // namespace app

@@ -1,5 +1,5 @@
 // The scale axis dialog's sample.
-#include "dialogs/scale_axis_sample.h"
+#include "scale_axis_sample.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,9 @@
 #include "dialogs/derived_scale_dialog.h"
 #include "dialogs/scale_axis_dialog.h"
 
-namespace dialogs {
+namespace app {
+
+using namespace dialogs;
 
 namespace {
 
@@ -119,9 +121,9 @@ DialogSample ScaleAxisSample() {
             &RunScaleAxis};
 }
 
-}  // namespace dialogs
+}  // namespace app
 
-namespace dialogs {
+namespace app {
 
 DialogSample DerivedScaleSample() {
     return {7114,
@@ -141,4 +143,4 @@ DialogSample DerivedScaleSample() {
             &RunDerivedScale};
 }
 
-}  // namespace dialogs
+}  // namespace app

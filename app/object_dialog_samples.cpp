@@ -1,5 +1,5 @@
 // The chart-part dialogs' samples.
-#include "dialogs/object_dialog_samples.h"
+#include "object_dialog_samples.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,7 +26,9 @@
 #include "scene/dialog_records.h"
 #include "scene/chart_exchange_records.h"
 
-namespace dialogs {
+namespace app {
+
+using namespace dialogs;
 
 namespace {
 
@@ -479,4 +481,4 @@ void AppendObjectDialogSamples(std::vector<DialogSample>* samples) {
         samples->push_back({g.id, g.title, {{"subtype", static_cast<int16_t>(g.id == 7157 ? 9 : 0)}, {"variables", 3}}, g.run});
 }
 
-}  // namespace dialogs
+}  // namespace app

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "dialogs/dialog_samples.h"
+#include "dialog_samples.h"
 
-namespace dialogs {
+namespace app {
 
 // Appends the samples of the titles, footnotes, legend, annotation, reference-line, axis,
 // plot-option and gallery dialogs.
 void AppendObjectDialogSamples(std::vector<DialogSample>* samples);
 
-}  // namespace dialogs
+}  // namespace app

@@ -10,7 +10,7 @@
 
 #include "platform/toolkit/window_base.h"
 
-namespace dialogs {
+namespace app {
 
 struct SampleOpening {
     const char* name;
@@ -45,4 +45,4 @@ const std::vector<DialogSample>& DialogSamples();
 // Null for an id without a sample.
 const DialogSample* FindDialogSample(int32_t resourceId);
 
-}  // namespace dialogs
+}  // namespace app

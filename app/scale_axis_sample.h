@@ -1,9 +1,9 @@
 // The sample opening of the scale axis dialog for `chartengine dialog 7115`.
 #pragma once
 
-#include "dialogs/dialog_samples.h"
+#include "dialog_samples.h"
 
-namespace dialogs {
+namespace app {
 
 // A scale axis 0 to 10 over data 0.5 to 9.5, major 2, minor 1. Real values open and come back
 // in hundredths (the names end in "100"); the read-back follows the opener's write-back order.
@@ -12,4 +12,4 @@ DialogSample ScaleAxisSample();
 // 10, minor 5; reals in hundredths as above.
 DialogSample DerivedScaleSample();
 
-}  // namespace dialogs
+}  // namespace app

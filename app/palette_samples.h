@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "dialogs/dialog_samples.h"
+#include "dialog_samples.h"
 
-namespace dialogs {
+namespace app {
 
 // The sample of a palette's resource id (7100 to 7109).
 DialogSample PaletteSampleOf(int16_t resourceId);
 
-}  // namespace dialogs
+}  // namespace app

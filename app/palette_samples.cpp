@@ -1,5 +1,5 @@
 // The palettes' sample openings.
-#include "dialogs/palette_samples.h"
+#include "palette_samples.h"
 
 #include <cstring>
 
@@ -9,7 +9,9 @@
 #include "dialogs/palette_table.h"
 #include "platform/toolkit/dialogs.h"
 
-namespace dialogs {
+namespace app {
+
+using namespace dialogs;
 
 namespace {
 
@@ -102,4 +104,4 @@ DialogSample PaletteSampleOf(int16_t resourceId) {
     }
 }
 
-}  // namespace dialogs
+}  // namespace app
