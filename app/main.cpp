@@ -2,12 +2,16 @@
 // installs its own services when a command starts it).
 #include "command.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host_setup.h"
 #include "platform/hostsvc/host_services.h"
@@ -58,6 +62,22 @@ int Finish(int status) {
     return status;
 }
 
+// Why the folder named by --workdir cannot hold the engine's temporary files, or "" when it can
+// (or none was named: the private default is made on first use).
+std::string WorkDirProblem(const std::string& folder) {
+    if (folder.empty()) return "";
+    struct stat st {};
+    std::string reason;
+    if (::stat(folder.c_str(), &st) != 0)
+        reason = std::strerror(errno);
+    else if (!S_ISDIR(st.st_mode))
+        reason = "it is a file, not a folder";
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        reason = std::strerror(errno);
+    if (reason.empty()) return "";
+    return "the working folder '" + folder + "' cannot be used: " + reason + "; choose another with --workdir DIR";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +113,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         break;
+    }
+    if (const std::string problem = WorkDirProblem(options.workDir); !problem.empty()) {
+        std::fprintf(stderr, "chartengine: %s\n", problem.c_str());
+        return 1;
     }
     app::SetUpHost(options);
     std::string name = i < argc ? argv[i++] : "demo";

@@ -72,6 +72,12 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
         {"--settings settings-file list sample.hdf", 0,
          "chartengine: the settings folder 'settings-file' is a file, not a folder; choose another with --settings DIR "
          "or the CHARTENGINE_HOME variable"},
+        // A working folder that is not there, or is a file: the folder, the reason, how to choose another.
+        {"--workdir nowhere list sample.hdf", 1,
+         "chartengine: the working folder 'nowhere' cannot be used: No such file or directory; choose another with "
+         "--workdir DIR"},
+        {"--workdir notes.txt list sample.hdf", 1,
+         "chartengine: the working folder 'notes.txt' cannot be used: it is a file, not a folder"},
         // Type changes the chart cannot make: its message, or the command's words.
         {"change sample.hdf 2 0:2", 1, "message 7145: A stack mixes positive and negative values."},
         {"change sample.hdf 12 0:1", 1, "chartengine change: cannot change a boxplot chart into 0:1"},
