@@ -18,4 +18,7 @@ double TableValue(int32_t category, int32_t series);
 DataSet TableDataSet(const std::string& title, int32_t hostKind, int32_t series, int32_t categories,
                      int32_t representation);
 
+// A host data file of one pie data set: one series over the cases, case i labelled "case i".
+Bytes PieHostDataFile(const std::vector<double>& values);
+
 }  // namespace support
