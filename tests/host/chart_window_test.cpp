@@ -179,6 +179,43 @@ TEST_F(ChartWindowTest, PaletteEventsWhileTheChartTurnsAreIgnored) {
     EXPECT_EQ(w->View()->GetChart()->IsModified(), 0);
 }
 
+// The view's picture is drawn again whenever the chart changes: a palette's colour on the selected
+// bar, the orientation turned.
+TEST_F(ChartWindowTest, TheViewsPictureFollowsEveryChangeOfTheChart) {
+    host::ChartWindow* w = Open(sources_[0]);
+    ASSERT_TRUE(w && w->View());
+    const toolkit::WindowId view = w->View()->GetXvtWindow();
+    auto picture = [&] { return toolkit::FindWindow(view)->picture; };
+    auto pixel = [&](int x, int y) {
+        const toolkit::PictureBuffer p = picture();
+        const size_t i = static_cast<size_t>(y) * p.stride + static_cast<size_t>(x) * 4;
+        return static_cast<uint32_t>(p.pixels[i + 2] << 16 | p.pixels[i + 1] << 8 | p.pixels[i]);
+    };
+    const toolkit::PictureBuffer first = picture();
+    ASSERT_GT(first.updates, 0);
+    for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
+        toolkit::Event e;
+        e.type = type;
+        e.data[1] = 185;
+        e.data[2] = 400;
+        toolkit::QueueEvent(view, e);
+    }
+    toolkit::DispatchPendingEvents();
+    ASSERT_NE(w->ViewState().flags & host::kStateFaceColor, 0);
+    const uint32_t before = pixel(185, 400);
+    const int16_t colors[2] = {5, -1};
+    Send(*w, host::kEventColors, colors, sizeof colors);
+    toolkit::DispatchPendingEvents();
+    EXPECT_NE(pixel(185, 400), before);
+    EXPECT_EQ(pixel(185, 400), static_cast<uint32_t>(w->Colors()[5]) & 0xFFFFFF);
+
+    const toolkit::PictureBuffer coloured = picture();
+    w->ToggleOrientation();
+    toolkit::DispatchPendingEvents();
+    EXPECT_GT(picture().updates, coloured.updates);
+    EXPECT_NE(picture().pixels, coloured.pixels);
+}
+
 TEST_F(ChartWindowTest, ACopyWhoseSourceWindowClosedFirstFails) {
     host::ChartWindow* source = Open(sources_[0]);
     ASSERT_NE(source, nullptr);

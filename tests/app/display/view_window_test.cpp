@@ -11,8 +11,8 @@
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
-#include "support/table_data_set.h"
 #include "support/scratch_folder.h"
+#include "support/table_data_set.h"
 
 namespace {
 
