@@ -172,12 +172,7 @@ gboolean OnDialogKey(GtkWidget*, GdkEventKey* event, gpointer data) {
 gboolean OnCustomDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     const WindowState* w = FindWindow(IdOf(data));
     if (!w || w->picture.pixels.empty()) return FALSE;
-    const PictureBuffer& p = w->picture;
-    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(p.pixels.data()),
-                                                                 CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
-    cairo_set_source_surface(cr, image, 0, 0);
-    cairo_paint(cr);
-    cairo_surface_destroy(image);
+    PaintPictureBuffer(w->picture, cr);
     return TRUE;
 }
 

@@ -97,13 +97,7 @@ void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
 void PaintPicture(const WindowState* w, cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    if (!w || w->picture.updates == 0 || w->picture.pixels.empty()) return;
-    const PictureBuffer& p = w->picture;
-    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(p.pixels.data()),
-                                                                 CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
-    cairo_set_source_surface(cr, image, 0, 0);
-    cairo_paint(cr);
-    cairo_surface_destroy(image);
+    if (w && w->picture.updates > 0) PaintPictureBuffer(w->picture, cr);
 }
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {

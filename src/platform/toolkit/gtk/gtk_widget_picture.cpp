@@ -3,6 +3,15 @@
 
 namespace toolkit::gtk {
 
+void PaintPictureBuffer(const PictureBuffer& p, cairo_t* cr) {
+    if (p.pixels.empty()) return;
+    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(p.pixels.data()),
+                                                                 CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(image);
+}
+
 void TakeWidgetPicture(GtkWidget* widget, WindowState& window) {
     const int width = window.rect.Width(), height = window.rect.Height();
     if (!widget || !gtk_widget_get_realized(widget) || width <= 0 || height <= 0) return;

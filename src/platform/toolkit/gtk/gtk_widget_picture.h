@@ -12,4 +12,7 @@ namespace toolkit::gtk {
 // nothing for a widget that is not realized or a window of no size.
 void TakeWidgetPicture(GtkWidget* widget, WindowState& window);
 
+// Paints a window's picture buffer at the origin of the context; nothing for an empty buffer.
+void PaintPictureBuffer(const PictureBuffer& picture, cairo_t* cr);
+
 }  // namespace toolkit::gtk
