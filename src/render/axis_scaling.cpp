@@ -46,9 +46,9 @@ constexpr struct {
     float multiplier;
 } kNiceThresholdsN[] = {{7.071068f, 10.0f}, {3.162278f, 5.0f}, {1.414214f, 2.0f}, {0.0f, 1.0f}};
 
-bool WideMarginType(int32_t chartType) {
+bool WideMarginType(ChartType chartType) {
     switch (chartType) {
-        case 6: case 7: case 8: case 10: case 11: case 13: return true;
+        case ChartType::Bars: case ChartType::StackedBars: case ChartType::Type8: case ChartType::Type10: case ChartType::Histogram: case ChartType::Type13: return true;
         default: return false;
     }
 }
@@ -108,7 +108,7 @@ double ScaleFloorTol(double x) { return std::floor(x + kTolerance); }
 double ScaleCeilTol(double x) { return std::ceil(x - kTolerance); }
 double ScaleMinOf(double a, double b) { return a < b ? a : b; }
 
-void ScalePadRange(int32_t chartType, double* lo, double* hi) {
+void ScalePadRange(ChartType chartType, double* lo, double* hi) {
     const double m = kPadMargin;
     const double wide = WideMarginType(chartType) ? kPadMarginWide : kPadMargin;
     double l = *lo;

@@ -182,7 +182,7 @@ int32_t AnchorCategory(ChartContextRec& c, float* x, float* y, int32_t i) {
     float lo = vertical ? l.plotY0 : l.plotX0;
     float hi = vertical ? l.plotY1 : l.plotX1;
     const ChartTypeBlockRec* block = c.typeBlock;
-    if (header.chartType == 7 && block && block->category.scaleToPercent != 0 && block->category.barEffect != 1) {
+    if (header.chartType == ChartType::StackedBars && block && block->category.scaleToPercent != 0 && block->category.barEffect != 1) {
         ScaleWidenRangeLine(block, &lo, &hi);
     }
     const float along = static_cast<float>(lo + f * (hi - lo));
@@ -368,9 +368,9 @@ int32_t AnnotationAnchorHistogram(ChartContextRec& c, float* x, float* y, int32_
 int32_t AnnotationAnchor(ChartContextRec& c, float* x, float* y, int32_t i) {
     if (!c.header || !c.annotations || !c.layout || i < 0 || i >= kAnnotationCount) return -1;
     switch (c.header->chartType) {
-    case 14:
+    case ChartType::Scatterplot:
         return AnnotationAnchorScatter(c, x, y, i);
-    case 11:
+    case ChartType::Histogram:
         return AnnotationAnchorHistogram(c, x, y, i);
     default:
         return AnchorCategory(c, x, y, i);

@@ -38,12 +38,31 @@ void HorizAxisRecFree(HorizAxisRec& a) {
     RefLineItemList::Free(&a.refhead, &a.refcount);
 }
 
+namespace {
+
+// Mode 2 (the line, area and bar charts' second axis) or 1 (the scatterplot's and the others').
+int32_t HorizAxisMode(ChartType type) {
+    switch (type) {
+        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
+        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
+        case ChartType::Type8: case ChartType::RangeBars: case ChartType::Mixed:
+            return 2;
+        case ChartType::Type10: case ChartType::Histogram: case ChartType::Pie: case ChartType::Type13:
+        case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
+        case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
+        case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
+        case ChartType::Scatter3d:
+            return 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
 void HorizAxisDraw(HorizAxisRec& a, ChartHeaderRec& header, PlotLayoutRec& layout, ChartOptionsRec& options,
                    AnnotationsRec* annotations) {
     HorizAxisSyncStates(a, header.layoutState, annotations);
-    const int32_t type = header.chartType;
-    const int32_t mode = (type >= 0 && type <= 9) || type == 26 ? 2 : 1;
-    HorizAxisDrawBody(mode, a, header, layout, options);
+    HorizAxisDrawBody(HorizAxisMode(header.chartType), a, header, layout, options);
     a.typestate = a.rangestate = a.tickvalstate = a.labcontent = a.labvalstate = kStateDrawn;
 }
 

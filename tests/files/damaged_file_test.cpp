@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files_test_support.h"
+#include "render/chart_type.h"
 #include "render/ref_line_list.h"
 #include "util/memory.h"
 
@@ -23,7 +24,7 @@ char* Copy(const std::string& s) {
 std::string SavedChart(const support::ScratchFolder& dir) {
     CurrentMatrix m(4, 3);
     Context c;
-    c->header->chartType = 6;
+    c->header->chartType = render::ChartType::Bars;
     c->textBlock->text[0] = Copy("Title");
     c->textBlock->line[0].length = 5;
     c->annotations->text[3] = Copy("note");

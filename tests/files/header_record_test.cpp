@@ -25,7 +25,7 @@ TEST(HeaderRecord, TheKeepAttributesLongIsClearedOnReading) {
     int32_t status = -1;
     ChartFileReadChartHeader(header, record, &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(header.chartType, 20);
+    EXPECT_EQ(header.chartType, render::ChartType::Bars3d);
     EXPECT_EQ(header.keepAttributes, 0);
     EXPECT_EQ(header.reserved[0], 1);
     EXPECT_EQ(header.reserved[1], 2);

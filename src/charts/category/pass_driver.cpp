@@ -22,9 +22,7 @@ MatrixSelectFn g_matrixSelect = nullptr;
 
 constexpr int32_t kDefaultColourCount = 16;
 
-bool KeepsDerivedAxis(int32_t kind) {
-    return kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 26;
-}
+bool KeepsDerivedAxis(render::ChartType kind) { return render::IsCategoryLineType(kind); }
 
 bool TwoAxis(const CategoryTypeBlockRec& block) {
     int32_t n = PopInUse(block);
@@ -148,17 +146,17 @@ int32_t PopSetUpByKind(ChartContextRec& c) {
     const CategorySlots& slots = GetCategorySlots();
     auto run = [&c](int32_t (*setUp)(ChartContextRec&)) { return setUp ? setUp(c) : 0; };
     switch (c.header->chartType) {
-        case 0:
-        case 1:
-        case 5:
-        case 6:
-        case 7:
-        case 26: return PopSetUpCategory(c);
-        case 3: return run(slots.setUpType3);
-        case 9: return run(slots.setUpType9);
-        case 23: return run(slots.setUpBoxplot);
-        case 24:
-        case 25: return run(slots.setUpType2425);
+        case render::ChartType::Line:
+        case render::ChartType::Area:
+        case render::ChartType::ProjectedLine:
+        case render::ChartType::Bars:
+        case render::ChartType::StackedBars:
+        case render::ChartType::Mixed: return PopSetUpCategory(c);
+        case render::ChartType::PairedLines: return run(slots.setUpType3);
+        case render::ChartType::RangeBars: return run(slots.setUpType9);
+        case render::ChartType::Boxplot: return run(slots.setUpBoxplot);
+        case render::ChartType::Type24:
+        case render::ChartType::Type25: return run(slots.setUpType2425);
         default: return 0;
     }
 }
