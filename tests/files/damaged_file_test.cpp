@@ -55,6 +55,20 @@ void ReadBytes(const support::ScratchFolder& dir, const std::string& bytes, Cont
     std::remove(dir.File("cut.cht").c_str());
 }
 
+TEST(DamagedFile, AChartTypeOutsideTheTableInTheHeaderStopsTheRead) {
+    support::ScratchFolder dir;
+    std::string bytes = SavedChart(dir);
+    for (int32_t type : {-1, 28, 99}) {
+        for (int k = 0; k < 4; ++k)
+            bytes[files::kHeaderChartTypeAt + k] = static_cast<char>(static_cast<uint32_t>(type) >> (8 * k));
+        dir.Write("typed.cht", bytes);
+        Context c;
+        int32_t headerStatus = -1;
+        EXPECT_EQ(ReadChartFile(dir.File("typed.cht"), *c, &headerStatus), -2) << type;
+        EXPECT_EQ(headerStatus, files::kFileTooLong) << type;
+    }
+}
+
 TEST(DamagedFile, CutAtEveryByte) {
     support::ScratchFolder dir;
     const std::string whole = SavedChart(dir);
