@@ -48,9 +48,6 @@ inline constexpr int32_t kComponentCount = 10;
 std::optional<ChartType> ChartTypeFromInt(int32_t value);
 constexpr int32_t ChartTypeToInt(ChartType type) { return static_cast<int32_t>(type); }
 
-// The family folder whose classes build the type's charts (None: no family builds it).
-enum class ChartFamily : int8_t { None, Category, Pie, Scatter, ThreeD };
-
 // The depth order of the plot: hidden surfaces off, sorted by depth, or the 3-D view's
 // (off outside and on in its inner plot segment). None: the plot is not assembled.
 enum class HiddenSurfaceMode : int8_t { None, Off, ZSort, View3d };
@@ -69,8 +66,7 @@ enum class TickStrips : int8_t { None, ScaleAndCategory, ScaleAndHoriz };
 struct ChartTypeTraits {
     ChartType type;
     const char* name;             // the short name the stand-in prints
-    ChartFamily family;
-    int8_t components[kComponentCount];  // 1 where the type has component 1..10
+    uint16_t components;          // bit n set: the type has component n (1..10)
     bool categoryLine;            // line, area, bar and mixed charts: a derived right axis follows the block
     int32_t typeBlockTag;         // the chart-file record of the type's block; 0 for none
     HiddenSurfaceMode hiddenSurfaces;

@@ -2,7 +2,6 @@
 #include "render/data_pass.h"
 
 #include <cstring>
-#include <optional>
 
 #include "model/current_matrix.h"
 #include "model/data_template.h"
@@ -451,9 +450,11 @@ void ChartDataDerivedScale(ScaleAxisRec& axis, ChartTypeBlockRec* typeBlock) {
 int32_t ChartDataPass(ChartContextRec& c) {
     if (!model::DtGetTemplate()) return 0;
     // Without a header the chart is of no type: only the type-free settings apply.
-    const std::optional<ChartType> t = c.header ? std::optional(c.header->chartType) : std::nullopt;
-    const bool categoryFamily = t && HasCategoryBlock(*t);
-    const bool takesCategoryItems = t && TakesCategoryItems(*t);
+    const ChartHeaderRec* header = c.header;
+    const bool scatter = header && header->chartType == ChartType::Scatterplot;
+    const bool histogram = header && header->chartType == ChartType::Histogram;
+    const bool categoryFamily = header && HasCategoryBlock(header->chartType);
+    const bool takesCategoryItems = header && TakesCategoryItems(header->chartType);
     const bool categoryBlock = c.typeBlock && categoryFamily;
 
     if (c.textBlock) TitleLines(*c.textBlock);
@@ -462,7 +463,7 @@ int32_t ChartDataPass(ChartContextRec& c) {
         c.header->orientation = orientation;
         c.header->chartState = kStateRecompute;
     }
-    const int16_t scaleCode = t == ChartType::Scatterplot ? model::kAxisX : model::kAxisY;
+    const int16_t scaleCode = scatter ? model::kAxisX : model::kAxisY;
     if (ScaleAxisRec* s = c.scaleAxis) {
         const bool off = (model::DtGetXAxisOff() != 0 && scaleCode == model::kAxisX) ||
                          (model::DtGetYAxisOff() != 0 && scaleCode == model::kAxisY);
@@ -470,7 +471,7 @@ int32_t ChartDataPass(ChartContextRec& c) {
         AxisLinesAndType(*s, scaleCode);
         if (takesCategoryItems) ReplaceByItem(model::kDtYAxisTitle, &s->ttltext, &s->ttllen);
     }
-    const int16_t horizCode = t == ChartType::Scatterplot ? model::kAxisY : kNoAxisCode;
+    const int16_t horizCode = scatter ? model::kAxisY : kNoAxisCode;
     if (HorizAxisRec* h = c.horizAxis) {
         if (model::DtGetYAxisOff() != 0 && horizCode == model::kAxisY) StripAxis(*h);
         AxisLinesAndType(*h, horizCode);
@@ -494,14 +495,14 @@ int32_t ChartDataPass(ChartContextRec& c) {
     int16_t spacing = 0;
     if (categoryBlock && model::DtGetInterBarSpacing(&spacing) == kDone) c.typeBlock->category.interBarSpace = spacing;
 
-    if (t == ChartType::Histogram && c.typeBlock && model::DtGetNormalCurve() != 0) {
+    if (histogram && c.typeBlock && model::DtGetNormalCurve() != 0) {
         c.typeBlock->hist.showNormalCurve = 1;
         c.typeBlock->hist.curveState = kStateToDraw;
-    } else if (t == ChartType::Scatterplot && c.typeBlock) {
+    } else if (scatter && c.typeBlock) {
         ScatterSettings(c.typeBlock->scatter);
         if (c.legend && c.scaleAxis) ScatterDataPassItems(c.typeBlock->scatter, *c.legend, *c.scaleAxis);
     } else if (categoryFamily) {
-        CategorySettings(c, *t);
+        CategorySettings(c, header->chartType);
     }
 
     if (model::DtHasDerivedScale(model::kAxisY) && c.axes3d) {
