@@ -48,9 +48,16 @@ constexpr struct {
 
 bool WideMarginType(ChartType chartType) {
     switch (chartType) {
-        case ChartType::Bars: case ChartType::StackedBars: case ChartType::Type8: case ChartType::Type10: case ChartType::Histogram: case ChartType::Type13: return true;
-        default: return false;
+        case ChartType::Bars: case ChartType::StackedBars: case ChartType::Type8: case ChartType::Type10:
+        case ChartType::Histogram: case ChartType::Type13: return true;
+        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
+        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::RangeBars: case ChartType::Pie:
+        case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
+        case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
+        case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
+        case ChartType::Mixed: case ChartType::Scatter3d: return false;
     }
+    return false;
 }
 
 void UnitRange(float* lo, float* hi, float* step) {

@@ -372,9 +372,16 @@ int32_t AnnotationAnchor(ChartContextRec& c, float* x, float* y, int32_t i) {
         return AnnotationAnchorScatter(c, x, y, i);
     case ChartType::Histogram:
         return AnnotationAnchorHistogram(c, x, y, i);
-    default:
+    case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
+    case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
+    case ChartType::Type8: case ChartType::RangeBars: case ChartType::Type10: case ChartType::Pie:
+    case ChartType::Type13: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
+    case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
+    case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
+    case ChartType::Mixed: case ChartType::Scatter3d:
         return AnchorCategory(c, x, y, i);
     }
+    return -1;
 }
 
 void AnnotationMeasureBox(const char* text, const int32_t* length, const float* anchorX, const float* anchorY,

@@ -115,9 +115,7 @@ void PlaceRightColumn(float* right, ChartContextRec& c) {
     l.rightColumnX = r;
     const double w = LayoutRightColumnWidth(c);
     *right = static_cast<float>(w == 0 ? r - kNoTextMargin : r - w);
-    const ChartType type = c.header->chartType;
-    const bool lineOrBar = type == ChartType::Line || type == ChartType::Area || type == ChartType::ProjectedLine || type == ChartType::Bars || type == ChartType::StackedBars || type == ChartType::Mixed;
-    if (!lineOrBar) {
+    if (!IsCategoryLineType(c.header->chartType)) {
         l.rightColumnX = *right;
         return;
     }

@@ -115,7 +115,9 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
                                                   ResText(kStringStatisticsSecond) + " +8.8E+88"};
         r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);
     }
-    if ((type == ChartType::Scatterplot || type == ChartType::ScatterMatrix || type == ChartType::Scatter3d) && c.typeBlock && c.typeBlock->scatter.showRSquare) {
+    const bool scatter =
+        type == ChartType::Scatterplot || type == ChartType::ScatterMatrix || type == ChartType::Scatter3d;
+    if (scatter && c.typeBlock && c.typeBlock->scatter.showRSquare) {
         const std::vector<std::string> sample = {ResText(kStringFitText) + "8888.88"};
         r = std::max(r, WidestInScratch(sample, lg.entryStyle, c) + 725.0);
     }

@@ -27,7 +27,7 @@ constexpr int32_t kMaxMinorTicks = 3000;
 
 // The grids of a bar chart with 3-D faces lie in front of the plot.
 int32_t GridOrder(int32_t order, ChartType chartType, const ChartTypeBlockRec* block) {
-    const bool barType = chartType == ChartType::Bars || chartType == ChartType::StackedBars || chartType == ChartType::RangeBars || chartType == ChartType::Mixed;
+    const bool barType = TraitsOf(chartType).assembly == PlotAssembly::Bars;
     return barType && block && block->category.barEffect == 2 ? kAxisLineOrder : order;
 }
 

@@ -53,16 +53,17 @@ BodySlots& Slots() {
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
 // The boxplot and the I-beam charts: their bodies draw ranges.
 bool DrawsRanges(render::ChartType kind) {
+    using T = render::ChartType;
     switch (kind) {
-        case render::ChartType::Boxplot: case render::ChartType::Type24: case render::ChartType::Type25:
+        case T::Boxplot: case T::Type24: case T::Type25:
             return true;
-        case render::ChartType::Line: case render::ChartType::Area: case render::ChartType::Type2: case render::ChartType::PairedLines:
-        case render::ChartType::Type4: case render::ChartType::ProjectedLine: case render::ChartType::Bars: case render::ChartType::StackedBars:
-        case render::ChartType::Type8: case render::ChartType::RangeBars: case render::ChartType::Type10: case render::ChartType::Histogram:
-        case render::ChartType::Pie: case render::ChartType::Type13: case render::ChartType::Scatterplot: case render::ChartType::Type15:
-        case render::ChartType::Type16: case render::ChartType::Type17: case render::ChartType::Type18: case render::ChartType::Type19:
-        case render::ChartType::Bars3d: case render::ChartType::Type21: case render::ChartType::ScatterMatrix: case render::ChartType::Mixed:
-        case render::ChartType::Scatter3d:
+        case T::Line: case T::Area: case T::Type2: case T::PairedLines:
+        case T::Type4: case T::ProjectedLine: case T::Bars: case T::StackedBars:
+        case T::Type8: case T::RangeBars: case T::Type10: case T::Histogram:
+        case T::Pie: case T::Type13: case T::Scatterplot: case T::Type15:
+        case T::Type16: case T::Type17: case T::Type18: case T::Type19:
+        case T::Bars3d: case T::Type21: case T::ScatterMatrix: case T::Mixed:
+        case T::Scatter3d:
             return false;
     }
     return false;

@@ -95,30 +95,31 @@ void DeleteKeyCell(int32_t* cell) {
 }
 
 int32_t StartingDtype(render::ChartType kind) {
+    using T = render::ChartType;
     switch (kind) {
-        case render::ChartType::Line:
+        case T::Line:
             return kDtypeLine;
-        case render::ChartType::Area:
+        case T::Area:
             return kDtypeArea;
-        case render::ChartType::PairedLines:
+        case T::PairedLines:
             return kDtypePair;
-        case render::ChartType::ProjectedLine:
+        case T::ProjectedLine:
             return kDtypeProjected;
-        case render::ChartType::StackedBars:
+        case T::StackedBars:
             return kDtypeStacked;
-        case render::ChartType::RangeBars:
+        case T::RangeBars:
             return kDtypeRangeBars;
-        case render::ChartType::Boxplot:
+        case T::Boxplot:
             return kDtypeBoxes;
-        case render::ChartType::Type24:
+        case T::Type24:
             return kDtypeIBeam10;
-        case render::ChartType::Type25:
+        case T::Type25:
             return kDtypeIBeam11;
-        case render::ChartType::Type2: case render::ChartType::Type4: case render::ChartType::Bars: case render::ChartType::Type8:
-        case render::ChartType::Type10: case render::ChartType::Histogram: case render::ChartType::Pie: case render::ChartType::Type13:
-        case render::ChartType::Scatterplot: case render::ChartType::Type15: case render::ChartType::Type16: case render::ChartType::Type17:
-        case render::ChartType::Type18: case render::ChartType::Type19: case render::ChartType::Bars3d: case render::ChartType::Type21:
-        case render::ChartType::ScatterMatrix: case render::ChartType::Mixed: case render::ChartType::Scatter3d:
+        case T::Type2: case T::Type4: case T::Bars: case T::Type8:
+        case T::Type10: case T::Histogram: case T::Pie: case T::Type13:
+        case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17:
+        case T::Type18: case T::Type19: case T::Bars3d: case T::Type21:
+        case T::ScatterMatrix: case T::Mixed: case T::Scatter3d:
             return kDtypeBars;
     }
     return kDtypeBars;
@@ -281,8 +282,10 @@ void PopTableSetDefaults(CategoryTypeBlockRec& block, render::ChartType chartKin
         r.sclnum = v >= 0 && model::DmGetVariableAxisFlag(v) == kAxisCodeSecond ? 2 : 1;
     }
     if (bars == 0 && block.barMode != kBarModeStacked) bars = model::DmSeriesCount();
-    if ((chartKind == render::ChartType::Bars || chartKind == render::ChartType::Mixed) && bars > 1) block.barMode = kBarModeSideBySide;
-    bool layered = chartKind == render::ChartType::RangeBars || chartKind == render::ChartType::Boxplot || chartKind == render::ChartType::Type24 || chartKind == render::ChartType::Type25;
+    using T = render::ChartType;
+    if ((chartKind == T::Bars || chartKind == T::Mixed) && bars > 1) block.barMode = kBarModeSideBySide;
+    const bool layered =
+        chartKind == T::RangeBars || chartKind == T::Boxplot || chartKind == T::Type24 || chartKind == T::Type25;
     if (layered && model::DmCellCount() > 1) block.barMode = kBarModeSideBySide;
 }
 

@@ -33,16 +33,17 @@ constexpr int32_t kRangeModePercent = 2;
 
 // The area, stacked-bar and mixed charts: their values stack.
 bool StackingKind(render::ChartType kind) {
+    using T = render::ChartType;
     switch (kind) {
-        case render::ChartType::Area: case render::ChartType::StackedBars: case render::ChartType::Mixed:
+        case T::Area: case T::StackedBars: case T::Mixed:
             return true;
-        case render::ChartType::Line: case render::ChartType::Type2: case render::ChartType::PairedLines: case render::ChartType::Type4:
-        case render::ChartType::ProjectedLine: case render::ChartType::Bars: case render::ChartType::Type8: case render::ChartType::RangeBars:
-        case render::ChartType::Type10: case render::ChartType::Histogram: case render::ChartType::Pie: case render::ChartType::Type13:
-        case render::ChartType::Scatterplot: case render::ChartType::Type15: case render::ChartType::Type16: case render::ChartType::Type17:
-        case render::ChartType::Type18: case render::ChartType::Type19: case render::ChartType::Bars3d: case render::ChartType::Type21:
-        case render::ChartType::ScatterMatrix: case render::ChartType::Boxplot: case render::ChartType::Type24: case render::ChartType::Type25:
-        case render::ChartType::Scatter3d:
+        case T::Line: case T::Type2: case T::PairedLines: case T::Type4:
+        case T::ProjectedLine: case T::Bars: case T::Type8: case T::RangeBars:
+        case T::Type10: case T::Histogram: case T::Pie: case T::Type13:
+        case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17:
+        case T::Type18: case T::Type19: case T::Bars3d: case T::Type21:
+        case T::ScatterMatrix: case T::Boxplot: case T::Type24: case T::Type25:
+        case T::Scatter3d:
             return false;
     }
     return false;
@@ -50,15 +51,16 @@ bool StackingKind(render::ChartType kind) {
 
 // The paired lines, range bars and I-beams: their range comes from the layers.
 bool RangeFromLayers(render::ChartType kind) {
+    using T = render::ChartType;
     switch (kind) {
-        case render::ChartType::PairedLines: case render::ChartType::RangeBars: case render::ChartType::Type24: case render::ChartType::Type25:
+        case T::PairedLines: case T::RangeBars: case T::Type24: case T::Type25:
             return true;
-        case render::ChartType::Line: case render::ChartType::Area: case render::ChartType::Type2: case render::ChartType::Type4:
-        case render::ChartType::ProjectedLine: case render::ChartType::Bars: case render::ChartType::StackedBars: case render::ChartType::Type8:
-        case render::ChartType::Type10: case render::ChartType::Histogram: case render::ChartType::Pie: case render::ChartType::Type13:
-        case render::ChartType::Scatterplot: case render::ChartType::Type15: case render::ChartType::Type16: case render::ChartType::Type17:
-        case render::ChartType::Type18: case render::ChartType::Type19: case render::ChartType::Bars3d: case render::ChartType::Type21:
-        case render::ChartType::ScatterMatrix: case render::ChartType::Boxplot: case render::ChartType::Mixed: case render::ChartType::Scatter3d:
+        case T::Line: case T::Area: case T::Type2: case T::Type4:
+        case T::ProjectedLine: case T::Bars: case T::StackedBars: case T::Type8:
+        case T::Type10: case T::Histogram: case T::Pie: case T::Type13:
+        case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17:
+        case T::Type18: case T::Type19: case T::Bars3d: case T::Type21:
+        case T::ScatterMatrix: case T::Boxplot: case T::Mixed: case T::Scatter3d:
             return false;
     }
     return false;
@@ -66,15 +68,16 @@ bool RangeFromLayers(render::ChartType kind) {
 
 // The range bars, boxplot and I-beams: more than one cell sets their bars side by side.
 bool GroupsSideBySide(render::ChartType kind) {
+    using T = render::ChartType;
     switch (kind) {
-        case render::ChartType::RangeBars: case render::ChartType::Boxplot: case render::ChartType::Type24: case render::ChartType::Type25:
+        case T::RangeBars: case T::Boxplot: case T::Type24: case T::Type25:
             return true;
-        case render::ChartType::Line: case render::ChartType::Area: case render::ChartType::Type2: case render::ChartType::PairedLines:
-        case render::ChartType::Type4: case render::ChartType::ProjectedLine: case render::ChartType::Bars: case render::ChartType::StackedBars:
-        case render::ChartType::Type8: case render::ChartType::Type10: case render::ChartType::Histogram: case render::ChartType::Pie:
-        case render::ChartType::Type13: case render::ChartType::Scatterplot: case render::ChartType::Type15: case render::ChartType::Type16:
-        case render::ChartType::Type17: case render::ChartType::Type18: case render::ChartType::Type19: case render::ChartType::Bars3d:
-        case render::ChartType::Type21: case render::ChartType::ScatterMatrix: case render::ChartType::Mixed: case render::ChartType::Scatter3d:
+        case T::Line: case T::Area: case T::Type2: case T::PairedLines:
+        case T::Type4: case T::ProjectedLine: case T::Bars: case T::StackedBars:
+        case T::Type8: case T::Type10: case T::Histogram: case T::Pie:
+        case T::Type13: case T::Scatterplot: case T::Type15: case T::Type16:
+        case T::Type17: case T::Type18: case T::Type19: case T::Bars3d:
+        case T::Type21: case T::ScatterMatrix: case T::Mixed: case T::Scatter3d:
             return false;
     }
     return false;
