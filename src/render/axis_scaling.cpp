@@ -46,19 +46,11 @@ constexpr struct {
     float multiplier;
 } kNiceThresholdsN[] = {{7.071068f, 10.0f}, {3.162278f, 5.0f}, {1.414214f, 2.0f}, {0.0f, 1.0f}};
 
-bool WideMarginType(ChartType chartType) {
-    switch (chartType) {
-        case ChartType::Bars: case ChartType::StackedBars: case ChartType::Type8: case ChartType::Type10:
-        case ChartType::Histogram: case ChartType::Type13: return true;
-        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
-        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::RangeBars: case ChartType::Pie:
-        case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
-        case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
-        case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
-        case ChartType::Mixed: case ChartType::Scatter3d: return false;
-    }
-    return false;
-}
+// The bar charts, the histogram and types 8, 10 and 13: the wider padding of their value range.
+constexpr ChartTypeSet kWideMarginTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::Type10,
+                                        ChartType::Histogram, ChartType::Type13};
+
+bool WideMarginType(ChartType chartType) { return kWideMarginTypes.Has(chartType); }
 
 void UnitRange(float* lo, float* hi, float* step) {
     *lo = 0.0f;

@@ -198,19 +198,9 @@ int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec&
 
 // The bar charts whose labels stand between the bars (types 6 to 11).
 bool LabelsBetweenBars(ChartType type) {
-    switch (type) {
-        case ChartType::Bars: case ChartType::StackedBars: case ChartType::Type8: case ChartType::RangeBars:
-        case ChartType::Type10: case ChartType::Histogram:
-            return true;
-        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
-        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Pie: case ChartType::Type13:
-        case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
-        case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
-        case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
-        case ChartType::Mixed: case ChartType::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr ChartTypeSet kTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
+                                  ChartType::Type10, ChartType::Histogram};
+    return kTypes.Has(type);
 }
 
 }  // namespace

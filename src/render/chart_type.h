@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 
@@ -83,6 +84,18 @@ bool ChartTypeHasComponent(ChartType type, int32_t component);
 // Whether the type's block has the category layout (chart-file record 108).
 bool HasCategoryBlock(ChartType type);
 inline bool IsCategoryLineType(ChartType type) { return TraitsOf(type).categoryLine; }
+
+// A set of chart types written by name: a group of types that one step treats alike.
+class ChartTypeSet {
+public:
+    constexpr ChartTypeSet(std::initializer_list<ChartType> types) {
+        for (ChartType t : types) bits_ |= 1u << ChartTypeToInt(t);
+    }
+    constexpr bool Has(ChartType type) const { return (bits_ >> ChartTypeToInt(type) & 1u) != 0; }
+
+private:
+    uint32_t bits_ = 0;
+};
 
 // "6 (bar)": the number and the short name, for messages and test output.
 std::ostream& operator<<(std::ostream& out, ChartType type);

@@ -21,19 +21,10 @@ constexpr int16_t kNoAxisCode = 5;  // an axis code the template answers for not
 
 // The types whose scale-axis title is item 100 and whose attribute records go to populations.
 bool TakesCategoryItems(ChartType t) {
-    switch (t) {
-        case ChartType::Line: case ChartType::Area: case ChartType::PairedLines: case ChartType::Bars:
-        case ChartType::StackedBars: case ChartType::RangeBars: case ChartType::Histogram: case ChartType::Boxplot:
-        case ChartType::Type24: case ChartType::Type25: case ChartType::Mixed:
-            return true;
-        case ChartType::Type2: case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Type8:
-        case ChartType::Type10: case ChartType::Pie: case ChartType::Type13: case ChartType::Scatterplot:
-        case ChartType::Type15: case ChartType::Type16: case ChartType::Type17: case ChartType::Type18:
-        case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21: case ChartType::ScatterMatrix:
-        case ChartType::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr ChartTypeSet kTypes{ChartType::Line, ChartType::Area, ChartType::PairedLines, ChartType::Bars,
+                                  ChartType::StackedBars, ChartType::RangeBars, ChartType::Histogram,
+                                  ChartType::Boxplot, ChartType::Type24, ChartType::Type25, ChartType::Mixed};
+    return kTypes.Has(t);
 }
 
 // Where a category chart's legend entries come from: one a layer group (two for the I-beam

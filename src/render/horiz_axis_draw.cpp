@@ -42,19 +42,11 @@ namespace {
 
 // Mode 2 (the line, area and bar charts' second axis) or 1 (the scatterplot's and the others').
 int32_t HorizAxisMode(ChartType type) {
-    switch (type) {
-        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
-        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
-        case ChartType::Type8: case ChartType::RangeBars: case ChartType::Mixed:
-            return 2;
-        case ChartType::Type10: case ChartType::Histogram: case ChartType::Pie: case ChartType::Type13:
-        case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
-        case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
-        case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
-        case ChartType::Scatter3d:
-            return 1;
-    }
-    return 1;
+    constexpr ChartTypeSet kCategoryMode{ChartType::Line, ChartType::Area, ChartType::Type2, ChartType::PairedLines,
+                                         ChartType::Type4, ChartType::ProjectedLine, ChartType::Bars,
+                                         ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
+                                         ChartType::Mixed};
+    return kCategoryMode.Has(type) ? 2 : 1;
 }
 
 }  // namespace

@@ -24,18 +24,11 @@ double Percent(int32_t value, int32_t most) {
 }
 
 bool IsBarType(ChartType chartType, const CategoryTypeBlockRec* block) {
-    switch (chartType) {
-        case ChartType::Bars: case ChartType::StackedBars: case ChartType::Type8: case ChartType::RangeBars:
-        case ChartType::Type10: case ChartType::Histogram: case ChartType::Boxplot: case ChartType::Type24:
-        case ChartType::Type25: return true;
-        case ChartType::Mixed: return block && (block->barExtent > 0 || block->mixedBarWord != 0);
-        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
-        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Pie: case ChartType::Type13:
-        case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
-        case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
-        case ChartType::ScatterMatrix: case ChartType::Scatter3d: return false;
-    }
-    return false;
+    constexpr ChartTypeSet kBarTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
+                                     ChartType::Type10, ChartType::Histogram, ChartType::Boxplot, ChartType::Type24,
+                                     ChartType::Type25};
+    if (chartType == ChartType::Mixed) return block && (block->barExtent > 0 || block->mixedBarWord != 0);
+    return kBarTypes.Has(chartType);
 }
 
 const CategoryTypeBlockRec* Category(const ChartTypeBlockRec* block) { return block ? &block->category : nullptr; }

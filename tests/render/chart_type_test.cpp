@@ -51,5 +51,12 @@ TEST(ChartType, BlocksAndDerivedAxes) {
     EXPECT_EQ(TraitsOf(ChartType::Type10).typeBlockTag, 0);
 }
 
+TEST(ChartTypeSet, HoldsExactlyTheTypesNamed) {
+    constexpr ChartTypeSet set{ChartType::Line, ChartType::Scatter3d, ChartType::Pie};
+    static_assert(set.Has(ChartType::Scatter3d) && !set.Has(ChartType::Mixed));
+    for (int32_t n = 0; n < kChartTypeCount; ++n) EXPECT_EQ(set.Has(*ChartTypeFromInt(n)), n == 0 || n == 12 || n == 27) << n;
+    EXPECT_FALSE(ChartTypeSet({}).Has(ChartType::Line));
+}
+
 }  // namespace
 }  // namespace render

@@ -54,19 +54,8 @@ bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
 // The boxplot and the I-beam charts: their bodies draw ranges.
 bool DrawsRanges(render::ChartType kind) {
     using T = render::ChartType;
-    switch (kind) {
-        case T::Boxplot: case T::Type24: case T::Type25:
-            return true;
-        case T::Line: case T::Area: case T::Type2: case T::PairedLines:
-        case T::Type4: case T::ProjectedLine: case T::Bars: case T::StackedBars:
-        case T::Type8: case T::RangeBars: case T::Type10: case T::Histogram:
-        case T::Pie: case T::Type13: case T::Scatterplot: case T::Type15:
-        case T::Type16: case T::Type17: case T::Type18: case T::Type19:
-        case T::Bars3d: case T::Type21: case T::ScatterMatrix: case T::Mixed:
-        case T::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr render::ChartTypeSet kKinds{T::Boxplot, T::Type24, T::Type25};
+    return kKinds.Has(kind);
 }
 
 // Everything one body call takes; released on every way out.

@@ -41,19 +41,8 @@ std::optional<render::ChartType> ChartTypeOfSubtype(int16_t subtype) {
 
 bool IsCategoryChartType(render::ChartType type) {
     using T = render::ChartType;
-    switch (type) {
-        case T::Line: case T::Area: case T::ProjectedLine: case T::Bars:
-        case T::StackedBars: case T::Mixed:
-            return true;
-        case T::Type2: case T::PairedLines: case T::Type4: case T::Type8:
-        case T::RangeBars: case T::Type10: case T::Histogram: case T::Pie:
-        case T::Type13: case T::Scatterplot: case T::Type15: case T::Type16:
-        case T::Type17: case T::Type18: case T::Type19: case T::Bars3d:
-        case T::Type21: case T::ScatterMatrix: case T::Boxplot: case T::Type24:
-        case T::Type25: case T::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr render::ChartTypeSet kTypes{T::Line, T::Area, T::ProjectedLine, T::Bars, T::StackedBars, T::Mixed};
+    return kTypes.Has(type);
 }
 
 CategoryChart::CategoryChart(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name)

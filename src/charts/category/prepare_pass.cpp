@@ -34,53 +34,22 @@ constexpr int32_t kRangeModePercent = 2;
 // The area, stacked-bar and mixed charts: their values stack.
 bool StackingKind(render::ChartType kind) {
     using T = render::ChartType;
-    switch (kind) {
-        case T::Area: case T::StackedBars: case T::Mixed:
-            return true;
-        case T::Line: case T::Type2: case T::PairedLines: case T::Type4:
-        case T::ProjectedLine: case T::Bars: case T::Type8: case T::RangeBars:
-        case T::Type10: case T::Histogram: case T::Pie: case T::Type13:
-        case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17:
-        case T::Type18: case T::Type19: case T::Bars3d: case T::Type21:
-        case T::ScatterMatrix: case T::Boxplot: case T::Type24: case T::Type25:
-        case T::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr render::ChartTypeSet kKinds{T::Area, T::StackedBars, T::Mixed};
+    return kKinds.Has(kind);
 }
 
 // The paired lines, range bars and I-beams: their range comes from the layers.
 bool RangeFromLayers(render::ChartType kind) {
     using T = render::ChartType;
-    switch (kind) {
-        case T::PairedLines: case T::RangeBars: case T::Type24: case T::Type25:
-            return true;
-        case T::Line: case T::Area: case T::Type2: case T::Type4:
-        case T::ProjectedLine: case T::Bars: case T::StackedBars: case T::Type8:
-        case T::Type10: case T::Histogram: case T::Pie: case T::Type13:
-        case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17:
-        case T::Type18: case T::Type19: case T::Bars3d: case T::Type21:
-        case T::ScatterMatrix: case T::Boxplot: case T::Mixed: case T::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr render::ChartTypeSet kKinds{T::PairedLines, T::RangeBars, T::Type24, T::Type25};
+    return kKinds.Has(kind);
 }
 
 // The range bars, boxplot and I-beams: more than one cell sets their bars side by side.
 bool GroupsSideBySide(render::ChartType kind) {
     using T = render::ChartType;
-    switch (kind) {
-        case T::RangeBars: case T::Boxplot: case T::Type24: case T::Type25:
-            return true;
-        case T::Line: case T::Area: case T::Type2: case T::PairedLines:
-        case T::Type4: case T::ProjectedLine: case T::Bars: case T::StackedBars:
-        case T::Type8: case T::Type10: case T::Histogram: case T::Pie:
-        case T::Type13: case T::Scatterplot: case T::Type15: case T::Type16:
-        case T::Type17: case T::Type18: case T::Type19: case T::Bars3d:
-        case T::Type21: case T::ScatterMatrix: case T::Mixed: case T::Scatter3d:
-            return false;
-    }
-    return false;
+    constexpr render::ChartTypeSet kKinds{T::RangeBars, T::Boxplot, T::Type24, T::Type25};
+    return kKinds.Has(kind);
 }
 
 void SwitchOff(int32_t& shown, int32_t& state) {
