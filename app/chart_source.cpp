@@ -11,6 +11,7 @@
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
 #include "files/data_block.h"
+#include "files/record_codec.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
@@ -55,6 +56,10 @@ bool OpenChartFile(const std::string& file, int32_t n, const std::string& comman
             files::ChartFileLastHeader()[1] == (files::kChartFileMagic >> 8))
             std::fprintf(stderr, "chartengine %s: the chart file '%s' is cut short: it ends inside its %zu-byte header\n",
                          command.c_str(), file.c_str(), files::kChartFileHeaderSize);
+        else if (status == files::kFileTooLong)
+            std::fprintf(stderr, "chartengine %s: the chart file '%s' is damaged: its header names chart type %d, not 0 to 27\n",
+                         command.c_str(), file.c_str(),
+                         files::LoadLong(files::ChartFileLastHeader() + files::kHeaderChartTypeAt));
         else
             std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
         files::ChartFileCloseRead(f);

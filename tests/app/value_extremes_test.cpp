@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/chart_file_format.h"
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
 #include "support/large_data_sets.h"
@@ -164,6 +165,19 @@ TEST_F(ValueExtremes, AChartFileCutAnywhereWarnsOrFails) {
         if (r.status == 0) EXPECT_NE(r.out.find("chart file read stopped: status "), std::string::npos) << r.out;
         else EXPECT_EQ(r.out.find("wrote"), std::string::npos) << r.out;
     }
+}
+
+// A chart file whose header names a chart type outside 0..27 is refused as damaged, by the number.
+TEST_F(ValueExtremes, AChartFileWithATypeOutsideTheTableIsDamaged) {
+    support::WriteBytes(here_.File("sample.hdf"), support::SampleHostDataFile());
+    ASSERT_EQ(Run("save sample.hdf 1 -o whole.cht").status, 0);
+    std::string bytes = here_.Read("whole.cht");
+    for (int k = 0; k < 4; ++k) bytes[files::kHeaderChartTypeAt + k] = k == 0 ? 99 : 0;
+    here_.Write("typed.cht", bytes);
+    const support::AppRun r = Run("render typed.cht -o typed.png");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("the chart file '"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("is damaged: its header names chart type 99, not 0 to 27"), std::string::npos) << r.out;
 }
 
 }  // namespace
