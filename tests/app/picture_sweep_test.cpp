@@ -216,6 +216,27 @@ TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
         if (named && !chartText) ++cities;
     }
     EXPECT_GE(cities, 12);
+    // The band under the labels is as tall as the drawn labels: the axis title follows the lowest.
+    const gfx::DrawnText* title = FindText(texts, "City");
+    ASSERT_NE(title, nullptr);
+    double lowest = 0;
+    for (const gfx::DrawnText& t : texts)
+        if (&t != title && t.bottom < title->top + 1) lowest = std::max(lowest, t.bottom);
+    EXPECT_LT(title->top - lowest, 0.04 * 600);
+}
+
+// The 3-D charts' titles stand as large as those of the flat charts at the same picture size.
+TEST_F(PictureSweep, ThreeDimensionalChartsTitleAsTheFlatChartsDo) {
+    for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}, Size{600, 900}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        const gfx::DrawnText* flat = nullptr;
+        const std::vector<gfx::DrawnText> bars = Check(classic_[1], s, "sweep.png");
+        flat = FindText(bars, "70 US cities");
+        const std::vector<gfx::DrawnText> phones = Check(classic_[4], s, "sweep.png");
+        const gfx::DrawnText* threeD = FindText(phones, "thousands");
+        ASSERT_TRUE(flat && threeD);
+        EXPECT_NEAR(threeD->bottom - threeD->top, flat->bottom - flat->top, 0.1 * (flat->bottom - flat->top));
+    }
 }
 
 // A 3-D bar chart of 7 x 5 named cells turned four ways: every axis title and label whole and
