@@ -113,6 +113,8 @@ void FacesVisibility(const render::Bar3dTypeBlockRec& b, std::string_view option
 // target moved by (x, y) across the line of sight.
 constexpr int32_t kFitRounds = 3;
 constexpr double kFitMargin = 0.01;  // of the window's shorter side
+constexpr double kFilledShare = 0.92;
+constexpr double kLeastZoom = 0.5;
 
 struct CameraFit {
     double zoom = 1, x = 0, y = 0;
@@ -179,8 +181,9 @@ bool CoveredPixels(const render::ChartContextRec& c, gfx::Key plot, double* left
     return *left < *right && *top < *bottom;
 }
 
-// Where the texts leave the plot's window, the camera's field grows and its target moves so that
-// they come inside, a margin from its edges; false when they are inside already.
+// Where the texts leave the plot's window, or leave much of it empty, the camera's field grows or
+// shrinks and its target moves so that they come inside, a margin from its edges, and fill it;
+// false when they do already.
 bool RefitCamera(const render::ChartContextRec& c, gfx::Key plot, CameraFit* fit) {
     const std::string path = gfx::FullPathOf(plot);
     gfx::Point corner;
@@ -188,13 +191,17 @@ bool RefitCamera(const render::ChartContextRec& c, gfx::Key plot, CameraFit* fit
     const double w = corner.x, h = corner.y, margin = kFitMargin * std::min(w, h);
     double left = 0, top = 0, right = 0, bottom = 0;
     if (!(w > 0 && h > 0) || !CoveredPixels(c, plot, &left, &top, &right, &bottom)) return false;
-    if (left >= margin && top >= margin && right <= w - margin && bottom <= h - margin) return false;
+    // The texts and the box fill the window closely enough when inside it and nearly as wide or
+    // as high as it; otherwise the field shrinks (a box that stands small in a wide or tall
+    // window grows) or grows, by at most half a field a round.
+    const double zoom = std::max({kLeastZoom, (right - left + 2 * margin) / w, (bottom - top + 2 * margin) / h});
+    const bool inside = left >= margin && top >= margin && right <= w - margin && bottom <= h - margin;
+    if (inside && zoom >= kFilledShare) return false;
     // Pixels of one unit of the box across the line of sight (the field spans the window's
     // shorter side).
     const Box3d b = BoxOf(*c.layout);
     const double dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
     const double field = std::sqrt(dx * dx + dy * dy + dz * dz) / render::kBar3dSphereShare * fit->zoom;
-    const double zoom = std::max({1.0, (right - left + 2 * margin) / w, (bottom - top + 2 * margin) / h});
     const double unit = std::min(w, h) / (field * zoom);
     fit->zoom *= zoom;
     // The covered pixels' centre, taken about the window's centre at the new zoom, to the centre.
