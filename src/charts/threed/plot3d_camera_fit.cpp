@@ -2,6 +2,7 @@
 #include "charts/threed/plot3d_camera_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "charts/threed/plot3d_screen_boxes.h"
 #include "platform/graphics/view_queries.h"
@@ -55,11 +56,13 @@ bool RefitCamera(const std::string& path, const std::vector<gfx::Key>& texts, co
     if (inside && zoom >= kFilledShare) return false;
     // Pixels of one unit across the line of sight at the new zoom.
     const double unit = std::min(w / fieldWidth, h / fieldHeight) / zoom;
-    fit->zoom *= zoom;
     // The covered pixels' centre, taken about the window's centre at the new zoom, to the centre.
     const double cx = w / 2 + ((left + right) / 2 - w / 2) / zoom, cy = h / 2 + ((top + bottom) / 2 - h / 2) / zoom;
-    fit->x += (cx - w / 2) / unit;
-    fit->y -= (cy - h / 2) / unit;
+    // Rounded (a thousandth of the zoom, whole units of the box), so that a view fitted again
+    // from the texts as the last fit placed them lands where it landed.
+    fit->zoom = std::round(fit->zoom * zoom * 1000) / 1000;
+    fit->x = std::round(fit->x + (cx - w / 2) / unit);
+    fit->y = std::round(fit->y - (cy - h / 2) / unit);
     return true;
 }
 
