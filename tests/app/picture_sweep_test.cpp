@@ -239,16 +239,32 @@ TEST_F(PictureSweep, ThreeDimensionalChartsTitleAsTheFlatChartsDo) {
     }
 }
 
+// How far apart two drawn texts' bounds stand, 0 where they meet.
+double Apart(const gfx::DrawnText& a, const gfx::DrawnText& b) {
+    return std::max({0.0, a.left - b.right, b.left - a.right, a.top - b.bottom, b.top - a.bottom});
+}
+
 // A 3-D bar chart of 7 x 5 named cells turned four ways: every axis title and label whole and
-// apart at the sizes a reader looks at.
+// apart at the sizes a reader looks at, and each floor title beside the labels of its axis.
 TEST_F(PictureSweep, TurnedThreeDimensionalBarsKeepTheirTextsApart) {
     const int32_t phones = classic_[4];
     const int32_t turns[][3] = {{0, 0, 0}, {30, -40, 0}, {20, 60, 0}, {-20, 30, 0}};
+    const std::vector<std::string> years = {"1951", "1956", "1957", "1958", "1959", "1960", "1961"};
+    const std::vector<std::string> regions = {"Europe", "Asia", "S.Amer", "Oceania", "Africa"};
     for (const auto& turn : turns)
-        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}}) {
+        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}, Size{600, 900}}) {
             SCOPED_TRACE("turn " + std::to_string(turn[0]) + "," + std::to_string(turn[1]) + "," +
                          std::to_string(turn[2]) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
-            Check(phones, s, "sweep.png", turn);
+            const std::vector<gfx::DrawnText> texts = Check(phones, s, "sweep.png", turn);
+            for (const auto& [title, labels] : {std::pair{"Year", &years}, std::pair{"Population group", &regions}}) {
+                const gfx::DrawnText* t = FindText(texts, title);
+                ASSERT_NE(t, nullptr) << title;
+                double nearest = 1e300;
+                for (const gfx::DrawnText& l : texts)
+                    if (std::find(labels->begin(), labels->end(), l.text) != labels->end())
+                        nearest = std::min(nearest, Apart(*t, l));
+                EXPECT_LT(nearest, 0.06 * std::min(s.w, s.h)) << title;
+            }
         }
 }
 

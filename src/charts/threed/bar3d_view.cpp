@@ -180,8 +180,9 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
             SetBarCamera(*c.layout, fit);
             gfx::SetHandedness("right");
         }
-        if (rotating != 0 || round == kCameraFitRounds) break;
-        FitFloorTexts(c);
+        if (rotating != 0) break;
+        FitFloorTexts(c);  // at the camera the view ends with, too
+        if (round == kCameraFitRounds) break;
         const double field = BarField(*c.layout, fit);
         if (!RefitCamera(gfx::FullPathOf(plot), AxisTextSegments(c), BoxOf(*c.layout), false, field, field, &fit))
             break;
