@@ -12,11 +12,27 @@ namespace gfx {
 namespace {
 
 constexpr int kMaxStampPixels = 2048;  // larger markers are drawn as paths
+constexpr size_t kKeptStamps = 8;
+
+bool SameShape(const MarkerShape& a, const MarkerShape& b) {
+    if (a.parts.size() != b.parts.size()) return false;
+    for (size_t i = 0; i < a.parts.size(); ++i) {
+        const MarkerPart &p = a.parts[i], &q = b.parts[i];
+        if (p.closed != q.closed || p.filled != q.filled || p.points.size() != q.points.size()) return false;
+        for (size_t j = 0; j < p.points.size(); ++j) {
+            if (p.points[j].x != q.points[j].x || p.points[j].y != q.points[j].y) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 // The inked pixels of one marker, as offsets from its centre pixel.
-class Stamp {
+class MarkerStamp {
 public:
-    Stamp(const MarkerShape& shape, double size, const StrokeStyle& stroke, double unitsPerPoint, bool antialias) {
+    MarkerStamp(const MarkerShape& shape, double size, const StrokeStyle& stroke, double unitsPerPoint, bool antialias)
+        : shape_(shape), size_(size), width_(stroke.width), antialias_(antialias) {
         double reach = 0;
         for (const MarkerPart& part : shape.parts) {
             for (const DevicePoint& p : part.points) {
@@ -53,6 +69,10 @@ public:
     }
 
     bool usable() const { return usable_; }
+    // Whether this stamp is the one for a marker of these (its colour aside).
+    bool Fits(const MarkerShape& shape, double size, const StrokeStyle& stroke, bool antialias) const {
+        return size == size_ && stroke.width == width_ && antialias == antialias_ && SameShape(shape, shape_);
+    }
 
     // Composes the stamp with its centre on pixel (cx, cy).
     void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, const PixelInk& ink) const {
@@ -72,14 +92,26 @@ private:
         int dx, dy;
         uint8_t coverage;
     };
+    MarkerShape shape_;
+    double size_, width_;
+    bool antialias_;
     std::vector<Pixel> pixels_;
     int half_ = 0;
     bool usable_ = false;
 };
 
-}  // namespace
-
 PngCanvas::PngCanvas(cairo_surface_t* image, double dpi) : CairoCanvas(image, dpi / 72.0, true), image_(image) {}
+
+PngCanvas::~PngCanvas() = default;
+
+const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
+    for (const auto& kept : stamps_) {
+        if (kept->Fits(shape, size, stroke, antialias())) return *kept;
+    }
+    if (stamps_.size() == kKeptStamps) stamps_.erase(stamps_.begin());
+    stamps_.push_back(std::make_unique<MarkerStamp>(shape, size, stroke, unitsPerPoint(), antialias()));
+    return *stamps_.back();
+}
 
 PixelTarget PngCanvas::BeginPixels() {
     if (cairo_status(context()) != CAIRO_STATUS_SUCCESS) return {};
@@ -111,7 +143,7 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
                                  const StrokeStyle& stroke) {
     if (!std::isfinite(sizeDevice) || sizeDevice <= 0 || stroke.pattern == LinePattern::Invisible) return;
     double size = std::max(2.0, 2 * std::round(std::min(sizeDevice, 1e6) / 2));
-    Stamp stamp(shape, size, stroke, unitsPerPoint(), antialias());
+    const MarkerStamp& stamp = StampFor(shape, size, stroke);
     if (!stamp.usable()) {
         CairoCanvas::DrawMarkerStamps(centres, sizeDevice, shape, stroke);
         return;
