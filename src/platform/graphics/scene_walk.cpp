@@ -10,11 +10,11 @@ constexpr int kMaxIncludeDepth = 16;
 
 }  // namespace
 
-double GeometryDepth(const EffectiveState& s, const Geometry& g) {
-    if (g.points.empty()) return 0;
+double PointsDepth(const EffectiveState& s, const Point* points, size_t count) {
+    if (count == 0) return 0;
     double sum = 0;
-    for (const Point& p : g.points) sum += Project(s, {p.x, p.y, p.z}).depth;
-    return sum / static_cast<double>(g.points.size());
+    for (const Point* p = points; p != points + count; ++p) sum += Project(s, {p->x, p->y, p->z}).depth;
+    return sum / static_cast<double>(count);
 }
 
 Scene::Scene(const Segment& driver, const DeviceInfo& device) : device_(device) {
@@ -56,8 +56,16 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         SceneEntry entry;
         entry.geometry = g.get();
         entry.state = &state;
-        if (state.hiddenSurfaces) entry.depth = GeometryDepth(state, *g);
-        target->entries.push_back(entry);
+        if (!state.hiddenSurfaces) {
+            target->entries.push_back(entry);
+            continue;
+        }
+        const size_t per = g->PointsPerItem();
+        for (int32_t i = 0; i < g->count; ++i) {
+            if (g->count > 1) entry.item = i;
+            entry.depth = PointsDepth(state, g->ItemPoints(i), per);
+            target->entries.push_back(entry);
+        }
     }
     for (const SubItem& item : segment.subitems) {
         if (item.child) {
