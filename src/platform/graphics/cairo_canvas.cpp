@@ -65,7 +65,15 @@ CairoCanvas::~CairoCanvas() { cairo_destroy(cr_); }
 
 std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid,
                                       bool snapToCentres) {
-    std::vector<DevicePoint> placed(points.size());
+    std::vector<DevicePoint> placed;
+    PlacePoints(points, closed, pixelGrid, snapToCentres, &placed);
+    return placed;
+}
+
+void PlacePoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid, bool snapToCentres,
+                 std::vector<DevicePoint>* out) {
+    std::vector<DevicePoint>& placed = *out;
+    placed.resize(points.size());
     size_t count = points.size();
     for (size_t i = 0; i < count; ++i) {
         double x = ClampCoordinate(points[i].x);
@@ -84,7 +92,6 @@ std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bo
         }
         placed[i] = {x, y};
     }
-    return placed;
 }
 
 void CairoCanvas::AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres) {

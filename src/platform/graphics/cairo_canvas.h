@@ -77,6 +77,9 @@ std::vector<double> DashPattern(const StrokeStyle& stroke, double width, double 
 // while curves and slanted edges keep their exact positions.
 std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid,
                                       bool snapToCentres);
+// The same into `out` (its storage reused).
+void PlacePoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid, bool snapToCentres,
+                 std::vector<DevicePoint>* out);
 
 // True when every coordinate is finite.
 bool AllFinite(const std::vector<DevicePoint>& points);

@@ -134,7 +134,8 @@ void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const Str
     }
     PixelTarget target = BeginPixels();
     if (!target.pixels) return;
-    DrawThinPolyline(target, ClipBox(), PlacedPoints(points, closed, true, true), closed,
+    PlacePoints(points, closed, true, true, &placed_);
+    DrawThinPolyline(target, ClipBox(), placed_, closed,
                      DashPattern(stroke, 1, unitsPerPoint(), true), InkOf(stroke.color), antialias());
     EndPixels();
 }

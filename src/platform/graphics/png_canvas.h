@@ -41,6 +41,7 @@ private:
 
     cairo_surface_t* image_;
     std::vector<std::unique_ptr<MarkerStamp>> stamps_;
+    std::vector<DevicePoint> placed_;  // a line's points on the pixel grid
 };
 
 }  // namespace gfx

@@ -2,6 +2,8 @@
 #include "platform/graphics/scene_walk.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace gfx::detail {
 namespace {
@@ -88,8 +90,21 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         }
         size_t j = i;
         while (j < entries.size() && sorted(entries[j])) ++j;
-        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(j),
-                         [](const SceneEntry& a, const SceneEntry& b) { return a.depth > b.depth; });
+        // Sorted as small (depth, place) pairs, the place keeping equal depths in tree order (an
+        // item without a depth counts as the furthest).
+        std::vector<std::pair<double, size_t>> order;
+        order.reserve(j - i);
+        for (size_t k = i; k < j; ++k) {
+            const double depth = entries[k].depth;
+            order.emplace_back(std::isnan(depth) ? std::numeric_limits<double>::infinity() : depth, k);
+        }
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        });
+        std::vector<SceneEntry> run;
+        run.reserve(j - i);
+        for (const auto& o : order) run.push_back(entries[o.second]);
+        std::copy(run.begin(), run.end(), entries.begin() + static_cast<std::ptrdiff_t>(i));
         i = j;
     }
 }
