@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace gfx {
 
@@ -24,6 +25,34 @@ bool SameShape(const MarkerShape& a, const MarkerShape& b) {
         }
     }
     return true;
+}
+
+// The box of whole pixels that four placed points outline when they are the corners of a
+// rectangle on pixel edges; false for any other shape.
+bool PixelRectangle(const std::vector<DevicePoint>& p, PixelBox* box) {
+    if (p.size() != 4) return false;
+    for (const DevicePoint& q : p) {
+        if (q.x != std::floor(q.x) || q.y != std::floor(q.y)) return false;
+    }
+    const bool levelFirst = p[0].y == p[1].y;  // else the first edge is upright
+    for (size_t i = 0; i < 4; ++i) {
+        const DevicePoint &a = p[i], &b = p[(i + 1) % 4];
+        const bool level = (i % 2 == 0) == levelFirst;
+        if (level ? a.y != b.y : a.x != b.x) return false;
+    }
+    *box = {static_cast<int>(std::min(p[0].x, p[2].x)), static_cast<int>(std::min(p[0].y, p[2].y)),
+            static_cast<int>(std::max(p[0].x, p[2].x)), static_cast<int>(std::max(p[0].y, p[2].y))};
+    return true;
+}
+
+// A solid colour as Cairo sets it into an RGB24 pixel: each channel to 16 bits, rounded, and
+// its high byte.
+PixelInk SolidInkOf(const Rgb& color) {
+    auto channel = [](double v) {
+        const double c = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
+        return static_cast<uint8_t>(static_cast<uint16_t>(c * 65535.0 + 0.5) >> 8);
+    };
+    return {{channel(color.b), channel(color.g), channel(color.r)}};
 }
 
 }  // namespace
@@ -124,6 +153,31 @@ void PngCanvas::EndPixels() { cairo_surface_mark_dirty(image_); }
 
 PixelBox PngCanvas::ClipBox() const {
     return PixelClip(clipRect(), cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_));
+}
+
+void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) {
+    PixelBox box;
+    if (fill.pattern != FacePattern::Solid || points.size() != 4 || !AllFinite(points)) {
+        CairoCanvas::FillPolygon(points, fill);
+        return;
+    }
+    PlacePoints(points, true, true, false, &placed_);
+    if (!PixelRectangle(placed_, &box)) {
+        CairoCanvas::FillPolygon(points, fill);
+        return;
+    }
+    const PixelBox clip = ClipBox();
+    box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
+    if (box.empty()) return;
+    PixelTarget target = BeginPixels();
+    if (!target.pixels) return;
+    const PixelInk ink = SolidInkOf(fill.color);
+    const uint32_t word = 0xff000000u | uint32_t{ink.bgr[2]} << 16 | uint32_t{ink.bgr[1]} << 8 | ink.bgr[0];
+    const size_t rowBytes = static_cast<size_t>(box.x1 - box.x0) * 4;
+    uint8_t* first = target.at(box.x0, box.y0);
+    for (size_t offset = 0; offset < rowBytes; offset += 4) std::memcpy(first + offset, &word, 4);
+    for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);
+    EndPixels();
 }
 
 void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {

@@ -19,6 +19,9 @@ public:
     PngCanvas(cairo_surface_t* image, double dpi);
     ~PngCanvas() override;
 
+    // Solid faces that are rectangles of whole pixels (bars, frames, window
+    // backgrounds) are set straight into the pixels, as Cairo would fill them.
+    void FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) override;
     // Lines one pixel wide skip Cairo's general stroker.
     void StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) override;
 
