@@ -113,6 +113,7 @@ protected:
     // The command ended by itself with 0 or 1, and 0 only with its picture (when it makes one).
     void Expect(const std::string& what, const std::string& args, const std::string& picture = "") {
         const Outcome o = Command(args);
+        ++(o.status == 0 ? drawn_ : refused_);
         EXPECT_TRUE(o.status == 0 || o.status == 1)
             << what << ": " << args << " ended with " << o.status << (o.status == 137 ? " (past the limit)" : "")
             << "\n" << o.out.substr(0, 4000);
@@ -145,13 +146,15 @@ protected:
         return saved;
     }
     void Report(const char* kind, int inputs) const {
-        std::printf("[ fuzz ] %s shard %u.%d: %d inputs, %d commands\n", kind, SeedBase(), GetParam(), inputs, commands_);
+        std::printf("[ fuzz ] %s shard %u.%d: %d inputs, %d commands, of the inputs' %d ended 0 and %d did not\n", kind,
+                    SeedBase(), GetParam(), inputs, commands_, drawn_, refused_);
     }
 
     support::ScratchFolder here_;
     std::mt19937 random_;
     std::chrono::steady_clock::time_point start_;
     int commands_ = 0;
+    int drawn_ = 0, refused_ = 0;  // the inputs' commands that ended 0, and the others
     int inputs_ = 0;  // the number of the input at hand, for the names of kept failures
 };
 
