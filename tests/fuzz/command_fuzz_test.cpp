@@ -10,6 +10,7 @@
 // input of a deep run also goes through the chart window and the carousel (4; 1 takes them all).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -209,9 +210,12 @@ TEST_P(CommandFuzz, DamagedChartFiles) {
 
 TEST_P(CommandFuzz, DamagedHostDataFiles) {
     const std::vector<fuzz::Seed> seeds = fuzz::HostDataSeeds();
+    ASSERT_EQ(fuzz::HostDataSetCount(seeds.front().bytes), support::SampleDataSets().size());
     for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
-        WriteInput("input.hdf", fuzz::MutateHostData(seeds[random_() % seeds.size()].bytes, random_));
-        const std::string set = std::to_string(1 + random_() % 3);
+        // A data set the seed has, so that the damage rather than the number decides.
+        const fuzz::Bytes& seed = seeds[random_() % seeds.size()].bytes;
+        WriteInput("input.hdf", fuzz::MutateHostData(seed, random_));
+        const std::string set = std::to_string(1 + random_() % std::max<size_t>(1, fuzz::HostDataSetCount(seed)));
         Expect("hostdata", "render input.hdf " + set + " -o out/r.png", "out/r.png");
         if (inputs_ % WindowEvery() == 0) {
             Expect("hostdata", "view input.hdf " + set + " --screenshot out/v.png", "out/v.png");
