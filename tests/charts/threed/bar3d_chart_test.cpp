@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "bar3d_fixture.h"
 #include "charts/category/category_chart.h"
@@ -14,6 +15,7 @@
 #include "charts/threed/bar3d_parts.h"
 #include "model/attr_set.h"
 #include "platform/graphics/attributes.h"
+#include "render/chart_type.h"
 #include "render/plot_layout.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/plot_dialog_requests.h"
@@ -156,19 +158,20 @@ TEST_F(Bar3dChartTest, ConversionsGoThroughTheirHooks) {
     EXPECT_EQ(bars->ChangeType(0, 3), bars);
     EXPECT_EQ(bars->ChangeType(1, 0), nullptr);
     EXPECT_EQ(bars->ChangeType(0, 9), nullptr);  // no category classes: no chart
-    static int16_t kind = -1, subtype = -1;
+    static render::ChartType kind = render::ChartType::Type2;
+    static int16_t subtype = -1;
     Bar3dConversionHooks hooks;
-    hooks.toCategory = [](Bar3dChart& from, int16_t k, int16_t s) -> scene::Chart* {
+    hooks.toCategory = [](Bar3dChart& from, render::ChartType k, int16_t s) -> scene::Chart* {
         kind = k, subtype = s;
         return &from;
     };
     SetBar3dConversionHooks(hooks);
     bars->ChangeType(0, 9);
-    EXPECT_EQ(kind, 26);
+    EXPECT_EQ(kind, render::ChartType::Mixed);
     bars->ChangeType(0, 6);
-    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(kind, render::ChartType::Line);
     EXPECT_EQ(subtype, 6);
-    EXPECT_EQ(Bar3dKindOfSubtype(3), 6);
+    EXPECT_EQ(Bar3dKindOfSubtype(3), render::ChartType::Bars);
 }
 
 TEST_F(Bar3dChartTest, TranspositionNeedsTwoSeriesAndACategory) {
@@ -395,22 +398,23 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
     InstallBar3dConversions();
     const struct {
         int16_t subtype;
-        int32_t type;
-    } cases[] = {{1, 6}, {2, 7}, {9, -1}, {6, 0}};  // the mixed kind settles on its series' types
+        std::optional<render::ChartType> type;  // none: the mixed kind settles on its series' types
+    } cases[] = {{1, render::ChartType::Bars}, {2, render::ChartType::StackedBars}, {9, std::nullopt},
+                 {6, render::ChartType::Line}};
     for (const auto& c : cases) {
         scene::Chart* made = bars->ChangeType(0, c.subtype);
         ASSERT_NE(made, nullptr) << c.subtype;
         EXPECT_NE(made, bars);
         EXPECT_NE(dynamic_cast<charts::category::CategoryChart*>(made), nullptr);
-        if (c.type >= 0) {
-            EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        if (c.type) {
+            EXPECT_EQ(made->GetContext()->header->chartType, *c.type) << c.subtype;
         }
         EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
         // Back into the 3-D bars through the category chart's own conversion.
         scene::Chart* back = made->ChangeType(0, 3);
         ASSERT_NE(back, nullptr) << c.subtype;
         EXPECT_NE(dynamic_cast<Bar3dChart*>(back), nullptr);
-        EXPECT_EQ(back->GetContext()->header->chartType, kBar3dChartType);
+        EXPECT_EQ(back->GetContext()->header->chartType, render::ChartType::Bars3d);
         delete back;
         delete made;
     }
