@@ -45,11 +45,6 @@ using render::ChartContextRec;
 
 constexpr int32_t kMaxColumnEntries = 2500;
 
-BodySlots& Slots() {
-    static BodySlots slots = DefaultBodySlots();
-    return slots;
-}
-
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
 // The boxplot and the I-beam charts: their bodies draw ranges.
 bool DrawsRanges(render::ChartType kind) {
@@ -258,7 +253,6 @@ bool DrawPopulation(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w, int3
         PopPrepareSeriesData(b, work, pop.org_id, a.positions, a.values, a.second, 0, 0, &points, &fromStart, start,
                              pop.dtype, &gapCount, &w.gaps, scaleType);
     };
-    const BodySlots& slots = GetBodySlots();
     switch (pop.dtype) {
         case kDtypeLine:
             seriesData(0);
@@ -267,7 +261,7 @@ bool DrawPopulation(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w, int3
         case kDtypeDataOnly: seriesData(0); break;
         case kDtypeArea:
             seriesData(0);
-            if (slots.buildArea) slots.buildArea(c, p, a.positions, a.values, a.second, w.runningSums, work);
+            PopBuildArea(c, p, a.positions, a.values, a.second, w.runningSums, work);
             render::SegDeleteByKey(&pop.linsid);
             break;
         case kDtypePair: {
@@ -280,8 +274,8 @@ bool DrawPopulation(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w, int3
             PairHoldRec second{0, nullptr, nullptr, -1};
             if (PopPairHold(second, points, a.positions, a.values, p) == 0) {
                 PopSetError(&c.header->errorCode, 11);
-            } else if (slots.drawPairBand) {
-                slots.drawPairBand(c, w.pair, second, work);
+            } else {
+                PopDrawPairBand(c, w.pair, second, work);
             }
             PopPairRelease(second);
             PopPairRelease(w.pair);
@@ -300,7 +294,7 @@ bool DrawPopulation(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w, int3
             PopBuildStackedBars(c, p, a.positions, a.values, a.second, inputs);
             break;
         case kDtypeRangeBars:
-            if (slots.rangeBars) slots.rangeBars(c, p, a, inputs);
+            PopRangeBarsStep(c, p, a, inputs);
             break;
         case kDtypeBoxes: {
             if (!a.range[4]) break;
@@ -317,7 +311,7 @@ bool DrawPopulation(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w, int3
                 w.Fail(6);
                 return false;
             }
-            if (slots.iBeams) slots.iBeams(c, p, a, extra, inputs);
+            PopIBeamsStep(c, p, a, extra, inputs);
             PopFreeCell(extra);
             break;
         }
@@ -366,9 +360,8 @@ bool DrawBarPlotParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
     if (w.column.on && work.columnText) {
         render::SegCreateChild(&b.labelColumnKey);
         gfx::OpenSegmentByKey(b.labelColumnKey);
-        if (auto draw = GetBodySlots().labelColumnDraw)
-            draw(*c.typeBlock, *c.layout, *c.options, work.columnText, w.column.positions, w.column.count,
-                 kOrderLabelColumn);
+        render::LabelColumnDraw(c.typeBlock->category, *c.layout, *c.options, work.columnText, w.column.positions,
+                                w.column.count, kOrderLabelColumn);
         gfx::CloseSegment();
     }
     w.ReleaseColumn();
@@ -382,21 +375,6 @@ bool DrawBarPlotParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
 
 }  // namespace
 
-const BodySlots& GetBodySlots() { return Slots(); }
-void SetBodySlots(const BodySlots& slots) { Slots() = slots; }
-BodySlots DefaultBodySlots() {
-    BodySlots slots;
-    slots.buildArea = PopBuildArea;
-    slots.drawPairBand = PopDrawPairBand;
-    slots.rangeBars = PopRangeBarsStep;
-    slots.iBeams = PopIBeamsStep;
-    slots.labelColumnDraw = [](render::ChartTypeBlockRec& block, render::PlotLayoutRec& layout,
-                               render::ChartOptionsRec& options, const char* labels, const float* positions,
-                               int32_t count, int32_t order) {
-        return render::LabelColumnDraw(block.category, layout, options, labels, positions, count, order);
-    };
-    return slots;
-}
 
 void PopPrepareAreas(float*, float*, float*, float*, float*, CategoryTypeBlockRec& b, DrawPassWorkRec& work,
                      const render::ScaleAxisRec&, const render::HorizAxisRec&, int32_t* errorCell) {

@@ -16,25 +16,18 @@ namespace {
 // Range bars and I-beams through the passes and the category body.
 class RangeBuilders : public GroupChartTest {
 protected:
-    void SetUp() override {
-        GroupChartTest::SetUp();
-        columnTexts_.clear();
-        BodySlots slots = GetBodySlots();
-        slots.labelColumnDraw = &RecordColumn;
-        SetBodySlots(slots);
-    }
-    void TearDown() override {
-        SetBodySlots(DefaultBodySlots());
-        GroupChartTest::TearDown();
-    }
-    // Keeps the entries of the label column the body hands to the rendering core.
-    static int16_t RecordColumn(render::ChartTypeBlockRec&, render::PlotLayoutRec&, render::ChartOptionsRec&,
-                                const char* labels, const float*, int32_t count, int32_t) {
-        for (int32_t i = 0; i < count; ++i) {
-            std::string entry(labels + i * 20, 20);
-            columnTexts_.push_back(entry.substr(0, entry.find_last_not_of(' ') + 1));
+    // The texts of the label column as drawn: its heading, then the entries left to right.
+    std::vector<std::string> ColumnTexts() {
+        std::vector<std::string> out;
+        if (B().labelColumnKey == 0) return out;
+        const std::string dump = DumpOf(B().labelColumnKey);
+        size_t at = 0;
+        while ((at = dump.find("text \"", at)) != std::string::npos) {
+            const size_t end = dump.find('"', at + 6);
+            out.push_back(dump.substr(at + 6, end - at - 6));
+            at = end;
         }
-        return 0;
+        return out;
     }
     // The texts of the value labels, in the order the label segments hold them.
     std::vector<std::string> LabelTexts() {
@@ -50,7 +43,6 @@ protected:
         }
         return out;
     }
-    static inline std::vector<std::string> columnTexts_;
 };
 
 TEST_F(RangeBuilders, RangeBarsRunFromTheLowToTheHighValueWithTwoLabels) {
@@ -118,8 +110,8 @@ TEST_F(RangeBuilders, IBeamsAreThreePolylinesAtOrder21800) {
     EXPECT_EQ(ItemsOf(Pop(0).mrksid, "marker").size(), 2u);
     EXPECT_EQ(Pop(0).linsid, 0);
     // Kind 24 puts one label-column entry under each third value: the weight of its cell (1 where
-    // the data set gives none).
-    EXPECT_EQ(columnTexts_, (std::vector<std::string>{"1", "1"}));
+    // the data set gives none), after the column's heading.
+    EXPECT_EQ(ColumnTexts(), (std::vector<std::string>{"Values", "1", "1"}));
 }
 
 TEST_F(RangeBuilders, ASingleThirdValueIsAMarkerAndHorizontalIBeamsAreTurned) {
@@ -136,7 +128,7 @@ TEST_F(RangeBuilders, ASingleThirdValueIsAMarkerAndHorizontalIBeamsAreTurned) {
     ASSERT_EQ(beams.size(), 6u);
     EXPECT_EQ(beams[1], (Poly{{1, -0.5f}, {5, -0.5f}}));
     EXPECT_EQ(ItemsOf(Pop(0).mrksid, "marker").size(), 1u);
-    EXPECT_TRUE(columnTexts_.empty());  // kind 25: no label column
+    EXPECT_TRUE(ColumnTexts().empty());  // kind 25: no label column
 }
 
 }  // namespace
