@@ -1,6 +1,7 @@
 // The builders of the range kinds through the passes: range bars from the low to the high value
 // with a label at each end, and I-beams as three polylines with their third values.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,23 +17,11 @@ namespace {
 // Range bars and I-beams through the passes and the category body.
 class RangeBuilders : public GroupChartTest {
 protected:
-    // The texts of the label column as drawn: its heading, then the entries left to right.
-    std::vector<std::string> ColumnTexts() {
+    // The texts the segments of the keys hold, key by key in the order each holds them.
+    std::vector<std::string> TextsOf(std::initializer_list<int32_t> keys) {
         std::vector<std::string> out;
-        if (B().labelColumnKey == 0) return out;
-        const std::string dump = DumpOf(B().labelColumnKey);
-        size_t at = 0;
-        while ((at = dump.find("text \"", at)) != std::string::npos) {
-            const size_t end = dump.find('"', at + 6);
-            out.push_back(dump.substr(at + 6, end - at - 6));
-            at = end;
-        }
-        return out;
-    }
-    // The texts of the value labels, in the order the label segments hold them.
-    std::vector<std::string> LabelTexts() {
-        std::vector<std::string> out;
-        for (int32_t key : {B().bodyKey1, B().bodyKey2}) {
+        for (int32_t key : keys) {
+            if (key == 0) continue;
             const std::string dump = DumpOf(key);
             size_t at = 0;
             while ((at = dump.find("text \"", at)) != std::string::npos) {
@@ -43,6 +32,10 @@ protected:
         }
         return out;
     }
+    // The texts of the label column as drawn: its heading, then the entries left to right.
+    std::vector<std::string> ColumnTexts() { return TextsOf({B().labelColumnKey}); }
+    // The texts of the value labels, in the order the label segments hold them.
+    std::vector<std::string> LabelTexts() { return TextsOf({B().bodyKey1, B().bodyKey2}); }
 };
 
 TEST_F(RangeBuilders, RangeBarsRunFromTheLowToTheHighValueWithTwoLabels) {
