@@ -117,6 +117,7 @@ public:
     scene::ScaleAxisKind1* GetDerivedAxis() const { return derivedAxis_; }
 
 private:
+    void TitleFromVariable(scene::ScaleAxis* axis, const scene::DataItemRec* variable);
     Chart* ConvertToPie(int16_t subtype);
     Chart* ConvertToBar3d();
     void DestroyOwnParts();

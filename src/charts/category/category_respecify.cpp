@@ -21,6 +21,7 @@
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
 #include "util/code_tables.h"
+#include "util/memory.h"
 
 namespace charts::category {
 
@@ -98,7 +99,25 @@ struct OptionsSnapshot {
     float originValue = 0.0f;
 };
 
+// The scale axis's number format back to plain numbers: no leading or trailing character,
+// scale factor 1, no thousands separator.
+void ResetFormat(scene::ScaleAxis* axis) {
+    if (!axis) return;
+    axis->SetLeadingChar(' ');
+    axis->SetTrailingChar(' ');
+    axis->SetScaleFactor(1.0f);
+    axis->SetThousandsSep(util::ThousandsSepToStored(0));
+}
+
 }  // namespace
+
+// The scale axis's title becomes the name of the variable (none when it has no name).
+void CategoryChart::TitleFromVariable(scene::ScaleAxis* axis, const DataItemRec* variable) {
+    if (!axis || !variable) return;
+    char* name = GetVariableNameConverted(variable->id);
+    axis->SetTitleText(name ? name : "");
+    util::MemFree(name);
+}
 
 void CategoryChart::SplitSelection(SelectionLists& selected, SelectionLists& remaining) {
     SplitSeries(selected.series, remaining.series);
@@ -225,28 +244,38 @@ void CategoryChart::ApplySelection(SelectionLists& next) {
         if (noted.depth >= 0) SetBarDepth(noted.depth);
         if (noted.labelStyle >= 0) SetBarLabelStyle(noted.labelStyle);
     };
-    const auto keepOrReset = [&] {
+    DataItemListIter first(next.series);
+    const DataItemRec* firstSeries = first.First();
+    // Same series: the noted scale and origin line; other series: a fresh format (and, for
+    // one series, the new series' name as the scale title) and no origin line.
+    const auto keepOrReset = [&](bool titleFromSeries) {
         if (same && axis) {
             axis->ApplyScaleRecord(scale);
             SetOriginLine(noted.originFlag, noted.originValue);
-        } else {
-            SetOriginLine(0, 0.0f);
+            return;
         }
+        if (titleFromSeries) TitleFromVariable(axis, firstSeries);
+        ResetFormat(axis);
+        SetOriginLine(0, 0.0f);
     };
     if (oldCount <= 1 && newCount <= 1) {
-        keepOrReset();
+        keepOrReset(true);
         barOptions();
     } else if (oldCount <= 1) {
         if (GetLegend()) GetLegend()->SetShown(1);
         if (axis) axis->SetTitleText("");
+        ResetFormat(axis);
         SetOriginLine(0, 0.0f);
     } else if (newCount > 1) {
-        keepOrReset();
+        keepOrReset(false);
         barOptions();
     } else {
         barOptions();
         if (plot) plot->ShowDropLine(noted.dropLines);
         if (axis) axis->SetTitleText("");
+        ResetFormat(axis);
+        TitleFromVariable(axis, firstSeries);
+        ResetFormat(axis);
         if (GetLegend()) GetLegend()->SetShown(0);
         SetOriginLine(0, 0.0f);
     }
@@ -545,8 +574,17 @@ int16_t CategoryChart::Transpose() {
     TransposedMask(mask);
     model::AttrSet::MergeMasked(after, before, mask);
     ImportAttributes(after);
-    if (scene::ScaleAxis* axis = GetScaleAxis()) axis->SetTitleText("");
     if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->TitleText().Set("");
+    if (scene::ScaleAxis* axis = GetScaleAxis()) {
+        axis->SetTitleText("");
+        if (CountSeries() == 1) {
+            DataItemList rows;
+            ListRows(rows);
+            DataItemListIter it(rows);
+            TitleFromVariable(axis, it.First());
+            rows.Clear();
+        }
+    }
     SetChanged();
     Draw();
     scene::WinUpdate(GetSegment());

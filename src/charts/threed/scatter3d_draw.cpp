@@ -244,7 +244,7 @@ void Plot3dScatterDrawTexts(ChartContextRec& c) {
     Plot3dScatterDrawAxes(c);
     if (h.errorCode != 0) return;
     ScatterTypeBlockRec& b = Block(c);
-    scatter::ScatterLegendDraw(b, nullptr, *c.layout, *c.legend, *c.options);
+    scatter::ScatterLegendDraw(b, nullptr, *c.layout, *c.legend, *c.options, h.chartType);
     if (h.errorCode != 0) return;
     if (s.annotationsDraw) s.annotationsDraw(c);
     if (h.errorCode != 0) return;
