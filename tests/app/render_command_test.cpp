@@ -476,6 +476,27 @@ TEST_F(RenderCommand, ChangeDrivesEveryFamily) {
     }
 }
 
+// Into the 3-D scatterplot from the scatterplot matrix, the scatterplot and the histogram: the
+// new chart's variables dialog opens and, answered OK, the 3-D scatterplot is drawn. A data set
+// of fewer than three variables cannot fill the dialog, and the change is refused.
+TEST_F(RenderCommand, ChangeIntoThe3dScatterplot) {
+    struct Case {
+        const char* args;
+        const char* answer;
+        int status;
+    } cases[] = {{"16 2:3", "dialog 7146 ok\n2:3 new type 27 family 2 subtype 27 series 1\n", 0},
+                 {"18 2:0 2:3", "dialog 7146 ok\n2:3 new type 27 family 2 subtype 27 series 1\n", 0},
+                 {"18 4:0 2:3", "4:0 new type 11 family 4 subtype 11 series 1\ndialog 7146 ok\n2:3 new type 27", 0},
+                 {"13 2:3", "dialog 7146 ok\ndialog 7146: fewer than three variables to choose from\n", 1},
+                 {"4 2:3", "dialog 7146 ok\ndialog 7146: fewer than three variables to choose from\n", 1}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf ") + c.args + " -o scatter3d.png");
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.args << ": " << r.out;
+        if (c.status != 0) EXPECT_NE(r.out.find("2:3 none\n"), std::string::npos) << c.args << ": " << r.out;
+    }
+}
+
 TEST_F(RenderCommand, PickMissesAndRefusals) {
     support::AppRun miss = Run("pick sample.hdf 1 5 595");
     EXPECT_EQ(miss.status, 0);

@@ -104,7 +104,8 @@ int16_t Scatter3dChart::EditVariables() {
         if (scene::RunDialog(request) != 1) return 0;
         const scene::DataItemRec *x = request.x.At(0), *y = request.y.At(0), *z = request.z.At(0);
         if (!x || !y || !z) return 0;  // the dialog confirms only with all three chosen
-        if (!Differs(rows.At(0), x) && !Differs(columns.At(0), y) && !Differs(layers.At(0), z)) return 0;
+        // A chart not built yet (a conversion's new chart) takes the variables it was offered.
+        if (plot_ && !Differs(rows.At(0), x) && !Differs(columns.At(0), y) && !Differs(layers.At(0), z)) return 0;
         if (CheckCaseValues3(x->id, y->id, z->id) == 1) {
             render::ChartShowErrorMessage(GetChartWindow(), kScatter3dNoCommonCase);
             return 0;
