@@ -17,10 +17,6 @@ namespace host {
 
 namespace {
 
-scene::Chart* MakeCategoryChart(int32_t type, int32_t window, const char* name) {
-    return scene::MakeChart<charts::category::CategoryChart>(static_cast<int16_t>(type), window, name);
-}
-
 scene::Chart* MakePie(int32_t /*type*/, int32_t window, const char* name) {
     return charts::pie::MakePieChart(0, window, name);
 }
@@ -36,7 +32,7 @@ scene::Chart* MakeScatter3d(int32_t /*type*/, int32_t window, const char* name) 
 }  // namespace
 
 void RegisterChartFamilies() {
-    for (int32_t type : {0, 1, 5, 6, 7, 26}) scene::RegisterChartClass(type, &MakeCategoryChart);
+    charts::category::RegisterCategoryChartClasses();
     scene::RegisterChartClass(12, &MakePie);
     // The paired lines, range bars, boxplot and I-beams (3, 9, 23, 24, 25).
     charts::category::RegisterRangeChartClasses();

@@ -1,5 +1,6 @@
 // The category chart: build, draw, plot options and the window's questions.
 #include "charts/category/category_chart.h"
+#include "scene/chart_classes.h"
 
 #include <algorithm>
 
@@ -296,6 +297,13 @@ void CategoryChart::SetOriginLine(int16_t flag, float value) {
     if (!plot_) return;
     plot_->ShowOriginLine(flag);
     plot_->SetOriginValue(value);
+}
+
+void RegisterCategoryChartClasses() {
+    for (int32_t type : {0, 1, 5, 6, 7, 26})
+        scene::RegisterChartClass(type, [](int32_t t, int32_t window, const char* name) -> scene::Chart* {
+            return scene::MakeChart<CategoryChart>(static_cast<int16_t>(t), window, name);
+        });
 }
 
 }  // namespace charts::category

@@ -30,6 +30,9 @@ inline constexpr int32_t kNoValidValue = 2015;      // message 7184
 // "Too many categories to swap with the series."
 inline constexpr int32_t kTooManyToTransposeMessage = 7149;
 inline constexpr int32_t kMaxTransposedCategories = 400;
+// The chart types of other families that category charts change into, made through the
+// chart-class table.
+inline constexpr int32_t kPieChartType = 12, kBar3dChartType = 20;
 
 // Gallery subtypes of the family.
 inline constexpr int16_t kSubtypeOneBar = 0, kSubtypeBars = 1, kSubtypeStackedBars = 2, kSubtype3dBars = 3,
@@ -93,6 +96,11 @@ public:
     // ---- new data, other subtypes, conversions and transposition
     int16_t EditVariables() override;
     Chart* ChangeType(int16_t family, int16_t subtype) override;
+    // As a conversion target: the variables dialog for the subtype (RespecifyData), or the
+    // selection given the subtype's kinds and checked (ApplySubtypeKinds); subtype 6 then shows
+    // drop lines.
+    int16_t Respecify(int16_t subtype) override;
+    int16_t CheckData(int16_t subtype) override;
     int16_t Transpose() override;
     void SplitSelection(SelectionLists& selected, SelectionLists& remaining);
     // Dialog 7141; 1 when accepted (the selected lists then hold the choice).
@@ -128,5 +136,8 @@ private:
     CategoryPlot* plot_ = nullptr;
     scene::ScaleAxisKind1* derivedAxis_ = nullptr;
 };
+
+// Registers the category chart class for its chart types (0, 1, 5, 6, 7 and 26).
+void RegisterCategoryChartClasses();
 
 }  // namespace charts::category

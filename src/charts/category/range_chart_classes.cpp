@@ -2,9 +2,6 @@
 #include "charts/category/range_chart_classes.h"
 
 #include "charts/category/boxplot_chart.h"
-#include "charts/category/conversion_targets.h"
-#include "charts/category/pie_conversions.h"
-#include "charts/category/range_conversions.h"
 #include "charts/category/type2425_chart.h"
 #include "charts/category/type3_chart.h"
 #include "charts/category/type9_chart.h"
@@ -35,22 +32,12 @@ scene::Chart* MakeRangeChartOn(render::ChartContextRec* context, int32_t type, i
     }
 }
 
-void InstallRangeConversionTargets() {
-    ConversionTargets targets = GetConversionTargets();
-    targets.convertToType9 = &CategoryToType9;
-    targets.convertToType3 = &CategoryToType3;
-    targets.convertToType25 = &CategoryToType25;
-    SetConversionTargets(targets);
-    InstallPieConversionSlots();
-}
-
 void RegisterRangeChartClasses() {
     scene::RegisterChartClass(3, &Make<Type3Chart>);
     scene::RegisterChartClass(9, &Make<Type9Chart>);
     scene::RegisterChartClass(23, &Make<BoxplotChart>);
     scene::RegisterChartClass(24, &Make<Type24Chart>);
     scene::RegisterChartClass(25, &Make<Type25Chart>);
-    InstallRangeConversionTargets();
 }
 
 }  // namespace charts::category

@@ -21,8 +21,5 @@ bool IsRangeChartType(int32_t type);
 scene::Chart* MakeRangeChartOn(render::ChartContextRec* context, int32_t type, int32_t window, const char* name);
 
 void RegisterRangeChartClasses();
-// Only the conversion targets into these classes: the category chart's and the pie's (the pie
-// and 3-D bar targets of the category chart stay).
-void InstallRangeConversionTargets();
 
 }  // namespace charts::category

@@ -1,5 +1,6 @@
 // The 3-D bar chart class.
 #include "charts/threed/bar3d_chart.h"
+#include "charts/threed/bar3d_conversions.h"
 
 #include <cmath>
 #include <cstring>
@@ -38,11 +39,6 @@ constexpr int32_t kFramesDrawn = 2;
 constexpr int32_t kReadDone = 6;
 constexpr int32_t kFaceCycle = 15;
 
-Bar3dConversionHooks& Hooks() {
-    static Bar3dConversionHooks hooks;
-    return hooks;
-}
-
 // The cycles count fill patterns with 0 solid and 1 hollow; the style records with 0 no fill and
 // 1 solid: the two lowest codes change places.
 int32_t StoredPattern(int32_t cycled) { return cycled == 0 ? 1 : cycled == 1 ? 0 : cycled; }
@@ -54,8 +50,6 @@ void EachList(Bar3dTypeBlockRec& b, Fn fn) {
 }
 
 }  // namespace
-
-void SetBar3dConversionHooks(const Bar3dConversionHooks& hooks) { Hooks() = hooks; }
 
 int16_t Bar3dKindOfSubtype(int16_t subtype) {
     constexpr int16_t kTable[][2] = {{0, 6}, {1, 6}, {2, 7}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 26}};
@@ -371,23 +365,26 @@ int16_t Bar3dChart::CanTranspose() {
 }
 
 scene::Chart* Bar3dChart::ChangeType(int16_t family, int16_t subtype) {
-    const Bar3dConversionHooks& h = Hooks();
     if (family == kCategoryFamily && subtype == kThreedSubfamily) return this;
-    if (family == kCategoryFamily) return h.toCategory ? h.toCategory(*this, Bar3dKindOfSubtype(subtype), subtype) : nullptr;
-    if (family == kRangeFamily && subtype == kRangeSubtype) return h.toRange ? h.toRange(*this) : nullptr;
-    if (family == kPieFamily) return h.toPie ? h.toPie(*this, subtype) : nullptr;
+    if (family == kCategoryFamily) return Bar3dToCategory(*this, Bar3dKindOfSubtype(subtype), subtype);
+    if (family == kRangeFamily && subtype == kRangeSubtype) return Bar3dToType3(*this);
+    if (family == kPieFamily) return Bar3dToPie(*this, subtype);
     return nullptr;
 }
 
 void Bar3dChart::CyclePatterns() { Bar3dCyclePatterns(Block()); }
 void Bar3dChart::CycleColors() { Bar3dCycleColors(Block()); }
 
-int16_t Bar3dChart::CheckData() {
+int16_t Bar3dChart::CheckData(int16_t subtype) {
+    SetSubtype(subtype);
     model::DmSetCurrentMatrixHandle(GetContext()->dataMatrix);
     const int32_t code = Bar3dCheckSelection();
-    if (code == 0) return 1;
-    render::ChartShowErrorMessage(GetSegment(), code);
-    return 0;
+    if (code != 0) {
+        render::ChartShowErrorMessage(GetSegment(), code);
+        return 0;
+    }
+    Build();
+    return 1;
 }
 
 int32_t Bar3dChart::GetCubeType() const { return GetContext()->scaleAxis->qaxline2; }

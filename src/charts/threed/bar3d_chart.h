@@ -37,19 +37,6 @@ inline constexpr int32_t kBar3dMaxLabels = 20;
 
 class Bar3dChart;
 
-// Conversions to the chart classes above this one; a hook left null answers no chart. Each new
-// chart works on the chart's segment, name and data matrix.
-struct Bar3dConversionHooks {
-    // A category chart of the chart kind (subtype s of the 3-D bars' conversion table), its data
-    // selection applied and built, drop lines on for subtype 6, the attributes carried over.
-    scene::Chart* (*toCategory)(Bar3dChart& from, int16_t kind, int16_t subtype) = nullptr;
-    // A chart of type 3 from the first two selected series, after its variables dialog.
-    scene::Chart* (*toRange)(Bar3dChart& from) = nullptr;
-    // A pie of subtype s from the first selected series.
-    scene::Chart* (*toPie)(Bar3dChart& from, int16_t subtype) = nullptr;
-};
-void SetBar3dConversionHooks(const Bar3dConversionHooks& hooks);
-
 // The category chart kind of a conversion subtype (6 for a subtype outside the table).
 int16_t Bar3dKindOfSubtype(int16_t subtype);
 
@@ -161,8 +148,9 @@ public:
     void Compute();
     // Release and compute after a data change.
     void Recompute();
-    // 1 when the chart's selection has a usable cell; otherwise the message of 2015 and 0.
-    int16_t CheckData();
+    // As a conversion target: 1 when the chart's selection has a usable cell (the chart is then
+    // built); otherwise the message of 2015 and 0.
+    int16_t CheckData(int16_t subtype) override;
     // The cube type of the value axis: 0 one box edge, 1 three. Setting it marks the chart changed.
     int32_t GetCubeType() const;
     void SetCubeType(int32_t type);

@@ -1,20 +1,19 @@
-// The 3-D bars' type changes within the category family.
+// The 3-D bars' type changes into the other chart classes.
 #include "charts/threed/bar3d_conversions.h"
 
-#include "charts/category/category_chart.h"
-#include "charts/category/conversion_targets.h"
-#include "charts/category/range_conversions.h"
-#include "charts/pie/pie_conversion_slots.h"
 #include "charts/threed/bar3d_chart.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
-#include "model/matrix_handles.h"
+#include "scene/chart_classes.h"
+#include "scene/data_spec_saver.h"
 
 namespace charts::threed {
 
 namespace {
 
 constexpr int16_t kDropLineSubtype = 6;
+constexpr int16_t kPairedLinesSubtype = 2;
+constexpr int32_t kPieChartType = 12, kPairedLinesType = 3;
 
 bool AsksForVariables(int16_t subtype) { return subtype == 0 || subtype == 4 || subtype == 7; }
 
@@ -30,45 +29,51 @@ private:
     scene::DataItemList selected_, rest_;
 };
 
-void CarryAttributes(Bar3dChart& from, scene::Chart& to, model::AttrCategoryClass target) {
-    model::AttrSet a, b;
-    from.ExportAttributes(a);
+void CarryAttributes(model::AttrSet& a, scene::Chart& to, model::AttrCategoryClass target) {
+    model::AttrSet b;
     to.ExportAttributes(b);
     model::AttrCategoryConvert(model::AttrCategoryClass::Bar3d, target, a, b);
     to.ImportAttributes(b);
 }
 
+void CarryAttributes(Bar3dChart& from, scene::Chart& to, model::AttrCategoryClass target) {
+    model::AttrSet a;
+    from.ExportAttributes(a);
+    CarryAttributes(a, to, target);
+}
+
+scene::Chart* MakeOnBars(Bar3dChart& from, int32_t chartType) {
+    return scene::MakeChartOfType(chartType, from.GetSegment(), from.GetName(), from.GetContext()->dataMatrix);
+}
+
 }  // namespace
 
 scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype) {
-    model::DmSetCurrentMatrixHandle(from.GetContext()->dataMatrix);
-    auto* chart = scene::MakeChart<category::CategoryChart>(kind, from.GetSegment(), from.GetName());
+    scene::Chart* chart = MakeOnBars(from, kind);
     if (!chart) return nullptr;
     SeriesKept kept(from);
-    scene::Chart* made = nullptr;
+    int16_t made = 0;
     if (AsksForVariables(subtype)) {
         from.KeepFirstSeries();
-        made = chart->RespecifyForConversion(subtype);
+        made = chart->Respecify(subtype);
     } else {
-        made = chart->ApplySubtypeKinds(subtype);
+        made = chart->CheckData(subtype);
     }
-    if (!made) {
+    if (made != 1) {
         delete chart;
         kept.Restore();
         return nullptr;
     }
-    if (subtype == kDropLineSubtype) chart->ShowDropLines();
     CarryAttributes(from, *chart, model::AttrCategoryClass::Category);
     return chart;
 }
 
 scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype) {
-    scene::Chart* pie =
-        pie::PieConversionTargetMake(subtype, from.GetSegment(), from.GetName(), from.GetContext()->dataMatrix);
+    scene::Chart* pie = MakeOnBars(from, kPieChartType);
     if (!pie) return nullptr;
     SeriesKept kept(from);
     from.KeepFirstSeries();
-    if (pie::PieConversionTargetRespecify(*pie) == 0) {
+    if (pie->Respecify(subtype) != 1) {
         delete pie;
         kept.Restore();
         return nullptr;
@@ -78,42 +83,30 @@ scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype) {
 }
 
 scene::Chart* Bar3dToType3(Bar3dChart& from) {
-    model::DmSetCurrentMatrixHandle(from.GetContext()->dataMatrix);
-    return category::ConvertIntoType3({from, model::AttrCategoryClass::Bar3d, true}, [&] {
-        // The first chosen series forms one layer group and the second another; a group without
-        // its series stays empty, and the paired-line chart's dialog asks for it.
+    scene::DataSpecSaver saver(from);
+    model::AttrSet a;
+    from.ExportAttributes(a);
+    // The first chosen series forms one layer group and the second another; a group without its
+    // series stays empty, and the paired-line chart's dialog asks for it.
+    {
         scene::DataItemList series, rest;
         from.SplitSeries(series, rest);
         scene::DataItemListList layers;
         for (int32_t k = 0; k < 2; ++k) {
             scene::DataItemList* list = layers.AddList();
-            if (!list) return;
+            if (!list) break;
             if (const scene::DataItemRec* item = series.At(k)) list->Append(new scene::DataItemRec(*item));
         }
         from.SetLayerGroups(layers);
-    });
-}
-
-scene::Chart* Bar3dConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrix) {
-    if (matrix != 0) model::DmSetCurrentMatrixHandle(matrix);
-    return scene::MakeChart<Bar3dChart>(subtype, window, name);
-}
-
-int16_t Bar3dConversionTargetCheckData(scene::Chart& chart) {
-    auto* bars = dynamic_cast<Bar3dChart*>(&chart);
-    return bars ? bars->CheckData() : 0;
-}
-
-void InstallBar3dConversions() {
-    Bar3dConversionHooks hooks;
-    hooks.toCategory = Bar3dToCategory;
-    hooks.toPie = Bar3dToPie;
-    hooks.toRange = Bar3dToType3;
-    SetBar3dConversionHooks(hooks);
-    category::ConversionTargets targets = category::GetConversionTargets();
-    targets.makeBar3d = Bar3dConversionTargetMake;
-    targets.bar3dCheckData = Bar3dConversionTargetCheckData;
-    category::SetConversionTargets(targets);
+    }
+    scene::Chart* chart = MakeOnBars(from, kPairedLinesType);
+    if (!chart || chart->Respecify(kPairedLinesSubtype) != 1) {
+        delete chart;
+        saver.SetRestore(1);
+        return nullptr;
+    }
+    CarryAttributes(a, *chart, model::AttrCategoryClass::Type3);
+    return chart;
 }
 
 }  // namespace charts::threed

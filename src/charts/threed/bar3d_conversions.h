@@ -1,6 +1,7 @@
-// The type changes between the 3-D bars and the other chart classes of the category family:
-// from the 3-D bars into a category chart or a pie (the bars' conversion hooks), and from a
-// category chart into the 3-D bars (the category charts' conversion targets).
+// The type changes of the 3-D bars into the other chart classes: a category chart, a pie or a
+// paired-line chart, each made through the chart-class table on the bars' window, name and data
+// matrix. A refused or cancelled change deletes the new chart and puts the bars' series
+// selection back.
 #pragma once
 
 #include <cstdint>
@@ -13,23 +14,14 @@ namespace charts::threed {
 
 class Bar3dChart;
 
-// A category chart of the chart kind on the bars' window, name and matrix: for subtypes 0, 4 and
-// 7 the series selection keeps its first series and the user chooses the variables; otherwise
-// the selection is applied and built (drop lines for subtype 6). The bars' attributes are carried
-// over. Null when refused or cancelled (the new chart deleted).
+// A category chart of the chart kind: for subtypes 0, 4 and 7 the series selection keeps its
+// first series and the user chooses the variables; otherwise the selection is applied and built
+// (drop lines for subtype 6). The bars' attributes are carried over.
 scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype);
-// A pie of the subtype from the first selected series, after its variables dialog; null when
-// cancelled.
+// A pie of the subtype from the first selected series, after its variables dialog.
 scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype);
 // A paired-line chart (type 3) whose two layer groups are the first and the second chosen series,
-// after its variables dialog 7148; null when cancelled (the selection comes back).
+// after its variables dialog 7148.
 scene::Chart* Bar3dToType3(Bar3dChart& from);
-// A 3-D bar chart of the subtype over the matrix of the handle (0: the current one), not built.
-scene::Chart* Bar3dConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrix);
-// Bar3dChart::CheckData of the chart; 0 for a chart that is not one of the 3-D bars.
-int16_t Bar3dConversionTargetCheckData(scene::Chart& chart);
-
-// Fills the bars' conversion hooks and the category charts' 3-D bar targets.
-void InstallBar3dConversions();
 
 }  // namespace charts::threed

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "chart_class_fixture.h"
-#include "charts/category/conversion_targets.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
+#include "scene/chart_classes.h"
 #include "scene/legend.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/category_axis.h"
@@ -24,7 +24,7 @@ protected:
         runner.Script(scene::kCategoryVariablesDialog, 1);  // OK with what the dialog was given
     }
     void TearDown() override {
-        SetConversionTargets({});
+        for (int32_t type : {kPieChartType, kBar3dChartType}) scene::RegisterChartClass(type, nullptr);
         ChartClassTest::TearDown();
     }
     int32_t SeriesShown() { return chart->CountSeries(); }
@@ -209,10 +209,13 @@ TEST_F(TypeChange, WithoutATargetTheConversionsAnswerNull) {
     EXPECT_EQ(Type(), 6);
 }
 
-// A chart that records what it imports.
+// A chart of another family, made through the class table: it records what it imports, and its
+// conversion operations answer as the test says.
 class FakeTarget : public scene::Chart {
 public:
     FakeTarget(render::ChartContextRec* context, const char* name) : Chart(12, kChartWindow, context, name) {}
+    int16_t Respecify(int16_t) override { return accept; }
+    int16_t CheckData(int16_t) override { return accept; }
     void ImportAttributes(model::AttrSet& set) override {
         imported = true;
         legendShown = set.legend.shown;
@@ -226,14 +229,15 @@ public:
     static inline int16_t accept = 1;
 };
 
+void RegisterFakeTargets() {
+    for (int32_t type : {kPieChartType, kBar3dChartType})
+        scene::RegisterChartClass(type, [](int32_t, int32_t, const char* name) -> scene::Chart* {
+            return scene::MakeChart<FakeTarget>(name);
+        });
+}
+
 TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
-    ConversionTargets t;
-    t.makePie = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
-        return scene::MakeChart<FakeTarget>(name);
-    };
-    t.pieRespecify = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
-    t.pieCheckData = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
-    SetConversionTargets(t);
+    RegisterFakeTargets();
     BuildSample(1, 6);
     FakeTarget::imported = false;
     FakeTarget::accept = 0;
@@ -248,15 +252,8 @@ TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
 
 // What each fake target imports is what the conversion's transfer mask lets through.
 TEST_F(TypeChange, TheConversionsCarryWhatTheirTransferMaskAllows) {
-    ConversionTargets t;
-    const auto make = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
-        return scene::MakeChart<FakeTarget>(name);
-    };
-    t.makePie = make;
-    t.makeBar3d = make;
-    t.pieRespecify = [](scene::Chart&) -> int16_t { return 1; };
-    t.bar3dCheckData = [](scene::Chart&) -> int16_t { return 1; };
-    SetConversionTargets(t);
+    RegisterFakeTargets();
+    FakeTarget::accept = 1;
     struct Case {
         int16_t family, subtype;
         model::AttrCategoryClass target;

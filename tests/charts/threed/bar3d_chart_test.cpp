@@ -4,15 +4,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "bar3d_fixture.h"
 #include "charts/category/category_chart.h"
-#include "charts/category/conversion_targets.h"
+#include "charts/category/range_chart_classes.h"
 #include "charts/category/type3_chart.h"
 #include "charts/threed/bar3d_chart.h"
-#include "charts/threed/bar3d_conversions.h"
 #include "charts/threed/bar3d_parts.h"
 #include "model/attr_set.h"
+#include "scene/chart_classes.h"
 #include "platform/graphics/attributes.h"
 #include "render/plot_layout.h"
 #include "scene/category_dialog_requests.h"
@@ -25,12 +26,37 @@ namespace {
 
 const std::string kAllOff = "edges=off,faces=off,lines=off,markers=off,text=off,windows=off";
 
+// The classes the bars change into and back, as the engine's start registers them.
+void RegisterClasses() {
+    charts::category::RegisterCategoryChartClasses();
+    charts::category::RegisterRangeChartClasses();
+    scene::RegisterChartClass(kBar3dChartType, [](int32_t, int32_t window, const char* name) -> scene::Chart* {
+        return scene::MakeChart<Bar3dChart>(int16_t{0}, window, name);
+    });
+}
+
+// A class that records the type it was made as and the subtype its data check was given.
+int32_t g_madeType = -1;
+int16_t g_checkedSubtype = -1;
+
+class RecordingTarget : public scene::Chart {
+public:
+    RecordingTarget(render::ChartContextRec* context, int16_t type, int32_t window, const char* name)
+        : Chart(type, window, context, name) {
+        g_madeType = type;
+    }
+    int16_t CheckData(int16_t subtype) override {
+        g_checkedSubtype = subtype;
+        return 1;
+    }
+};
+
 class Bar3dChartTest : public Bar3dFixture {
 protected:
     void TearDown() override {
         scene::SetDialogRunner(nullptr);
         delete bars;
-        SetBar3dConversionHooks({});
+        scene::ClearChartClasses();
         Bar3dFixture::TearDown();
     }
     // Loads the table and builds and draws a chart of it at the default view.
@@ -150,23 +176,27 @@ TEST_F(Bar3dChartTest, LabelStepsThinCrowdedAxes) {
     EXPECT_EQ(a.tickmode, 4);
 }
 
-TEST_F(Bar3dChartTest, ConversionsGoThroughTheirHooks) {
+TEST_F(Bar3dChartTest, ConversionsGoThroughTheClassTable) {
     Make({{1, 2}});
     EXPECT_EQ(bars->ChangeType(0, 3), bars);
     EXPECT_EQ(bars->ChangeType(1, 0), nullptr);
     EXPECT_EQ(bars->ChangeType(0, 9), nullptr);  // no category classes: no chart
-    static int16_t kind = -1, subtype = -1;
-    Bar3dConversionHooks hooks;
-    hooks.toCategory = [](Bar3dChart& from, int16_t k, int16_t s) -> scene::Chart* {
-        kind = k, subtype = s;
-        return &from;
-    };
-    SetBar3dConversionHooks(hooks);
-    bars->ChangeType(0, 9);
-    EXPECT_EQ(kind, 26);
-    bars->ChangeType(0, 6);
-    EXPECT_EQ(kind, 0);
-    EXPECT_EQ(subtype, 6);
+    for (int32_t type : {0, 26})
+        scene::RegisterChartClass(type, [](int32_t t, int32_t window, const char* name) -> scene::Chart* {
+            return scene::MakeChart<RecordingTarget>(static_cast<int16_t>(t), window, name);
+        });
+    const struct {
+        int16_t subtype;
+        int32_t type;
+    } cases[] = {{9, 26}, {6, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subtype);
+        std::unique_ptr<scene::Chart> made(bars->ChangeType(0, c.subtype));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(g_madeType, c.type);
+        EXPECT_EQ(g_checkedSubtype, c.subtype);
+        EXPECT_EQ(made->GetSegment(), bars->GetSegment());
+    }
     EXPECT_EQ(Bar3dKindOfSubtype(3), 6);
 }
 
@@ -213,7 +243,7 @@ TEST_F(Bar3dChartTest, StyleCyclesOverTheFaces) {
 
 TEST_F(Bar3dChartTest, ASelectionWithoutAValueIsRefused) {
     Make({{1, kMissing}});
-    EXPECT_EQ(bars->CheckData(), 1);
+    EXPECT_EQ(bars->CheckData(3), 1);
     Load({{kMissing, kMissing}});
     EXPECT_EQ(Bar3dCheckSelection(), kBar3dNoUsableData);
 }
@@ -391,7 +421,7 @@ TEST_F(Bar3dChartTest, ExportAndImportRoundTrip) {
 
 TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
     Make({{1, 2}, {3, 4}, {5, 6}});
-    InstallBar3dConversions();
+    RegisterClasses();
     const struct {
         int16_t subtype;
         int32_t type;
@@ -417,12 +447,11 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
     EXPECT_EQ(bars->ChangeType(3, 0), nullptr);
     EXPECT_EQ(bars->ChangeType(0, 0), nullptr);
     EXPECT_EQ(SeriesShown(), (std::vector<int16_t>{0, 1}));
-    charts::category::SetConversionTargets({});
 }
 
 TEST_F(Bar3dChartTest, TheBarsTurnIntoPairedLinesThroughTheirDialog) {
     Make({{1, 2, 3}, {3, 4, 5}, {5, 6, 7}});
-    InstallBar3dConversions();
+    RegisterClasses();
     scene::SetDialogRunner(&runner);
     // Cancelled: none, and the bars keep every series.
     runner.Script(scene::kType3VariablesDialog, 0);
@@ -441,7 +470,6 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoPairedLinesThroughTheirDialog) {
     EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
     EXPECT_EQ(offered, (std::vector<int32_t>{0, 1}));
     delete made;
-    charts::category::SetConversionTargets({});
 }
 
 }  // namespace
