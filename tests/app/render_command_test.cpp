@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -569,3 +571,43 @@ TEST_F(RenderCommand, ChangeDrawsTheStackedBarsAndTheDropLines) {
     ASSERT_EQ(same.status, 0) << same.out;
     ExpectReferencePicture("category_bars");
 }
+
+namespace {
+
+// Every change of the gallery from one family into another (families 0 to 4, each subtype),
+// from a chart of each class of the sample, through the engine's chart-class table: what the
+// change printed after the build (its dialogs, messages and the chart it answered), against the
+// table in tests/golden/family_changes.txt. A table that differs is written beside the build as
+// family_changes.actual.txt.
+TEST_F(RenderCommand, EveryFamilyChangeOfTheGallery) {
+    const struct {
+        int dataSet;
+        const char* chart;
+    } sources[] = {{1, "bars"},       {7, "range bars"}, {6, "paired lines"}, {8, "I-beams"},
+                   {15, "pie"},       {4, "histogram"},  {13, "scatterplot"}, {16, "matrix"},
+                   {19, "3-D bars"},  {18, "3-D scatterplot"}};
+    const char* targets[] = {"0:0", "0:1", "0:2", "0:3", "0:4", "0:5", "0:6", "0:7", "0:8", "0:9", "1:0", "1:1",
+                             "1:2", "1:3", "1:6", "2:0", "2:1", "2:2", "2:3", "3:0", "3:3", "4:0", "4:1"};
+    std::string table;
+    for (const auto& s : sources) {
+        for (const char* t : targets) {
+            const support::AppRun r = Run("change sample.hdf " + std::to_string(s.dataSet) + " " + t);
+            table += std::string(s.chart) + " " + t + " (status " + std::to_string(r.status) + "):";
+            std::istringstream lines(r.out);
+            bool built = false;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("build:", 0) == 0) built = true;
+                else if (built) table += " | " + line;
+            }
+            table += "\n";
+        }
+    }
+    const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/family_changes.txt";
+    std::ifstream in(golden);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (expected.str() != table) std::ofstream(std::string(CE_BINARY_DIR) + "/family_changes.actual.txt") << table;
+    EXPECT_EQ(expected.str(), table) << golden;
+}
+
+}  // namespace

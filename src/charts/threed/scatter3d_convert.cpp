@@ -69,6 +69,11 @@ scene::Chart* Scatter3dChart::ConvertTo(int16_t family, int16_t subtype) {
         return chart;
     }
     if (chart->GetSubfamily() == subtype) {
+        // As for the matrix: the user confirms the scatterplot's variables, which builds it.
+        if (chart->EditVariables() == 0) {
+            delete chart;
+            return nullptr;
+        }
         PassAttributes(*chart, ScatterChange(subtype));
         return chart;
     }

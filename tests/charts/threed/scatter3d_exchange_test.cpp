@@ -365,7 +365,7 @@ TEST_F(Scatter3dExchange, TypeChangesMakeTheTargetAndHandItTheAttributes) {
     scene::Chart* scatter = chart->ChangeType(2, 0);
     ASSERT_NE(scatter, nullptr);
     EXPECT_EQ(g_log.type, 14);
-    EXPECT_EQ(g_log.variablesAsked, 0);  // the scatterplot keeps the variables
+    EXPECT_EQ(g_log.variablesAsked, 1);  // the user confirms the scatterplot's variables
     EXPECT_EQ(g_log.changeAsked[0], -1);
     EXPECT_EQ(g_log.imports, 1);
     delete scatter;
