@@ -79,8 +79,10 @@ void DrawComponent(ChartContextRec& c, int32_t component) {
         if (s.layoutDrawFrame && c.options && c.layout) s.layoutDrawFrame(*c.options, *c.layout, h);
         break;
     case 2:
-        if (s.textBlockDraw && c.textBlock && c.layout && c.options)
+        if (s.textBlockDraw && c.textBlock && c.layout && c.options) {
+            OuterTextScale outer(c);
             s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+        }
         break;
     case 3: DrawCategoryAxis(c, c.categoryAxis); break;
     case 4:

@@ -182,6 +182,7 @@ float FootnoteHeight(ChartContextRec& c, int line, bool* present) {
     if (t.line[line].length <= 0 || !t.text[line]) return 0;
     *present = true;
     float h = 0;
+    OuterTextScale outer(c);
     LayoutMeasureTextHeight(t.text[line], t.line[line].length, t.line[line].style, &h, *c.layout, *c.options);
     return h;
 }
@@ -284,7 +285,10 @@ void LayoutComputePlotUpper(float* upper, ChartContextRec& c) {
         TextBlockRec& t = *c.textBlock;
         if (t.line[i].length <= 0 || !t.text[i]) continue;
         float h = 0;
-        LayoutMeasureTextHeight(t.text[i], t.line[i].length, t.line[i].style, &h, l, *c.options);
+        {
+            OuterTextScale outer(c);
+            LayoutMeasureTextHeight(t.text[i], t.line[i].length, t.line[i].style, &h, l, *c.options);
+        }
         // The first line present hangs 225 under the top; the others follow the line above.
         lowest = (any ? lowest - gaps[i] : u - kTopGap) - h;
         *positions[i] = lowest;

@@ -133,8 +133,9 @@ public:
     virtual int16_t CanSetLineOption() { return 0; }
     virtual int16_t GetLineOption() { return 0; }
     virtual void SetLineOption(int16_t /*option*/) {}
-    // The share of its window's text scale that the chart draws its texts at; whoever sets the
-    // texts of a drawn chart to a new scale sets them to the scale times this share.
+    // The share of its window's text scale that the chart draws the texts of its plot and legend
+    // at (its titles and footnotes take the whole scale); whoever sets the texts of a drawn chart
+    // to a new scale sets those of its plot and legend to the scale times this share.
     virtual float TextShare() const { return 1.0f; }
     // Deletes the old common parts, then creates the four anew on the context's records.
     virtual void CreateParts();

@@ -275,6 +275,7 @@ void Bar3dChart::Draw() {
     render::ChartContextRec& c = *GetContext();
     c.header->errorCode = c.header->noticeCode = 0;
     c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
+    c.plotTextShare = TextShare();
     {
         scene::BusyGuard busy;
         if (render::SegOpenChart(GetSegment())) {
@@ -300,6 +301,7 @@ void Bar3dChart::Recompute() {
     SetSelected(0);
     render::ChartContextRec& c = *GetContext();
     c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
+    c.plotTextShare = TextShare();
     {
         scene::BusyGuard busy;
         c.header->errorCode = c.header->noticeCode = 0;

@@ -390,6 +390,7 @@ void Scatter3dChart::Draw() {
         scene::BusyGuard busy;
         render::SegOpenChart(GetSegment());
         c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
+        c.plotTextShare = TextShare();
         c.header->passCode = render::kPassPrepare;
         Plot3dScatterBuild(c);
         if (c.header->errorCode == 0) {

@@ -65,7 +65,15 @@ CairoCanvas::~CairoCanvas() { cairo_destroy(cr_); }
 
 std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid,
                                       bool snapToCentres) {
-    std::vector<DevicePoint> placed(points.size());
+    std::vector<DevicePoint> placed;
+    PlacePoints(points, closed, pixelGrid, snapToCentres, &placed);
+    return placed;
+}
+
+void PlacePoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid, bool snapToCentres,
+                 std::vector<DevicePoint>* out) {
+    std::vector<DevicePoint>& placed = *out;
+    placed.resize(points.size());
     size_t count = points.size();
     for (size_t i = 0; i < count; ++i) {
         double x = ClampCoordinate(points[i].x);
@@ -84,7 +92,6 @@ std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bo
         }
         placed[i] = {x, y};
     }
-    return placed;
 }
 
 void CairoCanvas::AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres) {
@@ -101,6 +108,7 @@ void CairoCanvas::AddPath(const std::vector<DevicePoint>& points, bool closed, b
 
 void CairoCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) {
     if (points.size() < 3 || fill.pattern == FacePattern::Hollow || !AllFinite(points)) return;
+    ApplyClips();
     cairo_new_path(cr_);
     if (fill.pattern != FacePattern::Solid && fill.hasBackground) {
         AddPath(points, true, false);
@@ -147,6 +155,7 @@ void CairoCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const S
     if (points.size() < 2 || stroke.pattern == LinePattern::Invisible || !AllFinite(points)) return;
     double width = UsableLineWidth(stroke, unitsPerPoint_, pixelGrid_);
     bool oddPixels = pixelGrid_ && static_cast<long>(width) % 2 == 1;
+    ApplyClips();
     cairo_new_path(cr_);
     AddPath(points, closed, oddPixels);
     SetColor(cr_, stroke.color);
@@ -159,6 +168,7 @@ void CairoCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const S
 void CairoCanvas::DrawText(std::string_view utf8, DevicePoint origin, double angleDegrees, const FontSpec& font,
                            const Rgb& color) {
     if (utf8.empty() || !std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(angleDegrees)) return;
+    ApplyClips();
     cairo_save(cr_);
     cairo_new_path(cr_);
     cairo_translate(cr_, ClampCoordinate(origin.x), ClampCoordinate(origin.y));
@@ -176,21 +186,30 @@ TextExtent CairoCanvas::MeasureText(std::string_view utf8, const FontSpec& font)
 void CairoCanvas::PushClip(const DeviceRect& rect) {
     DeviceRect clip = NormalRect(rect);
     if (pixelGrid_) clip = {std::round(clip.left), std::round(clip.top), std::round(clip.right), std::round(clip.bottom)};
-    clips_.push_back(clips_.empty() ? clip : Intersect(clips_.back(), clip));
-    cairo_save(cr_);
-    cairo_new_path(cr_);
-    cairo_rectangle(cr_, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
-    cairo_clip(cr_);
+    clips_.push_back({clip, clips_.empty() ? clip : Intersect(clips_.back().total, clip)});
 }
 
 void CairoCanvas::PopClip() {
     if (clips_.empty()) return;
+    if (applied_ == clips_.size()) {
+        cairo_restore(cr_);
+        --applied_;
+    }
     clips_.pop_back();
-    cairo_restore(cr_);
+}
+
+void CairoCanvas::ApplyClips() {
+    for (; applied_ < clips_.size(); ++applied_) {
+        const DeviceRect& clip = clips_[applied_].own;
+        cairo_save(cr_);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+        cairo_clip(cr_);
+    }
 }
 
 DeviceRect CairoCanvas::clipRect() const {
-    if (!clips_.empty()) return clips_.back();
+    if (!clips_.empty()) return clips_.back().total;
     return {-kMaxCoordinate, -kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
 }
 
@@ -204,6 +223,7 @@ void CairoCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, doub
     if (!std::isfinite(sizeDevice) || sizeDevice <= 0 || stroke.pattern == LinePattern::Invisible) return;
     double scale = std::min(sizeDevice, kMaxCoordinate) / 2;
     double width = UsableLineWidth(stroke, unitsPerPoint_, pixelGrid_);
+    ApplyClips();
     SetColor(cr_, stroke.color);
     cairo_set_dash(cr_, nullptr, 0, 0);
     cairo_set_line_width(cr_, width);

@@ -25,6 +25,9 @@ public:
     void DrawText(std::string_view utf8, DevicePoint origin, double angleDegrees, const FontSpec& font,
                   const Rgb& color) override;
     TextExtent MeasureText(std::string_view utf8, const FontSpec& font) override;
+    // A pushed clip reaches the Cairo context at the next drawing through it:
+    // pixels drawn directly (PngCanvas) and clips with nothing drawn inside
+    // cost no Cairo state.
     void PushClip(const DeviceRect& rect) override;
     void PopClip() override;
     void SetAntialias(bool on) override;
@@ -44,12 +47,20 @@ public:
 
 private:
     void AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres);
+    // Gives the Cairo context the pushed clips it does not have yet.
+    void ApplyClips();
+
+    struct Clip {
+        DeviceRect own;    // as pushed
+        DeviceRect total;  // the intersection so far
+    };
 
     cairo_t* cr_;
     double unitsPerPoint_;
     bool pixelGrid_;
     bool antialias_ = true;
-    std::vector<DeviceRect> clips_;  // each entry: the intersection so far
+    std::vector<Clip> clips_;
+    size_t applied_ = 0;  // how many of the clips the context has
 };
 
 // The line width in device units that a stroke draws with: at least a
@@ -66,6 +77,9 @@ std::vector<double> DashPattern(const StrokeStyle& stroke, double width, double 
 // while curves and slanted edges keep their exact positions.
 std::vector<DevicePoint> PlacedPoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid,
                                       bool snapToCentres);
+// The same into `out` (its storage reused).
+void PlacePoints(const std::vector<DevicePoint>& points, bool closed, bool pixelGrid, bool snapToCentres,
+                 std::vector<DevicePoint>* out);
 
 // True when every coordinate is finite.
 bool AllFinite(const std::vector<DevicePoint>& points);

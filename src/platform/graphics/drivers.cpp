@@ -391,6 +391,7 @@ void ResetSystem() {
     // Fresh containers: no block of the old hooks stays behind (their pool may go next).
     std::vector<Segment*>().swap(s.openStack);
     KeyMap().swap(s.keys);
+    s.runs.clear();
     s.root.reset();
     s.aliases.clear();
     OptionList().swap(s.systemOptions);

@@ -20,6 +20,10 @@ Key Insert(GeometryKind kind, int32_t count, const Point* points, std::string_vi
         return kNoKey;
     }
     Key key = kNoKey;
+    if (kind == GeometryKind::Marker || kind == GeometryKind::Line) {
+        Guarded([&] { key = AppendItem(s, kind, points); });
+        return key;
+    }
     Guarded([&] {
         std::vector<Point> copy(points, points + count);
         std::string copiedText = std::string(text);
@@ -38,10 +42,18 @@ Key InsertFloats(GeometryKind kind, int32_t count, const float* points) {
     return Insert(kind, count, copy.data(), {});
 }
 
-Geometry* FindGeometry(Key key) {
-    Entity* e = FindEntity(key);
-    if (e == nullptr || e->type != Entity::Type::Geometry) return nullptr;
-    return e->geometry;
+// The geometry item of a key: its geometry (null for none) and the item there.
+struct Item {
+    Geometry* geometry = nullptr;
+    int32_t index = 0;
+
+    Point* points() const { return geometry->points.data() + static_cast<size_t>(index) * geometry->PointsPerItem(); }
+};
+
+Item FindItem(Key key) {
+    std::optional<Entity> e = FindEntity(key);
+    if (!e || e->type != Entity::Type::Geometry) return {};
+    return {e->geometry, e->item};
 }
 
 }  // namespace
@@ -78,51 +90,52 @@ Key InsertText(double x, double y, double z, std::string_view text) {
 }
 
 bool ShowGeometryKind(Key key, GeometryKind* kind) {
-    Geometry* g = FindGeometry(key);
-    if (g == nullptr) return false;
-    *kind = g->kind;
+    Item item = FindItem(key);
+    if (item.geometry == nullptr) return false;
+    *kind = item.geometry->kind;
     return true;
 }
 
 bool ShowGeometryPoints(Key key, std::vector<Point>* points) {
     points->clear();
-    Geometry* g = FindGeometry(key);
-    if (g == nullptr) {
+    Item item = FindItem(key);
+    if (item.geometry == nullptr) {
         Fail("no geometry has the key " + std::to_string(key));
         return false;
     }
-    points->assign(g->points.begin(), g->points.end());
+    points->assign(item.points(), item.points() + item.geometry->PointsPerItem());
     return true;
 }
 
 bool ShowMarker(Key key, Point* position) {
-    Geometry* g = FindGeometry(key);
-    if (g == nullptr || g->kind != GeometryKind::Marker) {
+    Item item = FindItem(key);
+    if (item.geometry == nullptr || item.geometry->kind != GeometryKind::Marker) {
         Fail("no marker has the key " + std::to_string(key));
         return false;
     }
-    *position = g->points.front();
+    *position = *item.points();
     return true;
 }
 
 bool ShowText(Key key, Point* position, std::string* text) {
-    Geometry* g = FindGeometry(key);
-    if (g == nullptr || g->kind != GeometryKind::Text) {
+    Item item = FindItem(key);
+    if (item.geometry == nullptr || item.geometry->kind != GeometryKind::Text) {
         Fail("no text has the key " + std::to_string(key));
         return false;
     }
-    *position = g->points.front();
-    *text = g->text;
+    *position = *item.points();
+    *text = item.geometry->text;
     return true;
 }
 
 void EditPosition(Key key, double x, double y, double z) {
-    Geometry* g = FindGeometry(key);
-    if (g == nullptr || (g->kind != GeometryKind::Marker && g->kind != GeometryKind::Text)) {
+    Item item = FindItem(key);
+    if (item.geometry == nullptr ||
+        (item.geometry->kind != GeometryKind::Marker && item.geometry->kind != GeometryKind::Text)) {
         Fail("no marker or text has the key " + std::to_string(key));
         return;
     }
-    g->points.front() = Point{float(x), float(y), float(z)};
+    *item.points() = Point{float(x), float(y), float(z)};
 }
 
 }  // namespace gfx

@@ -2,6 +2,7 @@
 #include "platform/graphics/legible_color.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace gfx {
@@ -18,6 +19,48 @@ double Luminance(const Rgb& c) {
            0.0722 * Linear(std::clamp(c.b, 0.0, 1.0));
 }
 
+bool Same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+struct Answer {
+    Rgb color, background, shade;
+    bool faint = false;
+};
+
+Answer Compute(const Rgb& color, const Rgb& background) {
+    Answer a{color, background, color, ContrastRatio(color, background) < kLeastLegibleContrast};
+    if (!a.faint) return a;
+    const bool darken = Luminance(background) > 0.5;
+    for (int step = 1; step <= kShadeSteps && ContrastRatio(a.shade, background) < kShadeContrast; ++step) {
+        const double t = static_cast<double>(step) / kShadeSteps;
+        auto toward = [&](double c) { return darken ? c * (1 - t) : c + (1 - c) * t; };
+        a.shade = {toward(color.r), toward(color.g), toward(color.b)};
+    }
+    return a;
+}
+
+// The answers for the last few pairs of colour and background: a chart draws thousands of
+// lines and markers in a handful of colours, and each answer costs a dozen powers or more.
+class RecentAnswers {
+public:
+    const Answer& For(const Rgb& color, const Rgb& background) {
+        for (int i = 0; i < used_; ++i) {
+            if (Same(answers_[i].color, color) && Same(answers_[i].background, background)) return answers_[i];
+        }
+        Answer& a = answers_[next_];
+        next_ = (next_ + 1) % kSize;
+        used_ = std::min(used_ + 1, kSize);
+        a = Compute(color, background);
+        return a;
+    }
+
+private:
+    static constexpr int kSize = 16;
+    std::array<Answer, kSize> answers_;
+    int used_ = 0, next_ = 0;
+};
+
+thread_local RecentAnswers recent;
+
 }  // namespace
 
 double ContrastRatio(const Rgb& a, const Rgb& b) {
@@ -25,20 +68,8 @@ double ContrastRatio(const Rgb& a, const Rgb& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool TooFaint(const Rgb& color, const Rgb& background) {
-    return ContrastRatio(color, background) < kLeastLegibleContrast;
-}
+bool TooFaint(const Rgb& color, const Rgb& background) { return recent.For(color, background).faint; }
 
-Rgb LegibleShade(const Rgb& color, const Rgb& background) {
-    if (!TooFaint(color, background)) return color;
-    const bool darken = Luminance(background) > 0.5;
-    Rgb shade = color;
-    for (int step = 1; step <= kShadeSteps && ContrastRatio(shade, background) < kShadeContrast; ++step) {
-        const double t = static_cast<double>(step) / kShadeSteps;
-        auto toward = [&](double c) { return darken ? c * (1 - t) : c + (1 - c) * t; };
-        shade = {toward(color.r), toward(color.g), toward(color.b)};
-    }
-    return shade;
-}
+Rgb LegibleShade(const Rgb& color, const Rgb& background) { return recent.For(color, background).shade; }
 
 }  // namespace gfx

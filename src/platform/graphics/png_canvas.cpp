@@ -6,17 +6,62 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace gfx {
 
 namespace {
 
 constexpr int kMaxStampPixels = 2048;  // larger markers are drawn as paths
+constexpr size_t kKeptStamps = 8;
+
+bool SameShape(const MarkerShape& a, const MarkerShape& b) {
+    if (a.parts.size() != b.parts.size()) return false;
+    for (size_t i = 0; i < a.parts.size(); ++i) {
+        const MarkerPart &p = a.parts[i], &q = b.parts[i];
+        if (p.closed != q.closed || p.filled != q.filled || p.points.size() != q.points.size()) return false;
+        for (size_t j = 0; j < p.points.size(); ++j) {
+            if (p.points[j].x != q.points[j].x || p.points[j].y != q.points[j].y) return false;
+        }
+    }
+    return true;
+}
+
+// The box of whole pixels that four placed points outline when they are the corners of a
+// rectangle on pixel edges; false for any other shape.
+bool PixelRectangle(const std::vector<DevicePoint>& p, PixelBox* box) {
+    if (p.size() != 4) return false;
+    for (const DevicePoint& q : p) {
+        if (q.x != std::floor(q.x) || q.y != std::floor(q.y)) return false;
+    }
+    const bool levelFirst = p[0].y == p[1].y;  // else the first edge is upright
+    for (size_t i = 0; i < 4; ++i) {
+        const DevicePoint &a = p[i], &b = p[(i + 1) % 4];
+        const bool level = (i % 2 == 0) == levelFirst;
+        if (level ? a.y != b.y : a.x != b.x) return false;
+    }
+    *box = {static_cast<int>(std::min(p[0].x, p[2].x)), static_cast<int>(std::min(p[0].y, p[2].y)),
+            static_cast<int>(std::max(p[0].x, p[2].x)), static_cast<int>(std::max(p[0].y, p[2].y))};
+    return true;
+}
+
+// A solid colour as Cairo sets it into an RGB24 pixel: each channel to 16 bits, rounded, and
+// its high byte.
+PixelInk SolidInkOf(const Rgb& color) {
+    auto channel = [](double v) {
+        const double c = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
+        return static_cast<uint8_t>(static_cast<uint16_t>(c * 65535.0 + 0.5) >> 8);
+    };
+    return {{channel(color.b), channel(color.g), channel(color.r)}};
+}
+
+}  // namespace
 
 // The inked pixels of one marker, as offsets from its centre pixel.
-class Stamp {
+class MarkerStamp {
 public:
-    Stamp(const MarkerShape& shape, double size, const StrokeStyle& stroke, double unitsPerPoint, bool antialias) {
+    MarkerStamp(const MarkerShape& shape, double size, const StrokeStyle& stroke, double unitsPerPoint, bool antialias)
+        : shape_(shape), size_(size), width_(stroke.width), antialias_(antialias) {
         double reach = 0;
         for (const MarkerPart& part : shape.parts) {
             for (const DevicePoint& p : part.points) {
@@ -53,6 +98,10 @@ public:
     }
 
     bool usable() const { return usable_; }
+    // Whether this stamp is the one for a marker of these (its colour aside).
+    bool Fits(const MarkerShape& shape, double size, const StrokeStyle& stroke, bool antialias) const {
+        return size == size_ && stroke.width == width_ && antialias == antialias_ && SameShape(shape, shape_);
+    }
 
     // Composes the stamp with its centre on pixel (cx, cy).
     void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, const PixelInk& ink) const {
@@ -72,14 +121,26 @@ private:
         int dx, dy;
         uint8_t coverage;
     };
+    MarkerShape shape_;
+    double size_, width_;
+    bool antialias_;
     std::vector<Pixel> pixels_;
     int half_ = 0;
     bool usable_ = false;
 };
 
-}  // namespace
-
 PngCanvas::PngCanvas(cairo_surface_t* image, double dpi) : CairoCanvas(image, dpi / 72.0, true), image_(image) {}
+
+PngCanvas::~PngCanvas() = default;
+
+const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
+    for (const auto& kept : stamps_) {
+        if (kept->Fits(shape, size, stroke, antialias())) return *kept;
+    }
+    if (stamps_.size() == kKeptStamps) stamps_.erase(stamps_.begin());
+    stamps_.push_back(std::make_unique<MarkerStamp>(shape, size, stroke, unitsPerPoint(), antialias()));
+    return *stamps_.back();
+}
 
 PixelTarget PngCanvas::BeginPixels() {
     if (cairo_status(context()) != CAIRO_STATUS_SUCCESS) return {};
@@ -94,6 +155,31 @@ PixelBox PngCanvas::ClipBox() const {
     return PixelClip(clipRect(), cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_));
 }
 
+void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) {
+    PixelBox box;
+    if (fill.pattern != FacePattern::Solid || points.size() != 4 || !AllFinite(points)) {
+        CairoCanvas::FillPolygon(points, fill);
+        return;
+    }
+    PlacePoints(points, true, true, false, &placed_);
+    if (!PixelRectangle(placed_, &box)) {
+        CairoCanvas::FillPolygon(points, fill);
+        return;
+    }
+    const PixelBox clip = ClipBox();
+    box = {std::max(box.x0, clip.x0), std::max(box.y0, clip.y0), std::min(box.x1, clip.x1), std::min(box.y1, clip.y1)};
+    if (box.empty()) return;
+    PixelTarget target = BeginPixels();
+    if (!target.pixels) return;
+    const PixelInk ink = SolidInkOf(fill.color);
+    const uint32_t word = 0xff000000u | uint32_t{ink.bgr[2]} << 16 | uint32_t{ink.bgr[1]} << 8 | ink.bgr[0];
+    const size_t rowBytes = static_cast<size_t>(box.x1 - box.x0) * 4;
+    uint8_t* first = target.at(box.x0, box.y0);
+    for (size_t offset = 0; offset < rowBytes; offset += 4) std::memcpy(first + offset, &word, 4);
+    for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);
+    EndPixels();
+}
+
 void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {
     if (points.size() < 2 || stroke.pattern == LinePattern::Invisible || !AllFinite(points)) return;
     if (UsableLineWidth(stroke, unitsPerPoint(), true) != 1) {
@@ -102,7 +188,8 @@ void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const Str
     }
     PixelTarget target = BeginPixels();
     if (!target.pixels) return;
-    DrawThinPolyline(target, ClipBox(), PlacedPoints(points, closed, true, true), closed,
+    PlacePoints(points, closed, true, true, &placed_);
+    DrawThinPolyline(target, ClipBox(), placed_, closed,
                      DashPattern(stroke, 1, unitsPerPoint(), true), InkOf(stroke.color), antialias());
     EndPixels();
 }
@@ -111,7 +198,7 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
                                  const StrokeStyle& stroke) {
     if (!std::isfinite(sizeDevice) || sizeDevice <= 0 || stroke.pattern == LinePattern::Invisible) return;
     double size = std::max(2.0, 2 * std::round(std::min(sizeDevice, 1e6) / 2));
-    Stamp stamp(shape, size, stroke, unitsPerPoint(), antialias());
+    const MarkerStamp& stamp = StampFor(shape, size, stroke);
     if (!stamp.usable()) {
         CairoCanvas::DrawMarkerStamps(centres, sizeDevice, shape, stroke);
         return;

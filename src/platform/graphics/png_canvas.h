@@ -6,13 +6,22 @@
 #include "platform/graphics/cairo_canvas.h"
 #include "platform/graphics/png_pixels.h"
 
+#include <memory>
+#include <vector>
+
 namespace gfx {
+
+class MarkerStamp;
 
 class PngCanvas : public CairoCanvas {
 public:
     // Draws on `image`, a Cairo RGB24 image surface of `dpi` pixels an inch.
     PngCanvas(cairo_surface_t* image, double dpi);
+    ~PngCanvas() override;
 
+    // Solid faces that are rectangles of whole pixels (bars, frames, window
+    // backgrounds) are set straight into the pixels, as Cairo would fill them.
+    void FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) override;
     // Lines one pixel wide skip Cairo's general stroker.
     void StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) override;
 
@@ -29,8 +38,13 @@ private:
     PixelTarget BeginPixels();
     void EndPixels();
     PixelBox ClipBox() const;
+    // The stamp of a marker, kept for the markers that follow: the last few
+    // kinds drawn are made once.
+    const MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
 
     cairo_surface_t* image_;
+    std::vector<std::unique_ptr<MarkerStamp>> stamps_;
+    std::vector<DevicePoint> placed_;  // a line's points on the pixel grid
 };
 
 }  // namespace gfx

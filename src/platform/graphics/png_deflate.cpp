@@ -81,6 +81,16 @@ Code DistanceCode(size_t distance) {
 size_t Repeated(const unsigned char* at, size_t distance, size_t most) {
     const unsigned char* from = at - distance;
     size_t n = 0;
+    // Blank stretches of a picture repeat whole: past a first word that repeats, one library
+    // compare answers them.
+    if (most >= 16) {
+        uint64_t a, b;
+        std::memcpy(&a, at, 8);
+        std::memcpy(&b, from, 8);
+        if (a != b) return static_cast<size_t>(std::countr_zero(a ^ b)) / 8;
+        if (std::memcmp(at + 8, from + 8, most - 8) == 0) return most;
+        n = 8;
+    }
     while (n + 8 <= most) {
         uint64_t a, b;
         std::memcpy(&a, at + n, 8);

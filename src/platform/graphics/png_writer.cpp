@@ -44,21 +44,37 @@ bool WriteChunk(std::FILE* file, const char* type, const unsigned char* data, si
 // Turns the RGB24 rows into PNG scanlines in place: a filter byte (0, none) and each pixel's
 // red, green and blue. A scanline (1 + 3 x width bytes) is never longer than the row it comes
 // from (4 x width bytes or more), and each pixel is read before its bytes are overwritten, so
-// the scanlines pack from the buffer's start.
+// the scanlines pack from the buffer's start. Past a row's first pixel a scanline lags its row by
+// a byte a pixel or more, so four pixels at a time are read before their twelve bytes go down.
 size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t height) {
     unsigned char* out = data;
+    // The pixel's red, green and blue in its three low bytes, in that order.
+    auto rgb = [](uint32_t pixel) { return __builtin_bswap32(pixel) >> 8; };
     for (size_t y = 0; y < height; ++y) {
         const unsigned char* row = data + y * stride;
-        uint32_t pixel;
-        std::memcpy(&pixel, row, 4);  // before the filter byte takes its place
-        *out++ = 0;
-        for (size_t x = 0;;) {
+        auto put = [&](uint32_t pixel) {
             out[0] = static_cast<uint8_t>(pixel >> 16);
             out[1] = static_cast<uint8_t>(pixel >> 8);
             out[2] = static_cast<uint8_t>(pixel);
             out += 3;
-            if (++x == width) break;
+        };
+        uint32_t pixel;
+        std::memcpy(&pixel, row, 4);  // before the filter byte takes its place
+        *out++ = 0;
+        put(pixel);
+        size_t x = 1;
+        for (; x + 4 <= width; x += 4) {
+            uint32_t p[4];
+            std::memcpy(p, row + 4 * x, 16);
+            const uint64_t low = rgb(p[0]) | uint64_t{rgb(p[1])} << 24 | uint64_t{rgb(p[2])} << 48;
+            const uint32_t high = rgb(p[2]) >> 16 | rgb(p[3]) << 8;
+            std::memcpy(out, &low, 8);
+            std::memcpy(out + 8, &high, 4);
+            out += 12;
+        }
+        for (; x < width; ++x) {
             std::memcpy(&pixel, row + 4 * x, 4);
+            put(pixel);
         }
     }
     return static_cast<size_t>(out - data);

@@ -33,11 +33,11 @@ LinePattern PatternOf(const std::string* text) {
     return p;
 }
 
-bool ProjectAll(const EffectiveState& s, const Geometry& g, std::vector<DevicePoint>* out) {
+bool ProjectAll(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out) {
     out->clear();
-    out->reserve(g.points.size());
-    for (const Point& p : g.points) {
-        ProjectedPoint d = Project(s, {p.x, p.y, p.z});
+    out->reserve(count);
+    for (const Point* p = points; p != points + count; ++p) {
+        ProjectedPoint d = Project(s, {p->x, p->y, p->z});
         if (!std::isfinite(d.x) || !std::isfinite(d.y)) return false;
         out->push_back({d.x, d.y});
     }
@@ -89,7 +89,7 @@ public:
                 i = DrawMarkerRun(entries, i, clip);
                 canvas_.PushClip(clip);
             } else {
-                DrawGeometry(*e.state, *e.geometry);
+                for (int32_t item = e.first(); item < e.end(); ++item) DrawItem(*e.state, *e.geometry, item);
                 ++i;
             }
         }
@@ -121,11 +121,13 @@ private:
         canvas_.FillPolygon({{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}, fill);
     }
 
-    void DrawGeometry(const EffectiveState& s, const Geometry& g) {
+    void DrawItem(const EffectiveState& s, const Geometry& g, int32_t item) {
+        const Point* points = g.ItemPoints(item);
+        const size_t count = g.PointsPerItem();
         switch (g.kind) {
             case GeometryKind::Line:
             case GeometryKind::Polyline: {
-                if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, g, &points_)) return;
+                if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, points, count, &points_)) return;
                 Rgb color = ColorOf(s, ColorTarget::Lines);
                 if (scene_.device().legibleLines) color = LegibleShade(color, ColorOf(s, ColorTarget::Windows));
                 StrokeStyle stroke{color, scene_.device().WeightOf(s.lineWeight), PatternOf(s.linePattern)};
@@ -133,7 +135,7 @@ private:
                 return;
             }
             case GeometryKind::Polygon: {
-                if (!ProjectAll(s, g, &points_)) return;
+                if (!ProjectAll(s, points, count, &points_)) return;
                 bool filledSolid = false;
                 Rgb faceColor;
                 if (Visible(s, DrawClass::Faces)) {
@@ -158,7 +160,7 @@ private:
             }
             case GeometryKind::Text: {
                 if (!Visible(s, DrawClass::Text)) return;
-                const Point& p = g.points.front();
+                const Point& p = *points;
                 TextLayout layout;
                 auto measure = [this](std::string_view t, const FontSpec& f) { return canvas_.MeasureText(t, f); };
                 if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, g.text, measure, &layout)) return;
@@ -179,10 +181,13 @@ private:
         centres_.clear();
         while (end < entries.size() && entries[end].geometry != nullptr &&
                entries[end].geometry->kind == GeometryKind::Marker && entries[end].state == &s) {
-            const Point& p = entries[end].geometry->points.front();
-            ProjectedPoint d = Project(s, {p.x, p.y, p.z});
-            if (d.x >= window.left && d.x <= window.right && d.y >= window.top && d.y <= window.bottom)
-                centres_.push_back({d.x, d.y});
+            const SceneEntry& e = entries[end];
+            for (int32_t item = e.first(); item < e.end(); ++item) {
+                const Point& p = *e.geometry->ItemPoints(item);
+                ProjectedPoint d = Project(s, {p.x, p.y, p.z});
+                if (d.x >= window.left && d.x <= window.right && d.y >= window.top && d.y <= window.bottom)
+                    centres_.push_back({d.x, d.y});
+            }
             ++end;
         }
         if (!Visible(s, DrawClass::Markers)) return end;

@@ -2,6 +2,8 @@
 #include "platform/graphics/scene_walk.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace gfx::detail {
 namespace {
@@ -10,11 +12,11 @@ constexpr int kMaxIncludeDepth = 16;
 
 }  // namespace
 
-double GeometryDepth(const EffectiveState& s, const Geometry& g) {
-    if (g.points.empty()) return 0;
+double PointsDepth(const EffectiveState& s, const Point* points, size_t count) {
+    if (count == 0) return 0;
     double sum = 0;
-    for (const Point& p : g.points) sum += Project(s, {p.x, p.y, p.z}).depth;
-    return sum / static_cast<double>(g.points.size());
+    for (const Point* p = points; p != points + count; ++p) sum += Project(s, {p->x, p->y, p->z}).depth;
+    return sum / static_cast<double>(count);
 }
 
 Scene::Scene(const Segment& driver, const DeviceInfo& device) : device_(device) {
@@ -56,8 +58,16 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         SceneEntry entry;
         entry.geometry = g.get();
         entry.state = &state;
-        if (state.hiddenSurfaces) entry.depth = GeometryDepth(state, *g);
-        target->entries.push_back(entry);
+        if (!state.hiddenSurfaces) {
+            target->entries.push_back(entry);
+            continue;
+        }
+        const size_t per = g->PointsPerItem();
+        for (int32_t i = 0; i < g->count; ++i) {
+            if (g->count > 1) entry.item = i;
+            entry.depth = PointsDepth(state, g->ItemPoints(i), per);
+            target->entries.push_back(entry);
+        }
     }
     for (const SubItem& item : segment.subitems) {
         if (item.child) {
@@ -80,8 +90,21 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         }
         size_t j = i;
         while (j < entries.size() && sorted(entries[j])) ++j;
-        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(j),
-                         [](const SceneEntry& a, const SceneEntry& b) { return a.depth > b.depth; });
+        // Sorted as small (depth, place) pairs, the place keeping equal depths in tree order (an
+        // item without a depth counts as the furthest).
+        std::vector<std::pair<double, size_t>> order;
+        order.reserve(j - i);
+        for (size_t k = i; k < j; ++k) {
+            const double depth = entries[k].depth;
+            order.emplace_back(std::isnan(depth) ? std::numeric_limits<double>::infinity() : depth, k);
+        }
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        });
+        std::vector<SceneEntry> run;
+        run.reserve(j - i);
+        for (const auto& o : order) run.push_back(entries[o.second]);
+        std::copy(run.begin(), run.end(), entries.begin() + static_cast<std::ptrdiff_t>(i));
         i = j;
     }
 }

@@ -19,10 +19,17 @@ namespace gfx::detail {
 struct SceneScope;
 
 struct SceneEntry {
-    const Geometry* geometry = nullptr;  // a geometry item, or
+    const Geometry* geometry = nullptr;  // a geometry, or
     SceneScope* window = nullptr;        // a sub-window
     const EffectiveState* state = nullptr;
     double depth = 0;
+    // One item of the geometry's run (where hidden surfaces sort each item by its own depth),
+    // or -1 for all its items in their order.
+    int32_t item = -1;
+
+    // The items the entry draws: [first, end).
+    int32_t first() const { return item < 0 ? 0 : item; }
+    int32_t end() const { return item < 0 ? geometry->count : item + 1; }
 };
 
 struct SceneScope {
@@ -51,7 +58,7 @@ private:
     std::deque<SceneScope> scopes_;
 };
 
-// The depth of a geometry item: the mean depth of its points.
-double GeometryDepth(const EffectiveState& s, const Geometry& g);
+// The depth of points: their mean depth.
+double PointsDepth(const EffectiveState& s, const Point* points, size_t count);
 
 }  // namespace gfx::detail

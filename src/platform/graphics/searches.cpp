@@ -200,9 +200,8 @@ void BeginContentsSearch(std::string_view path, std::string_view types) {
         Segment* s = ResolvePath(path, false);
         if (s == nullptr) return;
         for (const auto& g : s->geometry) {
-            if (mask & (1u << static_cast<int>(g->kind))) {
-                search.items.emplace_back(std::string(GeometryKindName(g->kind)), g->key);
-            }
+            if ((mask & (1u << static_cast<int>(g->kind))) == 0) continue;
+            for (int32_t i = 0; i < g->count; ++i) search.items.emplace_back(std::string(GeometryKindName(g->kind)), g->KeyOf(i));
         }
         for (const SubItem& item : s->subitems) {
             if (item.child && segments) search.items.emplace_back("segment", item.child->key);

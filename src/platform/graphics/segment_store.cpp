@@ -180,14 +180,30 @@ void Fail(std::string message) {
     ++s.errorCount;
 }
 
+namespace {
+
+// The run that holds a key past its first, if any.
+Geometry* RunHolding(uint32_t key) {
+    const RunMap& runs = Sys().runs;
+    auto it = runs.upper_bound(key);
+    if (it == runs.begin()) return nullptr;
+    --it;
+    Geometry* g = it->second;
+    return key - it->first < static_cast<uint32_t>(g->count) ? g : nullptr;
+}
+
+bool KeyFree(uint32_t candidate) {
+    auto key = static_cast<Key>(candidate);
+    return key != 0 && key != -1 && Sys().keys.count(key) == 0 && RunHolding(candidate) == nullptr;
+}
+
+}  // namespace
+
 Key NewKey() {
     System& s = Sys();
     for (;;) {
         uint32_t candidate = s.nextKey++;
-        auto key = static_cast<Key>(candidate);
-        if (key == 0 || key == -1) continue;
-        if (s.keys.count(key) != 0) continue;
-        return key;
+        if (KeyFree(candidate)) return static_cast<Key>(candidate);
     }
 }
 
@@ -210,16 +226,20 @@ Segment* OpenOrRoot() {
     return s.openStack.back();
 }
 
-Entity* FindEntity(Key key) {
-    if (key == 0 || key == -1) return nullptr;
+std::optional<Entity> FindEntity(Key key) {
+    if (key == 0 || key == -1) return std::nullopt;
     EnsureRoot();
     auto it = Sys().keys.find(key);
-    return it == Sys().keys.end() ? nullptr : &it->second;
+    if (it != Sys().keys.end()) return it->second;
+    const auto wanted = static_cast<uint32_t>(key);
+    Geometry* run = RunHolding(wanted);
+    if (run == nullptr) return std::nullopt;
+    return Entity{Entity::Type::Geometry, run->owner, run, static_cast<int32_t>(wanted - static_cast<uint32_t>(run->key))};
 }
 
 Segment* FindSegment(Key key) {
-    Entity* e = FindEntity(key);
-    if (e == nullptr || e->type != Entity::Type::Segment) return nullptr;
+    std::optional<Entity> e = FindEntity(key);
+    if (!e || e->type != Entity::Type::Segment) return nullptr;
     return e->segment;
 }
 
@@ -257,12 +277,85 @@ Geometry* AddGeometry(Segment* owner, GeometryKind kind) {
     return raw;
 }
 
+Key AppendItem(Segment* owner, GeometryKind kind, const Point* points) {
+    const size_t n = kind == GeometryKind::Line ? 2 : 1;
+    System& s = Sys();
+    Geometry* last = owner->geometry.empty() ? nullptr : owner->geometry.back().get();
+    if (last != nullptr && last->kind == kind && last->PointsPerItem() == n) {
+        const uint32_t next = static_cast<uint32_t>(last->KeyOf(last->count));
+        if (s.nextKey == next && KeyFree(next)) {
+            last->points.insert(last->points.end(), points, points + n);
+            ++s.nextKey;
+            if (++last->count == 2) s.runs[static_cast<uint32_t>(last->key)] = last;
+            return static_cast<Key>(next);
+        }
+    }
+    last = AddGeometry(owner, kind);
+    try {
+        last->points.assign(points, points + n);
+    } catch (const std::bad_alloc&) {
+        DeleteGeometry(last);
+        throw;
+    }
+    return last->key;
+}
+
+void ForgetGeometryKeys(const Geometry& geometry) {
+    Sys().keys.erase(geometry.key);
+    if (geometry.count > 1) Sys().runs.erase(static_cast<uint32_t>(geometry.key));
+}
+
+Geometry* IsolateItem(Geometry* geometry, int32_t item) {
+    if (geometry->count == 1) return geometry;
+    Segment* owner = geometry->owner;
+    const size_t per = geometry->PointsPerItem();
+    auto& list = owner->geometry;
+    size_t at = 0;
+    while (list[at].get() != geometry) ++at;
+    // The pieces after the item and the item itself, then the run cut back to what came before.
+    auto piece = [&](int32_t first, int32_t count) {
+        auto g = std::make_unique<Geometry>();
+        g->key = geometry->KeyOf(first);
+        g->kind = geometry->kind;
+        g->owner = owner;
+        g->count = count;
+        g->points.assign(geometry->points.begin() + static_cast<std::ptrdiff_t>(first * per),
+                         geometry->points.begin() + static_cast<std::ptrdiff_t>((first + count) * per));
+        return g;
+    };
+    const int32_t after = geometry->count - item - 1;
+    std::unique_ptr<Geometry> single = piece(item, 1);
+    std::unique_ptr<Geometry> rest = after > 0 ? piece(item + 1, after) : nullptr;
+    list.reserve(list.size() + 2);
+    System& s = Sys();
+    ForgetGeometryKeys(*geometry);
+    Geometry* answer = single.get();
+    auto enter = [&](std::unique_ptr<Geometry> g, size_t index) {
+        s.keys[g->key] = Entity{Entity::Type::Geometry, owner, g.get()};
+        if (g->count > 1) s.runs[static_cast<uint32_t>(g->key)] = g.get();
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(g));
+    };
+    if (item == 0) {
+        list[at] = std::move(single);
+        s.keys[answer->key] = Entity{Entity::Type::Geometry, owner, answer};
+        if (rest) enter(std::move(rest), at + 1);
+        return answer;
+    }
+    geometry->count = item;
+    geometry->points.resize(static_cast<size_t>(item) * per);
+    s.keys[geometry->key] = Entity{Entity::Type::Geometry, owner, geometry};
+    if (item > 1) s.runs[static_cast<uint32_t>(geometry->key)] = geometry;
+    enter(std::move(single), at + 1);
+    if (rest) enter(std::move(rest), at + 2);
+    return answer;
+}
+
 namespace {
 
 void ForgetKeys(Segment* segment) {
     System& s = Sys();
     s.keys.erase(segment->key);
-    for (auto& g : segment->geometry) s.keys.erase(g->key);
+    for (auto& g : segment->geometry) ForgetGeometryKeys(*g);
     for (SubItem& item : segment->subitems) {
         if (item.child) {
             ForgetKeys(item.child.get());
@@ -430,7 +523,7 @@ void DeleteSegment(Segment* segment) {
 
 void DeleteGeometry(Geometry* geometry) {
     Segment* owner = geometry->owner;
-    Sys().keys.erase(geometry->key);
+    ForgetGeometryKeys(*geometry);
     auto& list = owner->geometry;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& g) { return g.get() == geometry; }),
                list.end());

@@ -10,6 +10,7 @@
 #include "platform/graphics/option_string.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,12 +119,23 @@ struct Attributes {
 
 struct Segment;
 
+// One geometry item, or a run of markers or of lines: consecutive inserts of one kind into one
+// segment, whose keys follow one another, are kept together. Item i of a run has the key
+// `key + i` and its own points (one a marker, two a line); everything else holds one item.
+// Each item is still drawn, picked, searched, dumped and edited on its own.
 struct Geometry : HookAllocated {
-    Key key = kNoKey;
+    Key key = kNoKey;  // of the first item
     GeometryKind kind = GeometryKind::Line;
     Segment* owner = nullptr;
+    int32_t count = 1;  // items held
     std::vector<Point> points;
     std::string text;  // single-byte text of a text item
+
+    // The key of item i.
+    Key KeyOf(int32_t item) const { return static_cast<Key>(static_cast<uint32_t>(key) + static_cast<uint32_t>(item)); }
+    // The points of item i.
+    const Point* ItemPoints(int32_t item) const { return points.data() + static_cast<size_t>(item) * PointsPerItem(); }
+    size_t PointsPerItem() const { return count == 1 ? points.size() : kind == GeometryKind::Line ? 2 : 1; }
 };
 
 // A child segment (owned) or an include of another segment (by key), in the
@@ -147,9 +159,13 @@ struct Entity {
     enum class Type { Segment, Geometry, Include } type = Type::Segment;
     Segment* segment = nullptr;  // the segment, or the owner of the geometry or include
     Geometry* geometry = nullptr;
+    int32_t item = 0;  // which item of the geometry
 };
 
+// Every segment, include and geometry by its key (a run of geometry by its first key).
 using KeyMap = std::unordered_map<Key, Entity>;
+// The runs of more than one item by their first keys, for the keys of the items after it.
+using RunMap = std::map<uint32_t, Geometry*>;
 
 // A driver bound to a segment (see drivers.cpp).
 struct DriverBinding;
@@ -160,6 +176,7 @@ struct System {
     std::unique_ptr<Segment> root;
     std::vector<Segment*> openStack;  // null entries stand for failed opens
     KeyMap keys;
+    RunMap runs;
     uint32_t nextKey = 1;
     std::vector<std::pair<std::string, std::string>> aliases;  // lower-case name, expansion
     OptionList systemOptions;
@@ -185,7 +202,8 @@ Key NewKey();
 Segment* OpenOrRoot();
 
 Segment* FindSegment(Key key);
-Entity* FindEntity(Key key);
+// What a key names; nothing for 0, -1 and unknown keys.
+std::optional<Entity> FindEntity(Key key);
 
 // Resolves a path (absolute, relative to the open segment, aliased, with ".",
 // ".." and "@key" components) to a segment; with `create`, named segments that
@@ -204,9 +222,17 @@ std::string ComponentOf(const Segment* segment);
 
 Segment* NewChild(Segment* owner, std::string_view name);
 Geometry* AddGeometry(Segment* owner, GeometryKind kind);
+// One marker or line (`points` holds its one or two points) at the end of the segment's
+// geometry: added to the run of the segment's last geometry when that is of the same kind and
+// the next fresh key follows its last key, else a new item. Answers its key.
+Key AppendItem(Segment* owner, GeometryKind kind, const Point* points);
 // Deletes a segment subtree: keys forgotten, open-stack entries cleared.
 void DeleteSegment(Segment* segment);
 void DeleteGeometry(Geometry* geometry);
+// Splits a run so that the item stands alone (its key kept) and answers it.
+Geometry* IsolateItem(Geometry* geometry, int32_t item);
+// Forgets the keys of a geometry and of every item of its run.
+void ForgetGeometryKeys(const Geometry& geometry);
 // Detaches a child from its owner and answers it (for moves).
 std::unique_ptr<Segment> DetachChild(Segment* segment);
 

@@ -73,6 +73,11 @@ void CopyContents(const Segment& source, Segment* copy) {
     copy->geometry.reserve(source.geometry.size());
     copy->subitems.reserve(source.subitems.size());
     for (const auto& g : source.geometry) {
+        if (g->count > 1) {
+            // A run's copy takes fresh keys one by one, so it may come out in more than one piece.
+            for (int32_t i = 0; i < g->count; ++i) AppendItem(copy, g->kind, g->ItemPoints(i));
+            continue;
+        }
         Geometry* c = AddGeometry(copy, g->kind);
         c->points = g->points;
         c->text = g->text;
@@ -92,7 +97,7 @@ void CopyContents(const Segment& source, Segment* copy) {
 
 void ForgetTreeKeys(const Segment& segment) {
     Sys().keys.erase(segment.key);
-    for (const auto& g : segment.geometry) Sys().keys.erase(g->key);
+    for (const auto& g : segment.geometry) ForgetGeometryKeys(*g);
     for (const SubItem& item : segment.subitems) {
         if (item.child) {
             ForgetTreeKeys(*item.child);
@@ -222,8 +227,8 @@ Key OpenSegmentKey() {
 }
 
 void DeleteByKey(Key key) {
-    Entity* e = FindEntity(key);
-    if (e == nullptr) {
+    std::optional<Entity> e = FindEntity(key);
+    if (!e) {
         Fail("delete of the unknown key " + std::to_string(key));
         return;
     }
@@ -236,7 +241,7 @@ void DeleteByKey(Key key) {
             detail::DeleteSegment(e->segment);
             return;
         case Entity::Type::Geometry:
-            DeleteGeometry(e->geometry);
+            Guarded([&] { DeleteGeometry(IsolateItem(e->geometry, e->item)); });
             return;
         case Entity::Type::Include: {
             auto& items = e->segment->subitems;
@@ -367,8 +372,8 @@ void BringToFront(std::string_view path) {
 }
 
 void BringToFrontByKey(Key key) {
-    Entity* e = FindEntity(key);
-    if (e == nullptr) {
+    std::optional<Entity> e = FindEntity(key);
+    if (!e) {
         Fail("bring to front of the unknown key " + std::to_string(key));
         return;
     }
@@ -385,9 +390,11 @@ void BringToFrontByKey(Key key) {
             return;
         }
         case Entity::Type::Geometry: {
+            Geometry* item = nullptr;
+            if (!Guarded([&] { item = IsolateItem(e->geometry, e->item); })) return;
             auto& list = e->segment->geometry;
             for (size_t i = 0; i < list.size(); ++i) {
-                if (list[i].get() == e->geometry) {
+                if (list[i].get() == item) {
                     MoveToEnd(list, i);
                     return;
                 }
@@ -424,8 +431,8 @@ void FlushContents(std::string_view path, std::string_view what) {
 bool SegmentExists(std::string_view path) { return LookUpPath(path) != nullptr; }
 
 Key OwnerOf(Key key) {
-    Entity* e = FindEntity(key);
-    if (e == nullptr) return kNoKey;
+    std::optional<Entity> e = FindEntity(key);
+    if (!e) return kNoKey;
     switch (e->type) {
         case Entity::Type::Segment:
             return e->segment->owner == nullptr ? Key(-1) : e->segment->owner->key;
@@ -437,8 +444,8 @@ Key OwnerOf(Key key) {
 }
 
 std::string FullPathOf(Key key) {
-    Entity* e = FindEntity(key);
-    if (e == nullptr) return "";
+    std::optional<Entity> e = FindEntity(key);
+    if (!e) return "";
     return detail::FullPathOf(e->segment);
 }
 

@@ -62,9 +62,11 @@ public:
                 exact.insert(exact.end(), inner.begin(), inner.end());
                 continue;
             }
-            SelectionHit hit;
-            if (!HitGeometry(*it->state, *it->geometry, &hit)) continue;
-            (hit.distance == 0 ? exact : near).push_back(hit);
+            for (int32_t item = it->end() - 1; item >= it->first(); --item) {
+                SelectionHit hit;
+                if (!HitItem(*it->state, *it->geometry, item, &hit)) continue;
+                (hit.distance == 0 ? exact : near).push_back(hit);
+            }
         }
         std::stable_sort(near.begin(), near.end(),
                          [](const SelectionHit& a, const SelectionHit& b) { return a.distance < b.distance; });
@@ -88,10 +90,10 @@ private:
         return *sel == "on" || sel->find(action_) != std::string::npos;
     }
 
-    bool Project(const EffectiveState& s, const Geometry& g) {
+    bool Project(const EffectiveState& s, const Point* points, size_t count) {
         points_.clear();
-        for (const Point& p : g.points) {
-            ProjectedPoint d = detail::Project(s, {p.x, p.y, p.z});
+        for (const Point* p = points; p != points + count; ++p) {
+            ProjectedPoint d = detail::Project(s, {p->x, p->y, p->z});
             if (!std::isfinite(d.x) || !std::isfinite(d.y)) return false;
             points_.push_back({d.x, d.y});
         }
@@ -119,8 +121,8 @@ private:
         return best;
     }
 
-    bool HitGeometry(const EffectiveState& s, const Geometry& g, SelectionHit* hit) {
-        if (!InStart(g.owner) || !Project(s, g)) return false;
+    bool HitItem(const EffectiveState& s, const Geometry& g, int32_t item, SelectionHit* hit) {
+        if (!InStart(g.owner) || !Project(s, g.ItemPoints(item), g.PointsPerItem())) return false;
         double unit = scene_.device().PixelUnit();
         double d = std::numeric_limits<double>::infinity();
         switch (g.kind) {
@@ -151,7 +153,7 @@ private:
             case GeometryKind::Text: {
                 if (!Allowed(s, DrawClass::Text)) return false;
                 TextLayout layout;
-                const Point& p = g.points.front();
+                const Point& p = *g.ItemPoints(item);
                 if (!LayoutText(s, scene_.device(), {p.x, p.y, p.z}, g.text, &MeasureTextExtent, &layout)) {
                     return false;
                 }
@@ -162,7 +164,7 @@ private:
             }
         }
         if (d > proximity_) return false;
-        hit->element = g.key;
+        hit->element = g.KeyOf(item);
         hit->segment = g.owner->key;
         hit->distance = d;
         return true;

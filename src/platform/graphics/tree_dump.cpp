@@ -101,10 +101,13 @@ void DumpSegment(const Segment& s, int depth, const DumpOptions& o, std::string*
         *out += inner + std::string(AttributeKindName(kind)) + ": " + AttributeText(s.attrs, kind) + "\n";
     }
     for (const auto& g : s.geometry) {
-        *out += inner + std::string(GeometryKindName(g->kind)) + KeyText(g->key, o);
-        if (g->kind == GeometryKind::Text) *out += " " + Quoted(g->text);
-        for (const Point& p : g->points) *out += " " + PointText(p);
-        *out += "\n";
+        const size_t per = g->PointsPerItem();
+        for (int32_t i = 0; i < g->count; ++i) {
+            *out += inner + std::string(GeometryKindName(g->kind)) + KeyText(g->KeyOf(i), o);
+            if (g->kind == GeometryKind::Text) *out += " " + Quoted(g->text);
+            for (const Point* p = g->ItemPoints(i); p != g->ItemPoints(i) + per; ++p) *out += " " + PointText(*p);
+            *out += "\n";
+        }
     }
     for (const SubItem& item : s.subitems) {
         if (item.child) {

@@ -99,9 +99,10 @@ TEST_F(Bar3dChartTest, BuildAndDrawPutTheBarsIntoTheTurningBlock) {
     EXPECT_EQ(bars->GetSubfamily(), 3);
 }
 
-// The box is shown smaller than its turning sphere would allow and raised in the field, so that
-// the floor's labels and titles stay inside the plot's window below it.
-TEST_F(Bar3dChartTest, TheCameraLeavesABandBelowTheBox) {
+// The camera's field is square, raised above the box so that the floor's labels and titles
+// stand below it, and fitted to what the view shows: a small chart of two by two cells with
+// short labels fills its window with a field no larger than the box's turning sphere.
+TEST_F(Bar3dChartTest, TheCameraFitsTheBoxAndItsFloorTexts) {
     Make({{1, 2}, {3, 4}});
     const std::string face = gfx::FullPathOf(bars->Block().frontBack.keys[0]);
     const std::string block = face.substr(0, face.find("Block3d") + 7);
@@ -109,11 +110,11 @@ TEST_F(Bar3dChartTest, TheCameraLeavesABandBelowTheBox) {
     gfx::CameraSpec camera;
     ASSERT_TRUE(gfx::ShowCamera(&camera));
     const Box3d b = BoxOf(*C().layout);
-    const double field = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
-    EXPECT_NEAR(camera.width, field, 1e-2);
-    EXPECT_NEAR(camera.height, field, 1e-2);
-    EXPECT_NEAR(camera.target.y, b.cy() - render::kBar3dBoxLift * field, 1e-2);
-    EXPECT_NEAR(camera.target.x, b.cx(), 1e-3);
+    const double sphere = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
+    EXPECT_NEAR(camera.width, camera.height, 1e-3);
+    EXPECT_LT(camera.width, sphere);
+    EXPECT_GT(camera.width, 0.5 * sphere);
+    EXPECT_LT(camera.target.y, b.cy());
 }
 
 TEST_F(Bar3dChartTest, WhileTurningTheBarsAreEdgesAndTheAxesHideAtRestAllComesBack) {

@@ -235,7 +235,7 @@ TEST_F(DriverTest, TheTreeTakesItsMemoryFromTheHooksAndTheResetGivesItBack) {
     int64_t before = LiveBlockCount();
     SetMemoryHooks(counting, &std::free);
     OpenSegment("/driver/image/m");
-    for (int i = 0; i < 100; ++i) InsertMarker(i, i, 0);
+    for (int i = 0; i < 100; ++i) InsertPolyline({{float(i), float(i), 0}, {float(i + 1), float(i), 0}});
     CloseSegment();
     SetMemoryHooks(nullptr, nullptr);  // blocks taken before go back through the hook that gave them
     EXPECT_GT(taken, 100);

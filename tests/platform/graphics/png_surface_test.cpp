@@ -319,6 +319,28 @@ TEST(PngSurface, ClipsNestAndPopInOrder) {
     EXPECT_EQ(image.At(95, 95), kBlack);
 }
 
+// Solid rectangles of whole pixels are set straight into the pixels; the same faces with a fifth
+// corner on an edge go through Cairo's filler, and both give the very same pixels: colours that
+// round differently on the way to a byte, fractional and overlapping edges, clips.
+TEST(PngSurface, RectanglesSetIntoThePixelsMatchCairosFill) {
+    const Rgb colours[] = {{0.5, 0.25, 0.75}, {0.1234, 0.5678, 0.9012}, {1.0 / 3, 2.0 / 3, 0.998}, {0, 1, 0.002}};
+    auto draw = [&](Canvas& c, bool fifthCorner) {
+        c.PushClip({5, 7, 190, 93});
+        for (int i = 0; i < 12; ++i) {
+            const double x = 3 + i * 15.5, y = 2 + (i % 4) * 21, w = 20 + i % 3, h = 30.25;
+            std::vector<DevicePoint> face = Rect(x, y, x + w, y + h);
+            if (fifthCorner) face.insert(face.begin() + 1, {(face[0].x + face[1].x) / 2, (face[0].y + face[1].y) / 2});
+            c.FillPolygon(face, Fill(colours[i % 4]));
+        }
+        c.PopClip();
+    };
+    auto direct = Render("rects-direct.png", 200, 100, [&](Canvas& c) { draw(c, false); });
+    auto cairo = Render("rects-cairo.png", 200, 100, [&](Canvas& c) { draw(c, true); });
+    EXPECT_EQ(CountDifferent(direct, cairo, 0), 0);
+    EXPECT_NE(direct.At(10, 20), kWhite);
+    EXPECT_EQ(direct.At(4, 20), kWhite);  // outside the clip
+}
+
 TEST(PngSurface, DrawingInBandsGivesTheSamePicture) {
     auto whole = Render("bands-a.png", 480, 360, [](Canvas& c) { DrawSampleScene(c, 1); });
     auto banded = Render("bands-b.png", 480, 360, [](Canvas& c) {
