@@ -7,10 +7,10 @@
 #include "charts/category/range_chart_classes.h"
 #include "charts/pie/pie_chart.h"
 #include "charts/scatter/scatter_chart_classes.h"
-#include "charts/threed/bar3d_chart.h"
-#include "charts/threed/bar3d_engine.h"
-#include "charts/threed/scatter3d_build.h"
-#include "charts/threed/scatter3d_chart.h"
+#include "charts/category/bar3d_chart.h"
+#include "charts/category/bar3d_engine.h"
+#include "charts/scatter/scatter3d_build.h"
+#include "charts/scatter/scatter3d_chart.h"
 #include "scene/chart_classes.h"
 
 namespace host {

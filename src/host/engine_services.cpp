@@ -3,7 +3,7 @@
 
 #include "charts/category/pass_driver.h"
 #include "charts/scatter/hist_records.h"
-#include "charts/threed/plot3d_axis_draw.h"
+#include "charts/plot3d/plot3d_axis_draw.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
 #include "host/carousel_window.h"
