@@ -19,8 +19,6 @@ enum Component : int32_t {
     kComponentSecondAxis = 5, kComponentLegend = 6, kComponentAnnotations = 7,
     kComponentCategoryAxis3dA = 8, kComponentCategoryAxis3dB = 9, kComponentValueAxis3d = 10,
 };
-constexpr int32_t kChartTypeCount = 28;  // chart types 0..27
-constexpr int32_t kComponentCount = 10;
 
 // The records of one chart, in the order of the context's 18 slots. The context owns every record
 // it points to (engine pool); typeBlock may be null in the current-chart context.

@@ -40,7 +40,7 @@ struct LayoutRect {
 // The rectangle of layout units that the legend column "Right" spans for the chart type: from the
 // layout's right column (from the plot's right edge for the 3-D charts and the scatterplot
 // matrix, whose legends stand right of the plot) to the window's right edge, inset on three sides.
-LayoutRect SegLegendColumn(const PlotLayoutRec& layout, int32_t chartType);
+LayoutRect SegLegendColumn(const PlotLayoutRec& layout, ChartType chartType);
 // A sub-window of the open segment over `box` (frame off, pattern clear) inside a parent window
 // that spans `parent`, both in layout units, with a camera stretched over the box, so that what
 // the segment holds stands where it is laid out and is clipped to the box. Nothing, and false,

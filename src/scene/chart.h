@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
 #include "scene/chart_exchange_records.h"
 #include "scene/chart_interfaces.h"
 #include "scene/composite_element.h"
@@ -38,6 +39,9 @@ public:
     // Takes the context over (null: a chart without context, which MakeChart refuses); counts the
     // use of the current data matrix, whose handle goes into the context.
     Chart(int16_t subtype, int32_t window, render::ChartContextRec* context, const char* name);
+    // The same with the chart type's number as the first subtype.
+    Chart(render::ChartType type, int32_t window, render::ChartContextRec* context, const char* name)
+        : Chart(static_cast<int16_t>(render::ChartTypeToInt(type)), window, context, name) {}
     ~Chart() override;
 
     // ---- element operations

@@ -38,7 +38,7 @@ inline constexpr int32_t kBar3dMaxLabels = 20;
 class Bar3dChart;
 
 // The category chart kind of a conversion subtype (6 for a subtype outside the table).
-int16_t Bar3dKindOfSubtype(int16_t subtype);
+render::ChartType Bar3dKindOfSubtype(int16_t subtype);
 
 // 0 when the current matrix's selection has a cell that reads and is not missing, else 2015.
 int32_t Bar3dCheckSelection();

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int16_t kDropLineSubtype = 6;
 constexpr int16_t kPairedLinesSubtype = 2;
-constexpr int32_t kPieChartType = 12, kPairedLinesType = 3;
 
 bool AsksForVariables(int16_t subtype) { return subtype == 0 || subtype == 4 || subtype == 7; }
 
@@ -42,13 +41,13 @@ void CarryAttributes(Bar3dChart& from, scene::Chart& to, model::AttrCategoryClas
     CarryAttributes(a, to, target);
 }
 
-scene::Chart* MakeOnBars(Bar3dChart& from, int32_t chartType) {
+scene::Chart* MakeOnBars(Bar3dChart& from, render::ChartType chartType) {
     return scene::MakeChartOfType(chartType, from.GetSegment(), from.GetName(), from.GetContext()->dataMatrix);
 }
 
 }  // namespace
 
-scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype) {
+scene::Chart* Bar3dToCategory(Bar3dChart& from, render::ChartType kind, int16_t subtype) {
     scene::Chart* chart = MakeOnBars(from, kind);
     if (!chart) return nullptr;
     SeriesKept kept(from);
@@ -69,7 +68,7 @@ scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype) {
 }
 
 scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype) {
-    scene::Chart* pie = MakeOnBars(from, kPieChartType);
+    scene::Chart* pie = MakeOnBars(from, render::ChartType::Pie);
     if (!pie) return nullptr;
     SeriesKept kept(from);
     from.KeepFirstSeries();
@@ -99,7 +98,7 @@ scene::Chart* Bar3dToType3(Bar3dChart& from) {
         }
         from.SetLayerGroups(layers);
     }
-    scene::Chart* chart = MakeOnBars(from, kPairedLinesType);
+    scene::Chart* chart = MakeOnBars(from, render::ChartType::PairedLines);
     if (!chart || chart->Respecify(kPairedLinesSubtype) != 1) {
         delete chart;
         saver.SetRestore(1);

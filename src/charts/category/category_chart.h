@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "charts/category/category_axis_chart.h"
+#include "render/chart_type.h"
 
 namespace scene {
 class ScaleAxisKind1;
@@ -30,23 +32,20 @@ inline constexpr int32_t kNoValidValue = 2015;      // message 7184
 // "Too many categories to swap with the series."
 inline constexpr int32_t kTooManyToTransposeMessage = 7149;
 inline constexpr int32_t kMaxTransposedCategories = 400;
-// The chart types of other families that category charts change into, made through the
-// chart-class table.
-inline constexpr int32_t kPieChartType = 12, kBar3dChartType = 20;
 
 // Gallery subtypes of the family.
 inline constexpr int16_t kSubtypeOneBar = 0, kSubtypeBars = 1, kSubtypeStackedBars = 2, kSubtype3dBars = 3,
                          kSubtypeOneLine = 4, kSubtypeLines = 5, kSubtypeDropLines = 6, kSubtypeOneArea = 7,
                          kSubtypeAreas = 8, kSubtypeMixed = 9;
-// The chart type a gallery subtype sets; -1 for the subtypes that leave it (3 and 6).
-int32_t ChartTypeOfSubtype(int16_t subtype);
+// The chart type a gallery subtype sets; none for the subtypes that leave it (3 and 6).
+std::optional<render::ChartType> ChartTypeOfSubtype(int16_t subtype);
 // The chart types of the class.
-bool IsCategoryChartType(int32_t type);
+bool IsCategoryChartType(render::ChartType type);
 
 class CategoryChart : public CategoryAxisChart {
 public:
     // On the context (which the chart takes over), for the window; the header takes the type.
-    CategoryChart(render::ChartContextRec* context, int16_t type, int32_t window, const char* name);
+    CategoryChart(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name);
     ~CategoryChart() override;
 
     int16_t SetInterpolationAll(int16_t choice) override;
@@ -129,8 +128,8 @@ private:
     Chart* ConvertToPie(int16_t subtype);
     Chart* ConvertToBar3d();
     void DestroyOwnParts();
-    void ResetAndCompute(int32_t type);
-    void SetSeriesKindsOfType(int32_t type);
+    void ResetAndCompute(render::ChartType type);
+    void SetSeriesKindsOfType(render::ChartType type);
     void ThinCategoryLabels();
 
     CategoryPlot* plot_ = nullptr;

@@ -480,7 +480,7 @@ void CarryAttributes(scene::Chart& from, scene::Chart& to, model::AttrCategoryCl
 scene::Chart* CategoryChart::ConvertToPie(int16_t subtype) {
     render::ChartContextRec* c = GetContext();
     if (!c) return nullptr;
-    scene::Chart* pie = scene::MakeChartOfType(kPieChartType, GetSegment(), GetName(), c->dataMatrix);
+    scene::Chart* pie = scene::MakeChartOfType(render::ChartType::Pie, GetSegment(), GetName(), c->dataMatrix);
     if (!pie) return nullptr;
     // A one-series chart gives the pie its series at once; otherwise the pie asks.
     const bool accepted =
@@ -496,7 +496,7 @@ scene::Chart* CategoryChart::ConvertToPie(int16_t subtype) {
 scene::Chart* CategoryChart::ConvertToBar3d() {
     render::ChartContextRec* c = GetContext();
     if (!c) return nullptr;
-    scene::Chart* bars = scene::MakeChartOfType(kBar3dChartType, GetSegment(), GetName(), c->dataMatrix);
+    scene::Chart* bars = scene::MakeChartOfType(render::ChartType::Bars3d, GetSegment(), GetName(), c->dataMatrix);
     if (!bars) return nullptr;
     if (bars->CheckData(kSubtype3dBars) != 1) {
         delete bars;

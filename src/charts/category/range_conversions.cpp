@@ -116,14 +116,14 @@ scene::Chart* ConvertGroupsIntoCategory(const ConversionSource& from, int16_t su
 scene::Chart* ConvertIntoPie(const ConversionSource& from, int16_t subtype, const ConversionStep& prepare) {
     return RunConversion(
         from, AttrCategoryClass::Pie, prepare,
-        [&] { return scene::MakeChartOfType(kPieChartType, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart)); },
+        [&] { return scene::MakeChartOfType(render::ChartType::Pie, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart)); },
         [&](scene::Chart& pie) { return pie.Respecify(subtype) == 1; });
 }
 
 scene::Chart* ConvertIntoBar3d(const ConversionSource& from, const ConversionStep& prepare) {
     return RunConversion(
         from, AttrCategoryClass::Bar3d, prepare,
-        [&] { return scene::MakeChartOfType(kBar3dChartType, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart)); },
+        [&] { return scene::MakeChartOfType(render::ChartType::Bars3d, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart)); },
         [](scene::Chart& bars) { return bars.CheckData(kSubtype3dBars) == 1; });
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 #include "charts/pie/pie_plot.h"
 #include "scene/chart.h"
 
@@ -65,7 +67,7 @@ private:
 
 // The category chart type that a change of kind 0 (into the category charts) makes for the
 // variant.
-int16_t PieConvertTypeMap(int16_t variant);
+render::ChartType PieConvertTypeMap(int16_t variant);
 
 // A pie chart on a new context over the current data matrix; null without memory.
 PieChart* MakePieChart(int16_t subtype, int32_t window, const char* name);

@@ -25,7 +25,6 @@ model::AttrMask Pattern(void (*preset)(model::AttrMask&)) {
 }
 
 constexpr int16_t kDropLineVariant = 6;
-constexpr int32_t kRangeBarsType = 9, kPairedLinesType = 3, kIBeamsType = 25;
 
 bool AppliesWithoutDialog(int16_t variant) { return variant == 0 || variant == 4 || variant == 7; }
 
@@ -57,7 +56,7 @@ void FirstSeriesAsFirstGroup(PieChart& from) {
 }
 
 // A chart of the type on the pie's window and name, over the pie's matrix.
-scene::Chart* MakeOnPie(PieChart& from, int32_t chartType) {
+scene::Chart* MakeOnPie(PieChart& from, render::ChartType chartType) {
     return scene::MakeChartOfType(chartType, from.GetSegment(), from.GetName(), from.GetMatrixHandle());
 }
 
@@ -79,22 +78,21 @@ scene::Chart* MakeCategoryTarget(PieChart& from, int16_t variant) {
 // chart asks for its variables. Null when refused: the selection comes back.
 scene::Chart* MakeRangeTarget(PieChart& from, int16_t variant) {
     scene::DataSpecSaver saver(from);
-    int32_t type = 0;
+    render::ChartType type = render::ChartType::RangeBars;
     switch (variant) {
         case 0:
         case 1:
             from.SeriesToGroups(2);
             KeepFirstOfGroups(from);
-            type = kRangeBarsType;
             break;
         case 2:
             FirstSeriesAsFirstGroup(from);
-            type = kPairedLinesType;
+            type = render::ChartType::PairedLines;
             break;
         case 3:
         case 6:
             from.SeriesToGroups(3);
-            type = kIBeamsType;
+            type = render::ChartType::Type25;
             break;
         default: return nullptr;
     }
@@ -107,16 +105,16 @@ scene::Chart* MakeRangeTarget(PieChart& from, int16_t variant) {
 
 }  // namespace
 
-int16_t PieConvertTypeMap(int16_t variant) {
+render::ChartType PieConvertTypeMap(int16_t variant) {
     switch (variant) {
-        case 2: return 7;
+        case 2: return render::ChartType::StackedBars;
         case 4:
         case 5:
-        case 6: return 0;
+        case 6: return render::ChartType::Line;
         case 7:
-        case 8: return 1;
-        case 9: return 26;
-        default: return 6;
+        case 8: return render::ChartType::Area;
+        case 9: return render::ChartType::Mixed;
+        default: return render::ChartType::Bars;
     }
 }
 

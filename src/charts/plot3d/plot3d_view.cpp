@@ -25,7 +25,6 @@ using render::ChartContextRec;
 using render::ScaleAxisRec;
 
 constexpr double kCameraDistance = 2.5;
-constexpr int32_t kScatter3dChartType = 27;
 constexpr double kEndLabelRoom = 0.15;
 constexpr size_t kUserOptionsRead = 40;
 constexpr std::string_view kSymbolOption = "omrksymbol=";
@@ -42,7 +41,7 @@ Axes AxesOf(const ChartContextRec& c) {
     return {&c.axes3d[0], &c.axes3d[1], &c.axes3d[2]};
 }
 
-bool IsScatter3d(const ChartContextRec& c) { return c.header && c.header->chartType == kScatter3dChartType; }
+bool IsScatter3d(const ChartContextRec& c) { return c.header && c.header->chartType == render::ChartType::Scatter3d; }
 
 // The camera's field across, as a share of the box's diameter. The 3-D scatterplot's axis
 // titles stand out from its box further than the diameter takes in: in a window not much wider

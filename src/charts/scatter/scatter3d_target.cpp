@@ -9,7 +9,7 @@ namespace charts::scatter {
 scene::Chart* MakeScatter3dFor(const scene::Chart& from) {
     auto& source = const_cast<scene::Chart&>(from);
     scene::Chart* chart =
-        scene::MakeChartOfType(kScatter3dType, from.GetSegment(), from.GetName(), source.GetMatrixHandle());
+        scene::MakeChartOfType(render::ChartType::Scatter3d, from.GetSegment(), from.GetName(), source.GetMatrixHandle());
     if (!chart) return nullptr;
     if (chart->EditVariables() == 1) return chart;
     delete chart;

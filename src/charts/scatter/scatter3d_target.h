@@ -1,6 +1,5 @@
 // The 3-D scatterplot (chart type 27) as a conversion target of the histogram, the scatterplot
-// and the scatterplot matrix. Its class lives with the 3-D charts; it is made through the chart
-// class table.
+// and the scatterplot matrix, made through the chart-class table.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +9,6 @@ class Chart;
 }
 
 namespace charts::scatter {
-
-inline constexpr int32_t kScatter3dType = 27;
 
 // A new 3-D scatterplot on the chart's window, name and data matrix after the user confirmed its
 // variables in its dialog (it is then built); null (the made chart deleted) when the type has no

@@ -52,7 +52,7 @@ void ScatterDrawFitValueText(double x, double y, double value, const PlotLayoutR
 }
 
 void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* results, PlotLayoutRec& l, LegendRec& lg,
-                       ChartOptionsRec& options, int32_t chartType) {
+                       ChartOptionsRec& options, render::ChartType chartType) {
     render::LegendRecResetStates(lg);
     const bool entriesDue = ToDraw(lg.entriesState) || ToDraw(b.legendState);
     if (ToDraw(lg.titleState)) render::SegDeleteByKey(&lg.titleKey);

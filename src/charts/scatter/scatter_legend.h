@@ -20,7 +20,7 @@ void ScatterDrawFitValueText(double x, double y, double value, const PlotLayoutR
 // The legend of the chart type: entries, samples and title. Its body and its title each become a
 // sub-window of the legend column the chart type's assembly gives the legend.
 void ScatterLegendDraw(ScatterTypeBlockRec& block, const ScatterFitResultRec* results, PlotLayoutRec& layout,
-                       LegendRec& legend, ChartOptionsRec& options, int32_t chartType);
+                       LegendRec& legend, ChartOptionsRec& options, render::ChartType chartType);
 // Titles, both axes, the legend, the frame and the annotations, stopping at an error.
 void ScatterDrawComponents(render::ChartContextRec& context);
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 
 namespace gfx {
@@ -37,24 +40,30 @@ void OnPath(std::string_view path, F&& body) {
     });
 }
 
-// The items of an option text. A chart sets a few dozen texts over and over (a font's size and
-// name, "faces", "edges"), so the items of texts read before are kept; a text that fails is read
-// again (and fails again) each time.
-bool Parse(std::string_view options, std::vector<OptionItem>* items) {
-    thread_local std::unordered_map<std::string, std::vector<OptionItem>> known;
-    const std::string key(options);
-    if (auto found = known.find(key); found != known.end()) {
-        *items = found->second;
-        return true;
-    }
+// The items of an option text, kept whole; null (and an error) for a text that does not parse.
+// A chart sets a few dozen texts over and over (a font's size and name, "faces", "edges"), so
+// the items of texts read before are kept and handed out without a copy; a text that fails is
+// read again (and fails again) each time.
+using ParsedItems = std::shared_ptr<const std::vector<OptionItem>>;
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+ParsedItems Parse(std::string_view options) {
+    thread_local std::unordered_map<std::string, ParsedItems, TextHash, std::equal_to<>> known;
+    if (auto found = known.find(options); found != known.end()) return found->second;
+    std::vector<OptionItem> items;
     std::string error;
-    if (!ParseOptions(options, items, &error)) {
+    if (!ParseOptions(options, &items, &error)) {
         Fail(error);
-        return false;
+        return nullptr;
     }
     if (known.size() >= 256) known.clear();
-    known.emplace(key, *items);
-    return true;
+    auto parsed = std::make_shared<const std::vector<OptionItem>>(std::move(items));
+    known.emplace(std::string(options), parsed);
+    return parsed;
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -62,9 +71,9 @@ bool Finite(double v) { return std::isfinite(v); }
 // ---- visibility and selectability
 
 bool ParseVisibility(std::string_view options, std::array<std::optional<bool>, kDrawClassCount>* settings) {
-    std::vector<OptionItem> items;
-    if (!Parse(options, &items)) return false;
-    for (const OptionItem& item : items) {
+    const ParsedItems items = Parse(options);
+    if (!items) return false;
+    for (const OptionItem& item : *items) {
         uint32_t mask = 0;
         if (!DrawClassesOf(item.name, &mask)) {
             Fail("unknown visibility kind \"" + item.rawName + "\"");
@@ -119,10 +128,10 @@ bool SelectabilityValue(const OptionItem& item, std::string* value) {
 }
 
 void SetSelectabilityOn(Segment& s, std::string_view options) {
-    std::vector<OptionItem> items;
-    if (!Parse(options, &items)) return;
+    const ParsedItems items = Parse(options);
+    if (!items) return;
     auto settings = s.attrs.selectability;
-    for (const OptionItem& item : items) {
+    for (const OptionItem& item : *items) {
         uint32_t mask = 0;
         std::string value;
         if (!DrawClassesOf(item.name, &mask)) {
@@ -143,8 +152,8 @@ void SetSelectabilityOn(Segment& s, std::string_view options) {
 // ---- colours
 
 void SetColorOn(Segment& s, std::string_view options) {
-    std::vector<OptionItem> items;
-    if (!Parse(options, &items)) return;
+    const ParsedItems items = Parse(options);
+    if (!items) return;
     auto colors = s.attrs.colors;
     uint32_t pending = 0;
     auto apply = [&](uint32_t mask, const ColorValue& value) {
@@ -152,7 +161,7 @@ void SetColorOn(Segment& s, std::string_view options) {
             if (mask & (1u << i)) colors[i] = value;
         }
     };
-    for (const OptionItem& item : items) {
+    for (const OptionItem& item : *items) {
         uint32_t mask = 0;
         ColorValue value;
         if (!item.hasValue) {
@@ -205,10 +214,10 @@ bool KindMask(std::string_view kinds, uint32_t* mask) {
 }
 
 bool ReadKindMask(std::string_view kinds, uint32_t* mask) {
-    std::vector<OptionItem> items;
-    if (!Parse(kinds, &items)) return false;
+    const ParsedItems items = Parse(kinds);
+    if (!items) return false;
     *mask = 0;
-    for (const OptionItem& item : items) {
+    for (const OptionItem& item : *items) {
         uint32_t m = 0;
         if (item.hasValue || !ColorTargetsOf(item.name, &m)) {
             Fail("unknown colour kind \"" + item.rawName + "\"");
@@ -293,8 +302,7 @@ void UnsetKind(AttributeKind kind) {
 
 void MergeInto(OptionList Attributes::*list, std::string_view options) {
     OnOpen([&](Segment& s) {
-        std::vector<OptionItem> items;
-        if (Parse(options, &items)) MergeOptions(&(s.attrs.*list), items);
+        if (const ParsedItems items = Parse(options)) MergeOptions(&(s.attrs.*list), *items);
     });
 }
 
@@ -548,16 +556,16 @@ void SetTextAlignment(std::string_view alignment) {
 }
 void SetTextFont(std::string_view options) {
     OnOpen([&](Segment& s) {
-        std::vector<OptionItem> items;
-        if (!Parse(options, &items)) return;
-        for (const OptionItem& item : items) {
+        const ParsedItems items = Parse(options);
+        if (!items) return;
+        for (const OptionItem& item : *items) {
             double amount = 0;
             std::string unit;
             if (item.name == "size" && (!item.hasValue || !ParseTextSize(item.value, &amount, &unit))) {
                 return Fail("unknown text size \"" + item.value + "\"");
             }
         }
-        MergeOptions(&s.attrs.textFont, items);
+        MergeOptions(&s.attrs.textFont, *items);
     });
 }
 void SetTextPath(double x, double y, double z) {
@@ -806,8 +814,7 @@ void UnsetRenderingOptions() { UnsetKind(AttributeKind::RenderingOptions); }
 void SetDriverOptions(std::string_view options) { MergeInto(&Attributes::driver, options); }
 void SetDriverOptionsOf(std::string_view path, std::string_view options) {
     OnPath(path, [&](Segment& s) {
-        std::vector<OptionItem> items;
-        if (Parse(options, &items)) MergeOptions(&s.attrs.driver, items);
+        if (const ParsedItems items = Parse(options)) MergeOptions(&s.attrs.driver, *items);
     });
 }
 std::string ShowDriverOptions() { return ShowList(&Attributes::driver); }
@@ -848,8 +855,7 @@ void UnsetSelectability() { UnsetKind(AttributeKind::Selectability); }
 
 void SetSystemOptions(std::string_view options) {
     Guarded([&] {
-        std::vector<OptionItem> items;
-        if (Parse(options, &items)) MergeOptions(&Sys().systemOptions, items);
+        if (const ParsedItems items = Parse(options)) MergeOptions(&Sys().systemOptions, *items);
     });
 }
 std::string ShowSystemOptions() { return WriteOptions(Sys().systemOptions); }

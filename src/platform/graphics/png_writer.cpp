@@ -6,6 +6,10 @@
 
 #include <libdeflate.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -41,6 +45,26 @@ bool WriteChunk(std::FILE* file, const char* type, const unsigned char* data, si
            std::fwrite(tail, 1, 4, file) == 4;
 }
 
+#if defined(__x86_64__)
+// Four pixels (16 bytes of blue, green, red, unused) to their twelve red, green and blue bytes,
+// with a byte shuffle where the processor has one; 16 bytes are stored, the last four of them
+// rubbish that the next pixels overwrite. Answers the pixels done.
+__attribute__((target("ssse3"))) size_t PackFours(const unsigned char* in, unsigned char* out, size_t pixels) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    size_t done = 0;
+    for (; done + 4 <= pixels; done += 4, in += 16, out += 12) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(four, order));
+    }
+    return done;
+}
+
+bool HasByteShuffle() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
 // Turns the RGB24 rows into PNG scanlines in place: a filter byte (0, none) and each pixel's
 // red, green and blue. A scanline (1 + 3 x width bytes) is never longer than the row it comes
 // from (4 x width bytes or more), and each pixel is read before its bytes are overwritten, so
@@ -63,6 +87,13 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
         *out++ = 0;
         put(pixel);
         size_t x = 1;
+#if defined(__x86_64__)
+        if (HasByteShuffle()) {
+            const size_t done = PackFours(row + 4, out, width - 1);
+            x += done;
+            out += 3 * done;
+        }
+#endif
         for (; x + 4 <= width; x += 4) {
             uint32_t p[4];
             std::memcpy(p, row + 4 * x, 16);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "bar3d_fixture.h"
 #include "charts/category/category_chart.h"
@@ -15,6 +16,7 @@
 #include "model/attr_set.h"
 #include "scene/chart_classes.h"
 #include "platform/graphics/attributes.h"
+#include "render/chart_type.h"
 #include "render/plot_layout.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/plot_dialog_requests.h"
@@ -30,18 +32,18 @@ const std::string kAllOff = "edges=off,faces=off,lines=off,markers=off,text=off,
 void RegisterClasses() {
     charts::category::RegisterCategoryChartClasses();
     charts::category::RegisterRangeChartClasses();
-    scene::RegisterChartClass(kBar3dChartType, [](int32_t, int32_t window, const char* name) -> scene::Chart* {
+    scene::RegisterChartClass(render::ChartType::Bars3d, [](render::ChartType, int32_t window, const char* name) -> scene::Chart* {
         return scene::MakeChart<Bar3dChart>(int16_t{0}, window, name);
     });
 }
 
 // A class that records the type it was made as and the subtype its data check was given.
-int32_t g_madeType = -1;
+std::optional<render::ChartType> g_madeType;
 int16_t g_checkedSubtype = -1;
 
 class RecordingTarget : public scene::Chart {
 public:
-    RecordingTarget(render::ChartContextRec* context, int16_t type, int32_t window, const char* name)
+    RecordingTarget(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name)
         : Chart(type, window, context, name) {
         g_madeType = type;
     }
@@ -182,14 +184,14 @@ TEST_F(Bar3dChartTest, ConversionsGoThroughTheClassTable) {
     EXPECT_EQ(bars->ChangeType(0, 3), bars);
     EXPECT_EQ(bars->ChangeType(1, 0), nullptr);
     EXPECT_EQ(bars->ChangeType(0, 9), nullptr);  // no category classes: no chart
-    for (int32_t type : {0, 26})
-        scene::RegisterChartClass(type, [](int32_t t, int32_t window, const char* name) -> scene::Chart* {
-            return scene::MakeChart<RecordingTarget>(static_cast<int16_t>(t), window, name);
+    for (render::ChartType type : {render::ChartType::Line, render::ChartType::Mixed})
+        scene::RegisterChartClass(type, [](render::ChartType t, int32_t window, const char* name) -> scene::Chart* {
+            return scene::MakeChart<RecordingTarget>(t, window, name);
         });
     const struct {
         int16_t subtype;
-        int32_t type;
-    } cases[] = {{9, 26}, {6, 0}};
+        render::ChartType type;
+    } cases[] = {{9, render::ChartType::Mixed}, {6, render::ChartType::Line}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subtype);
         std::unique_ptr<scene::Chart> made(bars->ChangeType(0, c.subtype));
@@ -198,7 +200,7 @@ TEST_F(Bar3dChartTest, ConversionsGoThroughTheClassTable) {
         EXPECT_EQ(g_checkedSubtype, c.subtype);
         EXPECT_EQ(made->GetSegment(), bars->GetSegment());
     }
-    EXPECT_EQ(Bar3dKindOfSubtype(3), 6);
+    EXPECT_EQ(Bar3dKindOfSubtype(3), render::ChartType::Bars);
 }
 
 TEST_F(Bar3dChartTest, TranspositionNeedsTwoSeriesAndACategory) {
@@ -425,22 +427,23 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
     RegisterClasses();
     const struct {
         int16_t subtype;
-        int32_t type;
-    } cases[] = {{1, 6}, {2, 7}, {9, -1}, {6, 0}};  // the mixed kind settles on its series' types
+        std::optional<render::ChartType> type;  // none: the mixed kind settles on its series' types
+    } cases[] = {{1, render::ChartType::Bars}, {2, render::ChartType::StackedBars}, {9, std::nullopt},
+                 {6, render::ChartType::Line}};
     for (const auto& c : cases) {
         scene::Chart* made = bars->ChangeType(0, c.subtype);
         ASSERT_NE(made, nullptr) << c.subtype;
         EXPECT_NE(made, bars);
         EXPECT_NE(dynamic_cast<charts::category::CategoryChart*>(made), nullptr);
-        if (c.type >= 0) {
-            EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        if (c.type) {
+            EXPECT_EQ(made->GetContext()->header->chartType, *c.type) << c.subtype;
         }
         EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
         // Back into the 3-D bars through the category chart's own conversion.
         scene::Chart* back = made->ChangeType(0, 3);
         ASSERT_NE(back, nullptr) << c.subtype;
         EXPECT_NE(dynamic_cast<Bar3dChart*>(back), nullptr);
-        EXPECT_EQ(back->GetContext()->header->chartType, kBar3dChartType);
+        EXPECT_EQ(back->GetContext()->header->chartType, render::ChartType::Bars3d);
         delete back;
         delete made;
     }

@@ -3,6 +3,7 @@
 // and the type changes.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -500,7 +501,8 @@ TEST_F(PieClassTest, CheckSelectionSkipsMissingAndZeroValues) {
 // ---- type changes over fake category charts
 
 struct ConversionLog {
-    int16_t type = -1, variant = -1;
+    std::optional<render::ChartType> type;
+    int16_t variant = -1;
     bool asked = false;  // Respecify (the dialog) rather than CheckData
     bool refuse = false;
 };
@@ -512,7 +514,7 @@ ConversionLog& Log() {
 // A chart class of the category family as the table makes it: it logs what the pie asked of it.
 class FakeTarget : public scene::Chart {
 public:
-    FakeTarget(render::ChartContextRec* context, int16_t type, int32_t window, const char* name)
+    FakeTarget(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name)
         : Chart(type, window, context, name) {
         Log().type = type;
     }
@@ -527,26 +529,29 @@ private:
     }
 };
 
-constexpr int32_t kTargetTypes[] = {0, 1, 3, 6, 7, 9, 25, 26};
+using T = render::ChartType;
+constexpr render::ChartType kTargetTypes[] = {T::Line, T::Area, T::PairedLines, T::Bars,
+                                              T::StackedBars, T::RangeBars, T::Type25, T::Mixed};
 
 class PieConversion : public PieClassTest {
 public:
     void SetUp() override {
         PieClassTest::SetUp();
         Log() = {};
-        for (int32_t t : kTargetTypes)
-            scene::RegisterChartClass(t, [](int32_t type, int32_t window, const char* name) -> scene::Chart* {
-                return scene::MakeChart<FakeTarget>(static_cast<int16_t>(type), window, name);
+        for (render::ChartType t : kTargetTypes)
+            scene::RegisterChartClass(t, [](render::ChartType type, int32_t window, const char* name) -> scene::Chart* {
+                return scene::MakeChart<FakeTarget>(type, window, name);
             });
     }
     void TearDown() override {
-        for (int32_t t : kTargetTypes) scene::RegisterChartClass(t, nullptr);
+        for (render::ChartType t : kTargetTypes) scene::RegisterChartClass(t, nullptr);
         PieClassTest::TearDown();
     }
 };
 
 TEST_F(PieConversion, TheVariantGivesTheCategoryChartTypeAndWhetherItAsks) {
-    const int16_t expected[] = {6, 6, 7, 6, 0, 0, 0, 1, 1, 26, 6};
+    const render::ChartType expected[] = {T::Bars, T::Bars, T::StackedBars, T::Bars, T::Line, T::Line,
+                                          T::Line, T::Area,  T::Area,        T::Mixed, T::Bars};
     for (int16_t v = 0; v <= 10; ++v) EXPECT_EQ(PieConvertTypeMap(v), expected[v]) << v;
     Load(kBudget, kBudgetNames);
     Pie();
@@ -566,8 +571,9 @@ TEST_F(PieConversion, TheRangeChartsByVariant) {
     Load(kBudget, kBudgetNames);
     Pie();
     const struct {
-        int16_t variant, type;
-    } cases[] = {{0, 9}, {1, 9}, {2, 3}, {3, 25}, {6, 25}};
+        int16_t variant;
+        render::ChartType type;
+    } cases[] = {{0, T::RangeBars}, {1, T::RangeBars}, {2, T::PairedLines}, {3, T::Type25}, {6, T::Type25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
         Log() = {};

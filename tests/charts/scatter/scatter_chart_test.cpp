@@ -11,6 +11,7 @@
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "render/chart_errors.h"
+#include "render/chart_type.h"
 #include "scene/chart_classes.h"
 #include "scene/scatter_dialog_requests.h"
 
@@ -24,7 +25,7 @@ int16_t g_fakeAnswer = 1;
 class FakeScatter3d : public scene::Chart {
 public:
     FakeScatter3d(render::ChartContextRec* context, int32_t window, const char* name)
-        : Chart(kScatter3dType, window, context, name) {
+        : Chart(render::ChartType::Scatter3d, window, context, name) {
         SetFamily(2, 3);
     }
     int16_t EditVariables() override { return g_fakeAnswer; }
@@ -38,7 +39,7 @@ public:
 
 FakeScatter3d* g_fake = nullptr;
 
-scene::Chart* MakeFake(int32_t, int32_t window, const char* name) {
+scene::Chart* MakeFake(render::ChartType, int32_t window, const char* name) {
     g_fake = scene::MakeChart<FakeScatter3d>(window, name);
     return g_fake;
 }
@@ -46,7 +47,7 @@ scene::Chart* MakeFake(int32_t, int32_t window, const char* name) {
 class ScatterChartTest : public ClassTest {
 protected:
     void TearDown() override {
-        scene::RegisterChartClass(kScatter3dType, nullptr);
+        scene::RegisterChartClass(render::ChartType::Scatter3d, nullptr);
         ClassTest::TearDown();
     }
     ScatterChart& Built() {
@@ -206,7 +207,7 @@ TEST_F(ScatterChartTest, ConversionToThe3dScatterplotGoesThroughItsClass) {
     EXPECT_EQ(c.ChangeType(2, 3), nullptr);
     EXPECT_EQ(Ids(c, true), std::vector<int16_t>{0});
     EXPECT_EQ(Ids(c, false), std::vector<int16_t>{1});
-    scene::RegisterChartClass(kScatter3dType, MakeFake);
+    scene::RegisterChartClass(render::ChartType::Scatter3d, MakeFake);
     g_fakeAnswer = 1;
     scene::Chart* made = c.ChangeType(2, 3);
     ASSERT_NE(made, nullptr);

@@ -15,6 +15,7 @@
 #include "platform/graphics/tree_dump.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
+#include "render/chart_type.h"
 #include "render/style_apply.h"
 #include "util/memory.h"
 #include "support/sample_host_data.h"
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(gfx::BindImageDriver(kPictureDriver, out, kWidth, kHeight));
         render::ChartContextRec* c = render::ChartContextAlloc(0);
         ASSERT_NE(c, nullptr);
-        c->header->chartType = 14;
+        c->header->chartType = render::ChartType::Scatterplot;
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c->options->colorTable);
         render::FontTableFindOrAddDefault(&c->options->fontTable);
         c->options->textSizeFactor = 1;

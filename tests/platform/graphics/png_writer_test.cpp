@@ -69,7 +69,8 @@ TEST(PngWriter, PixelsReadBackAtEverySizeAndStride) {
         int width, height, stride;
         Look look;
     } cases[] = {{1, 1, 4, Look::Stripes},        {1, 9, 4, Look::Noise},           {3, 2, 64, Look::Columns},
-                 {17, 5, 68, Look::Noise},        {640, 480, 2560, Look::Stripes},  {640, 480, 2560, Look::Noise},
+                 {17, 5, 68, Look::Noise},        {5, 3, 20, Look::Noise},          {7, 4, 28, Look::Noise},
+                 {8, 2, 40, Look::Noise},         {640, 480, 2560, Look::Stripes},  {640, 480, 2560, Look::Noise},
                  {1000, 600, 4000, Look::Columns}, {11000, 3, 44000, Look::Columns}};  // rows beyond a match's reach
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " look " +
