@@ -22,8 +22,8 @@
 #include "fuzz/fuzz_seeds.h"
 #include "fuzz/host_data_seeds.h"
 #include "fuzz/text_damage.h"
-#include "files/type_block_table.h"
 #include "render/chart_context.h"
+#include "render/chart_type.h"
 #include "support/app_run.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -159,6 +159,12 @@ protected:
     int inputs_ = 0;  // the number of the input at hand, for the names of kept failures
 };
 
+// Whether a stored chart-type number names a type whose block has the category layout.
+bool HasCategoryBlockNumber(int32_t number) {
+    const std::optional<render::ChartType> type = render::ChartTypeFromInt(number);
+    return type && render::HasCategoryBlock(*type);
+}
+
 // The seeds of the chart file loop: the sample's saved charts (version 9), one of them retyped to
 // each chart type the sample does not give (a category chart to the other category types, any
 // chart to the types without a block of their own), and the corpus of versions 1 to 9 with its
@@ -169,12 +175,13 @@ std::vector<fuzz::Bytes> ChartSeeds(const std::vector<fuzz::Bytes>& saved) {
     for (const fuzz::Bytes& b : saved) given.insert(fuzz::HeaderChartType(b));
     const fuzz::Bytes* category = nullptr;
     for (const fuzz::Bytes& b : saved)
-        if (files::IsCategoryBlockType(fuzz::HeaderChartType(b))) category = &b;
-    const std::set<int32_t> ownBlocks = {files::kHistBlockType,   files::kPieBlockType,     files::kBar3dBlockType,
-                                         files::kMatrixBlockType, files::kScatterBlockType, files::kScatter3dBlockType};
+        if (HasCategoryBlockNumber(fuzz::HeaderChartType(b))) category = &b;
+    const render::ChartTypeSet ownBlocks = {render::ChartType::Histogram,     render::ChartType::Pie,
+                                            render::ChartType::Bars3d,        render::ChartType::ScatterMatrix,
+                                            render::ChartType::Scatterplot,   render::ChartType::Scatter3d};
     for (int32_t type = 0; type < render::kChartTypeCount; ++type) {
-        if (given.count(type) || ownBlocks.count(type)) continue;
-        if (!files::IsCategoryBlockType(type))
+        if (given.count(type) || ownBlocks.Has(*render::ChartTypeFromInt(type))) continue;
+        if (!HasCategoryBlockNumber(type))
             seeds.push_back(fuzz::Retyped(saved.front(), type));
         else if (category)
             seeds.push_back(fuzz::Retyped(*category, type));
@@ -183,7 +190,7 @@ std::vector<fuzz::Bytes> ChartSeeds(const std::vector<fuzz::Bytes>& saved) {
         seeds.push_back(s.bytes);
         if (s.name.find("-line") == std::string::npos) continue;
         for (int32_t type = 0; type < render::kChartTypeCount; ++type)
-            if (type != fuzz::HeaderChartType(s.bytes) && files::IsCategoryBlockType(type)) seeds.push_back(fuzz::Retyped(s.bytes, type));
+            if (type != fuzz::HeaderChartType(s.bytes) && HasCategoryBlockNumber(type)) seeds.push_back(fuzz::Retyped(s.bytes, type));
     }
     return seeds;
 }
@@ -197,9 +204,14 @@ TEST_P(CommandFuzz, DamagedChartFiles) {
     for (int32_t type = 0; type < render::kChartTypeCount; ++type)
         EXPECT_TRUE(typeVersions.count({type, 9})) << "no seed of chart type " << type;
     for (int32_t version = 1; version <= 9; ++version)
-        for (int32_t type : {0, 1, 3, 5, 6, 7, 9, 23, 24, 25, 26, files::kHistBlockType, files::kScatterBlockType,
-                             files::kMatrixBlockType, files::kScatter3dBlockType})
-            EXPECT_TRUE(typeVersions.count({type, version})) << "no seed of chart type " << type << " in version " << version;
+        for (render::ChartType type :
+             {render::ChartType::Line, render::ChartType::Area, render::ChartType::PairedLines,
+              render::ChartType::ProjectedLine, render::ChartType::Bars, render::ChartType::StackedBars,
+              render::ChartType::RangeBars, render::ChartType::Boxplot, render::ChartType::Type24,
+              render::ChartType::Type25, render::ChartType::Mixed, render::ChartType::Histogram,
+              render::ChartType::Scatterplot, render::ChartType::ScatterMatrix, render::ChartType::Scatter3d})
+            EXPECT_TRUE(typeVersions.count({render::ChartTypeToInt(type), version}))
+                << "no seed of chart type " << type << " in version " << version;
     for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
         WriteInput("input.cht", fuzz::Mutate(seeds[random_() % seeds.size()], seeds[random_() % seeds.size()], random_));
         Expect("chart", "render input.cht -o out/r.png", "out/r.png");
