@@ -514,7 +514,9 @@ TEST_F(RenderCommand, ChangeIntoThe3dScatterplot) {
         support::AppRun r = Run(std::string("change sample.hdf ") + c.args + " -o scatter3d.png");
         EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
         EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.args << ": " << r.out;
-        if (c.status != 0) EXPECT_NE(r.out.find("2:3 none\n"), std::string::npos) << c.args << ": " << r.out;
+        if (c.status != 0) {
+            EXPECT_NE(r.out.find("2:3 none\n"), std::string::npos) << c.args << ": " << r.out;
+        }
     }
 }
 
