@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "chart_source.h"
-#include "charts/category/category_slots.h"
 #include "charts/pie/pie_chart.h"
 #include "data_sets.h"
 #include "host/chart_factory.h"
@@ -31,25 +30,15 @@ namespace app {
 
 namespace {
 
-constexpr int32_t kPieType = 12, kBar3dType = 20, kScatter3dType = 27;
-
-// The set-up of a category kind that is not built yet leaves its slot empty.
-bool SetUpAvailable(int32_t type) {
-    const charts::category::CategorySlots& slots = charts::category::GetCategorySlots();
-    switch (type) {
-        case 3: return slots.setUpType3 != nullptr;
-        case 9: return slots.setUpType9 != nullptr;
-        case 23: return slots.setUpBoxplot != nullptr;
-        case 24:
-        case 25: return slots.setUpType2425 != nullptr;
-        default: return true;
-    }
+// The pie reports an empty or mixed-sign pie as a notice; here it counts as not drawn.
+bool PieNoticeFails(render::ChartType type, int32_t notice) {
+    return type == render::ChartType::Pie &&
+           (notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw);
 }
 
-// The pie reports an empty or mixed-sign pie as a notice; here it counts as not drawn.
-bool PieNoticeFails(int32_t type, int32_t notice) {
-    return type == kPieType &&
-           (notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw);
+// The 3-D bars and the 3-D scatterplot: the charts a turn applies to.
+bool Is3d(render::ChartType type) {
+    return render::TraitsOf(type).hiddenSurfaces == render::HiddenSurfaceMode::View3d;
 }
 
 // Saves through the window: Save As with the chooser answered by the name.
@@ -90,12 +79,12 @@ void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t*
 // is one step from the chart's view (a chart file's own, else the default), and the rotation
 // ends unless the picture is to show it rotating. The 3-D scatterplot turns as the palette turns
 // it; the 3-D bars' matrix is composed again from the turned angles (a + s, not wrapped).
-void Turn3d(host::ChartView& view, const RenderRequest& r, int32_t type) {
+void Turn3d(host::ChartView& view, const RenderRequest& r, render::ChartType type) {
     int16_t angles[3];
     float matrix[16];
     view.GetView3d(angles, matrix);
     view.BeginRotation();
-    if (type == kScatter3dType) {
+    if (type == render::ChartType::Scatter3d) {
         TurnScatter3d(view, r, angles, matrix);
         return;
     }
@@ -156,30 +145,7 @@ std::string MessageWithText(int32_t id) {
     return "message " + std::to_string(id) + (text.empty() ? "" : ": " + text);
 }
 
-std::string ChartTypeName(int32_t type) {
-    switch (type) {
-        case 0: return "line";
-        case 1: return "area";
-        case 3: return "paired-line";
-        case 5: return "projected-line";
-        case 6: return "bar";
-        case 7: return "stacked-bar";
-        case 9: return "range-bar";
-        case 11: return "histogram";
-        case 12: return "pie";
-        case 14: return "scatterplot";
-        case 20: return "3-D bar";
-        case 22: return "scatterplot-matrix";
-        case 23: return "boxplot";
-        case 24:
-        case 25: return "range";
-        case 26: return "mixed";
-        case 27: return "3-D scatterplot";
-        default: return "chart type " + std::to_string(type);
-    }
-}
-
-bool ChartSourceOf(const RenderRequest& r, const std::string& command, std::string* name, int32_t* type,
+bool ChartSourceOf(const RenderRequest& r, const std::string& command, std::string* name, render::ChartType* type,
                    bool* fromFile) {
     ChartSource source;
     if (!OpenChartSource(r.file, r.dataSet, command, &source)) return false;
@@ -195,20 +161,20 @@ bool ChartSourceOf(const RenderRequest& r, const std::string& command, std::stri
     return true;
 }
 
-bool TypeDrawable(int32_t type, bool fromFile, const RenderRequest& r, const std::string& command, bool quiet) {
-    if ((r.turn || r.rotating) && type != kScatter3dType && type != kBar3dType) {
+bool TypeDrawable(render::ChartType type, bool fromFile, const RenderRequest& r, const std::string& command, bool quiet) {
+    if ((r.turn || r.rotating) && !Is3d(type)) {
         if (!quiet)
             std::fprintf(stderr, "chartengine %s: --turn and --rotating need a 3-D chart (chart type 20 or 27), not a %s chart\n",
-                         command.c_str(), ChartTypeName(type).c_str());
+                         command.c_str(), render::ChartTypeName(type));
         return false;
     }
-    if (scene::ChartClassOf(type) && SetUpAvailable(type)) return true;
+    if (scene::ChartClassOf(type)) return true;
     if (!quiet)
         std::fprintf(stderr,
                      "chartengine %s: %s is a %s chart (chart type %d), which cannot be drawn yet; "
                      "only the category charts, the scatterplots, the matrix, the histogram, the pie and the 3-D charts can\n",
                      command.c_str(), fromFile ? "the chart file" : ("data set " + std::to_string(r.dataSet)).c_str(),
-                     ChartTypeName(type).c_str(), type);
+                     render::ChartTypeName(type), render::ChartTypeToInt(type));
     return false;
 }
 
@@ -219,7 +185,7 @@ bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std
         std::fprintf(stderr, "chartengine %s: no chart could be made from '%s'\n", command.c_str(), source.c_str());
         return false;
     }
-    const int32_t type = c->header->chartType;
+    const render::ChartType type = c->header->chartType;
     const int32_t error = c->header->errorCode != 0 ? c->header->errorCode
                           : PieNoticeFails(type, c->header->noticeCode) ? c->header->noticeCode
                                                                         : 0;
@@ -249,7 +215,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     }
     HostDataSession session;
     std::string name;
-    int32_t type = -1;
+    render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
     if (!ChartSourceOf(r, command, &name, &type, &fromFile)) return RenderOutcome::Failed;
     if (!StartEngine(command)) return RenderOutcome::Failed;
@@ -272,7 +238,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     if (view && ok) ok = CheckDrawnChart(view, r.file, command);
     if (!view) CheckDrawnChart(nullptr, r.file, command);
     if (ok && !r.templateFile.empty()) ok = ApplyTemplateFile(*window, r, command);
-    if (ok && (type == kBar3dType || type == kScatter3dType) && (r.turn || r.rotating)) Turn3d(*view, r, type);
+    if (ok && Is3d(type) && (r.turn || r.rotating)) Turn3d(*view, r, type);
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);
     if (ok && !saving && r.writePicture && !host::WritePictureOutput(view->GetXvtWindow())) {
@@ -289,7 +255,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
 bool DataSetDrawable(const RenderRequest& r, const std::string& command) {
     HostDataSession session;
     std::string name;
-    int32_t type = -1;
+    render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
     return ChartSourceOf(r, command, &name, &type, &fromFile);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "render/chart_type.h"
+
 namespace host {
 class ChartView;
 }
@@ -19,8 +21,6 @@ namespace app {
 bool StartEngine(const std::string& command);
 // "message ID: its text" ("message ID" for an id without a text).
 std::string MessageWithText(int32_t id);
-// A short name of a chart type ("line", "bar", ...; "chart type N" for the others).
-std::string ChartTypeName(int32_t type);
 
 struct RenderRequest {
     std::string file;         // host data file or chart file
@@ -56,11 +56,11 @@ bool DataSetDrawable(const RenderRequest& request, const std::string& command);
 int RenderDataSet(const RenderRequest& request, const std::string& command);
 // The chart source name of the request (the data set's file, or the chart file) and its chart
 // type; false after printing why.
-bool ChartSourceOf(const RenderRequest& request, const std::string& command, std::string* name, int32_t* type,
+bool ChartSourceOf(const RenderRequest& request, const std::string& command, std::string* name, render::ChartType* type,
                    bool* fromFile);
 // Whether the chart type can be drawn now (its class is registered, its set-up built, and a --turn
 // or --rotating fits it); says why not unless `quiet`.
-bool TypeDrawable(int32_t type, bool fromFile, const RenderRequest& request, const std::string& command, bool quiet);
+bool TypeDrawable(render::ChartType type, bool fromFile, const RenderRequest& request, const std::string& command, bool quiet);
 // After a window's load: false with the reason printed when no chart came (the window closed) or
 // the chart could not be drawn; prints a notice of the drawing.
 bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std::string& command);

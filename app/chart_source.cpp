@@ -41,7 +41,8 @@ bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& comm
 }
 
 bool OpenChartFile(const std::string& file, int32_t n, const std::string& command, ChartSource* source) {
-    int32_t type = -1, status = files::kFileOk;
+    render::ChartType type = render::ChartType::Line;
+    int32_t status = files::kFileOk;
     int16_t fromFile = 0;
     FILE* f = files::ChartFileOpenRead(file.c_str(), &type, &fromFile, &status);
     if (!f) {

@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "render/chart_type.h"
 
 namespace app {
 
 struct ChartSource {
-    int32_t chartType = -1;
+    render::ChartType chartType = render::ChartType::Line;
     FILE* chartFile = nullptr;   // the chart file, open between its data block and its records
     std::string name;            // the chart source the engine opens: the data set's file, or the chart file
     bool fromFile() const { return chartFile != nullptr; }

@@ -100,7 +100,7 @@ bool TypeChangeRefused(const Step& s, scene::Chart* before, scene::Chart* after)
 
 void PrintChart(const char* what, scene::Chart& chart) {
     render::ChartContextRec* c = chart.GetContext();
-    std::printf("%s type %d family %d subtype %d series %d\n", what, c ? c->header->chartType : -1, chart.GetFamily(),
+    std::printf("%s type %d family %d subtype %d series %d\n", what, c ? render::ChartTypeToInt(c->header->chartType) : -1, chart.GetFamily(),
                 chart.GetSubtype(), chart.CountSeries());
 }
 
@@ -147,7 +147,8 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
     for (const Step& s : r.steps) {
         scene::Chart* answer = current;
         const int32_t messagesBefore = g_messagesShown, cancelsBefore = runner.cancelled;
-        const int32_t typeBefore = current->GetContext() ? current->GetContext()->header->chartType : -1;
+        const render::ChartContextRec* before = current->GetContext();
+        const char* typeBefore = before ? render::ChartTypeName(before->header->chartType) : "chart without a type";
         switch (s.op) {
         case 'F':
             answer = current->ChangeType(static_cast<int16_t>(s.family), static_cast<int16_t>(s.subtype));
@@ -164,7 +165,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
             std::fflush(stdout);
             if (g_messagesShown == messagesBefore)
                 std::fprintf(stderr, "chartengine change: cannot change a %s chart into %d:%d\n",
-                             app::ChartTypeName(typeBefore).c_str(), s.family, s.subtype);
+                             typeBefore, s.family, s.subtype);
             r.ok = false;
         }
         if (!answer) {

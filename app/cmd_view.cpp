@@ -37,6 +37,7 @@
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"
+#include "render/chart_type.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!run.screenshot.empty() && !shot.CheckTarget("view")) return 1;
     app::HostDataSession session;
     std::string name;
-    int32_t type = -1;
+    render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
     if (!app::ChartSourceOf(run.request, "view", &name, &type, &fromFile)) return 1;
     run.gtk = toolkit::gtk::PresenterStart();

@@ -47,7 +47,7 @@ DataMatrix* MakeMatrix() {
 
 // A line chart's records: legend entries and category labels of the matrix.
 void FillChart(render::ChartContextRec& c) {
-    c.header->chartType = 0;
+    c.header->chartType = render::ChartType::Line;
     render::LegendRec& l = *c.legend;
     l.entryCount = kSeries;
     l.entries = static_cast<render::LegendEntryRec**>(util::MemAlloc(sizeof(void*) * kSeries));
@@ -75,7 +75,8 @@ void BM_SaveAndReopen12x1000(benchmark::State& state) {
             state.SkipWithError("the chart was not saved");
             break;
         }
-        int32_t type = -1, status = 0;
+        render::ChartType type = render::ChartType::Line;
+        int32_t status = 0;
         int16_t fromFile = 0;
         FILE* f = files::ChartFileOpenRead(name.c_str(), &type, &fromFile, &status);
         if (!f || status != 0 || files::ChartDataBlockRead(f) != model::kStatusDone) {

@@ -5,6 +5,7 @@
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
 #include "files/record_layout.h"
+#include "render/chart_type.h"
 
 namespace files {
 
@@ -17,7 +18,6 @@ using render::StyleItemRec;
 constexpr size_t kStoredCountAt = 272;
 constexpr size_t kLineOptionAt = 361;
 // The defaults a rebuilt table takes: those of the mixed chart, which has every display type.
-constexpr int32_t kRebuildKind = 26;
 
 // The fields of record 108 in their file order (369 bytes).
 template <class IO, class Rec>
@@ -171,7 +171,7 @@ int32_t ChartFileTakeCategoryBlock(CategoryTypeBlockRec& block, const Bytes& rec
     }
     block.lineOption = v.Long(kLineOptionAt);
     if (charts::category::PopAllocated(block) != stored) {
-        charts::category::PopTableRebuild(block, stored, kRebuildKind, status);
+        charts::category::PopTableRebuild(block, stored, render::ChartType::Mixed, status);
         if (*status != kFileOk) return -1;
     }
     Unpack io{v};

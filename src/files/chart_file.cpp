@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "files/axis_file_records.h"
 #include "files/chart_file_format.h"
@@ -21,11 +22,7 @@ OldVersionReadFn g_oldReader = ChartFileReadOldVersion;
 // Whether the last version-9 read met the block of its chart type.
 bool g_typeBlockRead = false;
 
-bool HasComponent(int32_t component, int32_t type) { return render::PassTypeHasComponent(component, type) != 0; }
-
-bool IsCategoryLineType(int32_t type) {
-    return type == 0 || type == 1 || type == 5 || type == 6 || type == 7 || type == 26;
-}
+bool HasComponent(int32_t component, render::ChartType type) { return render::ChartTypeHasComponent(type, component); }
 
 // A required axis record of a block's sequence, read into the axis when it is present.
 void ReadRequiredScaleAxis(render::ScaleAxisRec* axis, int32_t* status) {
@@ -46,7 +43,7 @@ render::ScaleAxisRec* ExtraAxis(render::ChartContextRec& c, int i) { return c.ax
 void ReadBlockSequence(int32_t tag, render::ChartContextRec& c, int32_t* status) {
     switch (tag) {
         case kTagCategoryBlock: {
-            if (!c.header || !IsCategoryLineType(c.header->chartType)) return;
+            if (!c.header || !render::IsCategoryLineType(c.header->chartType)) return;
             render::ScaleAxisRec* derived = ExtraAxis(c, 1);
             ReadRequiredScaleAxis(derived, status);
             if (*status == kFileOk && derived) derived->rangestate = render::kStateRecompute;
@@ -90,8 +87,8 @@ void DispatchRecord(render::ChartContextRec& c, const Bytes& record, int32_t* st
 }
 
 // The block of the chart type with the axis records that follow it; nothing without a writer.
-void WriteTypeBlock(const render::ChartContextRec& c, int32_t type, int32_t* status) {
-    if (type == 11) {
+void WriteTypeBlock(const render::ChartContextRec& c, render::ChartType type, int32_t* status) {
+    if (type == render::ChartType::Histogram) {
         const TypeBlockWriteFn histogram = TypeBlockWriter(type);
         if (histogram) histogram(c, status);
         if (*status == kFileOk && c.histAxis) ChartFileWriteIntervalAxis(*c.histAxis, status);
@@ -101,13 +98,13 @@ void WriteTypeBlock(const render::ChartContextRec& c, int32_t type, int32_t* sta
     if (!writer) return;
     writer(c, status);
     if (*status != kFileOk) return;
-    if (IsCategoryLineType(type) && c.axes3d) {
+    if (render::IsCategoryLineType(type) && c.axes3d) {
         ChartFileWriteScaleAxis(c.axes3d[1], status);
-    } else if (type == 20) {
+    } else if (type == render::ChartType::Bars3d) {
         if (c.scaleAxis) ChartFileWriteScaleAxis(*c.scaleAxis, status);
         if (*status == kFileOk && c.categoryAxis8) ChartFileWriteCategoryAxis(*c.categoryAxis8, status);
         if (*status == kFileOk && c.categoryAxis9) ChartFileWriteCategoryAxis(*c.categoryAxis9, status);
-    } else if (type == 27 && c.axes3d) {
+    } else if (type == render::ChartType::Scatter3d && c.axes3d) {
         for (int i = 0; i < 3 && *status == kFileOk; ++i) ChartFileWriteScaleAxis(c.axes3d[i], status);
     }
 }
@@ -126,7 +123,7 @@ std::string ChartFileStatusText(int32_t status) {
     }
 }
 
-FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile, int32_t* status) {
+FILE* ChartFileOpenRead(const char* name, render::ChartType* chartType, int16_t* fromFile, int32_t* status) {
     *fromFile = 1;
     FILE* f = util::FileOpen(name, "rb");
     if (!f) return nullptr;
@@ -139,7 +136,9 @@ FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile,
     } else if (LoadLong(header) != kChartFileMagic) {
         *status = kFileBadMagic;
     } else {
-        *chartType = LoadLong(header + kHeaderChartTypeAt);
+        const std::optional<render::ChartType> type = render::ChartTypeFromInt(LoadLong(header + kHeaderChartTypeAt));
+        if (type) *chartType = *type;
+        else *status = kFileTooLong;
     }
     return f;
 }
@@ -186,32 +185,32 @@ bool ChartFileStoppedEarly(const render::ChartContextRec& c) {
     if (ChartFileRecordCut()) return true;
     // The writer ends the file of a type with a block with that block: records that stop before
     // it stopped early, even where the cut fell between two records.
-    const int32_t type = c.header ? c.header->chartType : -1;
-    return ChartFileHeaderVersion() == kChartFileVersion && !g_typeBlockRead && TypeBlockWriter(type) != nullptr;
+    if (!c.header) return false;
+    return ChartFileHeaderVersion() == kChartFileVersion && !g_typeBlockRead && TypeBlockWriter(c.header->chartType) != nullptr;
 }
 
 void SetOldVersionReader(OldVersionReadFn fn) { g_oldReader = fn; }
 
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& c, int32_t* status) {
-    SetTypeBlockChartType(c.header ? c.header->chartType : -1);
+    SetTypeBlockChartType(c.header ? std::optional(c.header->chartType) : std::nullopt);
     const int32_t version = ChartFileHeaderVersion();
     if (version == kChartFileVersion) return ChartFileReadV9(file, c, status);
     *status = kFileBadVersion;
     if (version >= 1 && version < kChartFileVersion && g_oldReader) g_oldReader(file, version, c, status);
 }
 
-void ChartFileWriteHeader(FILE* file, int32_t chartType, int32_t* status) {
+void ChartFileWriteHeader(FILE* file, render::ChartType chartType, int32_t* status) {
     uint8_t header[kChartFileHeaderSize];
     StoreLong(header, kChartFileMagic);
     std::memset(header + 4, ' ', kHeaderTextSize);
     std::memcpy(header + 4, kChartFileHeaderText, std::strlen(kChartFileHeaderText));
     StoreLong(header + kHeaderVersionAt, kChartFileVersion);
-    StoreLong(header + kHeaderChartTypeAt, chartType);
+    StoreLong(header + kHeaderChartTypeAt, render::ChartTypeToInt(chartType));
     errno = 0;
     if (std::fwrite(header, 1, sizeof header, file) != sizeof header) *status = ChartFileIoError();
 }
 
-FILE* ChartFileCreate(const char* name, int32_t chartType, int32_t* status) {
+FILE* ChartFileCreate(const char* name, render::ChartType chartType, int32_t* status) {
     *status = kFileOk;
     errno = 0;
     FILE* f = util::FileOpen(name, "wb");
@@ -236,7 +235,7 @@ void ChartFileWriteRecords(FILE* file, const render::ChartContextRec& c, int32_t
     if (c.header) ChartFileWriteHeaderRecord(*c.header, status);
     if (*status == kFileOk && c.options) ChartFileWriteOptions(*c.options, status);
     if (*status != kFileOk || !c.header) return;
-    const int32_t type = c.header->chartType;
+    const render::ChartType type = c.header->chartType;
     if (HasComponent(render::kComponentTitles, type) && c.textBlock) ChartFileWriteTextBlock(*c.textBlock, status);
     if (*status == kFileOk && HasComponent(render::kComponentScaleAxis, type) && c.scaleAxis)
         ChartFileWriteScaleAxis(*c.scaleAxis, status);

@@ -25,7 +25,7 @@ namespace files {
 // the C library's text of that error number.
 std::string ChartFileStatusText(int32_t status);
 
-FILE* ChartFileOpenRead(const char* name, int32_t* chartType, int16_t* fromFile, int32_t* status);
+FILE* ChartFileOpenRead(const char* name, render::ChartType* chartType, int16_t* fromFile, int32_t* status);
 // Closes a file that ChartFileOpenRead answered and forgets it; null is ignored.
 void ChartFileCloseRead(FILE* file);
 // Reads the 12-byte section header: answers 1 when nothing could be read (status 0); a first long
@@ -57,11 +57,11 @@ void SetOldVersionReader(OldVersionReadFn fn);
 
 // Writes the 93-byte header of version 9 with the chart type: magic, the blank-padded header
 // text, 9, the type. A short write sets the C library's error number.
-void ChartFileWriteHeader(FILE* file, int32_t chartType, int32_t* status);
+void ChartFileWriteHeader(FILE* file, render::ChartType chartType, int32_t* status);
 // Opens the file for binary writing (truncating it) and writes the header: null with the error
 // number when it does not open; a header that does not complete sets the error number but the
 // file is still answered.
-FILE* ChartFileCreate(const char* name, int32_t chartType, int32_t* status);
+FILE* ChartFileCreate(const char* name, render::ChartType chartType, int32_t* status);
 // The section header (1000, 0, 1) and every record of the context in version 9's order,
 // stopping at the first record whose writer leaves a non-zero status.
 void ChartFileWriteRecords(FILE* file, const render::ChartContextRec& context, int32_t* status);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
@@ -25,11 +26,10 @@ constexpr size_t kFontHeadAt = 164;
 constexpr size_t kFontCountAt = 168;
 constexpr size_t kOptionKeysAt[] = {40, 80, 96};
 
-// The fields of the chart header in their file order (1112 bytes). One function serves both
+// The fields of the chart header after its chart type, in their file order (1112 bytes). One function serves both
 // directions: IO is a packer or a view adapter, Rec the record (const for writing).
 template <class IO, class Rec>
 void HeaderLayout(IO& io, Rec& h) {
-    io.Long(0, h.chartType);
     io.Long(4, h.orientation);
     io.Long(8, h.chartState);
     io.Long(12, h.keepAttributes);
@@ -112,6 +112,7 @@ void ChartFileWriteHeaderRecord(const ChartHeaderRec& header, int32_t* status) {
     saved.keepAttributes = 0;
     Pack io{p};
     HeaderLayout(io, saved);
+    p.Long(0, render::ChartTypeToInt(saved.chartType));
     ChartFileWritePacked(p, status);
 }
 
@@ -122,8 +123,15 @@ void ChartFileReadChartHeader(ChartHeaderRec& header, const Bytes& record, int32
         *status = kFileTooLong;
         return;
     }
+    // A chart type outside 0..27 is a damaged record: the header keeps the type it has.
+    const std::optional<render::ChartType> type = render::ChartTypeFromInt(v.Long(0));
+    if (!type) {
+        Fail(status);
+        return;
+    }
     Unpack io{v};
     HeaderLayout(io, header);
+    header.chartType = *type;
     header.keepAttributes = 0;
 }
 

@@ -30,7 +30,7 @@ mode_t SavedMode(const std::string& name) {
 // Header, data block and records into the stream, which is closed.
 bool WriteChartFile(FILE* f, const render::ChartContextRec& c) {
     int32_t status = kFileOk;
-    ChartFileWriteHeader(f, c.header ? c.header->chartType : 0, &status);
+    ChartFileWriteHeader(f, c.header ? c.header->chartType : render::ChartType::Line, &status);
     bool ok = status == kFileOk && ChartDataBlockWrite(f) == model::kStatusDone;
     if (ok) ChartFileWriteRecords(f, c, &status);
     ok = ok && status == kFileOk && std::fflush(f) == 0;

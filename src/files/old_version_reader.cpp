@@ -21,10 +21,6 @@ namespace files {
 
 namespace {
 
-bool IsCategoryLineType(int32_t type) {
-    return type == 0 || type == 1 || type == 5 || type == 6 || type == 7 || type == 26;
-}
-
 render::ScaleAxisRec* ExtraAxis(render::ChartContextRec& c, int i) { return c.axes3d ? &c.axes3d[i] : nullptr; }
 
 // A follower that must come next, read with the version's layout into the axis when it is there.
@@ -48,7 +44,7 @@ void ReadFrameFollowers(int32_t tag, int32_t version, render::ChartContextRec& c
         ReadScaleFollower(c.scaleAxis, version, status);
         if (*status == kFileOk) ReadCategoryFollower(c.categoryAxis8, version, status);
         if (*status == kFileOk) ReadCategoryFollower(c.categoryAxis9, version, status);
-    } else if (tag == kTagCategoryBlock && version >= 6 && c.header && IsCategoryLineType(c.header->chartType)) {
+    } else if (tag == kTagCategoryBlock && version >= 6 && c.header && render::IsCategoryLineType(c.header->chartType)) {
         render::ScaleAxisRec* derived = ExtraAxis(c, 1);
         ReadScaleFollower(derived, version, status);
         if (*status == kFileOk && derived) derived->rangestate = render::kStateRecompute;
@@ -73,31 +69,31 @@ void DispatchOld(render::ChartContextRec& c, int32_t version, const Bytes& recor
             if (c.categoryAxis) ChartFileReadCategoryAxisByVersion(*c.categoryAxis, record, version, status);
             return;
         case kTagCategoryBlock:
-            if (c.typeBlock && IsCategoryBlockType(TypeBlockChartType()))
+            if (c.typeBlock && TypeBlockBuiltFor(kTagCategoryBlock))
                 ChartFileReadCategoryBlockByVersion(c.typeBlock->category, record, version, status);
             break;
         case kTagScatterBlock:
-            if (c.typeBlock && TypeBlockChartType() == kScatterBlockType)
+            if (c.typeBlock && TypeBlockBuiltFor(kTagScatterBlock))
                 ChartFileReadScatterBlockByVersion(c.typeBlock->scatter, record, version, status);
             break;
         case kTagScatter3dBlock:
-            if (c.typeBlock && TypeBlockChartType() == kScatter3dBlockType)
+            if (c.typeBlock && TypeBlockBuiltFor(kTagScatter3dBlock))
                 ChartFileReadScatterBlockByVersion(c.typeBlock->scatter, record, version, status);
             break;
         case kTagPieBlock:
-            if (c.typeBlock && TypeBlockChartType() == kPieBlockType)
+            if (c.typeBlock && TypeBlockBuiltFor(kTagPieBlock))
                 ChartFileReadPieBlockByVersion(c.typeBlock->pie, record, version, status);
             break;
         case kTagHistBlock:
-            if (c.typeBlock && TypeBlockChartType() == kHistBlockType)
+            if (c.typeBlock && TypeBlockBuiltFor(kTagHistBlock))
                 ChartFileReadHistogramBlockByVersion(c.typeBlock->hist, record, version, status);
             break;
         case kTagMatrixBlock:
-            if (c.typeBlock && TypeBlockChartType() == kMatrixBlockType)
+            if (c.typeBlock && TypeBlockBuiltFor(kTagMatrixBlock))
                 ChartFileReadMatrixBlockByVersion(c.typeBlock->smatrix, record, version, status);
             break;
         case kTagBar3dBlock:
-            if (c.typeBlock && TypeBlockChartType() == kBar3dBlockType)
+            if (c.typeBlock && TypeBlockBuiltFor(kTagBar3dBlock))
                 ChartFileReadBar3dBlockByVersion(c.typeBlock->bar3d, record, version, status);
             break;
         default: break;
@@ -133,8 +129,8 @@ void ChartFileReadOldVersion(FILE* file, int32_t version, render::ChartContextRe
 }
 
 void ChartFileFixProjection(render::ChartContextRec& c) {
-    if (!c.header || !c.typeBlock || !IsCategoryLineType(c.header->chartType)) return;
-    if (!IsCategoryBlockType(TypeBlockChartType())) return;
+    if (!c.header || !c.typeBlock || !render::IsCategoryLineType(c.header->chartType)) return;
+    if (!TypeBlockBuiltFor(kTagCategoryBlock)) return;
     if (c.dataMatrix != 0) model::DmSetCurrentMatrixHandle(c.dataMatrix);
     const int32_t categories = model::DmCaseCountB();
     render::CategoryTypeBlockRec& b = c.typeBlock->category;

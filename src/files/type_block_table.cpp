@@ -13,9 +13,6 @@ namespace files {
 
 namespace {
 
-// The chart types whose block is record 108.
-constexpr int32_t kCategoryTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 25, 26};
-
 constexpr int32_t kBlockTags[] = {kTagHistBlock,      kTagScatterBlock, kTagCategoryBlock, kTagMatrixBlock,
                                   kTagScatter3dBlock, kTagPieBlock,     kTagBar3dBlock};
 constexpr int kBlockCount = sizeof kBlockTags / sizeof kBlockTags[0];
@@ -26,10 +23,10 @@ int SlotOfTag(int32_t tag) {
     return -1;
 }
 
-int32_t g_builtType = -1;
+std::optional<render::ChartType> g_builtType;
 
 void ReadCategory(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && IsCategoryBlockType(g_builtType)) ChartFileReadCategoryBlock(c.typeBlock->category, record, status);
+    if (c.typeBlock && TypeBlockBuiltFor(kTagCategoryBlock)) ChartFileReadCategoryBlock(c.typeBlock->category, record, status);
 }
 
 void WriteCategory(const render::ChartContextRec& c, int32_t* status) {
@@ -37,7 +34,7 @@ void WriteCategory(const render::ChartContextRec& c, int32_t* status) {
 }
 
 void ReadPie(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && g_builtType == kPieBlockType) ChartFileReadPieBlock(c.typeBlock->pie, record, status);
+    if (c.typeBlock && TypeBlockBuiltFor(kTagPieBlock)) ChartFileReadPieBlock(c.typeBlock->pie, record, status);
 }
 
 void WritePie(const render::ChartContextRec& c, int32_t* status) {
@@ -45,11 +42,11 @@ void WritePie(const render::ChartContextRec& c, int32_t* status) {
 }
 
 void ReadScatter(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && g_builtType == kScatterBlockType) ChartFileReadScatterBlock(c.typeBlock->scatter, record, status);
+    if (c.typeBlock && TypeBlockBuiltFor(kTagScatterBlock)) ChartFileReadScatterBlock(c.typeBlock->scatter, record, status);
 }
 
 void ReadScatter3d(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && g_builtType == kScatter3dBlockType)
+    if (c.typeBlock && TypeBlockBuiltFor(kTagScatter3dBlock))
         ChartFileReadScatterBlock(c.typeBlock->scatter, record, status);
 }
 
@@ -62,7 +59,7 @@ void WriteScatter3d(const render::ChartContextRec& c, int32_t* status) {
 }
 
 void ReadHistogram(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && g_builtType == kHistBlockType) ChartFileReadHistogramBlock(c.typeBlock->hist, record, status);
+    if (c.typeBlock && TypeBlockBuiltFor(kTagHistBlock)) ChartFileReadHistogramBlock(c.typeBlock->hist, record, status);
 }
 
 void WriteHistogram(const render::ChartContextRec& c, int32_t* status) {
@@ -70,7 +67,7 @@ void WriteHistogram(const render::ChartContextRec& c, int32_t* status) {
 }
 
 void ReadMatrix(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && g_builtType == kMatrixBlockType) ChartFileReadMatrixBlock(c.typeBlock->smatrix, record, status);
+    if (c.typeBlock && TypeBlockBuiltFor(kTagMatrixBlock)) ChartFileReadMatrixBlock(c.typeBlock->smatrix, record, status);
 }
 
 void WriteMatrix(const render::ChartContextRec& c, int32_t* status) {
@@ -78,32 +75,29 @@ void WriteMatrix(const render::ChartContextRec& c, int32_t* status) {
 }
 
 void ReadBar3d(render::ChartContextRec& c, const Bytes& record, int32_t* status) {
-    if (c.typeBlock && g_builtType == kBar3dBlockType) ChartFileReadBar3dBlock(c.typeBlock->bar3d, record, status);
+    if (c.typeBlock && TypeBlockBuiltFor(kTagBar3dBlock)) ChartFileReadBar3dBlock(c.typeBlock->bar3d, record, status);
 }
 
 void WriteBar3d(const render::ChartContextRec& c, int32_t* status) {
     if (c.typeBlock) ChartFileWriteBar3dBlock(c.typeBlock->bar3d, status);
 }
 
-// Every family's block; a slot stays replaceable through SetTypeBlockReader and -Writer.
+// Every family's block, by block tag; a slot stays replaceable through SetTypeBlockReader.
 struct Table {
     TypeBlockReadFn readers[kBlockCount] = {};
-    TypeBlockWriteFn writers[render::kChartTypeCount] = {};
+    TypeBlockWriteFn writers[kBlockCount] = {};
     Table() {
-        readers[SlotOfTag(kTagCategoryBlock)] = ReadCategory;
-        for (int32_t type : kCategoryTypes) writers[type] = WriteCategory;
-        readers[SlotOfTag(kTagPieBlock)] = ReadPie;
-        writers[kPieBlockType] = WritePie;
-        readers[SlotOfTag(kTagScatterBlock)] = ReadScatter;
-        readers[SlotOfTag(kTagScatter3dBlock)] = ReadScatter3d;
-        writers[kScatterBlockType] = WriteScatter;
-        writers[kScatter3dBlockType] = WriteScatter3d;
-        readers[SlotOfTag(kTagHistBlock)] = ReadHistogram;
-        writers[kHistBlockType] = WriteHistogram;
-        readers[SlotOfTag(kTagMatrixBlock)] = ReadMatrix;
-        writers[kMatrixBlockType] = WriteMatrix;
-        readers[SlotOfTag(kTagBar3dBlock)] = ReadBar3d;
-        writers[kBar3dBlockType] = WriteBar3d;
+        Fill(kTagCategoryBlock, ReadCategory, WriteCategory);
+        Fill(kTagPieBlock, ReadPie, WritePie);
+        Fill(kTagScatterBlock, ReadScatter, WriteScatter);
+        Fill(kTagScatter3dBlock, ReadScatter3d, WriteScatter3d);
+        Fill(kTagHistBlock, ReadHistogram, WriteHistogram);
+        Fill(kTagMatrixBlock, ReadMatrix, WriteMatrix);
+        Fill(kTagBar3dBlock, ReadBar3d, WriteBar3d);
+    }
+    void Fill(int32_t tag, TypeBlockReadFn read, TypeBlockWriteFn write) {
+        readers[SlotOfTag(tag)] = read;
+        writers[SlotOfTag(tag)] = write;
     }
 };
 
@@ -112,8 +106,6 @@ Table& TheTable() {
     return table;
 }
 
-bool TypeInRange(int32_t type) { return type >= 0 && type < render::kChartTypeCount; }
-
 }  // namespace
 
 TypeBlockReadFn TypeBlockReader(int32_t tag) {
@@ -121,8 +113,9 @@ TypeBlockReadFn TypeBlockReader(int32_t tag) {
     return slot < 0 ? nullptr : TheTable().readers[slot];
 }
 
-TypeBlockWriteFn TypeBlockWriter(int32_t chartType) {
-    return TypeInRange(chartType) ? TheTable().writers[chartType] : nullptr;
+TypeBlockWriteFn TypeBlockWriter(render::ChartType chartType) {
+    const int slot = SlotOfTag(render::TraitsOf(chartType).typeBlockTag);
+    return slot < 0 ? nullptr : TheTable().writers[slot];
 }
 
 void SetTypeBlockReader(int32_t tag, TypeBlockReadFn fn) {
@@ -130,19 +123,11 @@ void SetTypeBlockReader(int32_t tag, TypeBlockReadFn fn) {
     if (slot >= 0) TheTable().readers[slot] = fn;
 }
 
-void SetTypeBlockWriter(int32_t chartType, TypeBlockWriteFn fn) {
-    if (TypeInRange(chartType)) TheTable().writers[chartType] = fn;
-}
-
 bool IsTypeBlockTag(int32_t tag) { return SlotOfTag(tag) >= 0; }
 
-void SetTypeBlockChartType(int32_t chartType) { g_builtType = chartType; }
-int32_t TypeBlockChartType() { return g_builtType; }
+void SetTypeBlockChartType(std::optional<render::ChartType> chartType) { g_builtType = chartType; }
+std::optional<render::ChartType> TypeBlockChartType() { return g_builtType; }
 
-bool IsCategoryBlockType(int32_t chartType) {
-    for (int32_t type : kCategoryTypes)
-        if (type == chartType) return true;
-    return false;
-}
+bool TypeBlockBuiltFor(int32_t tag) { return g_builtType && render::TraitsOf(*g_builtType).typeBlockTag == tag; }
 
 }  // namespace files

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "files/record_codec.h"
 #include "render/chart_context.h"
@@ -19,28 +20,20 @@ using TypeBlockWriteFn = void (*)(const render::ChartContextRec& context, int32_
 
 // The reader of a block tag (null for an empty slot or a tag that is not a block's).
 TypeBlockReadFn TypeBlockReader(int32_t tag);
-// The writer of a chart type (null for an empty slot or a type outside 0..27).
-TypeBlockWriteFn TypeBlockWriter(int32_t chartType);
-// Fills one slot; a tag that is not a block's, or a type outside 0..27, is ignored.
+// The writer of a chart type's block (null for a type without a block).
+TypeBlockWriteFn TypeBlockWriter(render::ChartType chartType);
+// Fills one reader slot; a tag that is not a block's is ignored.
 void SetTypeBlockReader(int32_t tag, TypeBlockReadFn fn);
-void SetTypeBlockWriter(int32_t chartType, TypeBlockWriteFn fn);
 // Whether the tag is one of the block records.
 bool IsTypeBlockTag(int32_t tag);
 
-// The chart type the context's block was built for, kept when a read starts: a block record is
-// read only into the block of its own family, whatever chart type the file's record 100 claims
-// (the block is one union, and another family's layout would be taken for pointers).
-void SetTypeBlockChartType(int32_t chartType);
-int32_t TypeBlockChartType();
-// The chart types whose blocks are the histogram's (106), the pie's (117), the scatterplot's
-// (107), the 3-D bars' (119), the scatterplot matrix's (110) and the 3-D scatterplot's (113).
-inline constexpr int32_t kHistBlockType = 11;
-inline constexpr int32_t kPieBlockType = 12;
-inline constexpr int32_t kBar3dBlockType = 20;
-inline constexpr int32_t kMatrixBlockType = 22;
-inline constexpr int32_t kScatterBlockType = 14;
-inline constexpr int32_t kScatter3dBlockType = 27;
-// Whether the chart type's block is the category family's.
-bool IsCategoryBlockType(int32_t chartType);
+// The chart type the context's block was built for, kept when a read starts (none without a
+// header): a block record is read only into the block of its own family, whatever chart type the
+// file's record 100 claims (the block is one union, and another family's layout would be taken
+// for pointers).
+void SetTypeBlockChartType(std::optional<render::ChartType> chartType);
+std::optional<render::ChartType> TypeBlockChartType();
+// Whether the block was built for a chart type whose block is the record of this tag.
+bool TypeBlockBuiltFor(int32_t tag);
 
 }  // namespace files

@@ -34,7 +34,7 @@ void DumpData() {
     if (std::getenv("DATADMP")) model::DataMatrix::Dump(model::DmGetCurrentMatrix());
 }
 
-int32_t OpenChartFile(const char* name, FILE** chartFile, int32_t* chartType, int16_t* chartFileFlag) {
+int32_t OpenChartFile(const char* name, FILE** chartFile, render::ChartType* chartType, int16_t* chartFileFlag) {
     int32_t status = files::kFileOk;
     FILE* f = files::ChartFileOpenRead(name, chartType, chartFileFlag, &status);
     if (!f) return kSourceFailed;
@@ -88,7 +88,7 @@ bool TakeKeptSource(const char* sourceName) {
 
 void ChartSourceKeepLoaded(const char* sourceName) { KeptSource() = sourceName ? sourceName : ""; }
 
-int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, int32_t* chartType, int16_t* chartFileFlag) {
+int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, render::ChartType* chartType, int16_t* chartFileFlag) {
     *chartFile = nullptr;
     if (!sourceName || !*sourceName) return kSourceFailed;
     int16_t loaded = kSourceOpen;
@@ -116,7 +116,7 @@ void ChartFillFromSource(FILE*& chartFile, render::ChartContextRec& c) {
     c.header->layoutFlag = 1;
 }
 
-scene::Chart* ChartFactory(int32_t window, const char* sourceName, int32_t chartType, FILE*& chartFile,
+scene::Chart* ChartFactory(int32_t window, const char* sourceName, render::ChartType chartType, FILE*& chartFile,
                            const int32_t* colorTable, int16_t chartFileFlag, int16_t buildMode) {
     render::LayoutResetGlobals();
     scene::Chart* chart = scene::MakeChartOfType(chartType, window, sourceName);
@@ -146,7 +146,7 @@ scene::Chart* ChartFactory(int32_t window, const char* sourceName, int32_t chart
 scene::Chart* ChartCreateFromSource(int32_t window, const char* sourceName, std::string* templateName,
                                     const int32_t* colorTable, int16_t buildMode) {
     FILE* chartFile = nullptr;
-    int32_t type = -1;
+    render::ChartType type = render::ChartType::Line;
     int16_t fromFile = 0;
     templateName->clear();
     if (ChartSourceOpen(sourceName, &chartFile, &type, &fromFile) != kSourceOpen) return nullptr;

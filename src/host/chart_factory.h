@@ -24,7 +24,7 @@ inline constexpr int32_t kSourceFailed = 5;
 // header and data-matrix block read, the stored matrix current, the file handed out open for its
 // records, the chart-file flag 1. Answers 6 when open; otherwise 5 with nothing left open (no
 // template, no file). With DATADMP set the data of a data set are dumped.
-int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, int32_t* chartType, int16_t* chartFileFlag);
+int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, render::ChartType* chartType, int16_t* chartFileFlag);
 
 // Leaves the data set just loaded (its template and matrix current) for the next ChartSourceOpen
 // of that name, which then takes it as it stands instead of loading it again; null forgets it.
@@ -34,7 +34,7 @@ void ChartSourceKeepLoaded(const char* sourceName);
 // of the source (ChartFillFromSource), the default chart font, the colour map of the window's
 // chart segment, the parts. Null when the type has no class or the constructor failed; the chart
 // file is closed and the data template freed in every case.
-scene::Chart* ChartFactory(int32_t window, const char* sourceName, int32_t chartType, FILE*& chartFile,
+scene::Chart* ChartFactory(int32_t window, const char* sourceName, render::ChartType chartType, FILE*& chartFile,
                            const int32_t* colorTable, int16_t chartFileFlag, int16_t buildMode);
 
 // Fills a built chart from its source. A chart file (when one was opened) gives all its records

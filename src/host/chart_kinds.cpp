@@ -5,17 +5,23 @@ namespace host {
 
 namespace {
 
+using render::ChartType;
+
 struct KindType {
-    int32_t kind, type;
+    int32_t kind;
+    ChartType type;
 };
-constexpr KindType kKindTypes[] = {{1, 12}, {2, 6},   {3, 0},   {4, 14},  {5, 11},  {6, 23},  {7, 6},
-                                   {8, 25}, {9, 26},  {10, 7},  {11, 9},  {12, 3},  {13, 1},  {14, 22},
-                                   {15, 24}, {16, 20}, {17, 14}, {18, 14}, {19, 27}};
-constexpr int32_t kUnknownKindType = 14;
+constexpr KindType kKindTypes[] = {
+    {1, ChartType::Pie},         {2, ChartType::Bars},         {3, ChartType::Line},      {4, ChartType::Scatterplot},
+    {5, ChartType::Histogram},   {6, ChartType::Boxplot},      {7, ChartType::Bars},      {8, ChartType::Type25},
+    {9, ChartType::Mixed},       {10, ChartType::StackedBars}, {11, ChartType::RangeBars}, {12, ChartType::PairedLines},
+    {13, ChartType::Area},       {14, ChartType::ScatterMatrix}, {15, ChartType::Type24}, {16, ChartType::Bars3d},
+    {17, ChartType::Scatterplot}, {18, ChartType::Scatterplot}, {19, ChartType::Scatter3d}};
+constexpr ChartType kUnknownKindType = ChartType::Scatterplot;
 
 }  // namespace
 
-int32_t ChartTypeOfKind(int32_t kind) {
+ChartType ChartTypeOfKind(int32_t kind) {
     for (const KindType& k : kKindTypes)
         if (k.kind == kind) return k.type;
     return kUnknownKindType;

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace host {
 
 // Kinds 1 to 19 by the table of chart creation; any other kind is a scatterplot (14).
-int32_t ChartTypeOfKind(int32_t kind);
+render::ChartType ChartTypeOfKind(int32_t kind);
 
 }  // namespace host

@@ -157,9 +157,9 @@ int16_t PictureFromInclude(ChartView& view, const std::string& target, const Pri
     // The copy takes the target's place (a copy onto a taken name is refused).
     gfx::DeleteSegment(target);
     if (gfx::CopySegment(chart, target) == 0) return 0;
-    // Texts are sized in points and take the page's text scale, at the chart's share of it;
-    // markers are shares of their windows and keep their sizes (see MoveDrawingToTarget).
-    WinApplyScale(target, options.scale * (view.GetChart() ? view.GetChart()->TextShare() : 1.0f));
+    // Texts are sized in points and take the page's text scale, those of the plot at the chart's
+    // share of it; markers are shares of their windows and keep their sizes (see MoveDrawingToTarget).
+    WinApplyScale(target, options.scale, view.GetChart() ? view.GetChart()->TextShare() : 1.0f);
     PictureHideMarkers(target);
     return 1;
 }

@@ -90,11 +90,16 @@ void MarkOpenSegment(const std::string& driverPath) {
     gfx::EndOpenSegmentSearch();
 }
 
-// The open segment's text size, when it carries one of its own, and those of every segment below.
-void ApplyScaleHereAndBelow(float scale) {
+// The open segment's text size, when it carries one of its own.
+void ApplyScaleHere(float scale) {
     int64_t points = 0;
     if (gfx::IsSetLocally("user value") && gfx::ShowUserValue(&points))
         render::TextSetSizeTolerance(static_cast<int32_t>(points), scale);
+}
+
+// The open segment's text size and those of every segment below.
+void ApplyScaleHereAndBelow(float scale) {
+    ApplyScaleHere(scale);
     gfx::BeginSegmentSearch("*");
     std::vector<std::string> children;
     std::string child;
@@ -198,11 +203,11 @@ void WinShowMessage(int32_t window, int32_t messageId) {
     hostsvc::ShowMessageBox(messageId, title.c_str(), toolkit::ResStringText(messageId).c_str());
 }
 
-void WinSetScale(int32_t window, float scale, float textShare) {
+void WinSetScale(int32_t window, float scale, float plotTextShare) {
     HoopsDriverRec* r = WinDriverFind(window);
     if (!r) return;
     r->scale = scale;
-    WinApplyScale(r->path, scale * textShare);
+    WinApplyScale(r->path, scale, plotTextShare);
 }
 
 void WinSetWeightScale(int32_t window, float scale, float chartAspect, int32_t heightPixels) {
@@ -223,10 +228,24 @@ float WinGetScale(int32_t window) {
     return r ? r->scale : 1.0f;
 }
 
-void WinApplyScale(const std::string& path, float scale) {
+void WinApplyScale(const std::string& path, float scale, float plotTextShare) {
     if (!gfx::SegmentExists(path)) return;
     gfx::OpenSegment(path);
     ApplyScaleHereAndBelow(scale);
+    gfx::CloseSegment();
+    if (plotTextShare == 1.0f) return;
+    // The path is a chart segment or a driver segment holding one. The chart's own text font is
+    // the one its plot's texts measure and inherit; its right column holds the legend.
+    const std::string chart = gfx::SegmentExists(path + "/chart") ? path + "/chart" : path;
+    if (!gfx::SegmentExists(chart + "/plot")) return;
+    gfx::OpenSegment(chart);
+    ApplyScaleHere(scale * plotTextShare);
+    for (const char* part : {"plot", "Right"}) {
+        if (!gfx::SegmentExists(part)) continue;
+        gfx::OpenSegment(part);
+        ApplyScaleHereAndBelow(scale * plotTextShare);
+        gfx::CloseSegment();
+    }
     gfx::CloseSegment();
 }
 

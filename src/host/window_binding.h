@@ -36,10 +36,10 @@ void WinUpdate(int32_t window);
 void WinSetPendingMessage(int32_t window, int32_t messageId);
 // Shows the message with the title of the window's parent; nothing in production mode.
 void WinShowMessage(int32_t window, int32_t messageId);
-// Keeps the window's text scale and sets its texts to that scale times the share that the chart
-// shown in it draws its texts at (scene::Chart::TextShare). A window without a record ignores the
-// scale (and answers 1.0).
-void WinSetScale(int32_t window, float scale, float textShare = 1.0f);
+// Keeps the window's text scale and sets its texts to that scale, those of its chart's plot and
+// legend to the scale times the share that the chart draws them at (scene::Chart::TextShare). A window without
+// a record ignores the scale (and answers 1.0).
+void WinSetScale(int32_t window, float scale, float plotTextShare = 1.0f);
 float WinGetScale(int32_t window);
 // Sets the scales of line weights and marker sizes of the window's driver, a picture of
 // heightPixels (driver options "weight scale" and "marker scale"): both follow the window's text
@@ -48,8 +48,9 @@ float WinGetScale(int32_t window);
 // on their background in a legible shade ("legible lines"). Nothing for an unknown window.
 void WinSetWeightScale(int32_t window, float scale, float chartAspect, int32_t heightPixels);
 // Sets the text size of the path's segment and of every segment under it that carries a size of
-// its own (its user value, in points) to that size times the scale.
-void WinApplyScale(const std::string& path, float scale);
+// its own (its user value, in points) to that size times the scale, times the plot's share as well
+// on the chart segment that the path is or holds and under its plot and right column (legend).
+void WinApplyScale(const std::string& path, float scale, float plotTextShare = 1.0f);
 // A pixel extent in inches at the screen's resolution (adjusted for large 96-dpi screens unless
 // application option NoAdjustSVGA is set; read once).
 void WinPixelSize(int32_t window, float* width, float* height, int16_t widthPixels, int16_t heightPixels);

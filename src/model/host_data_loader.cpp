@@ -427,9 +427,11 @@ void HandleRecord(Fill& f, HdfRecordRec& r) {
 void ClosingSteps(Fill& f) {
     DataMatrix* m = f.m;
     if (!f.met340) {
-        int16_t chartType = DtGetChartType();
-        if (chartType == 4 && Store(DataMatrix::AddXVariable(m, 0))) Store(DataMatrix::AddYVariable(m, 1));
-        if (chartType == 5) Store(DataMatrix::AddXVariable(m, 0));
+        // The template holds the host's chart kind: 4 the scatterplot, 5 the histogram.
+        constexpr int16_t kKindScatterplot = 4, kKindHistogram = 5;
+        const int16_t kind = DtGetChartType();
+        if (kind == kKindScatterplot && Store(DataMatrix::AddXVariable(m, 0))) Store(DataMatrix::AddYVariable(m, 1));
+        if (kind == kKindHistogram) Store(DataMatrix::AddXVariable(m, 0));
         if (Good() && m->controlStatus == 2)
             Store(DataMatrix::SetControlVariable(m, f.NameColumnUsed() ? 3 : 2));
         return;

@@ -18,7 +18,6 @@ namespace {
 
 const std::string kEmptyStandIn = "Og";
 constexpr int32_t kStaggeredMode = 5;
-constexpr int32_t kPanelMatrixType = 22;
 
 // The labels as they are drawn: trimmed and in the user's notation.
 std::vector<std::string> LocaleTexts(const char* labels, int32_t count) {
@@ -110,11 +109,11 @@ void AxisDrawLabelRow(int32_t count, const char* labels, const float* positions,
     TextBox last = MeasureLabel(OrStandIn(row.texts[count - 1]), fx, positions[count - 1], settings, style, layout,
                                 options);
     TextSetAlignment(alignment);
-    if (header.chartType != kPanelMatrixType) {
+    if (header.chartType != ChartType::ScatterMatrix) {
         if (count == 1) {
             const float h = first.y[1] - first.y[0];
-            const float bottom = header.chartType == 11 ? layout.plotY0 + 100 : first.y[0] - 1.5f * h;
-            const float top = header.chartType == 11 ? layout.plotY1 - 100 : first.y[1] + 2 * h;
+            const float bottom = header.chartType == ChartType::Histogram ? layout.plotY0 + 100 : first.y[0] - 1.5f * h;
+            const float top = header.chartType == ChartType::Histogram ? layout.plotY1 - 100 : first.y[1] + 2 * h;
             first.y[0] = first.y[3] = last.y[0] = last.y[3] = bottom;
             first.y[1] = first.y[2] = last.y[1] = last.y[2] = top;
         }
@@ -163,13 +162,13 @@ void ScaleAxisInsertTickBottom(const PlotLayoutRec& layout, float x, const char*
 
 void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* positions, TextStyleRec& style,
                              int32_t orientMode, int32_t flag, float row1, float row2, float autoOrient,
-                             const PlotLayoutRec& layout, int32_t chartType, const ChartTypeBlockRec* block,
+                             const PlotLayoutRec& layout, ChartType chartType, const ChartTypeBlockRec* block,
                              const ChartOptionsRec& options) {
     if (count <= 0) return;
     style.fittedSize = -1;
     const int32_t mode = orientMode == 4 ? static_cast<int32_t>(autoOrient) : orientMode;
     LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
-    if ((chartType == 6 || chartType == 7) && flag == 0 && block && block->category.singleCategoryFlag != 0)
+    if ((chartType == ChartType::Bars || chartType == ChartType::StackedBars) && flag == 0 && block && block->category.singleCategoryFlag != 0)
         row1 = layout.plotY0 - 400;
     LabelRow row;
     row.texts = LocaleTexts(labels, count);
@@ -181,9 +180,9 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
     TextApplyStyle(style, options);
     // Labels that crowd each other even as fitted are drawn every step-th, from the first.
     const int32_t step =
-        mode == kStaggeredMode || chartType == kPanelMatrixType ? 1 : LabelRowStep(row, s, style, layout, options);
+        mode == kStaggeredMode || chartType == ChartType::ScatterMatrix ? 1 : LabelRowStep(row, s, style, layout, options);
     TextSetAlignment(s.alignment);
-    if (chartType != kPanelMatrixType) {
+    if (chartType != ChartType::ScatterMatrix) {
         TextBox first = MeasureLabel(OrStandIn(row.texts[0]), positions[0], row1, s, style, layout, options);
         TextBox last = MeasureLabel(OrStandIn(row.texts[count - 1]), positions[count - 1],
                                     mode == kStaggeredMode ? row2 : row1, s, style, layout, options);
@@ -198,7 +197,7 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
                               layout, 1);
         ++drawn;
     }
-    if (chartType == kPanelMatrixType && (mode == 2 || mode == 3)) {
+    if (chartType == ChartType::ScatterMatrix && (mode == 2 || mode == 3)) {
         std::vector<GeoPoint> points;
         std::vector<int32_t> taken;
         for (int32_t i : {0, count - 1, 1, count - 2}) {

@@ -49,7 +49,7 @@ void ScaleAxisInsertTickBottom(const PlotLayoutRec& layout, float x, const char*
 // orientation mode (4 takes autoOrient), fitted when the style's fitting mode is 1.
 void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* positions, TextStyleRec& style,
                              int32_t orientMode, int32_t flag, float row1, float row2, float autoOrient,
-                             const PlotLayoutRec& layout, int32_t chartType, const ChartTypeBlockRec* typeBlock,
+                             const PlotLayoutRec& layout, ChartType chartType, const ChartTypeBlockRec* typeBlock,
                              const ChartOptionsRec& options);
 // The sub-window of a horizontal label row.
 void ScaleLabelsSetWindow(const TextBox& first, const TextBox& last, const PlotLayoutRec& layout);

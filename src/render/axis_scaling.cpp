@@ -46,12 +46,11 @@ constexpr struct {
     float multiplier;
 } kNiceThresholdsN[] = {{7.071068f, 10.0f}, {3.162278f, 5.0f}, {1.414214f, 2.0f}, {0.0f, 1.0f}};
 
-bool WideMarginType(int32_t chartType) {
-    switch (chartType) {
-        case 6: case 7: case 8: case 10: case 11: case 13: return true;
-        default: return false;
-    }
-}
+// The bar charts, the histogram and types 8, 10 and 13: the wider padding of their value range.
+constexpr ChartTypeSet kWideMarginTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::Type10,
+                                        ChartType::Histogram, ChartType::Type13};
+
+bool WideMarginType(ChartType chartType) { return kWideMarginTypes.Has(chartType); }
 
 void UnitRange(float* lo, float* hi, float* step) {
     *lo = 0.0f;
@@ -108,7 +107,7 @@ double ScaleFloorTol(double x) { return std::floor(x + kTolerance); }
 double ScaleCeilTol(double x) { return std::ceil(x - kTolerance); }
 double ScaleMinOf(double a, double b) { return a < b ? a : b; }
 
-void ScalePadRange(int32_t chartType, double* lo, double* hi) {
+void ScalePadRange(ChartType chartType, double* lo, double* hi) {
     const double m = kPadMargin;
     const double wide = WideMarginType(chartType) ? kPadMarginWide : kPadMargin;
     double l = *lo;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace render {
 
 // A range {lo, hi} as the axis dialogs pass it.
@@ -21,7 +23,7 @@ double ScaleMinOf(double a, double b);
 // Widens a data range in place by the margins of the chart type (0.05 at
 // both ends; 0.1 at the far end for chart types 6, 7, 8, 10, 11 and 13). A
 // range that is still empty afterwards becomes hi -/+ |hi| / 2 (0..1 for 0).
-void ScalePadRange(int32_t chartType, double* lo, double* hi);
+void ScalePadRange(ChartType chartType, double* lo, double* hi);
 
 // Whether a data range can be scaled into an axis's float records: lo <= hi, both ends finite,
 // no larger in size than a tenth of the largest float (the padding and the nice rounding take

@@ -33,7 +33,6 @@ namespace render {
 namespace {
 
 constexpr int32_t kLabelWidth = 20;
-constexpr int32_t kBar3dType = 20;
 
 // A block of the engine pool for count elements of size bytes, within one 64 KB block; null
 // when refused.
@@ -119,8 +118,8 @@ void DrawTitle(CategoryAxisRec& a, const ChartTypeBlockRec* block, const ChartHe
     a.ttlstate = kStateDrawn;
     const std::string title = TitleTextCopy(a.ttltext, a.ttllen);
     if (title.empty()) return;
-    const int32_t type = header.chartType;
-    if (type == kBar3dType) {
+    const ChartType type = header.chartType;
+    if (type == ChartType::Bars3d) {
         DrawTitle3d(a, block, title, layout, options);
         return;
     }
@@ -234,9 +233,9 @@ void CategoryAxisSyncStates(int32_t chartState, int32_t layoutState, CategoryAxi
 
 void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, const PlotLayoutRec& layout,
                           const ChartHeaderRec& header, int32_t* errorCode, const ChartOptionsRec& options) {
-    const int32_t type = header.chartType;
+    const ChartType type = header.chartType;
     const bool horizontal = header.orientation != 0;
-    const bool threeD = type == kBar3dType;
+    const bool threeD = type == ChartType::Bars3d;
     const double margin = !threeD && block ? block->category.barMargin / 100.0 : 0.0;
     const bool barChart = CategoryAxisIsBarChart(type, block);
     if (!threeD) a.axpos = horizontal ? 2 : 1;
@@ -254,7 +253,7 @@ void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, co
     // Labels and ticks read the labels in drawing order: a horizontal chart lists its first
     // category at the top (type 10 keeps its order).
     char* reversed = nullptr;
-    if (horizontal && type != 10 && a.labtext && labcount > 0 && (labelsDue || ticksDue)) {
+    if (horizontal && type != ChartType::Type10 && a.labtext && labcount > 0 && (labelsDue || ticksDue)) {
         reversed = ReversedLabels(a.labtext, labcount);
         if (!reversed) {
             *errorCode = 9;
@@ -417,7 +416,7 @@ int32_t CategoryPositions3d(int32_t axpos, const ChartTypeBlockRec* block, const
 }
 
 void CategoryAxisDrawRefLines(CategoryAxisRec& a, const float* positions, int32_t count, bool barChart,
-                              double margin, int32_t type, const PlotLayoutRec& layout) {
+                              double margin, ChartType type, const PlotLayoutRec& layout) {
     RefLineItemRec* item = a.refhead;
     for (int32_t k = 0; k < a.refcount && item; ++k, item = item->refnext) {
         SegDeleteByKey(&item->refitemsid);
@@ -428,10 +427,10 @@ void CategoryAxisDrawRefLines(CategoryAxisRec& a, const float* positions, int32_
         if (d < 0 || d >= count) continue;
         const int32_t n = count;
         float p;
-        if (barChart && type != 10 && a.axpos != 2)
+        if (barChart && type != ChartType::Type10 && a.axpos != 2)
             p = d == n - 1 ? static_cast<float>(layout.plotX1 - (layout.plotX1 - layout.plotX0) * margin / 2)
                            : (positions[d] + positions[d + 1]) / 2;
-        else if (barChart && type != 10)
+        else if (barChart && type != ChartType::Type10)
             p = d == n - 1 ? static_cast<float>(layout.plotY0 + (layout.plotY1 - layout.plotY0) * margin / 2)
                            : (positions[n - d - 2] + positions[n - d - 1]) / 2;
         else
@@ -439,7 +438,7 @@ void CategoryAxisDrawRefLines(CategoryAxisRec& a, const float* positions, int32_
         SegCreateChild(&item->refitemsid);
         gfx::OpenSegmentByKey(item->refitemsid);
         StyleApply(item->refitemstyle);
-        if (type == kBar3dType && a.axpos == 1)
+        if (type == ChartType::Bars3d && a.axpos == 1)
             gfx::InsertLine(p, layout.plotY0, layout.plot3dLow, p, layout.plotY1, layout.plot3dLow);
         else if (a.axpos == 3)
             gfx::InsertLine(layout.plotX0, layout.plotY0, p, layout.plotX0, layout.plotY1, p);
@@ -460,12 +459,12 @@ int32_t CategoryOrdinalOf(int32_t index) {
     }
 }
 
-bool CategoryAxisIsBarChart(int32_t type, const ChartTypeBlockRec* block) {
-    switch (type) {
-    case 6: case 7: case 8: case 9: case 10: case 11: case 20: case 23: case 24: case 25: return true;
-    case 26: return block && block->category.mixedBarWord != 0;
-    default: return false;
-    }
+bool CategoryAxisIsBarChart(ChartType type, const ChartTypeBlockRec* block) {
+    constexpr ChartTypeSet kBarTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
+                                     ChartType::Type10, ChartType::Histogram, ChartType::Bars3d, ChartType::Boxplot,
+                                     ChartType::Type24, ChartType::Type25};
+    if (type == ChartType::Mixed) return block && block->category.mixedBarWord != 0;
+    return kBarTypes.Has(type);
 }
 
 }  // namespace render

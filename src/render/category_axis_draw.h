@@ -78,13 +78,13 @@ int32_t CategoryPositions3d(int32_t axpos, const ChartTypeBlockRec* typeBlock, c
 // Every reference line at its category (the boundary after it on a bar chart); lines whose
 // category is not among the axis's labels are not drawn.
 void CategoryAxisDrawRefLines(CategoryAxisRec& axis, const float* positions, int32_t count, bool barChart,
-                              double barMargin, int32_t chartType, const PlotLayoutRec& layout);
+                              double barMargin, ChartType chartType, const PlotLayoutRec& layout);
 
 // The 0-based ordinal of the category with that data-matrix index in the current matrix's
 // category order, -1 when it is not there. Moves the matrix's category cursor.
 int32_t CategoryOrdinalOf(int32_t index);
 
 // Whether the axis draws like a bar chart's (ticks and grid lines between categories).
-bool CategoryAxisIsBarChart(int32_t chartType, const ChartTypeBlockRec* typeBlock);
+bool CategoryAxisIsBarChart(ChartType chartType, const ChartTypeBlockRec* typeBlock);
 
 }  // namespace render

@@ -9,6 +9,7 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"
+#include "render/chart_type.h"
 #include "render/geometry_inserts.h"
 #include "render/plot_layout.h"
 #include "render/text_block.h"
@@ -31,7 +32,7 @@ struct LabelPlaces {
 };
 
 LabelPlaces PlacesOf(const CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayoutRec& layout) {
-    const bool threeD = header.chartType == 20;
+    const bool threeD = header.chartType == ChartType::Bars3d;
     LabelPlaces p;
     if (a.axpos == 1) {
         p.row1 = threeD ? FloorLabelRow(layout) : layout.bottomLabelsY;
@@ -51,9 +52,9 @@ int32_t LabelMode(const CategoryAxisRec& a, const PlotLayoutRec& layout) {
     return a.laborient;
 }
 
-bool SingleCategoryUnfitted(const CategoryAxisRec& a, int32_t type, const ChartTypeBlockRec* block) {
-    return (type == 6 || type == 7 || type == 23) && a.labcount == 1 && block &&
-           block->category.singleCategoryFlag != 0;
+bool SingleCategoryUnfitted(const CategoryAxisRec& a, ChartType type, const ChartTypeBlockRec* block) {
+    const bool bars = type == ChartType::Bars || type == ChartType::StackedBars || type == ChartType::Boxplot;
+    return bars && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
 }
 
 // The first and last label boxes that frame the label segment.
@@ -195,6 +196,13 @@ int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec&
     return static_cast<int32_t>(std::max<size_t>((k + 1) / 2, 1));
 }
 
+// The bar charts whose labels stand between the bars (types 6 to 11).
+bool LabelsBetweenBars(ChartType type) {
+    constexpr ChartTypeSet kTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
+                                  ChartType::Type10, ChartType::Histogram};
+    return kTypes.Has(type);
+}
+
 }  // namespace
 
 void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
@@ -203,8 +211,8 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     if (count <= 0) return;
     TextStyleRec& style = a.labstyle;
     style.fittedSize = -1;
-    const int32_t type = header.chartType;
-    const bool threeD = type == 20;
+    const ChartType type = header.chartType;
+    const bool threeD = type == ChartType::Bars3d;
     const int32_t mode = LabelMode(a, layout);
     LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
     if (a.axpos == 2) s.alignment = 8;
@@ -227,7 +235,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
                          : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
                                                   : LabelStep(row, s, style, layout, options);
     a.labelstep = step;
-    const bool barLabels = CategoryAxisIsBarChart(type, block) && type >= 6 && type <= 11;
+    const bool barLabels = LabelsBetweenBars(type);
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
 

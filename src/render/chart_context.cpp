@@ -1,9 +1,11 @@
 // The chart context: clearing, and the copies to and from the current-chart records.
 #include "render/chart_context.h"
 
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
+#include "platform/graphics/attributes.h"
 #include "render/component_steps.h"
 #include "render/window_hooks.h"
 #include "util/font_table.h"
@@ -160,6 +162,26 @@ void ChartContextLoad(const ChartContextRec& context) {
     ChartContextRec& current = CurrentChartContext();
     ForEachCopiedRecord(current, context, [](auto* to, const auto* from, size_t count) { CopyRecord(to, from, count); });
     current.dataMatrix = context.dataMatrix;
+    current.plotTextShare = context.plotTextShare;
+}
+
+OuterTextScale::OuterTextScale(ChartContextRec& c) {
+    const float share = c.plotTextShare;
+    if (!c.options || !std::isfinite(share) || !(share > 0) || share == 1.0f) return;
+    options_ = c.options;
+    saved_ = options_->textSizeFactor;
+    options_->textSizeFactor = saved_ / share;
+    font_ = gfx::ShowTextFont();
+    hasPoints_ = gfx::IsSetLocally("user value") && gfx::ShowUserValue(&points_);
+}
+
+OuterTextScale::~OuterTextScale() {
+    if (!options_) return;
+    options_->textSizeFactor = saved_;
+    gfx::UnsetTextFont();
+    if (!font_.empty()) gfx::SetTextFont(font_);
+    gfx::UnsetUserValue();
+    if (hasPoints_) gfx::SetUserValue(points_);
 }
 
 void ChartContextSave(ChartContextRec& context) {

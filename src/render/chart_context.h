@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "render/axis_records.h"
 #include "render/chart_records.h"
@@ -18,8 +19,6 @@ enum Component : int32_t {
     kComponentSecondAxis = 5, kComponentLegend = 6, kComponentAnnotations = 7,
     kComponentCategoryAxis3dA = 8, kComponentCategoryAxis3dB = 9, kComponentValueAxis3d = 10,
 };
-constexpr int32_t kChartTypeCount = 28;  // chart types 0..27
-constexpr int32_t kComponentCount = 10;
 
 // The records of one chart, in the order of the context's 18 slots. The context owns every record
 // it points to (engine pool); typeBlock may be null in the current-chart context.
@@ -45,6 +44,29 @@ struct ChartContextRec {
     // 1 while a chart built for a chart file has not run its first compute pass, else 0. Kept
     // here, beside the records, because every record of the context is stored in chart files.
     int32_t fromFile;
+    // The share of the window's text scale that the texts of the chart's plot and legend are drawn
+    // at: 1, or less for the 3-D charts, whose box is seen edge on in a smaller part of the window.
+    // The options' text size factor holds that factor; the titles and footnotes take the whole
+    // scale (OuterTextScale). In memory only, as fromFile.
+    float plotTextShare = 1.0f;
+};
+
+// For its life, the options' text size factor of the chart's titles and footnotes: the factor over the context's plot text share (a share of 1, of 0 or less, or not finite: nothing
+// changes). The open segment (the chart's) gets back the text font and size that it had, so that
+// what was measured there leaves the chart's own font at the plot's share. Nothing without options.
+class OuterTextScale {
+public:
+    explicit OuterTextScale(ChartContextRec& context);
+    ~OuterTextScale();
+    OuterTextScale(const OuterTextScale&) = delete;
+    OuterTextScale& operator=(const OuterTextScale&) = delete;
+
+private:
+    ChartOptionsRec* options_ = nullptr;
+    float saved_ = 0;
+    std::string font_;
+    int64_t points_ = 0;
+    bool hasPoints_ = false;
 };
 
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "render/chart_type.h"
 #include "render/style_records.h"
 #include "util/font_table.h"
 
@@ -12,7 +13,7 @@ namespace render {
 
 // The chart header: 1112 bytes, stored whole as chart-file record 100 (written field by field).
 struct ChartHeaderRec {
-    int32_t chartType;            // 0..27; indexes the component table
+    ChartType chartType;          // stored as a 32-bit number
     int32_t orientation;          // 0: value axis vertical; non-zero: value axis along the bottom
     int32_t chartState;           // 3 recompute, 1 to draw, 2 drawn
     int32_t keepAttributes;       // 1 only while the 3-D bars recompute for new data with their

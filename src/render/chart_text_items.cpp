@@ -182,7 +182,7 @@ int32_t AnchorCategory(ChartContextRec& c, float* x, float* y, int32_t i) {
     float lo = vertical ? l.plotY0 : l.plotX0;
     float hi = vertical ? l.plotY1 : l.plotX1;
     const ChartTypeBlockRec* block = c.typeBlock;
-    if (header.chartType == 7 && block && block->category.scaleToPercent != 0 && block->category.barEffect != 1) {
+    if (header.chartType == ChartType::StackedBars && block && block->category.scaleToPercent != 0 && block->category.barEffect != 1) {
         ScaleWidenRangeLine(block, &lo, &hi);
     }
     const float along = static_cast<float>(lo + f * (hi - lo));
@@ -368,13 +368,20 @@ int32_t AnnotationAnchorHistogram(ChartContextRec& c, float* x, float* y, int32_
 int32_t AnnotationAnchor(ChartContextRec& c, float* x, float* y, int32_t i) {
     if (!c.header || !c.annotations || !c.layout || i < 0 || i >= kAnnotationCount) return -1;
     switch (c.header->chartType) {
-    case 14:
+    case ChartType::Scatterplot:
         return AnnotationAnchorScatter(c, x, y, i);
-    case 11:
+    case ChartType::Histogram:
         return AnnotationAnchorHistogram(c, x, y, i);
-    default:
+    case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
+    case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
+    case ChartType::Type8: case ChartType::RangeBars: case ChartType::Type10: case ChartType::Pie:
+    case ChartType::Type13: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
+    case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
+    case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
+    case ChartType::Mixed: case ChartType::Scatter3d:
         return AnchorCategory(c, x, y, i);
     }
+    return -1;
 }
 
 void AnnotationMeasureBox(const char* text, const int32_t* length, const float* anchorX, const float* anchorY,

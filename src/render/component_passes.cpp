@@ -8,38 +8,6 @@ namespace render {
 
 namespace {
 
-// Rows: chart types 0..27; columns: components 1..10.
-constexpr int8_t kComponentTable[kChartTypeCount][kComponentCount] = {
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 0
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 1
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 2
-    {1, 1, 1, 1, 0, 1, 1, 0, 0, 0},  // 3
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 4
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 5
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 6
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 7
-    {1, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 8
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 9
-    {1, 1, 1, 1, 0, 1, 0, 0, 0, 0},  // 10
-    {1, 1, 0, 1, 0, 1, 1, 0, 0, 0},  // 11
-    {1, 1, 0, 0, 0, 0, 0, 0, 0, 0},  // 12
-    {1, 1, 0, 0, 0, 0, 0, 0, 0, 0},  // 13
-    {1, 1, 0, 1, 1, 1, 1, 0, 0, 0},  // 14
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 15
-    {1, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 16
-    {1, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 17
-    {1, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 18
-    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 19
-    {1, 1, 0, 0, 0, 0, 0, 1, 1, 1},  // 20
-    {1, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 21
-    {1, 1, 0, 1, 1, 1, 0, 0, 0, 0},  // 22
-    {1, 1, 1, 1, 0, 1, 1, 0, 0, 0},  // 23
-    {1, 1, 1, 1, 0, 1, 1, 0, 0, 0},  // 24
-    {1, 1, 1, 1, 0, 1, 1, 0, 0, 0},  // 25
-    {1, 1, 1, 1, 1, 1, 1, 0, 0, 0},  // 26
-    {1, 1, 0, 0, 0, 1, 0, 0, 0, 0},  // 27
-};
-
 // The order in which compute and draw visit the components.
 constexpr int32_t kVisitOrder[] = {1, 2, 3, 4, 5, 8, 9, 10, 6, 7};
 
@@ -50,7 +18,7 @@ void Run(Fn* step, Rec* record, Args&&... args) {
 
 void ComputeComponent(ChartContextRec& c, int32_t component, double systemMissing) {
     const ComponentSteps& s = GetComponentSteps();
-    const int32_t type = c.header->chartType;
+    const ChartType type = c.header->chartType;
     switch (component) {
     case 1: Run(s.chartOptionsSetDefaults, c.options); break;
     case 2: Run(s.textBlockInitDefaults, c.textBlock, type); break;
@@ -79,8 +47,10 @@ void DrawComponent(ChartContextRec& c, int32_t component) {
         if (s.layoutDrawFrame && c.options && c.layout) s.layoutDrawFrame(*c.options, *c.layout, h);
         break;
     case 2:
-        if (s.textBlockDraw && c.textBlock && c.layout && c.options)
+        if (s.textBlockDraw && c.textBlock && c.layout && c.options) {
+            OuterTextScale outer(c);
             s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+        }
         break;
     case 3: DrawCategoryAxis(c, c.categoryAxis); break;
     case 4:
@@ -102,17 +72,12 @@ void DrawComponent(ChartContextRec& c, int32_t component) {
 
 }  // namespace
 
-int32_t PassTypeHasComponent(int32_t component, int32_t chartType) {
-    if (component < 1 || component > kComponentCount || chartType < 0 || chartType >= kChartTypeCount) return 0;
-    return kComponentTable[chartType][component - 1];
-}
-
 int32_t PassCompute(ChartContextRec& c) {
     double systemMissing = 0;
     model::DmGetSystemMissing(&systemMissing);
     ChartHeaderRec& h = *c.header;
     for (int32_t component : kVisitOrder) {
-        if (PassTypeHasComponent(component, h.chartType)) ComputeComponent(c, component, systemMissing);
+        if (ChartTypeHasComponent(h.chartType, component)) ComputeComponent(c, component, systemMissing);
         if (h.errorCode != 0) return h.errorCode;
     }
     h.chartState = 1;
@@ -124,14 +89,14 @@ int32_t PassCompute(ChartContextRec& c) {
 int32_t PassPrepare(ChartContextRec& c, int32_t* errorCell) {
     const ComponentSteps& s = GetComponentSteps();
     ChartHeaderRec& h = *c.header;
-    const int32_t type = h.chartType;
-    if (PassTypeHasComponent(1, type)) Run(s.chartOptionsResetState, c.options);
+    const ChartType type = h.chartType;
+    if (ChartTypeHasComponent(type, 1)) Run(s.chartOptionsResetState, c.options);
     if (*errorCell != 0) return *errorCell;
-    if (PassTypeHasComponent(2, type)) Run(s.textBlockPrepare, c.textBlock);
+    if (ChartTypeHasComponent(type, 2)) Run(s.textBlockPrepare, c.textBlock);
     if (*errorCell != 0) return *errorCell;
-    if (PassTypeHasComponent(4, type) && s.scaleAxisPrepare) s.scaleAxisPrepare(c, errorCell);
+    if (ChartTypeHasComponent(type, 4) && s.scaleAxisPrepare) s.scaleAxisPrepare(c, errorCell);
     if (*errorCell != 0) return *errorCell;
-    if (PassTypeHasComponent(5, type) && s.horizAxisPrepare) s.horizAxisPrepare(c, type, errorCell);
+    if (ChartTypeHasComponent(type, 5) && s.horizAxisPrepare) s.horizAxisPrepare(c, type, errorCell);
     if (*errorCell != 0) return *errorCell;
     if (h.chartState == 3) h.chartState = 1;
     return *errorCell;
@@ -140,7 +105,7 @@ int32_t PassPrepare(ChartContextRec& c, int32_t* errorCell) {
 int32_t PassDraw(ChartContextRec& c) {
     ChartHeaderRec& h = *c.header;
     for (int32_t component : kVisitOrder) {
-        if (PassTypeHasComponent(component, h.chartType)) DrawComponent(c, component);
+        if (ChartTypeHasComponent(h.chartType, component)) DrawComponent(c, component);
         if (h.errorCode != 0) return h.errorCode;
     }
     h.chartState = 2;

@@ -8,9 +8,6 @@
 
 namespace render {
 
-// 1 when the chart type (0..27) has the component (1..10); 0 outside the table.
-int32_t PassTypeHasComponent(int32_t component, int32_t chartType);
-
 // Each pass answers the header's errorCode (0 = success); PassPrepare answers its error cell,
 // which the families pass as the header's errorCode. A record that is absent from the context
 // skips its step.

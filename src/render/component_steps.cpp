@@ -40,7 +40,7 @@ ComponentSteps DefaultComponentSteps() {
     steps.categoryAxisRecSetDefaults = &CategoryAxisRecSetDefaults;
     steps.scaleAxisRecReset = &ScaleAxisRecReset;
     steps.horizAxisRecReset = &HorizAxisRecReset;
-    steps.textBlockDraw = [](TextBlockRec& block, int32_t chartType, int32_t layoutState, int32_t layoutFlag,
+    steps.textBlockDraw = [](TextBlockRec& block, ChartType chartType, int32_t layoutState, int32_t layoutFlag,
                              PlotLayoutRec& layout, ChartOptionsRec& options) {
         TextBlockDraw(block, chartType, layoutState, layoutFlag, layout, options);
     };

@@ -12,23 +12,23 @@ namespace render {
 struct ComponentSteps {
     // Compute pass (5).
     void (*chartOptionsSetDefaults)(ChartOptionsRec& options) = nullptr;
-    void (*textBlockInitDefaults)(TextBlockRec& block, int32_t chartType) = nullptr;
+    void (*textBlockInitDefaults)(TextBlockRec& block, ChartType chartType) = nullptr;
     void (*categoryAxisRecSetDefaults)(CategoryAxisRec& axis) = nullptr;
     void (*scaleAxisRecReset)(ScaleAxisRec& axis) = nullptr;
     void (*horizAxisRecReset)(HorizAxisRec& axis) = nullptr;
     void (*plot3dAxisSetDefaults)(ScaleAxisRec& axis) = nullptr;
-    void (*legendRecSetDefaults)(LegendRec& legend, int32_t chartType) = nullptr;
+    void (*legendRecSetDefaults)(LegendRec& legend, ChartType chartType) = nullptr;
     void (*annotationsPrepareTexts)(AnnotationsRec& annotations, double systemMissing, int32_t* status) = nullptr;
 
     // Prepare pass (7); the error cell is the header's errorCode.
     void (*chartOptionsResetState)(ChartOptionsRec& options) = nullptr;
     void (*textBlockPrepare)(TextBlockRec& block) = nullptr;
     int32_t (*scaleAxisPrepare)(ChartContextRec& context, int32_t* errorCell) = nullptr;
-    int32_t (*horizAxisPrepare)(ChartContextRec& context, int32_t chartType, int32_t* errorCell) = nullptr;
+    int32_t (*horizAxisPrepare)(ChartContextRec& context, ChartType chartType, int32_t* errorCell) = nullptr;
 
     // Draw pass (3).
     void (*layoutDrawFrame)(ChartOptionsRec& options, PlotLayoutRec& layout, ChartHeaderRec& header) = nullptr;
-    void (*textBlockDraw)(TextBlockRec& block, int32_t chartType, int32_t layoutState, int32_t layoutFlag,
+    void (*textBlockDraw)(TextBlockRec& block, ChartType chartType, int32_t layoutState, int32_t layoutFlag,
                           PlotLayoutRec& layout, ChartOptionsRec& options) = nullptr;
     void (*categoryAxisDraw)(CategoryAxisRec& axis, ChartHeaderRec& header, PlotLayoutRec& layout,
                              ChartTypeBlockRec* typeBlock, int32_t* errorCell, ChartOptionsRec& options,

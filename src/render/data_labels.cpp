@@ -19,7 +19,6 @@ namespace render {
 namespace {
 
 constexpr int32_t kCentred = 5;  // "**"
-constexpr int32_t kRangeBarChart = 9;
 
 // Label i (1-based) of the block, trailing blanks dropped, as a NUL-terminated text; its length.
 struct LabelText {
@@ -45,7 +44,7 @@ struct Metrics {
 };
 Metrics MetricsFor(const ChartHeaderRec& header) {
     const bool vertical = header.orientation == 0;
-    const bool range = header.chartType == kRangeBarChart;
+    const bool range = header.chartType == ChartType::RangeBars;
     Metrics m{vertical, vertical ? kLabelRoomVertical : kLabelRoomHorizontal,
               vertical ? kLabelHalfVertical : kLabelHalfHorizontal, 0};
     if (range) {
@@ -129,7 +128,7 @@ void FitLabels(const ChartContextRec& context, int32_t n, const char* texts, Wor
 }
 
 // The place of label i (1-based) along the value axis, or false when it gets none.
-bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, int32_t chartType, float base,
+bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, ChartType chartType, float base,
                 const PlotLayoutRec& layout, float* x, float* y) {
     const float* C = work.C();
     const float* E = work.E();
@@ -140,7 +139,7 @@ bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, int32_
     float along = 0;
     if (length < m.shortest) {
         // A bar too short to hold its label has it just beyond its end, inside the plot.
-        if (chartType == kRangeBarChart) return false;
+        if (chartType == ChartType::RangeBars) return false;
         along = end >= base ? end + kLabelPullBack + m.half : end - kLabelPullBack - m.half;
         if (along + m.half > farEdge || along - m.half < nearEdge) return false;
         *x = m.vertical ? C[i - 1] : along;
@@ -148,7 +147,7 @@ bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, int32_
         return true;
     }
     int32_t partner = 0;
-    if (chartType == kRangeBarChart) {
+    if (chartType == ChartType::RangeBars) {
         if (i + 1 <= n && C[i] == C[i - 1]) {
             partner = i + 1;
         } else if (i - 1 >= 1) {

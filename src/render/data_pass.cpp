@@ -2,7 +2,6 @@
 #include "render/data_pass.h"
 
 #include <cstring>
-#include <initializer_list>
 
 #include "model/current_matrix.h"
 #include "model/data_template.h"
@@ -20,17 +19,35 @@ constexpr int16_t kDone = 6;
 constexpr int32_t kLegendLineLength = 20;
 constexpr int16_t kNoAxisCode = 5;  // an axis code the template answers for nothing
 
-bool In(int32_t t, std::initializer_list<int32_t> types) {
-    for (int32_t x : types) {
-        if (x == t) return true;
-    }
-    return false;
+// The types whose scale-axis title is item 100 and whose attribute records go to populations.
+bool TakesCategoryItems(ChartType t) {
+    constexpr ChartTypeSet kTypes{ChartType::Line, ChartType::Area, ChartType::PairedLines, ChartType::Bars,
+                                  ChartType::StackedBars, ChartType::RangeBars, ChartType::Histogram,
+                                  ChartType::Boxplot, ChartType::Type24, ChartType::Type25, ChartType::Mixed};
+    return kTypes.Has(t);
 }
 
-// The category family, whose type block has the category layout.
-bool IsCategoryFamily(int32_t t) { return In(t, {0, 1, 2, 3, 5, 6, 7, 9, 23, 24, 25, 26}); }
-// The types whose scale-axis title is item 100 and whose attribute records go to populations.
-bool TakesCategoryItems(int32_t t) { return In(t, {0, 1, 3, 6, 7, 9, 11, 23, 24, 25, 26}); }
+// Where a category chart's legend entries come from: one a layer group (two for the I-beam
+// charts) or one a variable; the group's label or the template's entry.
+struct LegendSource {
+    bool byGroup = false, twoPerGroup = false, groupLabels = false;
+};
+
+LegendSource LegendSourceOf(ChartType t) {
+    switch (t) {
+        case ChartType::RangeBars: case ChartType::Boxplot: return {true, false, true};
+        case ChartType::Type24: return {true, true, true};
+        case ChartType::Type25: return {true, true, false};
+        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
+        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
+        case ChartType::Type8: case ChartType::Type10: case ChartType::Histogram: case ChartType::Pie:
+        case ChartType::Type13: case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16:
+        case ChartType::Type17: case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d:
+        case ChartType::Type21: case ChartType::ScatterMatrix: case ChartType::Mixed: case ChartType::Scatter3d:
+            return {};
+    }
+    return {};
+}
 
 // A text item of the template as an owned copy with its length (without the NUL); null and 0
 // when the item is absent.
@@ -238,16 +255,17 @@ LegendEntryRec* EntryAt(LegendRec& legend, int32_t i) {
 }
 
 // Step 9.6: the legend texts of a category chart, from the group labels or the template's entries.
-void CategoryLegendEntries(LegendRec& legend, int32_t t) {
+void CategoryLegendEntries(LegendRec& legend, ChartType t) {
+    const LegendSource source = LegendSourceOf(t);
     int32_t n = 0;
-    if (In(t, {9, 23, 24, 25})) {
+    if (source.byGroup) {
         model::DmResetLayerCursor();
         const int32_t groups = model::DmGroupCount();
-        n = In(t, {24, 25}) ? 2 * groups : groups;
+        n = source.twoPerGroup ? 2 * groups : groups;
     } else {
         n = model::DmVariableCountChecked();
     }
-    const bool fromGroups = In(t, {9, 23, 24});
+    const bool fromGroups = source.groupLabels;
     for (int32_t i = 0; i < n; ++i) {
         char* text = nullptr;
         if (fromGroups) {
@@ -256,7 +274,7 @@ void CategoryLegendEntries(LegendRec& legend, int32_t t) {
         } else {
             text = model::DtGetLegendEntry(i);
         }
-        if (t == 24) {
+        if (t == ChartType::Type24) {
             if (LegendEntryRec* first = EntryAt(legend, i)) ReleaseLines(*first);
             ++i;
         }
@@ -277,7 +295,7 @@ void CategoryLegendEntries(LegendRec& legend, int32_t t) {
 }
 
 // Step 9 for the category family.
-void CategorySettings(ChartContextRec& c, int32_t t) {
+void CategorySettings(ChartContextRec& c, ChartType t) {
     if (c.categoryAxis) {
         int32_t point = 0;
         while (model::DtNextRefPoint(&point) == kDone) {
@@ -422,8 +440,13 @@ void ChartDataDerivedScale(ScaleAxisRec& axis, ChartTypeBlockRec* typeBlock) {
 
 int32_t ChartDataPass(ChartContextRec& c) {
     if (!model::DtGetTemplate()) return 0;
-    const int32_t t = c.header ? c.header->chartType : -1;
-    const bool categoryBlock = c.typeBlock && IsCategoryFamily(t);
+    // Without a header the chart is of no type: only the type-free settings apply.
+    const ChartHeaderRec* header = c.header;
+    const bool scatter = header && header->chartType == ChartType::Scatterplot;
+    const bool histogram = header && header->chartType == ChartType::Histogram;
+    const bool categoryFamily = header && HasCategoryBlock(header->chartType);
+    const bool takesCategoryItems = header && TakesCategoryItems(header->chartType);
+    const bool categoryBlock = c.typeBlock && categoryFamily;
 
     if (c.textBlock) TitleLines(*c.textBlock);
     int16_t orientation = 0;
@@ -431,15 +454,15 @@ int32_t ChartDataPass(ChartContextRec& c) {
         c.header->orientation = orientation;
         c.header->chartState = kStateRecompute;
     }
-    const int16_t scaleCode = t == 14 ? model::kAxisX : model::kAxisY;
+    const int16_t scaleCode = scatter ? model::kAxisX : model::kAxisY;
     if (ScaleAxisRec* s = c.scaleAxis) {
         const bool off = (model::DtGetXAxisOff() != 0 && scaleCode == model::kAxisX) ||
                          (model::DtGetYAxisOff() != 0 && scaleCode == model::kAxisY);
         if (off) StripAxis(*s);
         AxisLinesAndType(*s, scaleCode);
-        if (TakesCategoryItems(t)) ReplaceByItem(model::kDtYAxisTitle, &s->ttltext, &s->ttllen);
+        if (takesCategoryItems) ReplaceByItem(model::kDtYAxisTitle, &s->ttltext, &s->ttllen);
     }
-    const int16_t horizCode = t == 14 ? model::kAxisY : kNoAxisCode;
+    const int16_t horizCode = scatter ? model::kAxisY : kNoAxisCode;
     if (HorizAxisRec* h = c.horizAxis) {
         if (model::DtGetYAxisOff() != 0 && horizCode == model::kAxisY) StripAxis(*h);
         AxisLinesAndType(*h, horizCode);
@@ -459,18 +482,18 @@ int32_t ChartDataPass(ChartContextRec& c) {
         c.categoryAxis->labevery = every;
         if (skip != 0) c.categoryAxis->tickmode = 1;
     }
-    if (TakesCategoryItems(t)) PopulationAttributes(categoryBlock ? &c.typeBlock->category : nullptr);
+    if (takesCategoryItems) PopulationAttributes(categoryBlock ? &c.typeBlock->category : nullptr);
     int16_t spacing = 0;
     if (categoryBlock && model::DtGetInterBarSpacing(&spacing) == kDone) c.typeBlock->category.interBarSpace = spacing;
 
-    if (t == 11 && c.typeBlock && model::DtGetNormalCurve() != 0) {
+    if (histogram && c.typeBlock && model::DtGetNormalCurve() != 0) {
         c.typeBlock->hist.showNormalCurve = 1;
         c.typeBlock->hist.curveState = kStateToDraw;
-    } else if (t == 14 && c.typeBlock) {
+    } else if (scatter && c.typeBlock) {
         ScatterSettings(c.typeBlock->scatter);
         if (c.legend && c.scaleAxis) ScatterDataPassItems(c.typeBlock->scatter, *c.legend, *c.scaleAxis);
-    } else if (IsCategoryFamily(t)) {
-        CategorySettings(c, t);
+    } else if (categoryFamily) {
+        CategorySettings(c, header->chartType);
     }
 
     if (model::DtHasDerivedScale(model::kAxisY) && c.axes3d) {

@@ -40,9 +40,9 @@ private:
 bool FillPositions(const ChartContextRec& c, int32_t count, float* positions, int32_t logFlag, int32_t valuePositions,
                    double a0, double a1) {
     if (!positions || !c.layout || !c.header) return false;
-    const int32_t type = c.header->chartType;
+    const ChartType type = c.header->chartType;
     int32_t n = count;
-    if (type == 11) {
+    if (type == ChartType::Histogram) {
         if (!c.typeBlock || !c.histAxis) return true;
         if (c.histAxis->placement != 2) {
             HistPlaceIntervalsEvenly(c.typeBlock->hist, *c.layout, &n, 1, positions);

@@ -52,7 +52,7 @@ AxisTexts TextsOf(HistAxisRec& a) {
 bool Ready(const ChartContextRec& c) { return c.header && c.layout && c.options; }
 
 bool HasComponent(int32_t component, const ChartContextRec& c) {
-    return PassTypeHasComponent(component, c.header->chartType) != 0;
+    return ChartTypeHasComponent(c.header->chartType, component);
 }
 
 // Left edge: the axis's labels and turned title from the window edge inwards.
@@ -81,13 +81,14 @@ void AddLeftAxis(float& p, AxisTexts a, ChartContextRec& c) {
 
 // The axes along the left edge, outermost first.
 std::vector<AxisTexts> LeftAxes(ChartContextRec& c) {
-    const int32_t type = c.header->chartType, orientation = c.header->orientation;
+    const ChartType type = c.header->chartType;
+    const int32_t orientation = c.header->orientation;
     std::vector<AxisTexts> axes;
     if (HasComponent(kComponentScaleAxis, c) && orientation == 0 && c.scaleAxis) axes.push_back(TextsOf(*c.scaleAxis));
-    if (HasComponent(kComponentSecondAxis, c) && type == 14 && c.horizAxis) axes.push_back(TextsOf(*c.horizAxis));
+    if (HasComponent(kComponentSecondAxis, c) && type == ChartType::Scatterplot && c.horizAxis) axes.push_back(TextsOf(*c.horizAxis));
     if (HasComponent(kComponentCategoryAxis, c) && orientation != 0 && c.categoryAxis)
         axes.push_back(TextsOf(*c.categoryAxis));
-    if (type == 11 && orientation != 0 && c.histAxis) axes.push_back(TextsOf(*c.histAxis));
+    if (type == ChartType::Histogram && orientation != 0 && c.histAxis) axes.push_back(TextsOf(*c.histAxis));
     return axes;
 }
 
@@ -114,9 +115,7 @@ void PlaceRightColumn(float* right, ChartContextRec& c) {
     l.rightColumnX = r;
     const double w = LayoutRightColumnWidth(c);
     *right = static_cast<float>(w == 0 ? r - kNoTextMargin : r - w);
-    const int32_t type = c.header->chartType;
-    const bool lineOrBar = type == 0 || type == 1 || type == 5 || type == 6 || type == 7 || type == 26;
-    if (!lineOrBar) {
+    if (!IsCategoryLineType(c.header->chartType)) {
         l.rightColumnX = *right;
         return;
     }
@@ -137,7 +136,8 @@ struct BottomAxis {
 };
 
 bool FindBottomAxis(ChartContextRec& c, BottomAxis* b) {
-    const int32_t type = c.header->chartType, orientation = c.header->orientation;
+    const ChartType type = c.header->chartType;
+    const int32_t orientation = c.header->orientation;
     if (HasComponent(kComponentScaleAxis, c) && orientation != 0 && c.scaleAxis) {
         ScaleAxisRec& s = *c.scaleAxis;
         b->texts = TextsOf(s);
@@ -152,7 +152,7 @@ bool FindBottomAxis(ChartContextRec& c, BottomAxis* b) {
         b->category = true;
         return true;
     }
-    if (type == 11 && orientation == 0 && c.histAxis) {
+    if (type == ChartType::Histogram && orientation == 0 && c.histAxis) {
         b->texts = TextsOf(*c.histAxis);
         b->valuePositions = 1;
         return true;
@@ -162,8 +162,8 @@ bool FindBottomAxis(ChartContextRec& c, BottomAxis* b) {
 
 // The height of the label column's row (the text "0" in its font) or 0 without one.
 float LabelColumnHeight(ChartContextRec& c) {
-    const int32_t type = c.header->chartType;
-    if (!LayoutHasCategoryBlock(type) || c.header->orientation != 0 || !c.typeBlock) return 0;
+    const ChartType type = c.header->chartType;
+    if (!HasCategoryBlock(type) || c.header->orientation != 0 || !c.typeBlock) return 0;
     CategoryTypeBlockRec& block = c.typeBlock->category;
     if (!block.labelColumnFlag) return 0;
     block.labelColumnStyle.fittedSize = -1;
@@ -182,6 +182,7 @@ float FootnoteHeight(ChartContextRec& c, int line, bool* present) {
     if (t.line[line].length <= 0 || !t.text[line]) return 0;
     *present = true;
     float h = 0;
+    OuterTextScale outer(c);
     LayoutMeasureTextHeight(t.text[line], t.line[line].length, t.line[line].style, &h, *c.layout, *c.options);
     return h;
 }
@@ -284,7 +285,10 @@ void LayoutComputePlotUpper(float* upper, ChartContextRec& c) {
         TextBlockRec& t = *c.textBlock;
         if (t.line[i].length <= 0 || !t.text[i]) continue;
         float h = 0;
-        LayoutMeasureTextHeight(t.text[i], t.line[i].length, t.line[i].style, &h, l, *c.options);
+        {
+            OuterTextScale outer(c);
+            LayoutMeasureTextHeight(t.text[i], t.line[i].length, t.line[i].style, &h, l, *c.options);
+        }
         // The first line present hangs 225 under the top; the others follow the line above.
         lowest = (any ? lowest - gaps[i] : u - kTopGap) - h;
         *positions[i] = lowest;

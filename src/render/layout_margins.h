@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace render {
 
 // Stores the left, right, bottom and top margins (layout units) of the chart type; a type outside
 // the table (negative or above 27 included) gets 2200 on every side.
-void LayoutDefaultMargins(float* left, float* right, float* bottom, float* top, int32_t chartType);
+void LayoutDefaultMargins(float* left, float* right, float* bottom, float* top, ChartType chartType);
 
 }  // namespace render

@@ -56,10 +56,6 @@ int32_t LabelsOverlap(const char* labels, int32_t count, TextStyleRec& style, co
 void LabelLastNonBlank(int32_t* index, const char* labels, int32_t count, int32_t last);
 // The length of label index without its trailing blanks; 0 outside the block.
 int32_t LabelTrimmedLength(const char* labels, int32_t count, int16_t index);
-// Whether the chart type keeps the category family's type block (types 0..9 and 23..26).
-inline bool LayoutHasCategoryBlock(int32_t chartType) {
-    return (chartType >= 0 && chartType <= 9) || (chartType >= 23 && chartType <= 26);
-}
 // Width of a box: x of the fourth corner less x of the first.
 inline float BoxWidth(const float* x) { return x[3] - x[0]; }
 

@@ -42,7 +42,7 @@ LegendEntryRec* EntryAt(const LegendRec& legend, int32_t position) {
 
 }  // namespace
 
-void LegendRecSetDefaults(LegendRec& l, int32_t chartType) {
+void LegendRecSetDefaults(LegendRec& l, ChartType chartType) {
     l.shown = 1;
     LegendRecSetTextDefaults(l, chartType);
     l.legendState = kStateToDraw;
@@ -50,11 +50,11 @@ void LegendRecSetDefaults(LegendRec& l, int32_t chartType) {
     l.titleState = l.thirdState = l.fourthState = l.fifthState = kStateToDraw;
 }
 
-void LegendRecSetTextDefaults(LegendRec& l, int32_t chartType) {
+void LegendRecSetTextDefaults(LegendRec& l, ChartType chartType) {
     l.entryStyle = kEntryStyle;
-    if (chartType == 16 || chartType == 17) l.entryStyle.rotationMode = 2;
+    if (chartType == ChartType::Type16 || chartType == ChartType::Type17) l.entryStyle.rotationMode = 2;
     l.titleStyle = l.thirdStyle = l.fourthStyle = kOtherStyle;
-    if (chartType == 11) {
+    if (chartType == ChartType::Histogram) {
         util::MemFree(l.titleText);
         l.titleText = nullptr;
     }

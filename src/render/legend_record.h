@@ -10,10 +10,10 @@ namespace render {
 
 // Compute-pass step of the legend: shown, the text styles' defaults, legend state 1, entries
 // state 3, the title, third, fourth and fifth states 1.
-void LegendRecSetDefaults(LegendRec& legend, int32_t chartType);
+void LegendRecSetDefaults(LegendRec& legend, ChartType chartType);
 // The four text styles' defaults (entry style: rotation mode 2 for chart types 16 and 17); for
 // chart type 11 the title text is released and its pointer cleared.
-void LegendRecSetTextDefaults(LegendRec& legend, int32_t chartType);
+void LegendRecSetTextDefaults(LegendRec& legend, ChartType chartType);
 // Every part state 3 becomes 1; then, when the legend, entries, third, fourth or fifth state is
 // 1, the entries, title, third, fourth and fifth states all become 1.
 void LegendRecResetStates(LegendRec& legend);

@@ -23,13 +23,6 @@ constexpr double kMarkerClampHeight = 0.25;
 constexpr double kMarkerClampSize = 0.03;
 constexpr double kMarkerClampPull = 1.25;
 
-bool In(int32_t t, std::initializer_list<int32_t> types) {
-    for (int32_t x : types) {
-        if (x == t) return true;
-    }
-    return false;
-}
-
 int32_t IniInt(const char* section, const char* key) {
     return win::GetPrivateProfileInt(section, key, 0, hostsvc::kApplicationIni);
 }
@@ -92,33 +85,36 @@ double NormY(const PlotLayoutRec& l, double y) { return l.winY1 != 0 ? y / l.win
 void SetWindowFromLayout(const PlotLayoutRec& l, const Rect& r) { SegSetWindowFromLayout(l, r.x0, r.x1, r.y0, r.y1); }
 
 // Step 2: the hidden-surface settings; false for a chart type that gets no assembly.
-bool SetHiddenSurfaces(int32_t t) {
-    if (In(t, {0, 1, 3, 5, 12, 14, 23, 24, 25})) {
-        gfx::SetHeuristics("Hidden surfaces=off");
-        return true;
-    }
-    if (In(t, {6, 7, 9, 11, 26})) {
-        gfx::SetHeuristics("Hidden surfaces=on");
-        gfx::SegmentScope plot("Plot");
-        gfx::SetRenderingOptions("hsr algorithm=Z-sort only");
-        return true;
-    }
-    if (In(t, {20, 27})) {
-        if (IniInt(kHoopsSection, kNoDoubleBufferingKey) == 0) {
-            gfx::SetDriverOptionsOf(gfx::FullPathOf(gfx::OpenSegmentKey()), "double-buffering");
+bool SetHiddenSurfaces(HiddenSurfaceMode mode) {
+    switch (mode) {
+        case HiddenSurfaceMode::None: return false;
+        case HiddenSurfaceMode::Off:
+            gfx::SetHeuristics("Hidden surfaces=off");
+            return true;
+        case HiddenSurfaceMode::ZSort: {
+            gfx::SetHeuristics("Hidden surfaces=on");
+            gfx::SegmentScope plot("Plot");
+            gfx::SetRenderingOptions("hsr algorithm=Z-sort only");
+            return true;
         }
-        gfx::SetHeuristics("Hidden surfaces=off");
-        gfx::SegmentScope scat3d("Plot/Scat3d");
-        gfx::SetHeuristics("Hidden surfaces=on");
-        gfx::SetRenderingOptions(IniInt(kApplicationSection, kSlowZBufferKey) != 0 ? "hsr algorithm=hardware z-buffer"
-                                                                                   : "hsr algorithm=Z-sort only");
-        return true;
+        case HiddenSurfaceMode::View3d: {
+            if (IniInt(kHoopsSection, kNoDoubleBufferingKey) == 0) {
+                gfx::SetDriverOptionsOf(gfx::FullPathOf(gfx::OpenSegmentKey()), "double-buffering");
+            }
+            gfx::SetHeuristics("Hidden surfaces=off");
+            gfx::SegmentScope scat3d("Plot/Scat3d");
+            gfx::SetHeuristics("Hidden surfaces=on");
+            gfx::SetRenderingOptions(IniInt(kApplicationSection, kSlowZBufferKey) != 0
+                                         ? "hsr algorithm=hardware z-buffer"
+                                         : "hsr algorithm=Z-sort only");
+            return true;
+        }
     }
     return false;
 }
 
 // Step 5: the legend column.
-void AssembleLegend(const ChartContextRec& c, int32_t t, const Rect& legendRect) {
+void AssembleLegend(const ChartContextRec& c, ChartType t, const Rect& legendRect) {
     const LegendRec* legend = c.legend;
     if (!legend || legend->shown != 1) {
         if (gfx::SegmentExists("Right")) gfx::DeleteSegment("Right");
@@ -132,21 +128,26 @@ void AssembleLegend(const ChartContextRec& c, int32_t t, const Rect& legendRect)
     // The histogram's legend title heads its statistics block beside the plot, in the chart's
     // own coordinates and window, as the block does: it stays where it was drawn.
     for (int32_t key : {legend->entriesKey, legend->titleKey, legend->thirdKey, legend->fourthKey, legend->fifthKey}) {
-        if (t != 11 || key != legend->titleKey) Move(key);
+        if (t != ChartType::Histogram || key != legend->titleKey) Move(key);
     }
     const ChartTypeBlockRec* block = c.typeBlock;
-    if (In(t, {0, 1, 3, 5, 6, 7, 9, 23, 26})) {
-        ForEachPopulation(block, [](const PopulationRec& p) {
-            for (int32_t key : {p.lglsid, p.lgmsid, p.lgasid, p.plglsid, p.plgmsid}) Move(key);
-        });
-    } else if (t == 11) {
-        if (block) Move(block->hist.legendKey);
-    } else if (t == 14 || t == 27) {
-        if (block) Move(block->scatter.legendKey);
-        ForEachSubgroup(block, [](const ScatterSubgroupRec& s) {
-            Move(s.legendLineKey);
-            Move(s.legendMarkerKey);
-        });
+    switch (TraitsOf(t).legendParts) {
+        case LegendParts::None: return;
+        case LegendParts::Populations:
+            ForEachPopulation(block, [](const PopulationRec& p) {
+                for (int32_t key : {p.lglsid, p.lgmsid, p.lgasid, p.plglsid, p.plgmsid}) Move(key);
+            });
+            return;
+        case LegendParts::Histogram:
+            if (block) Move(block->hist.legendKey);
+            return;
+        case LegendParts::Subgroups:
+            if (block) Move(block->scatter.legendKey);
+            ForEachSubgroup(block, [](const ScatterSubgroupRec& s) {
+                Move(s.legendLineKey);
+                Move(s.legendMarkerKey);
+            });
+            return;
     }
 }
 
@@ -355,21 +356,16 @@ void AssembleScatter3d(const ChartContextRec& c) {
     gfx::SetHandedness("right");
 }
 
-void AssembleByType(const ChartContextRec& c, int32_t t) {
-    if (In(t, {0, 1, 3, 5, 23, 24, 25})) {
-        AssembleLineCharts(c);
-    } else if (In(t, {6, 7, 9, 26})) {
-        AssembleBarCharts(c);
-    } else if (t == 11) {
-        AssembleHistogram(c);
-    } else if (t == 12) {
-        AssemblePie(c);
-    } else if (t == 14) {
-        AssembleScatter(c);
-    } else if (t == 20) {
-        AssembleBars3d(c);
-    } else if (t == 27) {
-        AssembleScatter3d(c);
+void AssembleByType(const ChartContextRec& c, PlotAssembly assembly) {
+    switch (assembly) {
+        case PlotAssembly::None: return;
+        case PlotAssembly::Lines: return AssembleLineCharts(c);
+        case PlotAssembly::Bars: return AssembleBarCharts(c);
+        case PlotAssembly::Histogram: return AssembleHistogram(c);
+        case PlotAssembly::Pie: return AssemblePie(c);
+        case PlotAssembly::Scatter: return AssembleScatter(c);
+        case PlotAssembly::Bars3d: return AssembleBars3d(c);
+        case PlotAssembly::Scatter3d: return AssembleScatter3d(c);
     }
 }
 
@@ -486,8 +482,8 @@ void SegOrderSubgroupLayers(const ScatterTypeBlockRec& block) {
 
 void SegTickSegments(ChartContextRec& c) {
     if (!c.header || !c.layout) return;
-    const int32_t t = c.header->chartType;
-    if (!In(t, {0, 1, 2, 3, 5, 6, 7, 9, 11, 14, 23, 24, 25, 26})) return;
+    const TickStrips strips = TraitsOf(c.header->chartType).tickStrips;
+    if (strips == TickStrips::None) return;
     for (const char* strip : {"htick", "vtick", "vtickr"}) {
         if (gfx::SegmentExists(strip) && !HasSubsegment(strip)) gfx::DeleteSegment(strip);
     }
@@ -497,7 +493,7 @@ void SegTickSegments(ChartContextRec& c) {
     const Rect right{l.plotX1, l.plotX1 + kTickStripDepth, l.plotY0, l.plotY1};
     const int32_t scaleMajor = c.scaleAxis ? c.scaleAxis->ticksid : 0;
     const int32_t scaleMinor = c.scaleAxis ? c.scaleAxis->minticksid : 0;
-    if (t == 14) {
+    if (strips == TickStrips::ScaleAndHoriz) {
         TickStrip(l, "htick", below, {scaleMajor, scaleMinor}, scaleMajor);
         const int32_t major = c.horizAxis ? c.horizAxis->ticksid : 0;
         const int32_t minor = c.horizAxis ? c.horizAxis->minticksid : 0;
@@ -518,19 +514,20 @@ void SegTickSegments(ChartContextRec& c) {
 
 void SegAssemblePlot(ChartContextRec& c) {
     if (!c.header || !c.layout) return;
-    const int32_t t = c.header->chartType;
+    const ChartType t = c.header->chartType;
+    const ChartTypeTraits& traits = TraitsOf(t);
     const PlotLayoutRec& l = *c.layout;
     const ChartOptionsRec* options = c.options;
     if (options && options->outerFrameShown != 0) {
         StyleApplyWindow(options->outerFrameStyle);
         MarkerSizeOne(options->outerFrameKey);
     }
-    if (!SetHiddenSurfaces(t)) return;
+    if (!SetHiddenSurfaces(traits.hiddenSurfaces)) return;
 
     Rect plot{l.plotX0, l.plotX1, l.plotY0, l.plotY1};
-    if (t == 12) plot = {l.plotX0 - kPiePlotWidening, l.plotX1 + kPiePlotWidening, l.plotY0 - kPiePlotWidening, l.plotY1};
+    if (t == ChartType::Pie) plot = {l.plotX0 - kPiePlotWidening, l.plotX1 + kPiePlotWidening, l.plotY0 - kPiePlotWidening, l.plotY1};
     Rect legend{l.rightColumnX, l.winX1 - kLegendColumnInset, l.winY0 + kLegendColumnInset, l.winY1 - kLegendColumnInset};
-    const bool view3d = t == 20 || t == 27;
+    const bool view3d = traits.hiddenSurfaces == HiddenSurfaceMode::View3d;
     if (view3d) legend.x0 = l.plotX1;
     gfx::SetCameraByVolume("stretched", l.winX0, l.winX1, l.winY0, l.winY1);
     AssembleLegend(c, t, legend);
@@ -548,7 +545,7 @@ void SegAssemblePlot(ChartContextRec& c) {
     }
     gfx::SetCameraByVolume("stretched", plot.x0, plot.x1, plot.y0, plot.y1);
     MoveAxisParts(c);
-    AssembleByType(c, t);
+    AssembleByType(c, traits.assembly);
     gfx::CloseSegment();
     AnnotationsToFront(c.annotations);
 

@@ -49,15 +49,15 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     util::MemFree(lg.itemMap);
     lg.itemMap = nullptr;
     lg.itemMapCount = 0;
-    const int32_t type = c.header->chartType;
+    const ChartType type = c.header->chartType;
     const CategoryTypeBlockRec* block = c.typeBlock ? &c.typeBlock->category : nullptr;
     const int32_t n = block && block->popTable ? std::max(block->popCount, 0) : 0;
-    const bool pairs = type == 24 || type == 25;
+    const bool pairs = type == ChartType::Type24 || type == ChartType::Type25;
     const int64_t cells = pairs ? 2 * static_cast<int64_t>(n) : n;
     if (cells == 0 || !util::FitsInBlock(cells, 4)) return;
     int32_t* map = static_cast<int32_t*>(util::MemAlloc(static_cast<size_t>(cells) * sizeof(int32_t)));
     if (!map) return;
-    if (type == 3 || type == 9 || type == 23 || pairs) {
+    if (type == ChartType::PairedLines || type == ChartType::RangeBars || type == ChartType::Boxplot || pairs) {
         model::DmResetLayerCursor();
     } else {
         model::DmResetSeriesCursor();
@@ -67,7 +67,7 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     for (int32_t i = 0; i < n; ++i) {
         const int32_t* dispt = block->popTable[i].dispt;
         const int64_t v = dispt ? dispt[0] : -1;
-        if (type == 23) {
+        if (type == ChartType::Boxplot) {
             map[i] = model::DmFirstLayer() / 5;
         } else if (pairs) {
             map[2 * i] = v < 0 ? -1 : slot(2 * v);
@@ -96,26 +96,28 @@ std::vector<std::string> EntryLines(const LegendRec& lg) {
 double LayoutRightColumnWidth(ChartContextRec& c) {
     if (!c.legend || c.legend->shown == 0 || !c.header || !c.layout || !c.options) return 0;
     LegendRec& lg = *c.legend;
-    const int32_t type = c.header->chartType;
+    const ChartType type = c.header->chartType;
     double r = 0;
     if (lg.titleText && lg.titleLength > 0) {
         // The histogram draws only the first characters of the title.
-        const size_t most = type == 11 ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
+        const size_t most = type == ChartType::Histogram ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
         const std::string title(lg.titleText, strnlen(lg.titleText, std::min(most, static_cast<size_t>(lg.titleLength))));
         r = std::max(r, WidestInScratch(std::vector<std::string>{title}, lg.titleStyle, c) + 200.0);
     }
     if (lg.entryCount > 0) {
-        if (LayoutHasCategoryBlock(type)) RebuildEntrySeries(lg, c);
+        if (HasCategoryBlock(type)) RebuildEntrySeries(lg, c);
         // The entries' window ends 100 inside the window's right edge, where the column starts:
         // the widest entry keeps its last characters.
         r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0 + kEntriesInset);
     }
-    if (type == 11 && c.typeBlock && c.typeBlock->hist.showStats) {
+    if (type == ChartType::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",
                                                   ResText(kStringStatisticsSecond) + " +8.8E+88"};
         r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);
     }
-    if ((type == 14 || type == 22 || type == 27) && c.typeBlock && c.typeBlock->scatter.showRSquare) {
+    const bool scatter =
+        type == ChartType::Scatterplot || type == ChartType::ScatterMatrix || type == ChartType::Scatter3d;
+    if (scatter && c.typeBlock && c.typeBlock->scatter.showRSquare) {
         const std::vector<std::string> sample = {ResText(kStringFitText) + "8888.88"};
         r = std::max(r, WidestInScratch(sample, lg.entryStyle, c) + 725.0);
     }

@@ -24,11 +24,10 @@ namespace render {
 namespace {
 
 constexpr int32_t kMaxMinorTicks = 3000;
-constexpr int32_t kPanelMatrixType = 22;
 
 // The grids of a bar chart with 3-D faces lie in front of the plot.
-int32_t GridOrder(int32_t order, int32_t chartType, const ChartTypeBlockRec* block) {
-    const bool barType = chartType == 6 || chartType == 7 || chartType == 9 || chartType == 26;
+int32_t GridOrder(int32_t order, ChartType chartType, const ChartTypeBlockRec* block) {
+    const bool barType = TraitsOf(chartType).assembly == PlotAssembly::Bars;
     return barType && block && block->category.barEffect == 2 ? kAxisLineOrder : order;
 }
 
@@ -77,7 +76,7 @@ void DrawBottomTitle(ScaleAxisFields& a, const ChartHeaderRec& header, const Plo
         TextExtent("Og", 2, &w, &descent, &h, layout);
         y = a.qlabels == 1 ? layout.plotY0 - 1350 : layout.plotY0 - 75 - 1.5f * h;
     }
-    if (header.chartType != kPanelMatrixType) {
+    if (header.chartType != ChartType::ScatterMatrix) {
         TextBox box;
         for (int c = 0; c < 4; ++c) box.x[c] = x, box.y[c] = y;
         TextMeasureUnrotated(title.c_str(), length, a.ttlstyle, 0, &code, kBoxedTextMargin, x, y, box.x, box.y,
@@ -321,11 +320,11 @@ void ScaleAxisInsertLine(int32_t* keyCell, const StyleItemRec& style, double x) 
     gfx::CloseSegment();
 }
 
-void ScaleAxisDrawRefLinesLeft(ScaleAxisFields& a, const PlotLayoutRec& layout, int32_t) {
+void ScaleAxisDrawRefLinesLeft(ScaleAxisFields& a, const PlotLayoutRec& layout, ChartType) {
     ScaleAxisDrawValueRefLines(a, layout, false);
 }
 
-void ScaleAxisDrawRefLinesBottom(ScaleAxisFields& a, const PlotLayoutRec& layout, int32_t) {
+void ScaleAxisDrawRefLinesBottom(ScaleAxisFields& a, const PlotLayoutRec& layout, ChartType) {
     ScaleAxisDrawValueRefLines(a, layout, true);
 }
 

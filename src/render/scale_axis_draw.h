@@ -44,8 +44,8 @@ void ScaleAxisDrawBottom(ChartContextRec& context);
 // vertical line at x (-1 left, 1 right).
 void ScaleAxisInsertLine(int32_t* keyCell, const StyleItemRec& style, double x);
 // The reference lines of the left and the bottom axis, at their values inside smin..smax.
-void ScaleAxisDrawRefLinesLeft(ScaleAxisFields& axis, const PlotLayoutRec& layout, int32_t chartType);
-void ScaleAxisDrawRefLinesBottom(ScaleAxisFields& axis, const PlotLayoutRec& layout, int32_t chartType);
+void ScaleAxisDrawRefLinesLeft(ScaleAxisFields& axis, const PlotLayoutRec& layout, ChartType chartType);
+void ScaleAxisDrawRefLinesBottom(ScaleAxisFields& axis, const PlotLayoutRec& layout, ChartType chartType);
 // The major grid of a left axis (a logarithmic one only at labelled positions) and its minor grid.
 void ScaleAxisDrawGridLeft(const ScaleAxisFields& axis, const PlotLayoutRec& layout, const float* positions,
                            int32_t order);

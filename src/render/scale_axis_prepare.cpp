@@ -31,8 +31,8 @@ bool Recompute(int32_t state) { return state == kStateRecompute; }
 
 // Spreads recompute states of a scale axis; the horizontal axis follows the
 // scale axis for chart type 4 when it is given.
-void StatesFromChanges(ScaleAxisFields& axis, HorizAxisRec* horiz, int32_t chartType, AnnotationsRec* annotations) {
-    const bool linked = horiz && chartType == 4;
+void StatesFromChanges(ScaleAxisFields& axis, HorizAxisRec* horiz, ChartType chartType, AnnotationsRec* annotations) {
+    const bool linked = horiz && chartType == ChartType::Type4;
     if (Recompute(axis.typestate)) {
         axis.rangestate = axis.gridstate = axis.tickstate = axis.mingridstate = axis.mintickstate = kStateRecompute;
         AnnotationItemsSetState(annotations, kStateRecompute);
@@ -48,7 +48,7 @@ void StatesFromChanges(ScaleAxisFields& axis, HorizAxisRec* horiz, int32_t chart
 
 // The steps shared by the scale axis and the horizontal axis after the state propagation.
 template <typename Axis, typename BuildTicks>
-void PrepareAxis(ChartContextRec& context, Axis& axis, int32_t chartType, double dataMin, double dataMax,
+void PrepareAxis(ChartContextRec& context, Axis& axis, ChartType chartType, double dataMin, double dataMax,
                  int32_t* errorCell, BuildTicks buildTicks) {
     if (Recompute(axis.typestate)) axis.typestate = kStateToDraw;
     if (Recompute(axis.rangestate))
@@ -75,13 +75,13 @@ bool IsWhole(double q) { return std::trunc(q) == q; }
 int32_t ScaleAxisPrepare(ChartContextRec& context, int32_t* errorCell) {
     ScaleAxisRec* axis = context.scaleAxis;
     if (!axis || !context.header) return 0;
-    const int32_t chartType = context.header->chartType;
+    const ChartType chartType = context.header->chartType;
     StatesFromChanges(*axis, context.horizAxis, chartType, context.annotations);
     PrepareAxis(context, *axis, chartType, axis->datamin, axis->datamax, errorCell, ScaleBuildTicks);
     return PrepareResult(errorCell);
 }
 
-int32_t HorizAxisPrepare(ChartContextRec& context, int32_t chartType, int32_t* errorCell) {
+int32_t HorizAxisPrepare(ChartContextRec& context, ChartType chartType, int32_t* errorCell) {
     if (*errorCell != 0) return *errorCell;
     HorizAxisRec* axis = context.horizAxis;
     if (!axis) return 0;
@@ -118,7 +118,7 @@ int32_t ScaleAxisPrepareCategory(ScaleAxisRec* d, const ScaleAxisRec* main, doub
         d->smin = static_cast<float>(*tickLow);
         d->smax = static_cast<float>(*tickHigh);
         if (d->scaletype == kScaleLog) status = ScaleDerivedLogLabels(d);
-        else ScaleBuildTicks(d, 0, &status);
+        else ScaleBuildTicks(d, ChartType::Line, &status);
         d->smin = smin;
         d->smax = smax;
         d->labstate = kStateToDraw;
@@ -130,7 +130,7 @@ int32_t ScaleAxisPrepareCategory(ScaleAxisRec* d, const ScaleAxisRec* main, doub
     return status;
 }
 
-void ScaleValidateAxis(int32_t chartType, int32_t* rangestate, int32_t* scaletype, float* smax, float* smin,
+void ScaleValidateAxis(ChartType chartType, int32_t* rangestate, int32_t* scaletype, float* smax, float* smin,
                        float* sinc, float* sminor, double dataMin, double dataMax, int32_t majorShown,
                        int32_t minorShown) {
     (void)chartType;

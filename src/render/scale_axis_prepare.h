@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace render {
 
 struct ChartContextRec;
@@ -18,7 +20,7 @@ struct HistAxisRec;
 int32_t ScaleAxisPrepare(ChartContextRec& context, int32_t* errorCell);
 // Prepare step of component 5 (the horizontal axis); nothing when the error
 // cell is already set (answers it then). Same answer as ScaleAxisPrepare.
-int32_t HorizAxisPrepare(ChartContextRec& context, int32_t chartType, int32_t* errorCell);
+int32_t HorizAxisPrepare(ChartContextRec& context, ChartType chartType, int32_t* errorCell);
 
 // Prepare step of the category charts' derived right-hand axis from the main
 // axis; *tickLow and *tickHigh receive the derived tick range. Answers 0, or
@@ -33,7 +35,7 @@ void ScaleAxisCopyRecomputeStates(ScaleAxisRec* derived, const ScaleAxisRec* mai
 // range that is empty or not finite becomes the nice range of the data (its
 // increment too when major ticks or grid are shown); with minor ticks or grid
 // shown the increments are then made consistent.
-void ScaleValidateAxis(int32_t chartType, int32_t* rangestate, int32_t* scaletype, float* smax, float* smin,
+void ScaleValidateAxis(ChartType chartType, int32_t* rangestate, int32_t* scaletype, float* smax, float* smin,
                        float* sinc, float* sminor, double dataMin, double dataMax, int32_t majorShown,
                        int32_t minorShown);
 

@@ -100,7 +100,7 @@ void WalkLogTicks(int32_t loMantissa, int32_t loExponent, int32_t ticks, Visit v
 // Writes the logarithmic labels into a block of enough fields; each value v
 // is shown as r v + d. Answers the number of fields taken.
 int32_t WriteLogLabels(char* block, int32_t loM, int32_t loE, int32_t ticks, double r, double d, double factor,
-                       int32_t format, char lead, char trail, int32_t chartType) {
+                       int32_t format, char lead, char trail, ChartType chartType) {
     int32_t taken = 0;
     WalkLogTicks(loM, loE, ticks, [&](int32_t m, int32_t e) {
         if (!ScaleLogTickLabelled(m, ticks)) return;
@@ -126,11 +126,11 @@ void DerivedMapping(const ScaleAxisRec& axis, double* r, double* d) {
     if (!std::isfinite(*d)) *d = 0.0;
 }
 
-int32_t BuildTicks(ScaleAxisFields& axis, char lead, char trail, int32_t chartType, int32_t* errorCell, int32_t n,
+int32_t BuildTicks(ScaleAxisFields& axis, char lead, char trail, ChartType chartType, int32_t* errorCell, int32_t n,
                    const TickCountReports& reports) {
     if (n != axis.labcount) {
-        const int32_t code = chartType == 14                    ? reports.scatter
-                             : chartType == 2 || chartType == 4 ? reports.types2And4
+        const int32_t code = chartType == ChartType::Scatterplot                    ? reports.scatter
+                             : chartType == ChartType::Type2 || chartType == ChartType::Type4 ? reports.types2And4
                                                                 : reports.plain;
         ChartReportError(code, 0, kReportLevel);
     }
@@ -176,8 +176,8 @@ int32_t ScaleLogTickCount(double lo, double hi) {
     return LabelledTicks(loM, ScaleLogTotalTicks(loM, loE, hiM, hiE));
 }
 
-int32_t ScaleLogLabelFilter(int32_t mantissa, int32_t tickCount, int32_t chartType) {
-    if (chartType == 22 || tickCount < kLogFilterThresholds[0]) return 1;
+int32_t ScaleLogLabelFilter(int32_t mantissa, int32_t tickCount, ChartType chartType) {
+    if (chartType == ChartType::ScatterMatrix || tickCount < kLogFilterThresholds[0]) return 1;
     if (tickCount < kLogFilterThresholds[1]) return mantissa == 1 || mantissa % 2 == 0 ? 1 : 0;
     if (tickCount < kLogFilterThresholds[2]) return mantissa >= 1 && mantissa <= 5 ? 1 : 0;
     if (tickCount < kLogFilterThresholds[3]) return mantissa == 1 || mantissa == 5 ? 1 : 0;
@@ -185,13 +185,13 @@ int32_t ScaleLogLabelFilter(int32_t mantissa, int32_t tickCount, int32_t chartTy
 }
 
 void ScaleLinearLabels(double lo, double hi, double increment, int32_t decimals, char** labels, int32_t* size,
-                       int32_t* count, int32_t chartType, int32_t* errorCell, double factor, int32_t format,
+                       int32_t* count, ChartType chartType, int32_t* errorCell, double factor, int32_t format,
                        char lead, char trail) {
     if (!LinearLabels(lo, hi, increment, decimals, labels, size, count, factor, format, lead, trail, true)) {
         ReportNoBlock(errorCell);
         return;
     }
-    if (chartType == 10 && *count > 0) {
+    if (chartType == ChartType::Type10 && *count > 0) {
         int32_t status = 0;
         ScaleLabelsMirror(labels, size, count, kTickLabelWidth, &status, errorCell);
     }
@@ -208,7 +208,7 @@ int32_t ScaleTickLabels(double lo, double hi, double increment, int32_t decimals
 
 void ScaleLogLabels(int32_t loMantissa, int32_t loExponent, int32_t hiMantissa, int32_t hiExponent, char** labels,
                     int32_t* size, int32_t* count, int32_t* errorCell, double factor, int32_t format, char lead,
-                    char trail, int32_t chartType) {
+                    char trail, ChartType chartType) {
     const int32_t ticks = ScaleLogTotalTicks(loMantissa, loExponent, hiMantissa, hiExponent);
     *count = 0;
     int32_t status = 0;
@@ -235,7 +235,7 @@ int32_t ScaleDerivedLogLabels(ScaleAxisRec* axis) {
     double r, d;
     DerivedMapping(*axis, &r, &d);
     axis->labcount = WriteLogLabels(axis->labtext, loM, loE, ticks, r, d, axis->scalefactor, axis->labfmt2,
-                                    axis->leadch, axis->trailch, 0);
+                                    axis->leadch, axis->trailch, ChartType::Line);
     return 0;
 }
 
@@ -264,16 +264,16 @@ void ScaleLabelsMirror(char** labels, int32_t* size, int32_t* count, int32_t wid
     *count = static_cast<int32_t>(entries);
 }
 
-int32_t ScaleBuildTicks(ScaleAxisRec* axis, int32_t chartType, int32_t* errorCell) {
+int32_t ScaleBuildTicks(ScaleAxisRec* axis, ChartType chartType, int32_t* errorCell) {
     int32_t n = axis->scaletype == 2
                     ? ScaleLogTickCount(axis->smin, axis->smax)
                     : CountFrom(std::trunc((static_cast<double>(axis->smax) - axis->smin) / axis->sinc + kCountRounding));
-    if (chartType == 10) n = 2 * n - 1;
+    if (chartType == ChartType::Type10) n = 2 * n - 1;
     return BuildTicks(*axis, axis->leadch, axis->trailch, chartType, errorCell, n,
                       {kReportTickCount, kReportTickCountScatter, kReportTickCountTypes2And4});
 }
 
-int32_t HorizAxisBuildTicks(HorizAxisRec* axis, int32_t chartType, int32_t* errorCell) {
+int32_t HorizAxisBuildTicks(HorizAxisRec* axis, ChartType chartType, int32_t* errorCell) {
     const int32_t n =
         axis->scaletype == 2
             ? ScaleLogTickCount(axis->smin, axis->smax)

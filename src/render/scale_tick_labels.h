@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace render {
 
 struct ScaleAxisFields;
@@ -19,10 +21,10 @@ constexpr int32_t kTickLabelWidth = 20;
 // reported (8227; 8231 for chart type 14, 8233 for chart types 2 and 4). No
 // block for the labels sets *errorCell to 9 and labcount to 0. Answers
 // *errorCell.
-int32_t ScaleBuildTicks(ScaleAxisRec* axis, int32_t chartType, int32_t* errorCell);
+int32_t ScaleBuildTicks(ScaleAxisRec* axis, ChartType chartType, int32_t* errorCell);
 // The same for the second scale axis (reports 8227, 8232, 8234; no mirrored
 // labels).
-int32_t HorizAxisBuildTicks(HorizAxisRec* axis, int32_t chartType, int32_t* errorCell);
+int32_t HorizAxisBuildTicks(HorizAxisRec* axis, ChartType chartType, int32_t* errorCell);
 
 // Labels lo, lo + increment, ..., hi (the last one exactly hi) formatted with
 // the decimals, factor, format code and leading and trailing characters into
@@ -31,7 +33,7 @@ int32_t HorizAxisBuildTicks(HorizAxisRec* axis, int32_t chartType, int32_t* erro
 // and finite, or a range that gives no tick, gives no labels (*count 0, the
 // old block kept). No block: *errorCell = 9, *count = 0.
 void ScaleLinearLabels(double lo, double hi, double increment, int32_t decimals, char** labels, int32_t* size,
-                       int32_t* count, int32_t chartType, int32_t* errorCell, double factor, int32_t format,
+                       int32_t* count, ChartType chartType, int32_t* errorCell, double factor, int32_t format,
                        char lead, char trail);
 
 // ScaleLinearLabels for callers outside the prepare pass: without the exact
@@ -47,7 +49,7 @@ int32_t ScaleTickLabels(double lo, double hi, double increment, int32_t decimals
 // *errorCell = 9, *count = 0.
 void ScaleLogLabels(int32_t loMantissa, int32_t loExponent, int32_t hiMantissa, int32_t hiExponent, char** labels,
                     int32_t* size, int32_t* count, int32_t* errorCell, double factor, int32_t format, char lead,
-                    char trail, int32_t chartType);
+                    char trail, ChartType chartType);
 
 // The logarithmic labels of a derived axis: each value v shown as r v + d
 // from the axis's derived pairs, filtered as chart type 0. Answers 0, or 9
@@ -61,7 +63,7 @@ int32_t ScaleLogTotalTicks(int32_t loMantissa, int32_t loExponent, int32_t hiMan
 int32_t ScaleLogTickCount(double lo, double hi);
 // 1 when the tick of the mantissa gets a text among tickCount ticks; always
 // for chart type 22.
-int32_t ScaleLogLabelFilter(int32_t mantissa, int32_t tickCount, int32_t chartType);
+int32_t ScaleLogLabelFilter(int32_t mantissa, int32_t tickCount, ChartType chartType);
 
 // Replaces the n labels by the 2n - 1 labels n-1, ..., 1, 0, 1, ..., n-1 (the
 // axes of chart type 10 run from the middle to both sides). No block:

@@ -23,12 +23,12 @@ double Percent(int32_t value, int32_t most) {
     return (value > most ? most : value) / 100.0;
 }
 
-bool IsBarType(int32_t chartType, const CategoryTypeBlockRec* block) {
-    switch (chartType) {
-        case 6: case 7: case 8: case 9: case 10: case 11: case 23: case 24: case 25: return true;
-        case 26: return block && (block->barExtent > 0 || block->mixedBarWord != 0);
-        default: return false;
-    }
+bool IsBarType(ChartType chartType, const CategoryTypeBlockRec* block) {
+    constexpr ChartTypeSet kBarTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
+                                     ChartType::Type10, ChartType::Histogram, ChartType::Boxplot, ChartType::Type24,
+                                     ChartType::Type25};
+    if (chartType == ChartType::Mixed) return block && (block->barExtent > 0 || block->mixedBarWord != 0);
+    return kBarTypes.Has(chartType);
 }
 
 const CategoryTypeBlockRec* Category(const ChartTypeBlockRec* block) { return block ? &block->category : nullptr; }
@@ -71,21 +71,21 @@ void ScaleWidenRangeLine(const ChartTypeBlockRec* typeBlock, float* lo, float* h
 }
 
 void ScaleSlotPositions(const int32_t* nCell, int32_t orientation, int32_t endMode, float* positions,
-                        int32_t chartType, double lo, double hi, const ChartTypeBlockRec* typeBlock) {
+                        ChartType chartType, double lo, double hi, const ChartTypeBlockRec* typeBlock) {
     const int32_t n = *nCell;
     if (n < 1) return;
     const CategoryTypeBlockRec* block = Category(typeBlock);
     double step;
     if (endMode == kSlotsOnEnds || !IsBarType(chartType, block)) {
         if (endMode == kSlotsOnEnds) {
-            if ((chartType == 7 || chartType == 26) && block && block->scaleToPercent != 0 &&
+            if ((chartType == ChartType::StackedBars || chartType == ChartType::Mixed) && block && block->scaleToPercent != 0 &&
                 block->barEffect != kBarEffectFlat) {
                 float l = static_cast<float>(lo), h = static_cast<float>(hi);
                 ScaleWidenRangeLine(typeBlock, &l, &h);
                 lo = l;
                 hi = h;
             }
-        } else if ((chartType == 0 || chartType == 26) && block && block->dropLinesShown != 0 &&
+        } else if ((chartType == ChartType::Line || chartType == ChartType::Mixed) && block && block->dropLinesShown != 0 &&
                    model::DataCountMatchingRows(kDisplayTypeLine) > 1) {
             const double inset = kDropLineInset * (hi - lo) / 2.0;
             lo += inset;

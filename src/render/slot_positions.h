@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace render {
 
 union ChartTypeBlockRec;
@@ -18,7 +20,7 @@ constexpr int32_t kSlotsOnEnds = 1;
 // ScaleWidenRange). Nothing is written for *n below 1; negative margins and
 // spaces count as 0 and a bar margin as at most 100%. block may be null (no
 // bar settings).
-void ScaleSlotPositions(const int32_t* n, int32_t orientation, int32_t endMode, float* positions, int32_t chartType,
+void ScaleSlotPositions(const int32_t* n, int32_t orientation, int32_t endMode, float* positions, ChartType chartType,
                         double lo, double hi, const ChartTypeBlockRec* block);
 
 // Narrows the range by the share of the bar depth of a 3-D bar chart: at the

@@ -108,7 +108,7 @@ void TextDrawBlockDefault(const char* text, int32_t length, TextStyleRec& style,
                          *current.layout, *current.options);
 }
 
-void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, int32_t chartType, double anchorY,
+void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, ChartType chartType, double anchorY,
                    double xLeft, double xRight, const PlotLayoutRec& layout, const ChartOptionsRec& options) {
     double x = xLeft;
     int32_t code = 1;
@@ -132,7 +132,7 @@ void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, int3
     CloseTextSegment(*keyCell);
 }
 
-void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int32_t chartType) {
+void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, ChartType chartType) {
     float x0 = boxX[0], x1 = boxX[3];
     float y0 = boxY[0], y1 = boxY[1];
     const float px0 = layout.plotX0, px1 = layout.plotX1;
@@ -140,7 +140,7 @@ void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int
     if (layout.winX0 >= x0) x0 = layout.winX0 + 100;
     if (x1 >= layout.winX1) x1 = layout.winX1 - 100;
     if (x1 <= px1) x1 = px1;
-    if (chartType == 22) {
+    if (chartType == ChartType::ScatterMatrix) {
         if (x1 >= px1) x1 = px1;
         if (px0 >= x0) x0 = px0;
     }
@@ -157,7 +157,7 @@ void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int
     boxY[0] = boxY[3] = y0;
 }
 
-void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, int32_t chartType, int32_t side,
+void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, ChartType chartType, int32_t side,
                     double anchorX, double yLow, double yHigh, const PlotLayoutRec& layout,
                     const ChartOptionsRec& options) {
     const bool right = side == 2;
@@ -201,7 +201,7 @@ void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, int
     CloseTextSegment(*keyCell);
 }
 
-void TextFramedSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int32_t chartType) {
+void TextFramedSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, ChartType chartType) {
     float x0 = boxX[0], x1 = boxX[2];
     float y0 = boxY[0], y1 = boxY[2];
     const float py0 = layout.plotY0, py1 = layout.plotY1;
@@ -209,7 +209,7 @@ void TextFramedSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, 
     if (y0 >= py0) y0 = py0;
     if (y1 >= layout.winY1) y1 = layout.winY1 - 100;
     if (layout.winY0 >= y0) y0 = layout.winY0 + 100;
-    if (chartType == 22) {
+    if (chartType == ChartType::ScatterMatrix) {
         if (py0 >= y0) y0 = py0;
         if (y1 >= py1) y1 = py1;
     }

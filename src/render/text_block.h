@@ -36,7 +36,7 @@ void TextDrawBlockDefault(const char* text, int32_t length, TextStyleRec& style,
 
 // A horizontal one-line text (NUL-terminated) between xLeft and xRight, placed by the style's
 // justification, in its own clear sub-window; the segment's key goes into *keyCell.
-void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, int32_t chartType, double anchorY,
+void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, ChartType chartType, double anchorY,
                    double xLeft, double xRight, const PlotLayoutRec& layout, const ChartOptionsRec& options);
 // Frame off, the sub-window of the rectangle x0..x1 by y0..y1 of layout units (each edge as
 // x / winX1 x 2 - 1 or y / winY1 x 2 - 1), a clear pattern and a camera stretched over the same
@@ -44,14 +44,14 @@ void TextDrawBoxed(const char* text, TextStyleRec& style, int32_t* keyCell, int3
 void SetClearSubWindow(float x0, float x1, float y0, float y1, const PlotLayoutRec& layout);
 // Window, frame, pattern and camera of the open segment for a boxed text; the adjusted left,
 // right and bottom are written back into the box.
-void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int32_t chartType);
+void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, ChartType chartType);
 
 // A vertical one-line text between yLow and yHigh, turned by 270 degrees for side 2 and by 90 for
 // any other side, in its own clear sub-window of at least 100 x 100 units.
-void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, int32_t chartType, int32_t side,
+void TextDrawFramed(const char* text, TextStyleRec& style, int32_t* keyCell, ChartType chartType, int32_t side,
                     double anchorX, double yLow, double yHigh, const PlotLayoutRec& layout,
                     const ChartOptionsRec& options);
-void TextFramedSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, int32_t chartType);
+void TextFramedSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, ChartType chartType);
 
 // Cuts the NUL-terminated text at the position: *head gets the first part, *tail the rest, as
 // engine-pool copies; a cut at or beyond the end gives the text itself as head and no tail; both

@@ -82,15 +82,15 @@ double TitleRoomRight(const PlotLayoutRec& layout, double plotRight) {
 
 }  // namespace
 
-void TextBlockSetDefaults(TextBlockRec& block, int32_t chartType) {
-    const bool centred = chartType == 8 || chartType == 12 || chartType == 13;
+void TextBlockSetDefaults(TextBlockRec& block, ChartType chartType) {
+    const bool centred = chartType == ChartType::Type8 || chartType == ChartType::Pie || chartType == ChartType::Type13;
     for (int i = 0; i < 5; ++i) {
         block.line[i].style = MakeTextStyle(kLineDefaults[i]);
         if (centred) block.line[i].style.justification = 1;
     }
 }
 
-void TextBlockInitDefaults(TextBlockRec& block, int32_t chartType) {
+void TextBlockInitDefaults(TextBlockRec& block, ChartType chartType) {
     TextBlockSetDefaults(block, chartType);
     for (TextLineRec& line : block.line) line.state = kStateToDraw;
 }
@@ -101,7 +101,7 @@ void TextBlockUpdateStates(TextBlockRec& block, int32_t redrawAll) {
     for (TextLineRec& line : block.line) line.state = kStateToDraw;
 }
 
-void TextBlockDraw(TextBlockRec& block, int32_t chartType, int32_t redrawAll, int32_t placementFlag,
+void TextBlockDraw(TextBlockRec& block, ChartType chartType, int32_t redrawAll, int32_t placementFlag,
                    PlotLayoutRec& layout, const ChartOptionsRec& options) {
     const double x0 = std::trunc(layout.winX1 * layout.plotFracX0);
     const double x1 = std::trunc(layout.winX1 * layout.plotFracX1);
@@ -116,7 +116,7 @@ void TextBlockDraw(TextBlockRec& block, int32_t chartType, int32_t redrawAll, in
         if (line.state != kStateToDraw) continue;
         if (ceiling > 0 && line.style.textSize > ceiling) line.style.textSize = ceiling;
         float y = placementFlag ? LayoutLineY(i, layout) : FixedLineY(block, i, layout);
-        if (chartType == 10 && i < 3) y += 300;
+        if (chartType == ChartType::Type10 && i < 3) y += 300;
         if (i == 0) TextApplyFont(line.style, options);
         TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &kLineMinSize,
                           kLineFitMargin, x0, x1, layout.winX0, TitleRoomRight(layout, x1), layout, options);

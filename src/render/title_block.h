@@ -17,16 +17,16 @@ inline constexpr int32_t kTitleLineMax = 81;
 std::string TitleTextCopy(const char* text, int32_t length);
 
 // The style defaults of the five lines; chart types 8, 12 and 13 centre every line.
-void TextBlockSetDefaults(TextBlockRec& block, int32_t chartType);
+void TextBlockSetDefaults(TextBlockRec& block, ChartType chartType);
 // Compute pass of the titles: the defaults, then every line to be drawn (state 1).
-void TextBlockInitDefaults(TextBlockRec& block, int32_t chartType);
+void TextBlockInitDefaults(TextBlockRec& block, ChartType chartType);
 // Line 1 is drawn again whenever line 2 is; with redrawAll 1 every line is.
 void TextBlockUpdateStates(TextBlockRec& block, int32_t redrawAll);
 
 // Draw pass of the titles: every line in state 1 is drawn anew at its layout position (or its
 // fixed position when placementFlag is 0), with the size caps of fitting mode 1 applied for the
 // drawing only; the lines end in state 2.
-void TextBlockDraw(TextBlockRec& block, int32_t chartType, int32_t redrawAll, int32_t placementFlag,
+void TextBlockDraw(TextBlockRec& block, ChartType chartType, int32_t redrawAll, int32_t placementFlag,
                    PlotLayoutRec& layout, const ChartOptionsRec& options);
 // Draws one line between x0 and x1 at *y in a new clear sub-window (the old segment is deleted
 // first; an empty line only loses it). With fitFlag the style is first fitted to the range that

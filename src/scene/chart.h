@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
 #include "scene/chart_exchange_records.h"
 #include "scene/chart_interfaces.h"
 #include "scene/composite_element.h"
@@ -38,6 +39,9 @@ public:
     // Takes the context over (null: a chart without context, which MakeChart refuses); counts the
     // use of the current data matrix, whose handle goes into the context.
     Chart(int16_t subtype, int32_t window, render::ChartContextRec* context, const char* name);
+    // The same with the chart type's number as the first subtype.
+    Chart(render::ChartType type, int32_t window, render::ChartContextRec* context, const char* name)
+        : Chart(static_cast<int16_t>(render::ChartTypeToInt(type)), window, context, name) {}
     ~Chart() override;
 
     // ---- element operations
@@ -125,8 +129,9 @@ public:
     virtual int16_t CanSetLineOption() { return 0; }
     virtual int16_t GetLineOption() { return 0; }
     virtual void SetLineOption(int16_t /*option*/) {}
-    // The share of its window's text scale that the chart draws its texts at; whoever sets the
-    // texts of a drawn chart to a new scale sets them to the scale times this share.
+    // The share of its window's text scale that the chart draws the texts of its plot and legend
+    // at (its titles and footnotes take the whole scale); whoever sets the texts of a drawn chart
+    // to a new scale sets those of its plot and legend to the scale times this share.
     virtual float TextShare() const { return 1.0f; }
     // Deletes the old common parts, then creates the four anew on the context's records.
     virtual void CreateParts();

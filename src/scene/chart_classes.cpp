@@ -5,26 +5,26 @@
 namespace scene {
 namespace {
 
-std::map<int32_t, ChartClassMaker>& Table() {
-    static std::map<int32_t, ChartClassMaker> table;
+std::map<render::ChartType, ChartClassMaker>& Table() {
+    static std::map<render::ChartType, ChartClassMaker> table;
     return table;
 }
 
 }  // namespace
 
-void RegisterChartClass(int32_t chartType, ChartClassMaker make) {
+void RegisterChartClass(render::ChartType chartType, ChartClassMaker make) {
     if (make)
         Table()[chartType] = make;
     else
         Table().erase(chartType);
 }
 
-ChartClassMaker ChartClassOf(int32_t chartType) {
+ChartClassMaker ChartClassOf(render::ChartType chartType) {
     auto it = Table().find(chartType);
     return it == Table().end() ? nullptr : it->second;
 }
 
-Chart* MakeChartOfType(int32_t chartType, int32_t window, const char* name) {
+Chart* MakeChartOfType(render::ChartType chartType, int32_t window, const char* name) {
     ChartClassMaker make = ChartClassOf(chartType);
     return make ? make(chartType, window, name) : nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace scene {
 
 class Chart;
@@ -12,14 +14,14 @@ class Chart;
 // Makes the chart of a type for a window, named after its source, on a new context for the current
 // data matrix; null when it cannot be made. The chart type is passed so that one class can serve
 // several types (the category chart takes it as its subtype).
-using ChartClassMaker = Chart* (*)(int32_t chartType, int32_t window, const char* name);
+using ChartClassMaker = Chart* (*)(render::ChartType chartType, int32_t window, const char* name);
 
 // Registers (or replaces) the class of a chart type; a null maker removes it.
-void RegisterChartClass(int32_t chartType, ChartClassMaker make);
+void RegisterChartClass(render::ChartType chartType, ChartClassMaker make);
 // The class of a chart type; null when none is registered.
-ChartClassMaker ChartClassOf(int32_t chartType);
+ChartClassMaker ChartClassOf(render::ChartType chartType);
 // Constructs the chart of a type; null when the type has no class or its constructor failed.
-Chart* MakeChartOfType(int32_t chartType, int32_t window, const char* name);
+Chart* MakeChartOfType(render::ChartType chartType, int32_t window, const char* name);
 // Forgets every registration (tests).
 void ClearChartClasses();
 

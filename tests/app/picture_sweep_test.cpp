@@ -216,18 +216,55 @@ TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
         if (named && !chartText) ++cities;
     }
     EXPECT_GE(cities, 12);
+    // The band under the labels is as tall as the drawn labels: the axis title follows the lowest.
+    const gfx::DrawnText* title = FindText(texts, "City");
+    ASSERT_NE(title, nullptr);
+    double lowest = 0;
+    for (const gfx::DrawnText& t : texts)
+        if (&t != title && t.bottom < title->top + 1) lowest = std::max(lowest, t.bottom);
+    EXPECT_LT(title->top - lowest, 0.04 * 600);
+}
+
+// The 3-D charts' titles stand as large as those of the flat charts at the same picture size.
+TEST_F(PictureSweep, ThreeDimensionalChartsTitleAsTheFlatChartsDo) {
+    for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}, Size{600, 900}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        const gfx::DrawnText* flat = nullptr;
+        const std::vector<gfx::DrawnText> bars = Check(classic_[1], s, "sweep.png");
+        flat = FindText(bars, "70 US cities");
+        const std::vector<gfx::DrawnText> phones = Check(classic_[4], s, "sweep.png");
+        const gfx::DrawnText* threeD = FindText(phones, "thousands");
+        ASSERT_TRUE(flat && threeD);
+        EXPECT_NEAR(threeD->bottom - threeD->top, flat->bottom - flat->top, 0.1 * (flat->bottom - flat->top));
+    }
+}
+
+// How far apart two drawn texts' bounds stand, 0 where they meet.
+double Apart(const gfx::DrawnText& a, const gfx::DrawnText& b) {
+    return std::max({0.0, a.left - b.right, b.left - a.right, a.top - b.bottom, b.top - a.bottom});
 }
 
 // A 3-D bar chart of 7 x 5 named cells turned four ways: every axis title and label whole and
-// apart at the sizes a reader looks at.
+// apart at the sizes a reader looks at, and each floor title beside the labels of its axis.
 TEST_F(PictureSweep, TurnedThreeDimensionalBarsKeepTheirTextsApart) {
     const int32_t phones = classic_[4];
     const int32_t turns[][3] = {{0, 0, 0}, {30, -40, 0}, {20, 60, 0}, {-20, 30, 0}};
+    const std::vector<std::string> years = {"1951", "1956", "1957", "1958", "1959", "1960", "1961"};
+    const std::vector<std::string> regions = {"Europe", "Asia", "S.Amer", "Oceania", "Africa"};
     for (const auto& turn : turns)
-        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}}) {
+        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 600}, Size{600, 900}}) {
             SCOPED_TRACE("turn " + std::to_string(turn[0]) + "," + std::to_string(turn[1]) + "," +
                          std::to_string(turn[2]) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
-            Check(phones, s, "sweep.png", turn);
+            const std::vector<gfx::DrawnText> texts = Check(phones, s, "sweep.png", turn);
+            for (const auto& [title, labels] : {std::pair{"Year", &years}, std::pair{"Population group", &regions}}) {
+                const gfx::DrawnText* t = FindText(texts, title);
+                ASSERT_NE(t, nullptr) << title;
+                double nearest = 1e300;
+                for (const gfx::DrawnText& l : texts)
+                    if (std::find(labels->begin(), labels->end(), l.text) != labels->end())
+                        nearest = std::min(nearest, Apart(*t, l));
+                EXPECT_LT(nearest, 0.06 * std::min(s.w, s.h)) << title;
+            }
         }
 }
 

@@ -40,13 +40,17 @@ protected:
 };
 
 TEST_F(RangeClassRoad, EachSampleDataSetIsDrawnByItsClass) {
+    using T = render::ChartType;
     struct Case {
-        int32_t dataSet, type, family, subtype;
-    } cases[] = {{6, 3, 1, 2}, {7, 9, 1, 1}, {8, 24, 1, 4}, {9, 25, 1, 3}, {12, 23, 1, 5}};
+        int32_t dataSet;
+        render::ChartType type;
+        int32_t family, subtype;
+    } cases[] = {{6, T::PairedLines, 1, 2}, {7, T::RangeBars, 1, 1}, {8, T::Type24, 1, 4},
+                 {9, T::Type25, 1, 3},      {12, T::Boxplot, 1, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataSet);
         std::string drawn;
-        int32_t type = -1;
+        render::ChartType type = render::ChartType::Line;
         int16_t family = -1, subtype = -1;
         bool rangeClass = false;
         app::RenderRequest request;

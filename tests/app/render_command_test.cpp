@@ -12,6 +12,7 @@
 #include "model/attr_set.h"
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
+#include "support/classic_data_sets.h"
 #include "support/picture_compare.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
@@ -78,6 +79,24 @@ TEST_F(RenderCommand, SampleChartsMatchTheirReferencePictures) {
         ASSERT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find("wrote " + out), std::string::npos) << r.out;
         ExpectReferencePicture(c.name);
+    }
+}
+
+// Classic public data sets as a reader takes them in: a pie of 48 slices, bars over 70 named
+// categories, a long title over its subtitle, a 4 x 4 scatterplot matrix, 3-D bars of 7 x 5
+// named cells, a one-group 3-D scatterplot and paired lines with their band.
+TEST_F(RenderCommand, TheClassicDataSetsMatchTheirReferencePictures) {
+    support::HostDataFile file;
+    for (const support::DataSet& d : support::ClassicDataSets()) file.AddDataSet(d);
+    support::WriteBytes(here_.File("classic.hdf"), file.Build());
+    const char* names[] = {"classic_islands_pie", "classic_precipitation_bars", "classic_virginia_deaths",
+                           "classic_cars_matrix", "classic_telephones_bar3d", "classic_cars_scatter3d",
+                           "classic_lung_deaths_pairs"};
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(names[n - 1]);
+        const std::string out = std::string(names[n - 1]) + ".png";
+        ASSERT_EQ(Run("render classic.hdf " + std::to_string(n) + " -o " + out).status, 0);
+        ExpectReferencePicture(names[n - 1]);
     }
 }
 
@@ -447,7 +466,7 @@ TEST_F(RenderCommand, PickNamesThePartsOfEveryFamily) {
                  {"3 500 300", "1: ScatterPlot > ScatterSubgroupElement "},
                  {"4 500 300", "1: HistPlot > HistBarsElement > FillElement "},
                  {"7 500 300", "1: Type9Plot > BarSeriesElement 2 > SelectionGroup\n"},
-                 {"19 580 300", "1: Bar3dFrame side faces 1\n"},
+                 {"19 615 380", "1: Bar3dFrame side faces 1\n"},
                  {"19 418 515", "1: Bar3dLabelList > TextElement3d "},
                  {"19 100 20", "1: TextElement title 1\n"},
                  {"18 500 300", "1: "}};

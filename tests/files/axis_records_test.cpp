@@ -7,6 +7,7 @@
 
 #include "files/axis_file_records.h"
 #include "files_test_support.h"
+#include "render/chart_type.h"
 #include "render/ref_line_list.h"
 #include "util/memory.h"
 
@@ -40,7 +41,7 @@ protected:
     Context saved_, read_;
     // Saves a bar chart's context and reads it into a fresh one.
     void RoundTrip() {
-        saved_->header->chartType = 6;
+        saved_->header->chartType = render::ChartType::Bars;
         ASSERT_EQ(WriteChartFile(dir_.File("a.cht"), *saved_), 0);
         ASSERT_EQ(ReadChartFile(dir_.File("a.cht"), *read_), 0);
     }
@@ -134,7 +135,7 @@ TEST_F(AxisRecords, TheLabelRoomLimitsTheTickLabels) {
         a.labtext = static_cast<char*>(util::MemAlloc(20 * static_cast<size_t>(n) + 1));
         std::memset(a.labtext, 'x', 20 * static_cast<size_t>(n));
         a.labtext[20 * n] = '\0';
-        saved_->header->chartType = 6;
+        saved_->header->chartType = render::ChartType::Bars;
         EXPECT_EQ(WriteChartFile(dir_.File("n.cht"), *saved_), n == 3129 ? 0 : 9) << n;
     }
 }
@@ -148,7 +149,7 @@ TEST_F(AxisRecords, ALongTitleCannotPassTheRecordLimit) {
     a.ttllen = 6000;
     a.ttltext = static_cast<char*>(util::MemAlloc(6000));
     std::memset(a.ttltext, 't', 6000);
-    saved_->header->chartType = 6;
+    saved_->header->chartType = render::ChartType::Bars;
     EXPECT_EQ(WriteChartFile(dir_.File("t.cht"), *saved_), 9);
 }
 
@@ -157,7 +158,7 @@ TEST(AxisSingleLineForm, BecomesOneListEntry) {
     support::ScratchFolder dir;
     cf::Record scale = cf::Record(103).Attr("refItem", {3, 0, 0, 3, 2}, 1).Float("refPosition", 2.5f);
     cf::Record category = cf::Record(109).Attr("refItem", {4, 0, 0, 4, 1}, 1).Long("refCategory", 5);
-    ASSERT_TRUE(cf::WriteFile(dir.File("s.cht"), FileWith(6, {scale, category}).Build()));
+    ASSERT_TRUE(cf::WriteFile(dir.File("s.cht"), FileWith(render::ChartType::Bars, {scale, category}).Build()));
     Context c;
     ASSERT_EQ(ReadChartFile(dir.File("s.cht"), *c), 0);
     const render::ScaleAxisRec& a = *c->scaleAxis;
@@ -176,7 +177,7 @@ TEST(AxisReferenceCount, AnUnusableCountStopsTheRead) {
     for (float count : {std::numeric_limits<float>::quiet_NaN(), -1.0f, 1.0e12f}) {
         support::ScratchFolder dir;
         cf::Record scale = cf::Record(103).Attr("refItem", {}, -1).Float("refCount", count);
-        ASSERT_TRUE(cf::WriteFile(dir.File("c.cht"), FileWith(6, {scale}).Build()));
+        ASSERT_TRUE(cf::WriteFile(dir.File("c.cht"), FileWith(render::ChartType::Bars, {scale}).Build()));
         Context c;
         EXPECT_EQ(ReadChartFile(dir.File("c.cht"), *c), 9) << count;
         EXPECT_EQ(c->scaleAxis->refcount, 0);
@@ -187,8 +188,8 @@ TEST(AxisReferenceCount, MissingOrWrongFollowers) {
     support::ScratchFolder dir;
     cf::Record scale = cf::Record(103).Attr("refItem", {}, -1).Float("refCount", 2);
     cf::Record line = cf::Record(121).Attr("line", {}, 1).Double("position", 4.0);
-    ASSERT_TRUE(cf::WriteFile(dir.File("one.cht"), FileWith(6, {scale, line}).Build()));
-    ASSERT_TRUE(cf::WriteFile(dir.File("tag.cht"), FileWith(6, {scale, line, cf::Record(116)}).Build()));
+    ASSERT_TRUE(cf::WriteFile(dir.File("one.cht"), FileWith(render::ChartType::Bars, {scale, line}).Build()));
+    ASSERT_TRUE(cf::WriteFile(dir.File("tag.cht"), FileWith(render::ChartType::Bars, {scale, line, cf::Record(116)}).Build()));
     Context c, d;
     EXPECT_EQ(ReadChartFile(dir.File("one.cht"), *c), 1);
     EXPECT_EQ(c->scaleAxis->refcount, 1);

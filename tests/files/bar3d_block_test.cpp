@@ -9,7 +9,7 @@ namespace {
 
 using namespace filetest;
 
-constexpr int32_t kBar3d = 20;
+constexpr render::ChartType kBar3d = render::ChartType::Bars3d;
 
 // Face lists of n styles each, as the chart built on the data holds them; style i of list g has
 // colour 10 g + i.

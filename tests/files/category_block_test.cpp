@@ -7,6 +7,7 @@
 #include "charts/category/population_table.h"
 #include "files/type_block_table.h"
 #include "files_test_support.h"
+#include "render/chart_type.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using charts::category::PopTableRebuild;
 
 void Rebuild(render::ChartContextRec& c, int32_t n) {
     int32_t error = 0;
-    PopTableRebuild(c.typeBlock->category, n, 26, &error);
+    PopTableRebuild(c.typeBlock->category, n, render::ChartType::Mixed, &error);
     ASSERT_EQ(error, 0);
 }
 
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(CategoryBlock, FourPopulationsTravelAndRebuildAThreePopulationTable) {
-    a->header->chartType = 0;
+    a->header->chartType = render::ChartType::Line;
     Rebuild(*a, 4);
     render::CategoryTypeBlockRec& block = a->typeBlock->category;
     block.popCount = 4;
@@ -62,7 +63,7 @@ TEST_F(CategoryBlock, FourPopulationsTravelAndRebuildAThreePopulationTable) {
         EXPECT_EQ(bytes.substr(at + 377 + 284 * i, 8), std::string("\x1c\x01\0\0\x72\0\0\0", 8)) << i;
     EXPECT_EQ(bytes.substr(at + 377 + 284 * 4 + 4, 4), std::string("\x67\0\0\0", 4));
 
-    b->header->chartType = 0;
+    b->header->chartType = render::ChartType::Line;
     Rebuild(*b, 3);
     ASSERT_EQ(ReadChartFile(path, *b), 0);
     const render::CategoryTypeBlockRec& read = b->typeBlock->category;
@@ -89,7 +90,7 @@ TEST_F(CategoryBlock, FourPopulationsTravelAndRebuildAThreePopulationTable) {
 
 // A fixture-written 108 of version 9 for a chart of type 2 (no derived axis follows).
 cf::ChartFile BlockFile(const cf::Record& block, std::initializer_list<cf::Record> followers) {
-    cf::ChartFile f = FileWith(2, {cf::Record(100).Long("chartType", 2), block});
+    cf::ChartFile f = FileWith(render::ChartType::Type2, {cf::Record(100).Long("chartType", 2), block});
     for (const cf::Record& r : followers) f.Add(r);
     return f;
 }
@@ -101,7 +102,7 @@ TEST_F(CategoryBlock, StoredFieldsLandInTheTableFromTheFormat) {
     const cf::Record pop1 = cf::Record(114).Long("dtype", 4).Long("orgId", 2).Long("order", 1);
     const std::string path = dir_.File("two.cht");
     ASSERT_TRUE(cf::WriteFile(path, BlockFile(block, {pop0, pop1}).Build()));
-    b->header->chartType = 2;
+    b->header->chartType = render::ChartType::Type2;
     ASSERT_EQ(ReadChartFile(path, *b), 0);
     const render::CategoryTypeBlockRec& read = b->typeBlock->category;
     ASSERT_EQ(PopAllocated(read), 2);
@@ -136,7 +137,7 @@ TEST_F(CategoryBlock, DamagedBlocksStopTheReadWithoutHarm) {
         const std::string path = dir_.File("bad.cht");
         ASSERT_TRUE(cf::WriteFile(path, k.file.Build()));
         Context c;
-        c->header->chartType = 2;
+        c->header->chartType = render::ChartType::Type2;
         EXPECT_EQ(ReadChartFile(path, *c), k.status);
         charts::category::PopTableFree(&c->typeBlock->category);
     }
@@ -146,14 +147,14 @@ TEST_F(CategoryBlock, DamagedBlocksStopTheReadWithoutHarm) {
 // a category block, whatever its record 100 says.
 TEST_F(CategoryBlock, IsReadOnlyIntoACategoryChartsBlock) {
     const std::string path = dir_.File("pie.cht");
-    const cf::ChartFile f = FileWith(12, {cf::Record(100).Long("chartType", 2),
+    const cf::ChartFile f = FileWith(render::ChartType::Pie, {cf::Record(100).Long("chartType", 2),
                                           cf::Record(108).Long("popCount", 1).Long("storedCount", 1), cf::Record(114)});
     ASSERT_TRUE(cf::WriteFile(path, f.Build()));
-    b->header->chartType = 12;
+    b->header->chartType = render::ChartType::Pie;
     b->typeBlock->pie.slice_count = 7;
     EXPECT_EQ(ReadChartFile(path, *b), 0);
     EXPECT_EQ(b->typeBlock->pie.slice_count, 7);
-    EXPECT_EQ(files::TypeBlockChartType(), 12);
+    EXPECT_EQ(files::TypeBlockChartType(), render::ChartType::Pie);
     b->typeBlock->pie.slice_count = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files_test_support.h"
+#include "render/chart_type.h"
 #include "render/ref_line_list.h"
 #include "util/memory.h"
 
@@ -23,7 +24,7 @@ char* Copy(const std::string& s) {
 std::string SavedChart(const support::ScratchFolder& dir) {
     CurrentMatrix m(4, 3);
     Context c;
-    c->header->chartType = 6;
+    c->header->chartType = render::ChartType::Bars;
     c->textBlock->text[0] = Copy("Title");
     c->textBlock->line[0].length = 5;
     c->annotations->text[3] = Copy("note");
@@ -52,6 +53,20 @@ void ReadBytes(const support::ScratchFolder& dir, const std::string& bytes, Cont
     dir.Write("cut.cht", bytes);
     ReadChartFile(dir.File("cut.cht"), *c);
     std::remove(dir.File("cut.cht").c_str());
+}
+
+TEST(DamagedFile, AChartTypeOutsideTheTableInTheHeaderStopsTheRead) {
+    support::ScratchFolder dir;
+    std::string bytes = SavedChart(dir);
+    for (int32_t type : {-1, 28, 99}) {
+        for (int k = 0; k < 4; ++k)
+            bytes[files::kHeaderChartTypeAt + k] = static_cast<char>(static_cast<uint32_t>(type) >> (8 * k));
+        dir.Write("typed.cht", bytes);
+        Context c;
+        int32_t headerStatus = -1;
+        EXPECT_EQ(ReadChartFile(dir.File("typed.cht"), *c, &headerStatus), -2) << type;
+        EXPECT_EQ(headerStatus, files::kFileTooLong) << type;
+    }
 }
 
 TEST(DamagedFile, CutAtEveryByte) {

@@ -70,7 +70,8 @@ private:
 // Reads a chart file as a chart window does: header, data block, then the records into the
 // context. Answers the record status; the header status goes into *headerStatus when given.
 inline int32_t ReadChartFile(const std::string& path, render::ChartContextRec& c, int32_t* headerStatus = nullptr) {
-    int32_t type = -1, status = files::kFileOk;
+    render::ChartType type = render::ChartType::Line;
+    int32_t status = files::kFileOk;
     int16_t fromFile = 0;
     FILE* f = files::ChartFileOpenRead(path.c_str(), &type, &fromFile, &status);
     if (headerStatus) *headerStatus = status;
@@ -93,9 +94,9 @@ inline int32_t ReadChartFile(const std::string& path, render::ChartContextRec& c
 }
 
 // A version-9 file of the chart type with a small data block, the section header, the records.
-inline cf::ChartFile FileWith(int32_t type, std::initializer_list<cf::Record> records, int32_t version = 9) {
+inline cf::ChartFile FileWith(render::ChartType type, std::initializer_list<cf::Record> records, int32_t version = 9) {
     cf::ChartFile f;
-    f.Header(type, version).Data(cf::MinimalDataBlock(2, 1)).Section();
+    f.Header(render::ChartTypeToInt(type), version).Data(cf::MinimalDataBlock(2, 1)).Section();
     for (const cf::Record& r : records) f.Add(r);
     return f;
 }
@@ -121,7 +122,7 @@ protected:
     CurrentMatrix matrix_{3, 2};
     Context chart_;
     support::ScratchFolder dir_;
-    void SetUp() override { chart_->header->chartType = 6; }
+    void SetUp() override { chart_->header->chartType = render::ChartType::Bars; }
     // Gives line 1 of the titles a text, so that two saves differ.
     void Title(const std::string& text) {
         util::MemFree(chart_->textBlock->text[0]);

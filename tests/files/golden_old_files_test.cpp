@@ -40,7 +40,7 @@ int32_t LongAt(const cf::Bytes& b, size_t at) {
 
 class GoldenOldFiles : public ::testing::Test {
 protected:
-    int32_t Read(int32_t type, const cf::Bytes& record) {
+    int32_t Read(render::ChartType type, const cf::Bytes& record) {
         EXPECT_EQ(static_cast<size_t>(LongAt(record, 0)), record.size()) << "the frame counts every byte";
         EXPECT_TRUE(cf::WriteFile(dir_.File("g.cht"), FileWith(type, {}, 1).Raw(record).Build()));
         c_->header->chartType = type;
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(GoldenOldFiles, VersionOneCategoryAxisWithLabelsInside) {
-    ASSERT_EQ(Read(6, ReadHex("v1_category_axis_labels.hex")), 0);
+    ASSERT_EQ(Read(render::ChartType::Bars, ReadHex("v1_category_axis_labels.hex")), 0);
     const render::CategoryAxisRec& a = *c_->categoryAxis;
     ASSERT_EQ(a.labfullcount, 3);
     EXPECT_STREQ(a.labfull[0], "abcd");
@@ -66,7 +66,7 @@ TEST_F(GoldenOldFiles, VersionOneCategoryAxisWithLabelsInside) {
 }
 
 TEST_F(GoldenOldFiles, VersionOneCategoryBlockWithPopulationsInside) {
-    ASSERT_EQ(Read(2, ReadHex("v1_category_block.hex")), 0);
+    ASSERT_EQ(Read(render::ChartType::Type2, ReadHex("v1_category_block.hex")), 0);
     const render::CategoryTypeBlockRec& b = c_->typeBlock->category;
     ASSERT_EQ(charts::category::PopAllocated(b), 2);
     EXPECT_EQ(b.popCount, 2);

@@ -1,5 +1,5 @@
 // The chart header record keeps the keep-attributes long of the 3-D bars out of files: a file
-// that holds 1 there is read as 0.
+// that holds 1 there is read as 0. A chart type outside 0..27 is a damaged record.
 #include <gtest/gtest.h>
 
 #include "files/chart_file_format.h"
@@ -25,11 +25,28 @@ TEST(HeaderRecord, TheKeepAttributesLongIsClearedOnReading) {
     int32_t status = -1;
     ChartFileReadChartHeader(header, record, &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(header.chartType, 20);
+    EXPECT_EQ(header.chartType, render::ChartType::Bars3d);
     EXPECT_EQ(header.keepAttributes, 0);
     EXPECT_EQ(header.reserved[0], 1);
     EXPECT_EQ(header.reserved[1], 2);
     EXPECT_EQ(header.rebuildFlag, 1);
+}
+
+TEST(HeaderRecord, AChartTypeOutsideTheTableIsADamagedRecordAndChangesNothing) {
+    for (int32_t type : {-1, 28, 0x7fffffff}) {
+        Bytes record(8 + kHeaderRecordSize, 0);
+        PutLong(record, 0, static_cast<int32_t>(record.size()));
+        PutLong(record, 4, 100);
+        PutLong(record, 8 + 0, type);
+        PutLong(record, 8 + 4, 1);  // orientation
+        render::ChartHeaderRec header{};
+        header.chartType = render::ChartType::Pie;
+        int32_t status = -1;
+        ChartFileReadChartHeader(header, record, &status);
+        EXPECT_EQ(status, kFileTooLong) << type;
+        EXPECT_EQ(header.chartType, render::ChartType::Pie) << type;
+        EXPECT_EQ(header.orientation, 0) << type;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using namespace filetest;
 
-constexpr int32_t kHistogram = 11;
+constexpr render::ChartType kHistogram = render::ChartType::Histogram;
 
 // Bounds of n intervals of width 1 from `low`, as the chart built on the data holds them.
 void Bounds(render::HistTypeBlockRec& b, int32_t n, float low = 0) {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace filetest;
 
-constexpr int32_t kMatrix = 22;
+constexpr render::ChartType kMatrix = render::ChartType::ScatterMatrix;
 
 template <class T>
 T* Array(int32_t n) {

@@ -10,6 +10,7 @@
 #include "files/old_category_block.h"
 #include "model/current_matrix.h"
 #include "files_test_support.h"
+#include "render/chart_type.h"
 #include "util/font_table.h"
 
 namespace {
@@ -54,7 +55,7 @@ const render::CategoryTypeBlockRec& Block(const render::ChartContextRec& c) { re
 const OldCase kCases[] = {
     {"a v3 file's 119 is skipped and the records behind it are top-level",
      [] {
-         return FileWith(20, {Header(20, 3)}, 3)
+         return FileWith(render::ChartType::Bars3d, {Header(20, 3)}, 3)
              .Raw(Bare(119, 24))
              .Add(cf::Record(103, 3).Float("max", 5))
              .Add(cf::Record(109, 3).Long("long168", 2))
@@ -67,35 +68,35 @@ const OldCase kCases[] = {
          EXPECT_EQ(c.categoryAxis->laborient, 3);
      }},
     {"a v4 file's 119 needs its 103, 109 and 109",
-     [] { return FileWith(20, {Header(20, 4), cf::Record(119, 4), cf::Record(103, 4)}, 4).Build(); }, 1, nullptr},
+     [] { return FileWith(render::ChartType::Bars3d, {Header(20, 4), cf::Record(119, 4), cf::Record(103, 4)}, 4).Build(); }, 1, nullptr},
     {"a v5 bar chart's 103 after 108 is the main scale axis",
-     [] { return FileWith(6, {Header(6, 5), cf::Record(108, 5), cf::Record(103, 5).Float("max", 77)}, 5).Build(); },
+     [] { return FileWith(render::ChartType::Bars, {Header(6, 5), cf::Record(108, 5), cf::Record(103, 5).Float("max", 77)}, 5).Build(); },
      0,
      [](render::ChartContextRec& c) {
          EXPECT_EQ(c.scaleAxis->smax, 77.0f);
          EXPECT_EQ(c.axes3d[1].smax, 0.0f);
      }},
     {"a v6 bar chart's 103 after 108 is the derived axis",
-     [] { return FileWith(6, {Header(6, 6), cf::Record(108, 6), cf::Record(103, 6).Float("max", 77)}, 6).Build(); },
+     [] { return FileWith(render::ChartType::Bars, {Header(6, 6), cf::Record(108, 6), cf::Record(103, 6).Float("max", 77)}, 6).Build(); },
      0,
      [](render::ChartContextRec& c) {
          EXPECT_EQ(c.axes3d[1].smax, 77.0f);
          EXPECT_EQ(c.axes3d[1].rangestate, 3);
          EXPECT_EQ(c.scaleAxis->smax, 0.0f);
      }},
-    {"a v6 line chart ending at 108", [] { return FileWith(0, {Header(0, 6), cf::Record(108, 6)}, 6).Build(); }, 1,
+    {"a v6 line chart ending at 108", [] { return FileWith(render::ChartType::Line, {Header(0, 6), cf::Record(108, 6)}, 6).Build(); }, 1,
      nullptr},
     {"a v1 113 with two 103s",
-     [] { return FileWith(27, {cf::Record(113, 1), cf::Record(103, 1), cf::Record(103, 1)}, 1).Build(); }, 1,
+     [] { return FileWith(render::ChartType::Scatter3d, {cf::Record(113, 1), cf::Record(103, 1), cf::Record(103, 1)}, 1).Build(); }, 1,
      nullptr},
     {"a v1 113 with 103, 103, 109",
      [] {
-         return FileWith(27, {cf::Record(113, 1), cf::Record(103, 1), cf::Record(103, 1), cf::Record(109, 1)}, 1)
+         return FileWith(render::ChartType::Scatter3d, {cf::Record(113, 1), cf::Record(103, 1), cf::Record(103, 1), cf::Record(109, 1)}, 1)
              .Build();
      },
      2, nullptr},
     {"a v5 single reference line becomes a list entry",
-     [] { return FileWith(6, {ScaleWithLine(5, 7, 12.5f)}, 5).Build(); }, 0,
+     [] { return FileWith(render::ChartType::Bars, {ScaleWithLine(5, 7, 12.5f)}, 5).Build(); }, 0,
      [](render::ChartContextRec& c) {
          ASSERT_EQ(c.scaleAxis->refcount, 1);
          EXPECT_EQ(c.scaleAxis->refhead->refvalue, 12.5);
@@ -104,7 +105,7 @@ const OldCase kCases[] = {
      }},
     {"a v5 single line behind 113 stays single",
      [] {
-         return FileWith(27, {cf::Record(113, 5), ScaleWithLine(5, 7, 12.5f), cf::Record(103, 5), cf::Record(103, 5)},
+         return FileWith(render::ChartType::Scatter3d, {cf::Record(113, 5), ScaleWithLine(5, 7, 12.5f), cf::Record(103, 5), cf::Record(103, 5)},
                          5)
              .Build();
      },
@@ -116,14 +117,14 @@ const OldCase kCases[] = {
          EXPECT_EQ(c.scaleAxis->refcount, 0);
      }},
     {"a v2 single line at its old place",
-     [] { return FileWith(6, {ScaleWithLine(2, 1, 4.5f)}, 2).Build(); }, 0,
+     [] { return FileWith(render::ChartType::Bars, {ScaleWithLine(2, 1, 4.5f)}, 2).Build(); }, 0,
      [](render::ChartContextRec& c) {
          ASSERT_EQ(c.scaleAxis->refcount, 1);
          EXPECT_EQ(c.scaleAxis->refhead->refvalue, 4.5);
      }},
     {"a v6 line flagged -1 reads no 121",
      [] {
-         return FileWith(6, {ScaleWithLine(6, -1, 3.0f), cf::Record(121),
+         return FileWith(render::ChartType::Bars, {ScaleWithLine(6, -1, 3.0f), cf::Record(121),
                              cf::Record(102, 6).Text("line1", "after", 5)},
                          6)
              .Build();
@@ -134,23 +135,23 @@ const OldCase kCases[] = {
          EXPECT_STREQ(c.textBlock->text[0], "after");
      }},
     {"a converted line does not hide a damaged record",
-     [] { return FileWith(6, {ScaleWithLine(5, 7, 12.5f)}, 5).Raw(Bare(102, 65001)).Build(); }, 9,
+     [] { return FileWith(render::ChartType::Bars, {ScaleWithLine(5, 7, 12.5f)}, 5).Raw(Bare(102, 65001)).Build(); }, 9,
      [](render::ChartContextRec& c) { EXPECT_EQ(c.scaleAxis->refcount, 1); }},
     {"a v7 line reads as today's",
-     [] { return FileWith(6, {ScaleWithLine(7, 1, 2.0f)}, 7).Build(); }, 0,
+     [] { return FileWith(render::ChartType::Bars, {ScaleWithLine(7, 1, 2.0f)}, 7).Build(); }, 0,
      [](render::ChartContextRec& c) {
          ASSERT_EQ(c.scaleAxis->refcount, 1);
          EXPECT_EQ(c.scaleAxis->refhead->refvalue, 2.0);
      }},
     {"a v2 109 without labels has its pool at 325",
-     [] { return FileWith(6, {cf::Record(109, 2).Text("title", "Months", 6)}, 2).Build(); }, 0,
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(109, 2).Text("title", "Months", 6)}, 2).Build(); }, 0,
      [](render::ChartContextRec& c) {
          EXPECT_STREQ(c.categoryAxis->ttltext, "Months");
          EXPECT_EQ(c.categoryAxis->labfullcount, 0);
      }},
     {"a v1 109 with labels of 4, 0 and 7 bytes",
      [] {
-         return FileWith(6, {cf::Record(109, 1).Long("m", 3).InlineCounted(0, "abcd").InlineCounted(1, "")
+         return FileWith(render::ChartType::Bars, {cf::Record(109, 1).Long("m", 3).InlineCounted(0, "abcd").InlineCounted(1, "")
                                  .InlineCounted(2, "efghijk").Text("title", "T", 1)},
                          1)
              .Build();
@@ -164,12 +165,12 @@ const OldCase kCases[] = {
          EXPECT_STREQ(c.categoryAxis->ttltext, "T");
      }},
     {"v1 labels past their record",
-     [] { return FileWith(6, {cf::Record(109, 1).Long("m", 3).InlineCounted(0, "abcd")}, 1).Build(); }, 9,
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(109, 1).Long("m", 3).InlineCounted(0, "abcd")}, 1).Build(); }, 9,
      nullptr},
     {"a v1 109 with a negative label count",
-     [] { return FileWith(6, {cf::Record(109, 1).Long("m", -1)}, 1).Build(); }, 9, nullptr},
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(109, 1).Long("m", -1)}, 1).Build(); }, 9, nullptr},
     {"a v1 record 105 keeps the position the axis held",
-     [] { return FileWith(11, {cf::Record(105, 1).Attr("refItem", {2, 0, 0, 0, 1}, 3)}, 1).Build(); }, 0,
+     [] { return FileWith(render::ChartType::Histogram, {cf::Record(105, 1).Attr("refItem", {2, 0, 0, 0, 1}, 3)}, 1).Build(); }, 0,
      [](render::ChartContextRec& c) {
          ASSERT_EQ(c.histAxis->refcount, 1);
          EXPECT_EQ(c.histAxis->refhead->refvalue, c.histAxis->refvalue);
@@ -217,7 +218,7 @@ protected:
 };
 
 cf::ChartFile ThreePopulations(int32_t version, int32_t lastOrder) {
-    return FileWith(2, {cf::Record(108, version).Long("popCount", 3).Long("storedCount", 3)}, version)
+    return FileWith(render::ChartType::Type2, {cf::Record(108, version).Long("popCount", 3).Long("storedCount", 3)}, version)
         .Raw(Population(version, 12, 10))
         .Raw(Population(version, 10, 11))
         .Raw(Population(version, lastOrder, 12));
@@ -245,11 +246,11 @@ TEST_F(OldCategoryBlock, StackedFlagFromBarModeUntilVersionEight) {
     for (const Case k : {Case{7, 3, 0, 1}, Case{7, 2, 0, 0}, Case{8, 2, 1, 1}, Case{8, 3, 0, 0}, Case{4, 3, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << "version " << k.version << " bar mode " << k.barMode);
         Context c;
-        c->header->chartType = 2;
+        c->header->chartType = render::ChartType::Type2;
         c->typeBlock->category.stackedFlag = 0;
         cf::Record block = cf::Record(108, k.version).Long("barMode", k.barMode);
         if (k.version == 8) block.Long("stacked", k.stored);
-        ASSERT_TRUE(cf::WriteFile(dir_.File("s.cht"), FileWith(2, {block}, k.version).Build()));
+        ASSERT_TRUE(cf::WriteFile(dir_.File("s.cht"), FileWith(render::ChartType::Type2, {block}, k.version).Build()));
         ASSERT_EQ(ReadChartFile(dir_.File("s.cht"), *c), 0);
         EXPECT_EQ(c->typeBlock->category.stackedFlag, k.expected);
     }
@@ -257,10 +258,10 @@ TEST_F(OldCategoryBlock, StackedFlagFromBarModeUntilVersionEight) {
 
 TEST_F(OldCategoryBlock, AMatchingCountKeepsTheTable) {
     int32_t error = 0;
-    charts::category::PopTableRebuild(c_->typeBlock->category, 2, 26, &error);
+    charts::category::PopTableRebuild(c_->typeBlock->category, 2, render::ChartType::Mixed, &error);
     ASSERT_EQ(error, 0);
     const render::PopulationRec* table = Block(*c_).popTable;
-    cf::ChartFile f = FileWith(2, {cf::Record(108, 2).Long("popCount", 2).Long("storedCount", 2)}, 2);
+    cf::ChartFile f = FileWith(render::ChartType::Type2, {cf::Record(108, 2).Long("popCount", 2).Long("storedCount", 2)}, 2);
     f.Raw(Population(2, -1, 0)).Raw(Population(2, -1, 1));
     ASSERT_EQ(Read(f), 0);
     EXPECT_EQ(Block(*c_).popTable, table);
@@ -270,7 +271,7 @@ TEST_F(OldCategoryBlock, AMatchingCountKeepsTheTable) {
 TEST_F(OldCategoryBlock, VersionOneHoldsItsPopulationsInside) {
     cf::Record block = cf::Record(108, 1).Long("popCount", 2).Long("storedCount", 2);
     block.Inline(0, InlinePopulation(5)).Inline(1, InlinePopulation(6));
-    cf::ChartFile f = FileWith(2, {block}, 1);
+    cf::ChartFile f = FileWith(render::ChartType::Type2, {block}, 1);
     f.Raw(Population(2, 0, 0));  // a 114 is no record version 1 knows: skipped
     ASSERT_EQ(Read(f), 0);
     ASSERT_EQ(charts::category::PopAllocated(Block(*c_)), 2);
@@ -281,12 +282,12 @@ TEST_F(OldCategoryBlock, VersionOneHoldsItsPopulationsInside) {
 TEST_F(OldCategoryBlock, VersionOnePopulationsPastTheRecord) {
     cf::Record block = cf::Record(108, 1).Long("popCount", 2).Long("storedCount", 2);
     block.Inline(0, InlinePopulation(5));
-    EXPECT_EQ(Read(FileWith(2, {block}, 1)), files::kFileTooLong);
+    EXPECT_EQ(Read(FileWith(render::ChartType::Type2, {block}, 1)), files::kFileTooLong);
     EXPECT_EQ(charts::category::PopAllocated(Block(*c_)), 0);
 }
 
 TEST_F(OldCategoryBlock, VersionThreeProjectionStartSwitchesTheProjectionOn) {
-    ASSERT_EQ(Read(FileWith(0, {cf::Record(108, 3).Long("projectionStart", 2)}, 3)), 0);
+    ASSERT_EQ(Read(FileWith(render::ChartType::Line, {cf::Record(108, 3).Long("projectionStart", 2)}, 3)), 0);
     EXPECT_EQ(Block(*c_).projectionOn, 1);
     EXPECT_EQ(Block(*c_).plotPartState7, 3);
 }
@@ -295,7 +296,7 @@ TEST_F(OldCategoryBlock, VersionThreeProjectionStartSwitchesTheProjectionOn) {
 TEST(OldVersionFonts, EveryVersionGetsTheFontTableOfVersionNine) {
     support::ScratchFolder dir;
     auto fontsOf = [&](int32_t version) {
-        cf::ChartFile f = FileWith(15, {cf::Record(101, version).Long("fontCount", 2)}, version);
+        cf::ChartFile f = FileWith(render::ChartType::Type15, {cf::Record(101, version).Long("fontCount", 2)}, version);
         f.Raw(cf::FontEntry("Alpha", 40)).Raw(cf::FontEntry("Beta", 41));
         EXPECT_TRUE(cf::WriteFile(dir.File("f.cht"), f.Build()));
         Context c;
@@ -321,7 +322,7 @@ class LayerIds : public ::testing::Test {
 protected:
     void SetUp() override {
         int32_t error = 0;
-        charts::category::PopTableRebuild(c_->typeBlock->category, 3, 26, &error);
+        charts::category::PopTableRebuild(c_->typeBlock->category, 3, render::ChartType::Mixed, &error);
         ASSERT_EQ(error, 0);
         c_->typeBlock->category.popCount = 3;
         for (int i = 0; i < 3; ++i) c_->typeBlock->category.popTable[i].org_id = 3 + i;  // 3, 4, 5

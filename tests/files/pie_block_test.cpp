@@ -10,12 +10,13 @@
 
 #include "files/pie_block_file.h"
 #include "files_test_support.h"
+#include "render/chart_type.h"
 
 namespace {
 
 using namespace filetest;
 
-constexpr int32_t kPie = 12;
+constexpr render::ChartType kPie = render::ChartType::Pie;
 
 // The per-slice arrays a pie of `slices` slices holds (slice indices 0 to slices), owned here.
 struct PieArrays {
@@ -143,7 +144,7 @@ TEST_F(PieBlock, PackedLongSplitsWithTheSignOfTheValue) {
 
 // A fixture-written pie file of the version: 100, the block, its slices.
 cf::ChartFile PieFile(const cf::Record& block, std::initializer_list<cf::Record> slices, int32_t version = 9) {
-    cf::ChartFile f = FileWith(kPie, {cf::Record(100, version).Long("chartType", kPie), block}, version);
+    cf::ChartFile f = FileWith(kPie, {cf::Record(100, version).Long("chartType", render::ChartTypeToInt(kPie)), block}, version);
     for (const cf::Record& r : slices) f.Add(r);
     return f;
 }
@@ -201,7 +202,7 @@ TEST_F(PieBlock, DamagedBlocksStopTheRead) {
 TEST_F(PieBlock, OnlyAPieChartTakesThePieBlock) {
     const std::string path = dir_.File("pie.cht");
     ASSERT_TRUE(cf::WriteFile(path, PieFile(cf::Record(117).Long("labelKind", 2), {cf::Record(118)}).Build()));
-    b->header->chartType = 6;
+    b->header->chartType = render::ChartType::Bars;
     EXPECT_EQ(ReadChartFile(path, *b), 0);
     EXPECT_EQ(b->typeBlock->pie.label_kind, 0);
 }

@@ -47,17 +47,17 @@ cf::Bytes Unknown(int32_t tag, int32_t length) {
 std::string Line1(const render::ChartContextRec& c) { return c.textBlock->text[0] ? c.textBlock->text[0] : "(none)"; }
 
 const ReaderCase kCases[] = {
-    {"zero-terminated text keeps length cell -1", [] { return FileWith(6, {Titles("abcde", -5)}).Build(); }, 0,
+    {"zero-terminated text keeps length cell -1", [] { return FileWith(render::ChartType::Bars, {Titles("abcde", -5)}).Build(); }, 0,
      [](render::ChartContextRec& c) {
          EXPECT_EQ(Line1(c), "abcde");
          EXPECT_EQ(c.textBlock->line[0].length, -1);
      }},
-    {"counted text keeps its length", [] { return FileWith(6, {Titles("abcde", 5)}).Build(); }, 0,
+    {"counted text keeps its length", [] { return FileWith(render::ChartType::Bars, {Titles("abcde", 5)}).Build(); }, 0,
      [](render::ChartContextRec& c) {
          EXPECT_EQ(Line1(c), "abcde");
          EXPECT_EQ(c.textBlock->line[0].length, 5);
      }},
-    {"no text gives an allocated empty string", [] { return FileWith(6, {Titles("", 0)}).Build(); }, 0,
+    {"no text gives an allocated empty string", [] { return FileWith(render::ChartType::Bars, {Titles("", 0)}).Build(); }, 0,
      [](render::ChartContextRec& c) {
          ASSERT_NE(c.textBlock->text[0], nullptr);
          EXPECT_STREQ(c.textBlock->text[0], "");
@@ -70,10 +70,10 @@ const ReaderCase kCases[] = {
          return f.Build();
      },
      0, [](render::ChartContextRec& c) { EXPECT_EQ(Line1(c), "t"); }},
-    {"a file that ends after the section header keeps the defaults", [] { return FileWith(6, {}).Build(); }, 0,
+    {"a file that ends after the section header keeps the defaults", [] { return FileWith(render::ChartType::Bars, {}).Build(); }, 0,
      [](render::ChartContextRec& c) { EXPECT_EQ(c.textBlock->text[0], nullptr); }},
-    {"a file that ends before the section header", [] { return FileWith(6, {}).Truncated(93 + 4); }, -3, nullptr},
-    {"version 10 reads nothing", [] { return FileWith(6, {Titles("t", 1)}, 10).Build(); }, 3,
+    {"a file that ends before the section header", [] { return FileWith(render::ChartType::Bars, {}).Truncated(93 + 4); }, -3, nullptr},
+    {"version 10 reads nothing", [] { return FileWith(render::ChartType::Bars, {Titles("t", 1)}, 10).Build(); }, 3,
      [](render::ChartContextRec& c) { EXPECT_EQ(c.textBlock->text[0], nullptr); }},
     {"bad magic",
      [] {
@@ -89,20 +89,20 @@ const ReaderCase kCases[] = {
      1, nullptr, true},
     {"a record of 65000 bytes is read",
      [] {
-         cf::ChartFile f = FileWith(6, {});
+         cf::ChartFile f = FileWith(render::ChartType::Bars, {});
          return f.Add(Titles("t", 1).Trailing(cf::Bytes(65000 - 8 - 360 - 1 - 1, 0))).Build();
      },
      0, [](render::ChartContextRec& c) { EXPECT_EQ(Line1(c), "t"); }},
-    {"a record of 65001 bytes", [] { return FileWith(6, {}).Raw(Unknown(130, 65001)).Build(); }, 9, nullptr},
-    {"a record of 7 bytes", [] { return FileWith(6, {Titles("t", 1).DeclaredLength(7)}).Build(); }, 9, nullptr},
-    {"a record of 0 bytes", [] { return FileWith(6, {Titles("t", 1).DeclaredLength(0)}).Build(); }, 9, nullptr},
-    {"a record of -5 bytes", [] { return FileWith(6, {Titles("t", 1).DeclaredLength(-5)}).Build(); }, 9, nullptr},
+    {"a record of 65001 bytes", [] { return FileWith(render::ChartType::Bars, {}).Raw(Unknown(130, 65001)).Build(); }, 9, nullptr},
+    {"a record of 7 bytes", [] { return FileWith(render::ChartType::Bars, {Titles("t", 1).DeclaredLength(7)}).Build(); }, 9, nullptr},
+    {"a record of 0 bytes", [] { return FileWith(render::ChartType::Bars, {Titles("t", 1).DeclaredLength(0)}).Build(); }, 9, nullptr},
+    {"a record of -5 bytes", [] { return FileWith(render::ChartType::Bars, {Titles("t", 1).DeclaredLength(-5)}).Build(); }, 9, nullptr},
     {"tag 130 between two records is skipped",
-     [] { return FileWith(6, {cf::Record(100).Long("chartType", 6)}).Raw(Unknown(130, 20)).Add(Titles("t", 1)).Build(); },
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(100).Long("chartType", 6)}).Raw(Unknown(130, 20)).Add(Titles("t", 1)).Build(); },
      0, [](render::ChartContextRec& c) { EXPECT_EQ(Line1(c), "t"); }},
     {"a truncated last record ends the stream",
      [] {
-         cf::ChartFile f = FileWith(6, {Titles("t", 1)});
+         cf::ChartFile f = FileWith(render::ChartType::Bars, {Titles("t", 1)});
          cf::Bytes cut = cf::Record(102).Text("line1", "later", 5).Build();
          cut.resize(cut.size() - 3);
          return f.Raw(cut).Build();
@@ -110,7 +110,7 @@ const ReaderCase kCases[] = {
      0, [](render::ChartContextRec& c) { EXPECT_EQ(Line1(c), "t"); }},
     {"the second record 101 keeps its fonts, renumbered",
      [] {
-         cf::ChartFile f = FileWith(6, {Options(2)});
+         cf::ChartFile f = FileWith(render::ChartType::Bars, {Options(2)});
          cf::Bytes first = WithFonts(f, {"Old One", "Old Two"});
          cf::ChartFile g;
          g.Raw(first).Add(Options(3));
@@ -123,16 +123,16 @@ const ReaderCase kCases[] = {
          EXPECT_EQ(Face(c, 2), "Gamma");
          EXPECT_EQ(c.options->innerFrameKey, 0);
      }},
-    {"font entries cut short", [] { return WithFonts(FileWith(6, {Options(3)}), {"Alpha"}); }, 1, nullptr},
-    {"a negative font count", [] { return FileWith(6, {Options(-1)}).Build(); }, 9, nullptr},
+    {"font entries cut short", [] { return WithFonts(FileWith(render::ChartType::Bars, {Options(3)}), {"Alpha"}); }, 1, nullptr},
+    {"a negative font count", [] { return FileWith(render::ChartType::Bars, {Options(-1)}).Build(); }, 9, nullptr},
     {"a bar chart whose 108 is the last record",
-     [] { return FileWith(6, {cf::Record(100).Long("chartType", 6), cf::Record(108)}).Build(); }, 1, nullptr},
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(100).Long("chartType", 6), cf::Record(108)}).Build(); }, 1, nullptr},
     {"a bar chart whose 108 is followed by 109",
-     [] { return FileWith(6, {cf::Record(100).Long("chartType", 6), cf::Record(108), cf::Record(109)}).Build(); }, 2,
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(100).Long("chartType", 6), cf::Record(108), cf::Record(109)}).Build(); }, 2,
      nullptr},
     {"a bar chart's 108 with its 103 fills the derived axis",
      [] {
-         return FileWith(6, {cf::Record(100).Long("chartType", 6), cf::Record(108),
+         return FileWith(render::ChartType::Bars, {cf::Record(100).Long("chartType", 6), cf::Record(108),
                              cf::Record(103).Float("max", 77).Attr("refItem", {}, -1)})
              .Build();
      },
@@ -143,24 +143,24 @@ const ReaderCase kCases[] = {
          EXPECT_EQ(c.scaleAxis->smax, 0.0f);
      }},
     {"a pie chart's 108 needs no 103",
-     [] { return FileWith(12, {cf::Record(100).Long("chartType", 12), cf::Record(108)}).Build(); }, 0, nullptr},
+     [] { return FileWith(render::ChartType::Pie, {cf::Record(100).Long("chartType", 12), cf::Record(108)}).Build(); }, 0, nullptr},
     {"a descriptor past its record stores nothing",
      [] {
-         return FileWith(6, {cf::Record(102).Text("line1", "abc", 3).RawDescriptor("line2", 5, 1)}).Build();
+         return FileWith(render::ChartType::Bars, {cf::Record(102).Text("line1", "abc", 3).RawDescriptor("line2", 5, 1)}).Build();
      },
      9, [](render::ChartContextRec& c) { EXPECT_EQ(c.textBlock->text[0], nullptr); }},
     {"a descriptor whose length overflows",
      [] {
-         return FileWith(6, {cf::Record(102).RawDescriptor("line1", std::numeric_limits<int32_t>::min(), 0)}).Build();
+         return FileWith(render::ChartType::Bars, {cf::Record(102).RawDescriptor("line1", std::numeric_limits<int32_t>::min(), 0)}).Build();
      },
      9, nullptr},
     {"a legend whose entries pass its record",
-     [] { return FileWith(6, {cf::Record(112).Long("n", 5)}).Build(); }, 9,
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(112).Long("n", 5)}).Build(); }, 9,
      [](render::ChartContextRec& c) { EXPECT_EQ(c.legend->entryCount, 0); }},
-    {"a legend with a negative count", [] { return FileWith(6, {cf::Record(112).Long("n", -1)}).Build(); }, 9,
+    {"a legend with a negative count", [] { return FileWith(render::ChartType::Bars, {cf::Record(112).Long("n", -1)}).Build(); }, 9,
      nullptr},
     {"a record shorter than its fixed part",
-     [] { return FileWith(6, {cf::Record(103).DeclaredLength(100), Titles("t", 1)}).Build(); }, 9,
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(103).DeclaredLength(100), Titles("t", 1)}).Build(); }, 9,
      [](render::ChartContextRec& c) { EXPECT_EQ(c.textBlock->text[0], nullptr); }},
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 using namespace filetest;
 
-constexpr int32_t kScatter = 14;
-constexpr int32_t kScatter3d = 27;
+constexpr render::ChartType kScatter = render::ChartType::Scatterplot;
+constexpr render::ChartType kScatter3d = render::ChartType::Scatter3d;
 
 // Subgroup arrays of `n` records, as the chart built on the data holds them.
 void Build(render::ChartContextRec& c, int32_t n) {
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ScatterBlock, BlockAndSubgroupsTravelForBothScatterplots) {
-    for (int32_t type : {kScatter, kScatter3d}) {
+    for (render::ChartType type : {kScatter, kScatter3d}) {
         SCOPED_TRACE(type);
         Context from, into;
         from->header->chartType = into->header->chartType = type;
@@ -89,7 +89,7 @@ TEST_F(ScatterBlock, BlockAndSubgroupsTravelForBothScatterplots) {
 }
 
 cf::ChartFile ScatterFile(const cf::Record& block, std::initializer_list<cf::Record> followers, int32_t version = 9) {
-    cf::ChartFile f = FileWith(kScatter, {cf::Record(100, version).Long("chartType", kScatter), block}, version);
+    cf::ChartFile f = FileWith(kScatter, {cf::Record(100, version).Long("chartType", render::ChartTypeToInt(kScatter)), block}, version);
     for (const cf::Record& r : followers) f.Add(r);
     return f;
 }

@@ -91,38 +91,38 @@ void BuildMatrixArrays(render::SmatrixTypeBlockRec& t, render::ChartHeaderRec& h
 }
 
 // The chart family's arrays, as the chart built for the file holds them.
-void BuildFamilyArrays(render::ChartContextRec& c, int32_t type) {
-    if (files::IsCategoryBlockType(type)) {
+void BuildFamilyArrays(render::ChartContextRec& c, render::ChartType type) {
+    if (render::HasCategoryBlock(type)) {
         int32_t error = 0;
-        charts::category::PopTableRebuild(c.typeBlock->category, kBuiltPopulations, 26, &error);
-    } else if (type == files::kPieBlockType) {
+        charts::category::PopTableRebuild(c.typeBlock->category, kBuiltPopulations, render::ChartType::Mixed, &error);
+    } else if (type == render::ChartType::Pie) {
         BuildPieArrays(c.typeBlock->pie);
-    } else if (type == files::kScatterBlockType || type == files::kScatter3dBlockType) {
+    } else if (type == render::ChartType::Scatterplot || type == render::ChartType::Scatter3d) {
         int32_t failed = 0;
         charts::scatter::ScatterAllocSubgroups(&kBuiltSubgroups, &failed, c.typeBlock->scatter, *c.header);
         c.typeBlock->scatter.recordCount = kBuiltSubgroups;
         c.typeBlock->scatter.groupCount = kBuiltSubgroups - 1;
-    } else if (type == files::kHistBlockType) {
+    } else if (type == render::ChartType::Histogram) {
         BuildHistogramBounds(c.typeBlock->hist);
-    } else if (type == files::kBar3dBlockType) {
+    } else if (type == render::ChartType::Bars3d) {
         BuildFaceLists(c.typeBlock->bar3d);
-    } else if (type == files::kMatrixBlockType) {
+    } else if (type == render::ChartType::ScatterMatrix) {
         BuildMatrixArrays(c.typeBlock->smatrix, *c.header);
     }
 }
 
-void FreeFamilyArrays(render::ChartContextRec& c, int32_t type) {
-    if (files::IsCategoryBlockType(type))
+void FreeFamilyArrays(render::ChartContextRec& c, render::ChartType type) {
+    if (render::HasCategoryBlock(type))
         charts::category::PopTableFree(&c.typeBlock->category);
-    else if (type == files::kPieBlockType)
+    else if (type == render::ChartType::Pie)
         charts::pie::PieFreeArrays(c.typeBlock->pie, 0, nullptr, 0, nullptr);
-    else if (type == files::kScatterBlockType || type == files::kScatter3dBlockType)
+    else if (type == render::ChartType::Scatterplot || type == render::ChartType::Scatter3d)
         charts::scatter::ScatterFreeSubgroups(c.typeBlock->scatter);
-    else if (type == files::kHistBlockType)
+    else if (type == render::ChartType::Histogram)
         charts::scatter::HistFreeArrays(c.typeBlock->hist);
-    else if (type == files::kBar3dBlockType)
+    else if (type == render::ChartType::Bars3d)
         charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
-    else if (type == files::kMatrixBlockType)
+    else if (type == render::ChartType::ScatterMatrix)
         charts::scatter::SmatrixFree(c.typeBlock->smatrix);
 }
 
@@ -143,12 +143,13 @@ void FreeIntervalAxis(render::HistAxisRec* a) {
 
 int32_t ChartFileFuzzOne(const uint8_t* data, size_t size) {
     if (!WriteScratch(kScratchStem, data, size)) return -1;
-    int32_t type = -1, status = files::kFileOk;
+    render::ChartType type = render::ChartType::Line;
+    int32_t status = files::kFileOk;
     int16_t fromFile = 0;
     FILE* f = files::ChartFileOpenRead(ScratchPath(kScratchStem).c_str(), &type, &fromFile, &status);
     if (!f) return -1;
     model::DataMatrix* before = model::DmGetCurrentMatrix();
-    if (status != files::kFileOk || type < 0 || type >= render::kChartTypeCount ||
+    if (status != files::kFileOk ||
         files::ChartDataBlockRead(f) != model::kStatusDone) {
         files::ChartFileCloseRead(f);
         return -1;

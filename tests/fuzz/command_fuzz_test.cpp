@@ -5,19 +5,25 @@
 // three; dialog scripts through `dialog`. A crash, a sanitizer report (a leak or an allocation
 // over 1 GiB included), a hang past the limit, an exit other than 0 or 1, or an exit 0 without
 // its picture fails the input. CE_FUZZ_DEEP=1 runs many more inputs, for CE_FUZZ_SECONDS (180)
-// in each shard at most.
+// in each shard at most. CE_FUZZ_CASES bounds the inputs of each shard, CE_FUZZ_SEED moves every
+// shard to other inputs (for runs split over processes) and CE_FUZZ_EVERY sets every how many-th
+// input of a deep run also goes through the chart window and the carousel (4; 1 takes them all).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <sys/wait.h>
 
 #include "fuzz/fuzz_corpus.h"
 #include "fuzz/fuzz_seeds.h"
 #include "fuzz/host_data_seeds.h"
 #include "fuzz/text_damage.h"
+#include "render/chart_context.h"
+#include "render/chart_type.h"
 #include "support/app_run.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -39,6 +45,14 @@ int CasesPerShard() {
 double BudgetSeconds() {
     const char* s = std::getenv("CE_FUZZ_SECONDS");
     return s && *s ? std::atof(s) : 180;
+}
+unsigned SeedBase() {
+    const char* s = std::getenv("CE_FUZZ_SEED");
+    return s && *s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : 0;
+}
+int WindowEvery() {
+    if (const char* s = std::getenv("CE_FUZZ_EVERY"); s && std::atoi(s) > 0) return std::atoi(s);
+    return Deep() ? 4 : 1;
 }
 constexpr int kShards = 4;
 
@@ -73,7 +87,7 @@ protected:
         for (const char* folder : {"work", "settings", "out"}) fs::create_directories(here_.File(folder));
         here_.Write("settings/VOZAVER.INI", kSoundSettings);
         support::WriteBytes(here_.File("sample.hdf"), support::SampleHostDataFile());
-        random_.seed(20261228u + static_cast<unsigned>(GetParam()));
+        random_.seed(20261228u + kShards * SeedBase() + static_cast<unsigned>(GetParam()));
         start_ = std::chrono::steady_clock::now();
     }
     bool TimeLeft() const {
@@ -100,6 +114,7 @@ protected:
     // The command ended by itself with 0 or 1, and 0 only with its picture (when it makes one).
     void Expect(const std::string& what, const std::string& args, const std::string& picture = "") {
         const Outcome o = Command(args);
+        ++(o.status == 0 ? drawn_ : refused_);
         EXPECT_TRUE(o.status == 0 || o.status == 1)
             << what << ": " << args << " ended with " << o.status << (o.status == 137 ? " (past the limit)" : "")
             << "\n" << o.out.substr(0, 4000);
@@ -116,7 +131,8 @@ protected:
         std::error_code ignored;
         for (const char* name : {"input.cht", "input.hdf", "settings/VOZAVER.INI", "script.txt"})
             if (fs::exists(here_.File(name)))
-                fs::copy_file(here_.File(name), kept / (what + "-" + std::to_string(GetParam()) + "-" + fs::path(name).filename().string()),
+                fs::copy_file(here_.File(name), kept / (what + "-" + std::to_string(SeedBase()) + "." + std::to_string(GetParam()) + "-" +
+                                                        std::to_string(inputs_) + "-" + fs::path(name).filename().string()),
                               fs::copy_options::overwrite_existing, ignored);
     }
     void WriteInput(const std::string& name, const fuzz::Bytes& b) { support::WriteBytes(here_.File(name), b); }
@@ -131,54 +147,106 @@ protected:
         return saved;
     }
     void Report(const char* kind, int inputs) const {
-        std::printf("[ fuzz ] %s shard %d: %d inputs, %d commands\n", kind, GetParam(), inputs, commands_);
+        std::printf("[ fuzz ] %s shard %u.%d: %d inputs, %d commands, of the inputs' %d ended 0 and %d did not\n", kind,
+                    SeedBase(), GetParam(), inputs, commands_, drawn_, refused_);
     }
 
     support::ScratchFolder here_;
     std::mt19937 random_;
     std::chrono::steady_clock::time_point start_;
     int commands_ = 0;
+    int drawn_ = 0, refused_ = 0;  // the inputs' commands that ended 0, and the others
+    int inputs_ = 0;  // the number of the input at hand, for the names of kept failures
 };
 
+// Whether a stored chart-type number names a type whose block has the category layout.
+bool HasCategoryBlockNumber(int32_t number) {
+    const std::optional<render::ChartType> type = render::ChartTypeFromInt(number);
+    return type && render::HasCategoryBlock(*type);
+}
+
+// The seeds of the chart file loop: the sample's saved charts (version 9), one of them retyped to
+// each chart type the sample does not give (a category chart to the other category types, any
+// chart to the types without a block of their own), and the corpus of versions 1 to 9 with its
+// line charts retyped to every category type.
+std::vector<fuzz::Bytes> ChartSeeds(const std::vector<fuzz::Bytes>& saved) {
+    std::vector<fuzz::Bytes> seeds = saved;
+    std::set<int32_t> given;
+    for (const fuzz::Bytes& b : saved) given.insert(fuzz::HeaderChartType(b));
+    const fuzz::Bytes* category = nullptr;
+    for (const fuzz::Bytes& b : saved)
+        if (HasCategoryBlockNumber(fuzz::HeaderChartType(b))) category = &b;
+    const render::ChartTypeSet ownBlocks = {render::ChartType::Histogram,     render::ChartType::Pie,
+                                            render::ChartType::Bars3d,        render::ChartType::ScatterMatrix,
+                                            render::ChartType::Scatterplot,   render::ChartType::Scatter3d};
+    for (int32_t type = 0; type < render::kChartTypeCount; ++type) {
+        if (given.count(type) || ownBlocks.Has(*render::ChartTypeFromInt(type))) continue;
+        if (!HasCategoryBlockNumber(type))
+            seeds.push_back(fuzz::Retyped(saved.front(), type));
+        else if (category)
+            seeds.push_back(fuzz::Retyped(*category, type));
+    }
+    for (const fuzz::Seed& s : fuzz::ReadCorpus(kCorpus)) {
+        seeds.push_back(s.bytes);
+        if (s.name.find("-line") == std::string::npos) continue;
+        for (int32_t type = 0; type < render::kChartTypeCount; ++type)
+            if (type != fuzz::HeaderChartType(s.bytes) && HasCategoryBlockNumber(type)) seeds.push_back(fuzz::Retyped(s.bytes, type));
+    }
+    return seeds;
+}
+
 TEST_P(CommandFuzz, DamagedChartFiles) {
-    std::vector<fuzz::Bytes> seeds = SavedCharts();
-    ASSERT_GE(seeds.size(), 15u);
-    for (const fuzz::Seed& s : fuzz::ReadCorpus(kCorpus)) seeds.push_back(s.bytes);
-    int n = 0;
-    for (; n < CasesPerShard() && TimeLeft(); ++n) {
+    const std::vector<fuzz::Bytes> saved = SavedCharts();
+    ASSERT_GE(saved.size(), 15u);
+    const std::vector<fuzz::Bytes> seeds = ChartSeeds(saved);
+    std::set<std::pair<int32_t, int32_t>> typeVersions;
+    for (const fuzz::Bytes& b : seeds) typeVersions.insert({fuzz::HeaderChartType(b), fuzz::HeaderVersion(b)});
+    for (int32_t type = 0; type < render::kChartTypeCount; ++type)
+        EXPECT_TRUE(typeVersions.count({type, 9})) << "no seed of chart type " << type;
+    for (int32_t version = 1; version <= 9; ++version)
+        for (render::ChartType type :
+             {render::ChartType::Line, render::ChartType::Area, render::ChartType::PairedLines,
+              render::ChartType::ProjectedLine, render::ChartType::Bars, render::ChartType::StackedBars,
+              render::ChartType::RangeBars, render::ChartType::Boxplot, render::ChartType::Type24,
+              render::ChartType::Type25, render::ChartType::Mixed, render::ChartType::Histogram,
+              render::ChartType::Scatterplot, render::ChartType::ScatterMatrix, render::ChartType::Scatter3d})
+            EXPECT_TRUE(typeVersions.count({render::ChartTypeToInt(type), version}))
+                << "no seed of chart type " << type << " in version " << version;
+    for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
         WriteInput("input.cht", fuzz::Mutate(seeds[random_() % seeds.size()], seeds[random_() % seeds.size()], random_));
         Expect("chart", "render input.cht -o out/r.png", "out/r.png");
-        if (!Deep() || n % 4 == 0) Expect("chart", "view input.cht --screenshot out/v.png", "out/v.png");
+        if (inputs_ % WindowEvery() == 0) Expect("chart", "view input.cht --screenshot out/v.png", "out/v.png");
     }
-    Report("chart files", n);
+    Report("chart files", inputs_);
 }
 
 TEST_P(CommandFuzz, DamagedHostDataFiles) {
     const std::vector<fuzz::Seed> seeds = fuzz::HostDataSeeds();
-    int n = 0;
-    for (; n < CasesPerShard() && TimeLeft(); ++n) {
-        WriteInput("input.hdf", fuzz::MutateHostData(seeds[random_() % seeds.size()].bytes, random_));
-        const std::string set = std::to_string(1 + random_() % 3);
+    ASSERT_EQ(fuzz::HostDataSetCount(seeds.front().bytes), support::SampleDataSets().size());
+    for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
+        // A data set the seed has, so that the damage rather than the number decides.
+        const fuzz::Bytes& seed = seeds[random_() % seeds.size()].bytes;
+        WriteInput("input.hdf", fuzz::MutateHostData(seed, random_));
+        const std::string set = std::to_string(1 + random_() % std::max<size_t>(1, fuzz::HostDataSetCount(seed)));
         Expect("hostdata", "render input.hdf " + set + " -o out/r.png", "out/r.png");
-        if (!Deep() || n % 4 == 0) {
+        if (inputs_ % WindowEvery() == 0) {
             Expect("hostdata", "view input.hdf " + set + " --screenshot out/v.png", "out/v.png");
-            Expect("hostdata", "carousel input.hdf --batch out");
+            Expect("hostdata", "carousel input.hdf --batch out", "out/1.cht");
         }
     }
-    Report("host data files", n);
+    Report("host data files", inputs_);
 }
 
 TEST_P(CommandFuzz, DamagedSettingsFiles) {
-    int n = 0;
-    for (; n < CasesPerShard() && TimeLeft(); ++n) {
+    for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
         here_.Write("settings/VOZAVER.INI", fuzz::DamageText(kSoundSettings, random_));
         Expect("settings", "render sample.hdf " + std::to_string(1 + random_() % 20) + " -o out/r.png", "out/r.png");
-        if (!Deep() || n % 4 == 0) {
+        if (inputs_ % WindowEvery() == 0) {
             Expect("settings", "view sample.hdf 1 --screenshot out/v.png", "out/v.png");
-            Expect("settings", "carousel sample.hdf --batch out");
+            Expect("settings", "carousel sample.hdf --batch out", "out/1.cht");
         }
     }
-    Report("settings files", n);
+    Report("settings files", inputs_);
 }
 
 // Scripts of dialogs of every kind: typed fields, lists, buttons, the system menu.
@@ -191,13 +259,12 @@ const std::pair<int, std::string> kScripts[] = {
 };
 
 TEST_P(CommandFuzz, DamagedDialogScripts) {
-    int n = 0;
-    for (; n < CasesPerShard() && TimeLeft(); ++n) {
+    for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
         const auto& [id, script] = kScripts[random_() % std::size(kScripts)];
         here_.Write("script.txt", fuzz::DamageText(script, random_));
         Expect("script", "dialog " + std::to_string(id) + " --script script.txt");
     }
-    Report("dialog scripts", n);
+    Report("dialog scripts", inputs_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CommandFuzz, ::testing::Range(0, kShards));

@@ -12,6 +12,9 @@ namespace {
 namespace cf = support::chartfile;
 
 constexpr size_t kHeaderSize = 93;
+constexpr size_t kHeaderVersionAt = 85;
+constexpr size_t kHeaderTypeAt = 89;
+constexpr int32_t kTagOptions = 100;
 constexpr int32_t kEdgeValues[] = {0, -1, 7, 8, 65000, 65001, std::numeric_limits<int32_t>::max()};
 // Payload offsets where the records keep counts, lengths and pool offsets (text descriptors at
 // 0, 72, 96, 148; the counts of 101, 103, 105, 108, 109, 112; the single line's count or place).
@@ -269,6 +272,17 @@ std::vector<size_t> RecordOffsets(const Bytes& b) {
         at += static_cast<size_t>(length);
     }
     return out;
+}
+
+int32_t HeaderChartType(const Bytes& file) { return file.size() < kHeaderSize ? -1 : GetLong(file, kHeaderTypeAt); }
+int32_t HeaderVersion(const Bytes& file) { return file.size() < kHeaderSize ? -1 : GetLong(file, kHeaderVersionAt); }
+
+Bytes Retyped(const Bytes& file, int32_t type) {
+    Bytes b = file;
+    PutLong(b, kHeaderTypeAt, type);
+    for (size_t at : RecordOffsets(b))
+        if (GetLong(b, at + 4) == kTagOptions) PutLong(b, at + 8, type);
+    return b;
 }
 
 Bytes Mutate(const Bytes& input, const Bytes& other, std::mt19937& random) {

@@ -30,4 +30,12 @@ std::vector<size_t> RecordOffsets(const Bytes& file);
 // splices with another input.
 Bytes Mutate(const Bytes& input, const Bytes& other, std::mt19937& random);
 
+// The chart type the file's header names (-1 when the header is cut short).
+int32_t HeaderChartType(const Bytes& file);
+// The file version the header names (-1 when the header is cut short).
+int32_t HeaderVersion(const Bytes& file);
+// The file with its chart type set to `type` in the header and in record 100, so that one chart
+// of a family becomes a chart of each other type of that family (or of a type without a class).
+Bytes Retyped(const Bytes& file, int32_t type);
+
 }  // namespace fuzz

@@ -69,6 +69,14 @@ std::vector<size_t> HostRecordOffsets(const Bytes& file) {
     return offsets;
 }
 
+size_t HostDataSetCount(const Bytes& file) {
+    constexpr int32_t kTitleTag = 130;
+    std::set<int32_t> titled;
+    for (size_t at : HostRecordOffsets(file))
+        if (GetLong(file, at) == kTitleTag) titled.insert(GetLong(file, at + 4));
+    return titled.size();
+}
+
 std::vector<Bytes> HostDataEdgeCases(const Bytes& file) {
     std::vector<Bytes> cases;
     const std::vector<size_t> offsets = HostRecordOffsets(file);

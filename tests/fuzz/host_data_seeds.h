@@ -14,6 +14,8 @@ std::vector<Seed> HostDataSeeds();
 // The record frames of a host data file: the offset of each record header after the file header,
 // the trailer's included (a length that does not fit ends the walk).
 std::vector<size_t> HostRecordOffsets(const Bytes& file);
+// The data sets the file titles (the distinct data-set numbers of its title records).
+size_t HostDataSetCount(const Bytes& file);
 
 // Every systematic damage of the file: a cut at every record boundary (and one byte into each
 // record), and the length and first payload longs of the first and the last record of each tag

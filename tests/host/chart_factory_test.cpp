@@ -22,18 +22,23 @@ namespace {
 using hosttest::ChartWindowTest;
 
 TEST(ChartKinds, EachKindHasItsTypeAndTheOthersAreScatterplots) {
+    using T = render::ChartType;
     const struct {
-        int32_t kind, type;
-    } cases[] = {{1, 12}, {2, 6}, {3, 0}, {5, 11}, {6, 23}, {8, 25}, {9, 26}, {10, 7}, {11, 9}, {12, 3},
-                 {13, 1}, {14, 22}, {15, 24}, {16, 20}, {19, 27}, {4, 14}, {17, 14}, {18, 14}, {99, 14}, {0, 14}};
+        int32_t kind;
+        render::ChartType type;
+    } cases[] = {{1, T::Pie},          {2, T::Bars},          {3, T::Line},         {5, T::Histogram},
+                 {6, T::Boxplot},      {8, T::Type25},        {9, T::Mixed},        {10, T::StackedBars},
+                 {11, T::RangeBars},   {12, T::PairedLines},  {13, T::Area},        {14, T::ScatterMatrix},
+                 {15, T::Type24},      {16, T::Bars3d},       {19, T::Scatter3d},   {4, T::Scatterplot},
+                 {17, T::Scatterplot}, {18, T::Scatterplot},  {99, T::Scatterplot}, {0, T::Scatterplot}};
     for (const auto& c : cases) EXPECT_EQ(host::ChartTypeOfKind(c.kind), c.type) << "kind " << c.kind;
 }
 
 TEST_F(ChartWindowTest, EveryTypeThatDrawsHasAClassAndTheOthersNone) {
-    for (int32_t type : {0, 1, 3, 5, 6, 7, 9, 11, 12, 14, 20, 22, 23, 24, 25, 26, 27})
-        EXPECT_NE(scene::ChartClassOf(type), nullptr) << "type " << type;
-    for (int32_t type : {2, 4, 8, 10, 13, 15, 16, 17, 18, 19, 21})
-        EXPECT_EQ(scene::ChartClassOf(type), nullptr) << "type " << type;
+    for (int32_t n : {0, 1, 3, 5, 6, 7, 9, 11, 12, 14, 20, 22, 23, 24, 25, 26, 27})
+        EXPECT_NE(scene::ChartClassOf(*render::ChartTypeFromInt(n)), nullptr) << "type " << n;
+    for (int32_t n : {2, 4, 8, 10, 13, 15, 16, 17, 18, 19, 21})
+        EXPECT_EQ(scene::ChartClassOf(*render::ChartTypeFromInt(n)), nullptr) << "type " << n;
 }
 
 TEST_F(ChartWindowTest, ADataSetGivesItsChartWithTheColoursAndTheTemplateSpent) {
@@ -43,7 +48,7 @@ TEST_F(ChartWindowTest, ADataSetGivesItsChartWithTheColoursAndTheTemplateSpent) 
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(templateName, "");
     render::ChartContextRec* c = chart->GetContext();
-    EXPECT_EQ(c->header->chartType, 6);
+    EXPECT_EQ(c->header->chartType, render::ChartType::Bars);
     EXPECT_EQ(c->header->layoutFlag, 1);
     EXPECT_EQ(std::memcmp(c->options->colorTable, render::kDefaultColorTable, 64), 0);
     EXPECT_NE(c->options->fontTable.first, nullptr);
@@ -58,14 +63,14 @@ TEST_F(ChartWindowTest, ADataSetGivesItsChartWithTheColoursAndTheTemplateSpent) 
 TEST_F(ChartWindowTest, ADataSetLeftLoadedOpensWithoutASecondLoad) {
     const char* source = sources_[0].c_str();
     FILE* chartFile = nullptr;
-    int32_t type = -1;
+    render::ChartType type = render::ChartType::Line;
     int16_t fromFile = 0;
     ASSERT_EQ(model::DtCreate(), 6);
     ASSERT_EQ(model::HdfLoadDataSet(source), model::kHdfGood);
     host::ChartSourceKeepLoaded(source);
     ASSERT_EQ(std::remove(source), 0);
     ASSERT_EQ(host::ChartSourceOpen(source, &chartFile, &type, &fromFile), host::kSourceOpen);
-    EXPECT_EQ(type, 6);
+    EXPECT_EQ(type, render::ChartType::Bars);
     EXPECT_EQ(chartFile, nullptr);
     EXPECT_NE(model::DtGetTemplate(), nullptr);
     model::DmReleaseCurrent();
@@ -101,10 +106,10 @@ TEST_F(ChartWindowTest, AChartFileOfATypeWithoutClassGivesNoChartAndIsClosed) {
     f.write(reinterpret_cast<const char*>(&type), 4);
     f.close();
     FILE* chartFile = nullptr;
-    int32_t read = -1;
+    render::ChartType read = render::ChartType::Line;
     int16_t fromFile = 0;
     ASSERT_EQ(host::ChartSourceOpen(file.c_str(), &chartFile, &read, &fromFile), host::kSourceOpen);
-    EXPECT_EQ(read, 2);
+    EXPECT_EQ(read, render::ChartType::Type2);
     EXPECT_EQ(fromFile, 1);
     EXPECT_EQ(model::DtGetTemplate(), nullptr);
     EXPECT_EQ(host::ChartFactory(0, file.c_str(), read, chartFile, render::kDefaultColorTable, fromFile, 1), nullptr);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/dialog.h"
@@ -269,28 +270,36 @@ TEST_F(ChartViewPrintTest, ADrawingFromASourceTakesTheTextStyle) {
     EXPECT_TRUE(MessageIds().empty());
 }
 
-// Each segment of the tree that keeps its text size (its user value, in points) as the text's
-// font size at the scale; answers how many there are.
-int ExpectTextsAtScale(const std::string& path, float scale, size_t set) {
+// Each segment of the chart tree that keeps its text size (its user value, in points) as the
+// text's font size at the scale, the chart segment itself and those of its plot and legend (its
+// right column) at the plot's scale; answers how many there are at each.
+std::pair<int, int> ExpectTextsAtScales(const std::string& path, float scale, float plotScale, size_t set) {
     const std::string dump = gfx::DumpTree(path, {false});
-    int texts = 0;
+    std::pair<int, int> texts{0, 0};
+    size_t plotDepth = std::string::npos;  // the indent of the plot segment while inside it
     for (size_t at = dump.find("segment "); at != std::string::npos;) {
         const size_t next = dump.find("segment ", at + 1);
         const std::string segment = dump.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const size_t depth = at - (dump.rfind('\n', at) == std::string::npos ? 0 : dump.rfind('\n', at) + 1);
         at = next;
+        if (plotDepth != std::string::npos && depth <= plotDepth) plotDepth = std::string::npos;
+        if (depth == 2 && (segment.starts_with("segment \"plot\"") || segment.starts_with("segment \"Right\"")))
+            plotDepth = depth;
+        const bool inPlot = plotDepth != std::string::npos || depth == 0;
         const size_t value = segment.find("user value: "), font = segment.find("text font:");
         if (value == std::string::npos || font == std::string::npos) continue;
         const int32_t points = std::atoi(segment.c_str() + value + 12);
-        const double expected = FontPoints(render::FontSizeOptionText(points, scale));
-        EXPECT_NEAR(FontPoints(segment.substr(font, segment.find('\n', font) - font)), expected, 0.01) << set;
-        ++texts;
+        const double expected = FontPoints(render::FontSizeOptionText(points, inPlot ? plotScale : scale));
+        EXPECT_NEAR(FontPoints(segment.substr(font, segment.find('\n', font) - font)), expected, 0.01)
+            << set << " " << segment.substr(0, segment.find('\n'));
+        ++(inPlot ? texts.second : texts.first);
     }
     return texts;
 }
 
-// The window's picture printed as shown has every text at the page's scale times the share of it
-// that the chart draws its texts at: the 3-D charts keep their smaller share (without it their
-// texts grow out of the places laid out for them, the title out of the top of the page).
+// The window's picture printed as shown has every text at the page's scale, the texts of the 3-D
+// charts' box and legend at their smaller share of it (without it those texts grow out of the
+// places laid out for them): titles and footnotes as the flat charts have them.
 TEST_F(ChartViewPrintTest, TheWindowsPictureHasItsTextsAtTheChartsShareOfThePagesScale) {
     for (size_t set : {0u, 17u, 18u}) {
         host::ChartWindow* w = Open(sources_.at(set));
@@ -301,7 +310,11 @@ TEST_F(ChartViewPrintTest, TheWindowsPictureHasItsTextsAtTheChartsShareOfThePage
         options.kind = 1;
         options.scale = 0.55f;
         ASSERT_EQ(host::MakePicture(*w->View(), kTarget, options), 1) << set;
-        EXPECT_GT(ExpectTextsAtScale(kTarget, options.scale * share, set), 3) << set;
+        const std::pair<int, int> texts = ExpectTextsAtScales(kTarget, options.scale, options.scale * share, set);
+        EXPECT_GE(texts.first, 2) << set;  // the title lines
+        if (share < 1.0f) {
+            EXPECT_GT(texts.second, 3) << set;  // the box's labels and titles
+        }
         gfx::DeleteSegment(kTarget);
     }
 }

@@ -3,6 +3,7 @@
 #include "host/chart_window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
+#include "platform/graphics/view_queries.h"
 #include "render/chart_context.h"
 #include "platform/toolkit/string_prompt.h"
 #include "scene/dialog_runner.h"
@@ -476,6 +478,36 @@ TEST_F(ChartWindowTest, TheCloseQuestionSavesDiscardsOrKeepsTheWindowOpen) {
     toolkit::SetScriptedChoice(nullptr);
     EXPECT_TRUE(fs::exists(chosen));
     EXPECT_EQ(untitled->Untitled(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of a boxplot's row of counts as the view draws them: its title "Values" and the
+// counts after it, up to the first category name.
+std::vector<std::string> CountsDrawn(host::ChartView& view) {
+    std::vector<std::string> row;
+    bool in = false;
+    for (const gfx::DrawnText& t : gfx::ComputeDrawnTexts(view.DriverPath())) {
+        in = in || t.text == "Values";
+        if (in && !t.text.empty() && !std::isdigit(static_cast<unsigned char>(t.text[0])) && t.text != "Values") break;
+        if (in) row.push_back(t.text);
+    }
+    return row;
+}
+
+// A boxplot turned horizontal and back keeps its row of counts under the boxes.
+TEST_F(ChartWindowTest, ABoxplotTurnedAndTurnedBackKeepsItsRowOfCounts) {
+    host::ChartWindow* w = Open(sources_.at(11));
+    ASSERT_TRUE(w && w->View());
+    const std::vector<std::string> before = CountsDrawn(*w->View());
+    ASSERT_GT(before.size(), 1u);
+    w->ToggleOrientation();
+    toolkit::DispatchPendingEvents();
+    w->ToggleOrientation();
+    toolkit::DispatchPendingEvents();
+    EXPECT_EQ(CountsDrawn(*w->View()), before);
 }
 
 }  // namespace

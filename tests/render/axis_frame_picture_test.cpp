@@ -12,6 +12,7 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/png_reader.h"
 #include "render/category_axis_draw.h"
+#include "render/chart_type.h"
 #include "render/component_passes.h"
 #include "render/ref_line_list.h"
 #include "render/scale_axis_draw.h"
@@ -40,7 +41,7 @@ protected:
 
     // Every record of a bar chart (type 6) as its compute and prepare passes would leave them.
     void FillChart() {
-        f.header.chartType = 6;
+        f.header.chartType = render::ChartType::Bars;
         f.options.textSizeFactor = 0.5f;  // the text scale of a window of this size
         f.header.chartState = 1;
         f.header.layoutState = 1;
@@ -55,7 +56,7 @@ protected:
         f.layout.bottomLabelOrient = 4;  // the layout leaves the orientation to the fitting
         f.layout.bottomLabelsHeight = 1400;
 
-        TextBlockInitDefaults(f.textBlock, 6);
+        TextBlockInitDefaults(f.textBlock, render::ChartType::Bars);
         SetLine(0, "Weekly orders");
         SetLine(1, "All regions");
         SetLine(2, "Thirty weeks of the year");
@@ -88,7 +89,7 @@ protected:
         s.ttltext = testing::PoolText("Orders (thousands)");
         s.ttllen = 18;
         int32_t error = 0;
-        ScaleBuildTicks(&s, 6, &error);
+        ScaleBuildTicks(&s, render::ChartType::Bars, &error);
         RefLineItemList::AddItem(&s.refhead, &s.refcount, MakeStyleItem(2, 0, 0, 1, 3), 62.5, 0, &status);
     }
 };

@@ -9,6 +9,7 @@
 #include "axis_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_type.h"
 #include "render/text_primitives.h"
 
 namespace render {
@@ -89,7 +90,7 @@ TEST_F(AxisRows, TickModesReadTheLabels) {
 TEST_F(AxisRows, SingleLabelColumnWindows) {
     SetLabels({"42"});
     const float positions[1] = {5000};
-    f.header.chartType = 11;  // the histogram: the whole plot height less 100 at each end
+    f.header.chartType = render::ChartType::Histogram;  // the histogram: the whole plot height less 100 at each end
     AxisDrawLabelRow(1, labels, positions, style, 8, 2050, f.header, f.layout, f.options);
     double l = 0, r = 0, b = 0, t = 0;
     ASSERT_TRUE(gfx::ShowWindow(&l, &r, &b, &t));
@@ -97,14 +98,14 @@ TEST_F(AxisRows, SingleLabelColumnWindows) {
     EXPECT_NEAR(t, 2 * (f.layout.plotY1 - 100) / f.layout.winY1 - 1, 1e-6);
     EXPECT_NEAR(r - l, 2 * f.layout.leftLabelsWidth / f.layout.winX1, 1e-6);
 
-    f.header.chartType = 6;  // other charts: two box heights up, one and a half down
+    f.header.chartType = render::ChartType::Bars;  // other charts: two box heights up, one and a half down
     AxisDrawLabelRow(1, labels, positions, style, 8, 2050, f.header, f.layout, f.options);
     ASSERT_TRUE(gfx::ShowWindow(&l, &r, &b, &t));
     const double bottom = (b + 1) / 2 * f.layout.winY1, top = (t + 1) / 2 * f.layout.winY1;
     EXPECT_NEAR((top - 5000) / (5000 - bottom), 2.5 / 2.0, 0.01);
 
     gfx::UnsetWindow();
-    f.header.chartType = 22;  // the scatterplot matrix's panels have none
+    f.header.chartType = render::ChartType::ScatterMatrix;  // the scatterplot matrix's panels have none
     AxisDrawLabelRow(1, labels, positions, style, 8, 2050, f.header, f.layout, f.options);
     EXPECT_FALSE(PartHasWindow());
 }
@@ -138,7 +139,7 @@ TEST_F(AxisRows, StaggeredRowAlternatesOverTheNonEmptyLabels) {
     SetLabels({"0", "", "20", "30", "", "50", "60"});
     std::vector<float> positions;
     for (int i = 0; i < 7; ++i) positions.push_back(3000 + i * 1500);
-    ScaleAxisDrawTickLabels(count, labels, positions.data(), style, 5, 1, 2050, 1650, 1, f.layout, 14, nullptr,
+    ScaleAxisDrawTickLabels(count, labels, positions.data(), style, 5, 1, 2050, 1650, 1, f.layout, render::ChartType::Scatterplot, nullptr,
                             f.options);
     const auto placed = Texts(Part());
     ASSERT_EQ(placed.size(), 5u);
@@ -156,7 +157,7 @@ TEST_F(AxisRows, AutomaticRowTurnsCrowdedLabels) {
     }
     SetLabels(texts);
     style.fittingMode = 1;
-    ScaleAxisDrawTickLabels(count, labels, positions.data(), style, 4, 1, 2050, 1650, 4, f.layout, 14, nullptr,
+    ScaleAxisDrawTickLabels(count, labels, positions.data(), style, 4, 1, 2050, 1650, 4, f.layout, render::ChartType::Scatterplot, nullptr,
                             f.options);
     EXPECT_EQ(gfx::ShowNetTextPath().y, 1);  // too wide to stand flat: upright
     EXPECT_EQ(Texts(Part()).size(), 25u);
@@ -165,7 +166,7 @@ TEST_F(AxisRows, AutomaticRowTurnsCrowdedLabels) {
 TEST_F(AxisRows, PanelRowsHaveNoWindowButHiddenHandles) {
     SetLabels({"1", "2", "3", "4", "5"});
     const float positions[5] = {3000, 4000, 5000, 6000, 7000};
-    ScaleAxisDrawTickLabels(5, labels, positions, style, 2, 1, 2050, 1650, 1, f.layout, 22, nullptr, f.options);
+    ScaleAxisDrawTickLabels(5, labels, positions, style, 2, 1, 2050, 1650, 1, f.layout, render::ChartType::ScatterMatrix, nullptr, f.options);
     EXPECT_FALSE(PartHasWindow());
     const std::string dump = Part();
     // First, last, second and second-to-last positions, each at the row and 100 below.
@@ -180,7 +181,7 @@ TEST_F(AxisRows, SingleCategoryBarsLowerTheRow) {
     const float positions[3] = {3000, 8000, 13000};
     ChartTypeBlockRec block{};
     block.category.singleCategoryFlag = 1;
-    ScaleAxisDrawTickLabels(3, labels, positions, style, 1, 0, 2050, 1650, 1, f.layout, 7, &block, f.options);
+    ScaleAxisDrawTickLabels(3, labels, positions, style, 1, 0, 2050, 1650, 1, f.layout, render::ChartType::StackedBars, &block, f.options);
     for (const Placed& p : Texts(Part())) EXPECT_EQ(p.y, f.layout.plotY0 - 400) << p.text;
 }
 

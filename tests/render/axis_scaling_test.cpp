@@ -61,14 +61,14 @@ TEST(ScaleNiceRange, NeverCutsTheDataAndRefusesUnusableRanges) {
 
 TEST(ScalePadRange, MarginsOfTheRules) {
     struct {
-        int32_t type;
+        render::ChartType type;
         double lo, hi, outLo, outHi;
     } cases[] = {
-        {0, 0, 10, 0, 10.526316},          {6, 2, 10, 1.058824, 10.470588},
-        {0, -5, 5, -5.555556, 5.555556},   {0, 5, 5, 2.5, 7.5},
-        {0, 0, 0, 0, 1},                   {0, -10, 0, -10.526316, 0},
-        {0, -10, -2, -10.444444, -1.555556}, {7, -10, -2, -10.470588, -1.058824},
-        {0, 2, 10, 1.555556, 10.444444},   {13, 0.1, 10, 0, 10.526316},
+        {render::ChartType::Line, 0, 10, 0, 10.526316},          {render::ChartType::Bars, 2, 10, 1.058824, 10.470588},
+        {render::ChartType::Line, -5, 5, -5.555556, 5.555556},   {render::ChartType::Line, 5, 5, 2.5, 7.5},
+        {render::ChartType::Line, 0, 0, 0, 1},                   {render::ChartType::Line, -10, 0, -10.526316, 0},
+        {render::ChartType::Line, -10, -2, -10.444444, -1.555556}, {render::ChartType::StackedBars, -10, -2, -10.470588, -1.058824},
+        {render::ChartType::Line, 2, 10, 1.555556, 10.444444},   {render::ChartType::Type13, 0.1, 10, 0, 10.526316},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.lo << ".." << c.hi);

@@ -1,6 +1,7 @@
 // The category axis: defaults, states, labels fitted by size and rotation, ticks, grids,
 // reference lines, the 3-D copies, release and freeing, through the graphics dump.
 #include "render/category_axis_draw.h"
+#include "render/chart_type.h"
 #include "render/plot_layout.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         AxisTest::SetUp();
         CategoryAxisRecSetDefaults(axis());
-        f.header.chartType = 6;
+        f.header.chartType = render::ChartType::Bars;
         f.typeBlock.category.barMargin = 20;
     }
     void TearDown() override {
@@ -217,12 +218,12 @@ TEST_F(CategoryAxis, GridBetweenTheBarsOrAtTheCategories) {
     EXPECT_EQ(grid[0].y1, f.layout.plotY1);
     EXPECT_EQ(grid[0].z0, (26000 - 600) * 10);
 
-    f.header.chartType = 0;  // a line chart: a line at every category
+    f.header.chartType = render::ChartType::Line;  // a line chart: a line at every category
     axis().gridstate = 1;
     Draw();
     EXPECT_EQ(Lines(DumpOf(axis().gridsid)).size(), 30u);
 
-    f.header.chartType = 6;  // a single bar: no grid line
+    f.header.chartType = render::ChartType::Bars;  // a single bar: no grid line
     SetLabels({"Only"});
     axis().gridstate = 1;
     Draw();
@@ -254,11 +255,11 @@ TEST_F(CategoryAxis, ReferenceLinesOnCategoryBoundaries) {
     EXPECT_TRUE(lines[3].empty());
 
     // A line chart puts them on the categories; a horizontal bar chart counts from the top.
-    f.header.chartType = 0;
+    f.header.chartType = render::ChartType::Line;
     axis().refstate = 1;
     Draw();
     EXPECT_FLOAT_EQ(Lines(DumpOf(axis().refhead->refitemsid))[0].x0, Slots(30)[3]);
-    f.header.chartType = 6;
+    f.header.chartType = render::ChartType::Bars;
     f.header.orientation = 1;
     axis().refstate = 1;
     Draw();
@@ -344,7 +345,7 @@ TEST_F(CategoryAxis, PositionArrayBeyondOneBlockIsError9) {
 }
 
 TEST_F(CategoryAxis, ThreeDimensionalCopiesBackAndFront) {
-    f.header.chartType = 20;
+    f.header.chartType = render::ChartType::Bars3d;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.bar3d.gapFraction = 0.5f;
     f.typeBlock.bar3d.widthCount = 3;
@@ -380,7 +381,7 @@ TEST_F(CategoryAxis, ThreeDimensionalCopiesBackAndFront) {
 }
 
 TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
-    f.header.chartType = 20;
+    f.header.chartType = render::ChartType::Bars3d;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.bar3d.widthCount = 2;
     f.typeBlock.bar3d.depthCount = 2;
@@ -421,7 +422,7 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
 // Floor labels wider than their spacing on the screen are thinned: every k-th one stands in the
 // one row, in axis order; narrow ones are all drawn.
 TEST_F(CategoryAxis, WideFloorLabelsAreThinnedInAxisOrder) {
-    f.header.chartType = 20;
+    f.header.chartType = render::ChartType::Bars3d;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.bar3d.widthCount = 6;
     f.typeBlock.bar3d.gapFraction = 0.25f;

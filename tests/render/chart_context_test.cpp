@@ -45,7 +45,7 @@ TEST(ChartContext, ClearZeroesEveryRecordAndSetsTheAspectRatio) {
 
 TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
     ContextFixture f;
-    f.header.chartType = 14;
+    f.header.chartType = render::ChartType::Scatterplot;
     f.header.reserved[7] = 3;
     f.layout.plotX0 = 2200;
     f.axes3d[1].sinc = 5;
@@ -58,7 +58,7 @@ TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
     ChartContextLoad(f.context);
     ChartContextRec& current = CurrentChartContext();
     EXPECT_EQ(current.dataMatrix, 77);
-    EXPECT_EQ(current.header->chartType, 14);
+    EXPECT_EQ(current.header->chartType, render::ChartType::Scatterplot);
     EXPECT_EQ(current.axes3d[1].sinc, 5);
     EXPECT_EQ(current.typeBlock, nullptr);  // the type block is not copied
     EXPECT_NE(current.header, &f.header);
@@ -102,7 +102,7 @@ TEST(ChartContext, AllocClearsAndFreeReleasesEverything) {
     EXPECT_EQ(c->dataMatrix, 31);
     EXPECT_EQ(c->reserved, nullptr);
     EXPECT_NE(c->typeBlock, nullptr);
-    EXPECT_EQ(c->header->chartType, 0);
+    EXPECT_EQ(c->header->chartType, render::ChartType::Line);
     EXPECT_EQ(c->axes3d[2].smax, 0);
     EXPECT_EQ(util::MemLiveBlocks(), 17);  // the context, 15 records and the block of 3-D axes
     util::FontEntryRec entry{};

@@ -17,6 +17,7 @@
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"
+#include "render/chart_type.h"
 #include "util/memory.h"
 
 namespace render {
@@ -34,7 +35,7 @@ protected:
         l.dataX0 = 0, l.dataX1 = 100, l.dataY0 = 0, l.dataY1 = 50;
         f.scaleAxis.smin = 0, f.scaleAxis.smax = 100;
         f.horizAxis.smin = 0, f.horizAxis.smax = 50;
-        f.header.chartType = 14;
+        f.header.chartType = render::ChartType::Scatterplot;
         int32_t status = 0;
         AnnotationsPrepareTexts(f.annotations, kMissing, &status);
         ASSERT_EQ(status, 0);
@@ -306,7 +307,7 @@ TEST_F(ChartTextItems, ScatterAnchorsOnBothScaleAxes) {
 }
 
 TEST_F(ChartTextItems, HistogramAnchorsOnTheIntervalAxis) {
-    f.header.chartType = 11;
+    f.header.chartType = render::ChartType::Histogram;
     f.histAxis.lowend = 10, f.histAxis.highend = 20;
     AnnotationsRec& a = f.annotations;
     a.x[0] = 15, a.y[0] = 25;
@@ -330,7 +331,7 @@ TEST_F(ChartTextItems, CategoryAnchorsOnTheCategorySlots) {
     ASSERT_NE(m, nullptr);
     model::DmSetCurrentMatrix(m);
     for (int32_t c : {3, 5, 7}) model::DmAddCategoryVariable(c);
-    f.header.chartType = 0;
+    f.header.chartType = render::ChartType::Line;
     f.categoryAxis.labcount = 3;
     AnnotationsRec& a = f.annotations;
     a.category[0] = 5, a.y[0] = 0;

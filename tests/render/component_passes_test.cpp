@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context_fixture.h"
+#include "render/chart_type.h"
 #include "render/component_steps.h"
 
 namespace render {
@@ -31,12 +32,12 @@ std::string AxisName(const CategoryAxisRec& a) { return &a == axis8 ? "cat8" : &
 ComponentSteps RecordingSteps() {
     ComponentSteps s;
     s.chartOptionsSetDefaults = [](ChartOptionsRec&) { Visit("options"); };
-    s.textBlockInitDefaults = [](TextBlockRec&, int32_t) { Visit("text"); };
+    s.textBlockInitDefaults = [](TextBlockRec&, ChartType) { Visit("text"); };
     s.categoryAxisRecSetDefaults = [](CategoryAxisRec& a) { Visit(AxisName(a)); };
     s.scaleAxisRecReset = [](ScaleAxisRec&) { Visit("scale"); };
     s.horizAxisRecReset = [](HorizAxisRec&) { Visit("horiz"); };
     s.plot3dAxisSetDefaults = [](ScaleAxisRec&) { Visit("axis3d"); };
-    s.legendRecSetDefaults = [](LegendRec&, int32_t) { Visit("legend"); };
+    s.legendRecSetDefaults = [](LegendRec&, ChartType) { Visit("legend"); };
     s.annotationsPrepareTexts = [](AnnotationsRec&, double, int32_t* status) {
         Visit("annotations");
         if (failAt == "annotations-status") *status = 4;
@@ -44,9 +45,9 @@ ComponentSteps RecordingSteps() {
     s.chartOptionsResetState = [](ChartOptionsRec&) { Visit("options"); };
     s.textBlockPrepare = [](TextBlockRec&) { Visit("text"); };
     s.scaleAxisPrepare = [](ChartContextRec&, int32_t* e) { Visit("scale"); if (failAt == "scale") *e = 9; return *e; };
-    s.horizAxisPrepare = [](ChartContextRec&, int32_t, int32_t*) { Visit("horiz"); return 0; };
+    s.horizAxisPrepare = [](ChartContextRec&, ChartType, int32_t*) { Visit("horiz"); return 0; };
     s.layoutDrawFrame = [](ChartOptionsRec&, PlotLayoutRec&, ChartHeaderRec&) { Visit("options"); };
-    s.textBlockDraw = [](TextBlockRec&, int32_t, int32_t, int32_t, PlotLayoutRec&, ChartOptionsRec&) { Visit("text"); };
+    s.textBlockDraw = [](TextBlockRec&, ChartType, int32_t, int32_t, PlotLayoutRec&, ChartOptionsRec&) { Visit("text"); };
     s.categoryAxisDraw = [](CategoryAxisRec& a, ChartHeaderRec&, PlotLayoutRec&, ChartTypeBlockRec*, int32_t*,
                             ChartOptionsRec&, AnnotationsRec*) { Visit(AxisName(a)); };
     s.scaleAxisDraw = [](ChartContextRec&) { Visit("scale"); };
@@ -86,14 +87,14 @@ protected:
 using Names = std::vector<std::string>;
 
 TEST_F(ComponentPasses, ComputeAndDrawVisitTheTypesComponentsInOrder) {
-    struct Case { int32_t type; Names names; };
+    struct Case { render::ChartType type; Names names; };
     const Case cases[] = {
-        {0, {"options", "text", "cat", "scale", "horiz", "legend", "annotations"}},
-        {3, {"options", "text", "cat", "scale", "legend", "annotations"}},
-        {14, {"options", "text", "scale", "horiz", "legend", "annotations"}},
-        {19, {"options"}},
-        {20, {"options", "text", "cat8", "cat9", "axis3d"}},
-        {15, {}},
+        {render::ChartType::Line, {"options", "text", "cat", "scale", "horiz", "legend", "annotations"}},
+        {render::ChartType::PairedLines, {"options", "text", "cat", "scale", "legend", "annotations"}},
+        {render::ChartType::Scatterplot, {"options", "text", "scale", "horiz", "legend", "annotations"}},
+        {render::ChartType::Type19, {"options"}},
+        {render::ChartType::Bars3d, {"options", "text", "cat8", "cat9", "axis3d"}},
+        {render::ChartType::Type15, {}},
     };
     for (const Case& c : cases) {
         for (auto pass : {PassCompute, PassDraw}) {
@@ -110,7 +111,7 @@ TEST_F(ComponentPasses, ComputeAndDrawVisitTheTypesComponentsInOrder) {
 }
 
 TEST_F(ComponentPasses, PassesSetTheHeaderStates) {
-    f.header.chartType = 15;
+    f.header.chartType = render::ChartType::Type15;
     EXPECT_EQ(PassCompute(f.context), 0);
     EXPECT_EQ(f.header.chartState, 1);
     EXPECT_EQ(f.header.layoutState, 1);
@@ -122,7 +123,7 @@ TEST_F(ComponentPasses, PassesSetTheHeaderStates) {
 }
 
 TEST_F(ComponentPasses, AnErrorStopsThePass) {
-    f.header.chartType = 0;
+    f.header.chartType = render::ChartType::Line;
     failAt = "scale";
     EXPECT_EQ(PassCompute(f.context), 77);
     EXPECT_EQ(visits, (Names{"options", "text", "cat", "scale"}));
@@ -149,13 +150,13 @@ TEST_F(ComponentPasses, AnErrorStopsThePass) {
 }
 
 TEST_F(ComponentPasses, ReleaseVisitsEveryRecordWhateverTheType) {
-    f.header.chartType = 15;
+    f.header.chartType = render::ChartType::Type15;
     EXPECT_EQ(PassRelease(f.context), 0);
     EXPECT_EQ(visits, (Names{"options", "text", "cat", "scale", "horiz", "aux", "legend", "annotations"}));
 }
 
 TEST_F(ComponentPasses, PrepareRunsItsStepsAndTurnsRecomputeIntoDraw) {
-    f.header.chartType = 14;
+    f.header.chartType = render::ChartType::Scatterplot;
     f.header.chartState = 3;
     EXPECT_EQ(PassPrepare(f.context, &f.header.errorCode), 0);
     EXPECT_EQ(visits, (Names{"options", "text", "scale", "horiz"}));
@@ -171,14 +172,6 @@ TEST_F(ComponentPasses, PrepareRunsItsStepsAndTurnsRecomputeIntoDraw) {
     EXPECT_EQ(PassPrepare(f.context, &f.header.errorCode), 9);
     EXPECT_EQ(visits, (Names{"options", "text", "scale"}));
     EXPECT_EQ(f.header.chartState, 3);
-}
-
-TEST(ComponentTable, AnswersZeroOutsideItsRange) {
-    struct Case { int32_t component, type, has; };
-    const Case cases[] = {{0, 3, 0},  {11, 3, 0}, {1, -1, 0}, {1, 28, 0}, {4, 11, 1}, {3, 11, 0},
-                          {5, 22, 1}, {7, 22, 0}, {10, 20, 1}, {6, 20, 0}, {1, 15, 0}, {1, 27, 1},
-                          {5, 26, 1}, {5, 23, 0}, {-5, -5, 0}};
-    for (const Case& c : cases) EXPECT_EQ(PassTypeHasComponent(c.component, c.type), c.has) << c.component << "," << c.type;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_type.h"
 #include "render/text_primitives.h"
 
 namespace render {
@@ -36,7 +37,7 @@ protected:
         l.winX0 = 0, l.winX1 = 16000, l.winY0 = 0, l.winY1 = 10000;
         l.plotX0 = l.dataX0 = 500, l.plotX1 = l.dataX1 = 15500;
         l.plotY0 = l.dataY0 = 500, l.plotY1 = l.dataY1 = 9500;
-        f.header.chartType = 6;
+        f.header.chartType = render::ChartType::Bars;
         style = MakeTextStyle({1, 0, 1, 1, 1, 0, 0, 1, 0, 8, 100, 1, -1, 175, 0});
     }
 
@@ -102,7 +103,7 @@ protected:
 };
 
 TEST_F(DataLabels, RangeBarLabelsSitInsideTheirEnds) {
-    f.header.chartType = 9;
+    f.header.chartType = render::ChartType::RangeBars;
     Fit({{"1000", 5000, 1000, 800, 2000}, {"3000", 5000, 3000, 800, 2000}});
     const std::vector<Placed> t = Texts(labelKey);
     ASSERT_EQ(t.size(), 2u);
@@ -116,7 +117,7 @@ TEST_F(DataLabels, RangeBarLabelsSitInsideTheirEnds) {
 }
 
 TEST_F(DataLabels, RangeBarLabelsCloseToShortEnds) {
-    f.header.chartType = 9;
+    f.header.chartType = render::ChartType::RangeBars;
     // Lengths 700 .. 1000 move the labels closer: d = (L - 700) / 3. The last label has no partner
     // at i + 1 and takes label i - 1 (never one past the end).
     Fit({{"a", 5000, 1000, 800, 1000}, {"b", 5000, 1900, 800, 1000}, {"c", 9000, 4000, 800, 699},
@@ -156,7 +157,7 @@ TEST_F(DataLabels, AShortBarsLabelBeyondThePlotIsDropped) {
     EXPECT_TRUE(Texts(labelKey).empty());
     Fit({{"low", 3000, 700, 800, -300}}, 1000);  // below a downward bar it would pass plotY0
     EXPECT_TRUE(Texts(labelKey).empty());
-    f.header.chartType = 9;  // a short range bar keeps none
+    f.header.chartType = render::ChartType::RangeBars;  // a short range bar keeps none
     Fit({{"range", 3000, 1300, 800, 300}}, 1000);
     EXPECT_TRUE(Texts(labelKey).empty());
 }

@@ -14,6 +14,7 @@
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"
 #include "platform/hostsvc/workdir.h"
+#include "render/chart_type.h"
 #include "render/ref_line_list.h"
 #include "support/host_data_writer.h"
 #include "support/scratch_folder.h"
@@ -90,7 +91,7 @@ protected:
 
     // Loads a table data set of three series over two rows with the given records, then runs the
     // data pass for the chart type.
-    void Load(std::vector<Record> records, int32_t chartType, bool table = true) {
+    void Load(std::vector<Record> records, render::ChartType chartType, bool table = true) {
         std::vector<Record> all;
         if (table) {
             all = {rec::ChartKind(2), rec::SeriesCount(3), rec::RowCount(2)};
@@ -147,21 +148,21 @@ protected:
 
 TEST_F(DataPass, TitleAndFootnoteLines) {
     Load({rec::Title1("Quarterly sales"), rec::Title2("by region"), rec::Text(40, "a subtitle"),
-          rec::SplitFileHeader("split: region = north"), rec::Foot1("Source: sample"), rec::Foot2("2024")}, 6);
+          rec::SplitFileHeader("split: region = north"), rec::Foot1("Source: sample"), rec::Foot2("2024")}, render::ChartType::Bars);
     EXPECT_EQ(Titles(),
               "line 1: Quarterly sales (15)\n"
               "line 2: by region (9)\n"
               "line 3: split: region = north (21)\n"
               "line 4: Source: sample (14)\n"
               "line 5: 2024 (4)\n");
-    Load({rec::Title1("Only"), rec::Text(40, "a subtitle")}, 6);
+    Load({rec::Title1("Only"), rec::Text(40, "a subtitle")}, render::ChartType::Bars);
     EXPECT_EQ(Titles(),
               "line 1: Only (4)\n"
               "line 2: (null) (0)\n"
               "line 3: a subtitle (10)\n"
               "line 4: (null) (0)\n"
               "line 5: (null) (0)\n");
-    Load({}, 12);  // line 3 keeps its text but has no length
+    Load({}, render::ChartType::Pie);  // line 3 keeps its text but has no length
     EXPECT_EQ(Titles().substr(0, 40), "line 1: (null) (0)\nline 2: (null) (0)\nli");
     EXPECT_NE(f.textBlock.text[2], nullptr);
     EXPECT_EQ(f.textBlock.line[2].length, 0);
@@ -170,7 +171,7 @@ TEST_F(DataPass, TitleAndFootnoteLines) {
 TEST_F(DataPass, AxisTitlesByChartType) {
     Load({rec::YAxisTitle("Sales"), rec::DerivedTitle(1, "Dollars"), rec::DerivedUnits(1, 1, 1.1),
           rec::DerivedPoints(1, 0, 5), rec::Increments(1, 10, 2), rec::ItemType(21)},
-         6);
+         render::ChartType::Bars);
     EXPECT_EQ(AxisDump(f.scaleAxis), "title Sales len 5 state 0; labels 0/0 ticks 0/0; type 0/0; refs\n");
     const ScaleAxisRec& d = f.axes3d[1];
     EXPECT_EQ(Text(d.ttltext, d.ttllen), "Dollars");
@@ -190,11 +191,11 @@ TEST_F(DataPass, AxisTitlesByChartType) {
     util::MemFree(f.scaleAxis.ttltext);
     f.scaleAxis.ttltext = nullptr;
     f.scaleAxis.ttllen = 0;
-    Load({rec::YAxisTitle("Sales")}, 5);
+    Load({rec::YAxisTitle("Sales")}, render::ChartType::ProjectedLine);
     EXPECT_EQ(f.scaleAxis.ttltext, nullptr);
     Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(2), rec::ItemType(1), rec::RowTitle("Height"),
           rec::YAxisTitle("Weight"), rec::ColumnTitle("Group"), rec::Point(1, 160, 55), rec::Point(2, 180, 80)},
-         14, false);
+         render::ChartType::Scatterplot, false);
     // The x scale setting of a point data set is the scatterplot's scale type.
     EXPECT_EQ(AxisDump(f.scaleAxis), "title Height len 6 state 0; labels 0/0 ticks 0/0; type 1/3; refs\n");
     EXPECT_EQ(f.horizAxis.ttltext, nullptr);
@@ -203,15 +204,15 @@ TEST_F(DataPass, AxisTitlesByChartType) {
 TEST_F(DataPass, AxesSwitchedOffByTheirCodes) {
     f.scaleAxis.qlabels = f.scaleAxis.qticks = 1;
     f.horizAxis.qlabels = f.horizAxis.qticks = 1;
-    Load({rec::YAxisTitle("Kept"), rec::ItemType(19)}, 0);  // the x axis off: not the category chart's scale axis
+    Load({rec::YAxisTitle("Kept"), rec::ItemType(19)}, render::ChartType::Line);  // the x axis off: not the category chart's scale axis
     EXPECT_EQ(AxisDump(f.scaleAxis), "title Kept len 4 state 0; labels 1/0 ticks 1/0; type 0/0; refs\n");
-    Load({rec::ItemType(20)}, 0);
+    Load({rec::ItemType(20)}, render::ChartType::Line);
     EXPECT_EQ(AxisDump(f.scaleAxis), "title (null) len 0 state 1; labels 0/1 ticks 0/1; type 0/0; refs\n");
     EXPECT_EQ(AxisDump(f.horizAxis), "title (null) len 0 state 0; labels 1/0 ticks 1/0; type 0/0; refs\n");
     f.scaleAxis.qlabels = f.scaleAxis.qticks = 1;
     Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(1), rec::ItemType(19), rec::ItemType(20),
           rec::Point(1, 1, 2)},
-         14, false);
+         render::ChartType::Scatterplot, false);
     EXPECT_EQ(AxisDump(f.scaleAxis), "title (null) len 0 state 1; labels 0/1 ticks 0/1; type 1/3; refs\n");
     EXPECT_EQ(AxisDump(f.horizAxis), "title (null) len 0 state 1; labels 0/1 ticks 0/1; type 0/0; refs\n");
 }
@@ -220,7 +221,7 @@ TEST_F(DataPass, ReferenceLinesAndScaleTypes) {
     f.scaleAxis.scaletype = 1;
     Load({rec::AxisItem(240, 3, 12.5), rec::AxisItem(240, 3, 40), rec::AxisItem(230, 3, 7), rec::RefPoint(3, 2),
           rec::RefPoint(3, 1), rec::YScaleSetting(2)},
-         6);
+         render::ChartType::Bars);
     EXPECT_EQ(AxisDump(f.scaleAxis), "title (null) len 0 state 0; labels 0/0 ticks 0/0; type 2/3; refs 12.500 40.000\n");
     EXPECT_EQ(RefLines(f.categoryAxis.refhead, f.categoryAxis.refcount, true), " 1 0");
     EXPECT_EQ(f.horizAxis.refcount, 0);  // the x lines are for the scatterplot only
@@ -230,7 +231,7 @@ TEST_F(DataPass, ReferenceLinesAndScaleTypes) {
     f.horizAxis.scaletype = 2;
     Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(1), rec::AxisItem(230, 3, 7), rec::AxisItem(240, 3, 9),
           rec::YScaleSetting(2), rec::RefPoint(3, 4), rec::Point(1, 1, 2)},
-         14, false);
+         render::ChartType::Scatterplot, false);
     EXPECT_EQ(RefLines(f.scaleAxis.refhead, f.scaleAxis.refcount, false), " 7.0000");
     EXPECT_EQ(AxisDump(f.horizAxis), "title (null) len 0 state 0; labels 0/0 ticks 0/0; type 2/0; refs 9.0000\n");
     EXPECT_EQ(f.categoryAxis.refcount, 0);  // reference points are for the category family
@@ -239,7 +240,7 @@ TEST_F(DataPass, ReferenceLinesAndScaleTypes) {
 TEST_F(DataPass, LegendEntriesFromTheTemplate) {
     Load({rec::GroupedLayout(1), rec::ValuesPerSeries(1), rec::ColumnLabel(1, "North"),
           rec::ColumnLabel(3, "A region with a long name")},
-         0);
+         render::ChartType::Line);
     EXPECT_EQ(Legend(),
               "shown 1 title (null)\n"
               "0: \"North\" (null)\n"
@@ -256,7 +257,7 @@ TEST_F(DataPass, LegendEntriesFromTheGroupLabels) {
     std::strcpy(entries[0].line1, "old");
     Load({rec::ChartKind(6), rec::SeriesCount(3), rec::GroupedLayout(1), rec::ValuesPerSeries(5), rec::RowCount(1),
           rec::ColumnLabel(1, "g1"), rec::ColumnLabel(2, "g2"), rec::ColumnLabel(3, "g3")},
-         24, false);
+         render::ChartType::Type24, false);
     EXPECT_EQ(Legend(),
               "shown 1 title (null)\n"
               "0: (null) (null)\n"
@@ -269,7 +270,7 @@ TEST_F(DataPass, LegendEntriesFromTheGroupLabels) {
     f.legend.entryCount = 2;
     Load({rec::ChartKind(6), rec::SeriesCount(3), rec::GroupedLayout(1), rec::ValuesPerSeries(5), rec::RowCount(1),
           rec::ColumnLabel(1, "g1"), rec::ColumnLabel(2, "g2"), rec::ColumnLabel(3, "g3")},
-         9, false);
+         render::ChartType::RangeBars, false);
     EXPECT_EQ(Legend().substr(0, 44), "shown 1 title (null)\n0: \"g1\" (null)\n1: \"g2\" ");
     EXPECT_EQ(Text(entries[5].line1), "\"g3\"");  // beyond the table: left as it was
 }
@@ -281,7 +282,7 @@ TEST_F(DataPass, GroupsWithoutALabelLeaveTheirEntryAlone) {
     std::strcpy(entries[1].line1, "old");
     Load({rec::ChartKind(6), rec::SeriesCount(3), rec::GroupedLayout(1), rec::ValuesPerSeries(2), rec::RowCount(1),
           rec::ColumnLabel(1, "g1"), rec::ColumnLabel(2, "g2"), rec::ColumnLabel(3, "g3")},
-         9, false);
+         render::ChartType::RangeBars, false);
     const std::string legend = Legend();
     EXPECT_EQ(legend.substr(0, legend.find("2: ")), "shown 1 title (null)\n0: \"g1\" (null)\n1: \"old\" (null)\n");
 }
@@ -299,7 +300,7 @@ TEST_F(DataPass, ScatterLegendFromTheOverlayRecords) {
           rec::OverlayLegend(2, "A rather long overlay legend"), rec::OverlayLegend(1, "Fit"),
           rec::AttrRecord(2, 1, 9, 1, 1), rec::AttrRecord(2, 13, 0, 0, 1), rec::AttrRecord(1, 4, 2, 0, 1),
           rec::AttrRecord(5, 1, 3, 0, 1), rec::Point(1, 1, 2)},
-         14, false);
+         render::ChartType::Scatterplot, false);
     EXPECT_EQ(Legend(),
               "shown 1 title Group\n"
               "0: \"Fit\" (null)\n"
@@ -323,7 +324,7 @@ TEST_F(DataPass, ScatterRegressionLineAndSunflowerMean) {
     f.typeBlock.scatter.petalMode = 10;
     Load({rec::ChartKind(4), rec::XScaleSetting(1), rec::SeriesCount(2), rec::ItemType(3), rec::ItemType(18),
           rec::Point(1, 1, 2)},
-         14, false);
+         render::ChartType::Scatterplot, false);
     const ScatterTypeBlockRec& s = f.typeBlock.scatter;
     EXPECT_EQ(s.fitsState, 1);
     EXPECT_EQ(s.fitLineOn, 1);
@@ -342,7 +343,7 @@ TEST_F(DataPass, ScatterRegressionLineAndSunflowerMean) {
 TEST_F(DataPass, ChartWideSwitches) {
     Load({rec::PlotOrientation(1), rec::ItemType(16), rec::ItemType(17), rec::BarOrigin(2.5), rec::LabelEvery(3, 1),
           rec::InterBarSpacing(40), rec::ItemType(6), rec::ItemType(7), rec::ItemType(12), rec::ItemType(5)},
-         6);
+         render::ChartType::Bars);
     const CategoryTypeBlockRec& b = f.typeBlock.category;
     EXPECT_EQ(f.header.orientation, 1);
     EXPECT_EQ(f.header.chartState, 3);
@@ -361,7 +362,7 @@ TEST_F(DataPass, ChartWideSwitches) {
 
     // The bar settings stay out of a type block of another layout.
     ChartTypeBlockRec before = f.typeBlock;
-    Load({rec::BarOrigin(2.5), rec::InterBarSpacing(40), rec::ItemType(8)}, 11);
+    Load({rec::BarOrigin(2.5), rec::InterBarSpacing(40), rec::ItemType(8)}, render::ChartType::Histogram);
     EXPECT_EQ(f.typeBlock.hist.showNormalCurve, 1);
     EXPECT_EQ(f.typeBlock.hist.curveState, 1);
     f.typeBlock.hist.showNormalCurve = before.hist.showNormalCurve;
@@ -379,7 +380,7 @@ TEST_F(DataPass, AttributeRecordsOnThePopulations) {
           rec::AttrRecord(3, 6, 12, 0, 1), rec::AttrRecord(3, 12, 5, 0, 1), rec::AttrRecord(3, 11, 6, 0, 1),
           rec::AttrRecord(3, 14, 8, 0, 1), rec::AttrRecord(3, 1, 9, 1, 1), rec::AttrRecord(4, 1, 9, 0, 1),
           rec::AttrRecord(1, 15, 9, 0, 1), rec::ItemType(5)},
-         0);
+         render::ChartType::Line);
     // Option 131 is not set: records of cycle 1 are ignored. Markers go on by the template's
     // switch only for line populations, after the records.
     EXPECT_EQ(Populations(),
@@ -393,12 +394,12 @@ TEST_F(DataPass, AttributeRecordsOnThePopulations) {
     EXPECT_EQ(b.barStylesKept, 1);
     EXPECT_EQ(b.markerStylesKept, 1);
     // A series shown as a line of display type 25 is drawn with straight lines.
-    Load({rec::SeriesDescriptor(2, 0), rec::AttrRecord(2, 6, 12, 0, 1)}, 0);
+    Load({rec::SeriesDescriptor(2, 0), rec::AttrRecord(2, 6, 12, 0, 1)}, render::ChartType::Line);
     EXPECT_EQ(lineSpecs[1].interpolation, 8);
 }
 
 TEST_F(DataPass, NothingWithoutATemplate) {
-    f.header.chartType = 6;
+    f.header.chartType = render::ChartType::Bars;
     f.legend.shown = 1;
     ASSERT_EQ(model::DtGetTemplate(), nullptr);
     ChartDataPass(f.context);

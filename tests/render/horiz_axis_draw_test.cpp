@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "axis_fixture.h"
+#include "render/chart_type.h"
 #include "render/ref_line_list.h"
 #include "render/scale_tick_labels.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         AxisTest::SetUp();
         HorizAxisRecReset(axis());
-        f.header.chartType = 14;
+        f.header.chartType = render::ChartType::Scatterplot;
         f.header.orientation = 1;
     }
     void TearDown() override {
@@ -76,7 +77,7 @@ TEST_F(HorizAxis, LogReferenceLinesByTheDecimalLogarithm) {
 }
 
 TEST_F(HorizAxis, CategoryChartsDrawNothingButEndTheirStates) {
-    f.header.chartType = 6;
+    f.header.chartType = render::ChartType::Bars;
     f.header.orientation = 0;
     Build(1, 0, 50, 10);
     f.header.layoutState = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layout_fixture.h"
+#include "render/chart_type.h"
 #include "render/layout_hooks.h"
 #include "render/layout_measure.h"
 
@@ -18,7 +19,7 @@ class BottomLabels : public testing::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        f.header.chartType = 0;  // line chart: label slots at an equal step from end to end
+        f.header.chartType = render::ChartType::Line;  // line chart: label slots at an equal step from end to end
         Lay();
         style = testing::StyleOfSize(10);
         float x[4], y[4];
@@ -78,7 +79,7 @@ TEST_F(BottomLabels, NoWorkArraysLeaveTheOrientation) {
 }
 
 TEST_F(BottomLabels, HistogramPositionsComeFromTheFamily) {
-    f.header.chartType = 11;
+    f.header.chartType = render::ChartType::Histogram;
     f.histAxis.placement = 1;
     float p = -3;
     LabelPosition(f.context, 1, 3, &p, 0, 1, 0, 1000);  // without the hook: nothing placed
@@ -142,7 +143,7 @@ TEST_F(BottomLabels, SlackOfTheEndLabels) {
     const float o0 = BoxWidth(x0) / 2;
     // Bars: the first label stands inside its slot and may overhang by 0.8 of its distance to the
     // axis end.
-    f.header.chartType = 6;
+    f.header.chartType = render::ChartType::Bars;
     float band = 0, left = 100, right = 1100;
     int32_t orientation = 1;
     float p0 = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "layout_fixture.h"
+#include "render/chart_type.h"
 #include "render/layout_measure.h"
 #include "render/right_column.h"
 
@@ -25,7 +26,7 @@ TEST_F(ComputedLayout, NoTextsGive500OnEverySide) {
     EXPECT_EQ(f.header.layoutState, 1);
 
     // A chart type without axes on the left, and without side computation.
-    f.header.chartType = 12;
+    f.header.chartType = render::ChartType::Pie;
     f.layout.plotX0 = 1234;
     Lay(0);
     EXPECT_FLOAT_EQ(f.layout.plotX0, 1234);
@@ -210,7 +211,7 @@ TEST_F(ComputedLayout, StaggeredLabelsReserveTwoRows) {
 }
 
 TEST_F(ComputedLayout, FirstBottomLabelKeepsInsideTheWindow) {
-    f.header.chartType = 0;  // line chart: the first label stands on the axis's left end
+    f.header.chartType = render::ChartType::Line;  // line chart: the first label stands on the axis's left end
     CategoryAxisRec& c = f.categoryAxis;
     c.qlabels = 1;
     c.labcount = 2;

@@ -10,6 +10,7 @@
 #include "context_fixture.h"
 #include "graphics_fixture.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_type.h"
 #include "render/layout_measure.h"
 #include "render/plot_layout.h"
 
@@ -31,7 +32,7 @@ class LayoutTest : public GraphicsTest {
 protected:
     void SetUp() override {
         GraphicsTest::SetUp();
-        f.header.chartType = 6;
+        f.header.chartType = render::ChartType::Bars;
         f.header.layoutFlag = 1;
         f.layout.aspectRatio = 5.0f / 3.0f;
         for (TextLineRec& line : f.textBlock.line) line.style = StyleOfSize(12);

@@ -42,7 +42,7 @@ struct Entries {
 
 TEST(LegendRec, DefaultsByChartType) {
     LegendRec l{};
-    LegendRecSetDefaults(l, 6);
+    LegendRecSetDefaults(l, render::ChartType::Bars);
     EXPECT_EQ(l.shown, 1);
     EXPECT_EQ(l.legendState, 1);
     EXPECT_EQ(l.entriesState, 3);
@@ -63,12 +63,12 @@ TEST(LegendRec, DefaultsByChartType) {
         EXPECT_EQ(s->textSize, 10);
         EXPECT_EQ(s->rotationMode, 1);
     }
-    LegendRecSetTextDefaults(l, 16);
+    LegendRecSetTextDefaults(l, render::ChartType::Type16);
     EXPECT_EQ(l.entryStyle.rotationMode, 2);
     EXPECT_EQ(l.titleStyle.rotationMode, 1);
 
     Entries h(1);
-    LegendRecSetTextDefaults(h.legend, 11);  // the histogram has no legend title
+    LegendRecSetTextDefaults(h.legend, render::ChartType::Histogram);  // the histogram has no legend title
     EXPECT_EQ(h.legend.titleText, nullptr);
     ASSERT_NE(h.legend.secondText, nullptr);
 }

@@ -15,6 +15,7 @@
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "render/chart_type.h"
 #include "support/scratch_folder.h"
 
 namespace render {
@@ -113,7 +114,7 @@ protected:
     // A line chart of type 0 with an area population and a line population, its axes, reference
     // lines, legend and two annotations.
     void LineChart() {
-        f.header.chartType = 0;
+        f.header.chartType = render::ChartType::Line;
         f.options.innerFrameShown = 1;
         f.options.innerFrameStyle = MakeStyleItem(1, 0, 1, 7, 1);
         f.options.innerFrameKey = Part("inner frame");
@@ -299,7 +300,7 @@ TEST_F(PlotAssembly, AssemblingTwiceGivesTheSameTree) {
 }
 
 TEST_F(PlotAssembly, BarChartsSortByDepthInThePlot) {
-    f.header.chartType = 6;
+    f.header.chartType = render::ChartType::Bars;
     f.typeBlock.category.popCount = 1;
     pops[0].dtype = 6;
     barKeys[0][0] = Part("bar");
@@ -325,7 +326,7 @@ TEST_F(PlotAssembly, BarChartsSortByDepthInThePlot) {
 }
 
 TEST_F(PlotAssembly, HorizontalChartsSwapTheTickStrips) {
-    f.header.chartType = 7;
+    f.header.chartType = render::ChartType::StackedBars;
     f.header.orientation = 1;
     f.scaleAxis.ticksid = Part("scale ticks");
     f.categoryAxis.ticksid = Part("category ticks");
@@ -351,7 +352,7 @@ TEST_F(PlotAssembly, HorizontalChartsSwapTheTickStrips) {
 }
 
 TEST_F(PlotAssembly, ScatterSubgroupsFillTheSevenLayers) {
-    f.header.chartType = 14;
+    f.header.chartType = render::ChartType::Scatterplot;
     ScatterSubgroupRec groups[2]{};
     f.typeBlock.scatter.recordCount = 2;
     f.typeBlock.scatter.groups = groups;
@@ -397,7 +398,7 @@ TEST_F(PlotAssembly, ScatterSubgroupsFillTheSevenLayers) {
 }
 
 TEST_F(PlotAssembly, Scatter3dFollowsTheIniSettings) {
-    f.header.chartType = 27;
+    f.header.chartType = render::ChartType::Scatter3d;
     f.layout.plotFracX0 = 0.1f, f.layout.plotFracX1 = 0.7f, f.layout.plotFracY0 = 0.2f, f.layout.plotFracY1 = 0.9f;
     ScatterSubgroupRec group{};
     group.markersKey = Part("points");
@@ -425,7 +426,7 @@ TEST_F(PlotAssembly, Scatter3dFollowsTheIniSettings) {
 }
 
 TEST_F(PlotAssembly, Bars3dGoIntoBlock3d) {
-    f.header.chartType = 20;
+    f.header.chartType = render::ChartType::Bars3d;
     int32_t faces[3][2] = {{Part("bt 0"), Part("bt 1")}, {Part("fb 0"), 0}, {Part("side 0"), Part("side 1")}};
     render::Bar3dFaceGroupRec* groups[3] = {&f.typeBlock.bar3d.bottomTop, &f.typeBlock.bar3d.frontBack,
                                             &f.typeBlock.bar3d.sides};
@@ -443,7 +444,7 @@ TEST_F(PlotAssembly, Bars3dGoIntoBlock3d) {
 }
 
 TEST_F(PlotAssembly, PieSlicesInTheirLayer) {
-    f.header.chartType = 12;
+    f.header.chartType = render::ChartType::Pie;
     render::PieTypeBlockRec& pie = f.typeBlock.pie;
     pie.label_a_key = Part("group a");
     pie.label_c_key = Part("group c");
@@ -462,7 +463,7 @@ TEST_F(PlotAssembly, PieSlicesInTheirLayer) {
 }
 
 TEST_F(PlotAssembly, HistogramParts) {
-    f.header.chartType = 11;
+    f.header.chartType = render::ChartType::Histogram;
     f.typeBlock.hist.barKey = Part("bars");
     f.typeBlock.hist.curveKey = Part("curve");
     f.typeBlock.hist.statsKey = Part("statistics");
@@ -475,7 +476,7 @@ TEST_F(PlotAssembly, HistogramParts) {
 }
 
 TEST_F(PlotAssembly, UnassembledTypesAndAbsentRecordsAreLeftAlone) {
-    for (int32_t type : {22, 15, 28, -1}) {
+    for (render::ChartType type : {render::ChartType::ScatterMatrix, render::ChartType::Type15}) {
         f.header.chartType = type;
         Part("part");
         const std::string before = Dump("/chart");
@@ -484,14 +485,14 @@ TEST_F(PlotAssembly, UnassembledTypesAndAbsentRecordsAreLeftAlone) {
     }
     // A context with nothing but its header and layout: nothing to move, no crash.
     ChartHeaderRec header{};
-    header.chartType = 0;
+    header.chartType = render::ChartType::Line;
     PlotLayoutRec layout = f.layout;
     ChartContextRec bare{};
     bare.header = &header;
     bare.layout = &layout;
     gfx::SegmentScope chart("/chart");
     SegAssemblePlot(bare);
-    header.chartType = 6;
+    header.chartType = render::ChartType::Bars;
     SegAssemblePlot(bare);
     ChartContextRec empty{};
     SegAssemblePlot(empty);

@@ -141,12 +141,11 @@ TEST(PlotLayout, FrameRectDerivesTheInsetWindow) {
 }
 
 TEST(LayoutMargins, TableByChartType) {
-    struct Case { int32_t type; float l, r, b, t; };
-    const Case cases[] = {{12, 0, 0, 0, 0},       {8, 0, 0, 0, 0},         {19, 0, 0, 0, 0},
-                          {16, 350, 2600, 750, 2200}, {21, 350, 2600, 750, 2200}, {20, 350, 350, 750, 2200},
-                          {2, 2200, 3450, 2200, 2200}, {4, 2200, 3450, 2200, 2200}, {10, 2200, 2200, 2200, 2500},
-                          {11, 2200, 2200, 2200, 2200}, {27, 2200, 2200, 2200, 2200}, {-1, 2200, 2200, 2200, 2200},
-                          {28, 2200, 2200, 2200, 2200}};
+    struct Case { render::ChartType type; float l, r, b, t; };
+    const Case cases[] = {{render::ChartType::Pie, 0, 0, 0, 0},       {render::ChartType::Type8, 0, 0, 0, 0},         {render::ChartType::Type19, 0, 0, 0, 0},
+                          {render::ChartType::Type16, 350, 2600, 750, 2200}, {render::ChartType::Type21, 350, 2600, 750, 2200}, {render::ChartType::Bars3d, 350, 350, 750, 2200},
+                          {render::ChartType::Type2, 2200, 3450, 2200, 2200}, {render::ChartType::Type4, 2200, 3450, 2200, 2200}, {render::ChartType::Type10, 2200, 2200, 2200, 2500},
+                          {render::ChartType::Histogram, 2200, 2200, 2200, 2200}, {render::ChartType::Scatter3d, 2200, 2200, 2200, 2200}};
     for (const Case& c : cases) {
         float l = -9, r = -9, b = -9, t = -9;
         LayoutDefaultMargins(&l, &r, &b, &t, c.type);

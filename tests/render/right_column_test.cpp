@@ -11,6 +11,7 @@
 #include "layout_fixture.h"
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
+#include "render/chart_type.h"
 #include "render/text_primitives.h"
 #include "util/memory.h"
 
@@ -40,10 +41,10 @@ protected:
 };
 
 TEST_F(RightColumn, LegendOffGivesNoColumn) {
-    f.header.chartType = 11;
+    f.header.chartType = render::ChartType::Histogram;
     f.typeBlock.hist.showStats = 1;
     EXPECT_EQ(LayoutRightColumnWidth(f.context), 0);
-    f.header.chartType = 14;
+    f.header.chartType = render::ChartType::Scatterplot;
     f.typeBlock.scatter.showRSquare = 1;
     EXPECT_EQ(LayoutRightColumnWidth(f.context), 0);
 }
@@ -55,14 +56,14 @@ TEST_F(RightColumn, TitleEntriesAndSamples) {
     EXPECT_FLOAT_EQ(LayoutRightColumnWidth(f.context), Width("Legend", 10) + 200);
     EXPECT_FALSE(gfx::SegmentExists("/chart/temp"));  // the scratch segment is gone
 
-    f.header.chartType = 11;
+    f.header.chartType = render::ChartType::Histogram;
     f.typeBlock.hist.showStats = 1;
     f.typeBlock.hist.statsStyle = testing::StyleOfSize(10);
     const float stats = std::max(Width(toolkit::ResStringText(7189) + " +8.8E+88", 10),
                                  Width(toolkit::ResStringText(7190) + " +8.8E+88", 10));
     EXPECT_FLOAT_EQ(LayoutRightColumnWidth(f.context), std::max(stats, Width("Legend", 10)) + 200);
 
-    f.header.chartType = 14;
+    f.header.chartType = render::ChartType::Scatterplot;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.scatter.showRSquare = 1;
     EXPECT_FLOAT_EQ(LayoutRightColumnWidth(f.context), Width(toolkit::ResStringText(7193) + "8888.88", 8) + 725);
@@ -85,7 +86,7 @@ TEST_F(RightColumn, CategoryEntriesRebuildTheItemMap) {
     EXPECT_EQ(f.legend.itemMap[0], 1);
     EXPECT_EQ(f.legend.itemMap[1], 0);
 
-    f.header.chartType = 24;  // I-beams: two entries each
+    f.header.chartType = render::ChartType::Type24;  // I-beams: two entries each
     LayoutRightColumnWidth(f.context);
     ASSERT_EQ(f.legend.itemMapCount, 4);
     EXPECT_EQ(std::vector<int32_t>(f.legend.itemMap, f.legend.itemMap + 4), (std::vector<int32_t>{2, 3, 0, 1}));

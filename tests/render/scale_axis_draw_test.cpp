@@ -11,6 +11,7 @@
 #include "axis_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_type.h"
 #include "render/ref_line_list.h"
 #include "render/scale_tick_labels.h"
 #include "util/number_locale.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         AxisTest::SetUp();
         ScaleAxisRecReset(axis());
-        f.header.chartType = 6;
+        f.header.chartType = render::ChartType::Bars;
     }
     void TearDown() override {
         ScaleAxisRecFree(axis());
@@ -242,7 +243,7 @@ TEST_F(ScaleAxis, RightAxisOfTheDerivedScaleDrawsNoGrid) {
     right.smin = 0, right.smax = 50, right.sinc = 10, right.sminor = 10;
     right.qgrid = 1;
     int32_t error = 0;
-    ScaleBuildTicks(&right, 0, &error);
+    ScaleBuildTicks(&right, render::ChartType::Line, &error);
     f.layout.derivedTickLow = 0, f.layout.derivedTickHigh = 50;
     f.header.layoutState = 1;
     ScaleAxisDrawForLineBar(right, f.header, f.layout, f.options, &f.typeBlock);

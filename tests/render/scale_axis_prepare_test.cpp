@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(PrepareTest, TypeChangeRebuildsEverything) {
-    header_.chartType = 4;
+    header_.chartType = render::ChartType::Type4;
     scale_.typestate = 3;
     scale_.datamin = 12;
     scale_.datamax = 58;
@@ -94,7 +94,7 @@ TEST_F(PrepareTest, LabelFailureIsReported) {
     EXPECT_EQ(scale_.labcount, 0);
     // The horizontal axis does nothing once the error cell is set.
     horiz_.labstate = 3;
-    EXPECT_EQ(HorizAxisPrepare(context_, 14, &error), 9);
+    EXPECT_EQ(HorizAxisPrepare(context_, render::ChartType::Scatterplot, &error), 9);
     EXPECT_EQ(horiz_.labstate, 3);
 }
 
@@ -103,7 +103,7 @@ TEST_F(PrepareTest, HorizontalAxisUsesItsOwnDataPair) {
     horiz_.hextra[0] = 0;
     horiz_.hextra[1] = 4;
     int32_t error = 0;
-    EXPECT_EQ(HorizAxisPrepare(context_, 14, &error), 0);
+    EXPECT_EQ(HorizAxisPrepare(context_, render::ChartType::Scatterplot, &error), 0);
     EXPECT_FLOAT_EQ(horiz_.smax, 4);
     EXPECT_FLOAT_EQ(horiz_.sinc, 1);
     EXPECT_EQ(horiz_.labcount, 5);
@@ -128,7 +128,7 @@ TEST(ScaleValidateAxis, LogarithmicRanges) {
         SCOPED_TRACE(testing::Message() << c.smin << ".." << c.smax << " data " << c.dmin << ".." << c.dmax);
         int32_t rangestate = 3, scaletype = 2;
         float smin = c.smin, smax = c.smax, sinc = 1, sminor = 1;
-        ScaleValidateAxis(0, &rangestate, &scaletype, &smax, &smin, &sinc, &sminor, c.dmin, c.dmax, 1, 1);
+        ScaleValidateAxis(render::ChartType::Line, &rangestate, &scaletype, &smax, &smin, &sinc, &sminor, c.dmin, c.dmax, 1, 1);
         EXPECT_EQ(rangestate, 1);
         EXPECT_FLOAT_EQ(smin, c.lo);
         EXPECT_FLOAT_EQ(smax, c.hi);
@@ -139,14 +139,14 @@ TEST(ScaleValidateAxis, LinearRanges) {
     int32_t rangestate = 3, scaletype = 1;
     float smin = 5, smax = 5, sinc = 7, sminor = 0;
     // Major ticks not shown: the increment stays; minor shown: increments made consistent.
-    ScaleValidateAxis(0, &rangestate, &scaletype, &smax, &smin, &sinc, &sminor, 0, 100, 0, 1);
+    ScaleValidateAxis(render::ChartType::Line, &rangestate, &scaletype, &smax, &smin, &sinc, &sminor, 0, 100, 0, 1);
     EXPECT_FLOAT_EQ(smin, 0);
     EXPECT_FLOAT_EQ(smax, 100);
     EXPECT_FLOAT_EQ(sinc, 100);   // 7 does not divide 100
     EXPECT_FLOAT_EQ(sminor, 100);
     smin = 0;
     smax = std::numeric_limits<float>::infinity();
-    ScaleValidateAxis(0, &rangestate, &scaletype, &smax, &smin, &sinc, &sminor, 0, 4, 1, 0);
+    ScaleValidateAxis(render::ChartType::Line, &rangestate, &scaletype, &smax, &smin, &sinc, &sminor, 0, 4, 1, 0);
     EXPECT_FLOAT_EQ(smax, 4);
     EXPECT_FLOAT_EQ(sinc, 1);
 }

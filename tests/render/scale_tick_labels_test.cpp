@@ -37,13 +37,14 @@ using Strings = std::vector<std::string>;
 TEST(ScaleLinearLabels, EndsExactAndCountsOfTheRules) {
     const struct {
         double lo, hi, inc;
-        int32_t decimals, chartType;
+        int32_t decimals;
+        render::ChartType chartType;
         Strings texts;
     } cases[] = {
-        {0, 100, 20, 0, 0, {"0", "20", "40", "60", "80", "100"}},
-        {0, 1, 0.3, 1, 0, {"0.0", ".3", ".6", "1.0"}},
-        {0, 10, 5, 0, 10, {"10", "5", "0", "5", "10"}},
-        {-1, 1, 0.5, 1, 0, {"-1.0", "-.5", "0.0", ".5", "1.0"}},
+        {0, 100, 20, 0, render::ChartType::Line, {"0", "20", "40", "60", "80", "100"}},
+        {0, 1, 0.3, 1, render::ChartType::Line, {"0.0", ".3", ".6", "1.0"}},
+        {0, 10, 5, 0, render::ChartType::Type10, {"10", "5", "0", "5", "10"}},
+        {-1, 1, 0.5, 1, render::ChartType::Line, {"-1.0", "-.5", "0.0", ".5", "1.0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi << " by " << c.inc);
@@ -62,20 +63,20 @@ TEST(ScaleLinearLabels, NoLabelsForUnusableIncrementsAndTooManyRefused) {
     for (double inc : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN()}) {
         Labels l;
         int32_t error = 0;
-        ScaleLinearLabels(0, 10, inc, 0, &l.block, &l.size, &l.count, 0, &error, 1.0, 1, ' ', ' ');
+        ScaleLinearLabels(0, 10, inc, 0, &l.block, &l.size, &l.count, render::ChartType::Line, &error, 1.0, 1, ' ', ' ');
         EXPECT_EQ(l.count, 0);
         EXPECT_EQ(error, 0);
         EXPECT_EQ(l.block, nullptr);
     }
     Labels l;
     int32_t error = 0;
-    ScaleLinearLabels(0, 1e6, 1, 0, &l.block, &l.size, &l.count, 0, &error, 1.0, 1, ' ', ' ');
+    ScaleLinearLabels(0, 1e6, 1, 0, &l.block, &l.size, &l.count, render::ChartType::Line, &error, 1.0, 1, ' ', ' ');
     EXPECT_EQ(error, 9);
     EXPECT_EQ(l.count, 0);
     EXPECT_EQ(l.block, nullptr);
     // The largest block holds 3249 labels.
     Labels most;
-    ScaleLinearLabels(0, 3248, 1, 0, &most.block, &most.size, &most.count, 0, &error, 1.0, 1, ' ', ' ');
+    ScaleLinearLabels(0, 3248, 1, 0, &most.block, &most.size, &most.count, render::ChartType::Line, &error, 1.0, 1, ' ', ' ');
     EXPECT_EQ(most.count, 3249);
 }
 
@@ -92,18 +93,18 @@ TEST(ScaleLogLabels, ThinningOfTheRules) {
     // 1..100: 19 ticks, each takes an entry; mantissas 1, 2, 4, 6 and 8 get texts.
     Labels l;
     int32_t error = 0;
-    ScaleLogLabels(1, 0, 1, 2, &l.block, &l.size, &l.count, &error, 1.0, 1, ' ', ' ', 0);
+    ScaleLogLabels(1, 0, 1, 2, &l.block, &l.size, &l.count, &error, 1.0, 1, ' ', ' ', render::ChartType::Line);
     EXPECT_EQ(l.Texts(), (Strings{"1", "2", "", "4", "", "6", "", "8", "", "10", "20", "", "40", "", "60", "",
                                   "80", "", "100"}));
     // 1..1000: 28 ticks, only mantissas 1 to 5 take entries, all with texts.
     Labels k;
-    ScaleLogLabels(1, 0, 1, 3, &k.block, &k.size, &k.count, &error, 1.0, 1, ' ', ' ', 0);
+    ScaleLogLabels(1, 0, 1, 3, &k.block, &k.size, &k.count, &error, 1.0, 1, ' ', ' ', render::ChartType::Line);
     EXPECT_EQ(k.count, 16);
     EXPECT_EQ(k.Texts()[4], "5");
     EXPECT_EQ(k.Texts()[15], "1000");
     // Negative exponents show their decimals; chart type 22 labels every entry.
     Labels m;
-    ScaleLogLabels(5, -2, 2, -1, &m.block, &m.size, &m.count, &error, 1.0, 1, ' ', ' ', 22);
+    ScaleLogLabels(5, -2, 2, -1, &m.block, &m.size, &m.count, &error, 1.0, 1, ' ', ' ', render::ChartType::ScatterMatrix);
     EXPECT_EQ(m.Texts(), (Strings{".05", ".06", ".07", ".08", ".09", ".1", ".2"}));
     EXPECT_EQ(error, 0);
 }
@@ -117,9 +118,9 @@ TEST(ScaleLogLabelFilter, ByTickCount) {
     for (const auto& c : cases) {
         std::string got;
         for (int32_t m = 1; m <= 9; ++m)
-            if (ScaleLogLabelFilter(m, c.count, 0)) got += static_cast<char>('0' + m);
+            if (ScaleLogLabelFilter(m, c.count, render::ChartType::Line)) got += static_cast<char>('0' + m);
         EXPECT_EQ(got, c.accepted[0]) << c.count;
-        EXPECT_EQ(ScaleLogLabelFilter(7, c.count, 22), 1);
+        EXPECT_EQ(ScaleLogLabelFilter(7, c.count, render::ChartType::ScatterMatrix), 1);
     }
 }
 
@@ -133,14 +134,14 @@ TEST(ScaleLogTickCount, LabelledTicks) {
 TEST(ScaleLabelsMirror, FromTheMiddleToBothSides) {
     Labels l;
     int32_t error = 0, status = -1;
-    ScaleLinearLabels(0, 2, 1, 0, &l.block, &l.size, &l.count, 0, &error, 1.0, 1, ' ', ' ');
+    ScaleLinearLabels(0, 2, 1, 0, &l.block, &l.size, &l.count, render::ChartType::Line, &error, 1.0, 1, ' ', ' ');
     ScaleLabelsMirror(&l.block, &l.size, &l.count, kTickLabelWidth, &status, &error);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(l.Texts(), (Strings{"2", "1", "0", "1", "2"}));
     EXPECT_EQ(l.size, 101);
     // 1700 labels would mirror into more than a block holds: the old labels stay.
     Labels big;
-    ScaleLinearLabels(0, 1699, 1, 0, &big.block, &big.size, &big.count, 0, &error, 1.0, 1, ' ', ' ');
+    ScaleLinearLabels(0, 1699, 1, 0, &big.block, &big.size, &big.count, render::ChartType::Line, &error, 1.0, 1, ' ', ' ');
     char* old = big.block;
     ScaleLabelsMirror(&big.block, &big.size, &big.count, kTickLabelWidth, &status, &error);
     EXPECT_EQ(error, 9);
@@ -160,7 +161,7 @@ TEST(ScaleBuildTicks, StoresTheLabelsInTheRecord) {
     axis.leadch = axis.trailch = ' ';
     axis.labstate = 3;
     int32_t error = 0;
-    EXPECT_EQ(ScaleBuildTicks(&axis, 0, &error), 0);
+    EXPECT_EQ(ScaleBuildTicks(&axis, render::ChartType::Line, &error), 0);
     EXPECT_EQ(axis.labstate, 1);
     EXPECT_EQ(Texts(axis.labtext, axis.labcount), (Strings{"0.0", "2.5", "5.0", "7.5", "10.0"}));
     EXPECT_EQ(axis.labbytes, 101);
@@ -168,12 +169,12 @@ TEST(ScaleBuildTicks, StoresTheLabelsInTheRecord) {
     axis.scaletype = 2;
     axis.smin = 1;
     axis.smax = 1000;
-    EXPECT_EQ(ScaleBuildTicks(&axis, 0, &error), 0);
+    EXPECT_EQ(ScaleBuildTicks(&axis, render::ChartType::Line, &error), 0);
     EXPECT_EQ(axis.labcount, 16);
     // Too many linear labels: error 9 and no labels.
     axis.scaletype = 1;
     axis.sinc = 0.0001f;
-    EXPECT_EQ(ScaleBuildTicks(&axis, 0, &error), 9);
+    EXPECT_EQ(ScaleBuildTicks(&axis, render::ChartType::Line, &error), 9);
     EXPECT_EQ(axis.labcount, 0);
     util::MemFree(axis.labtext);
 }
@@ -189,7 +190,7 @@ TEST(HorizAxisBuildTicks, OwnLeadAndTrail) {
     axis.leadch = '<';
     axis.trailch = '>';
     int32_t error = 0;
-    EXPECT_EQ(HorizAxisBuildTicks(&axis, 14, &error), 0);
+    EXPECT_EQ(HorizAxisBuildTicks(&axis, render::ChartType::Scatterplot, &error), 0);
     EXPECT_EQ(Texts(axis.labtext, axis.labcount), (Strings{"<0>", "<2>", "<4>"}));
     util::MemFree(axis.labtext);
 }

@@ -6,6 +6,7 @@
 #include "context_fixture.h"
 #include "graphics_fixture.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_type.h"
 #include "render/component_passes.h"
 
 namespace render {
@@ -39,7 +40,7 @@ TEST_F(SegmentParts, ReleaseDeletesThePartsAndMarksThemToDraw) {
     f.scaleAxis.gridstate = 2;
     f.scaleAxis.tickstate = 2;  // key 0: nothing deleted, the state still becomes 1
     f.textBlock.line[2].state = 2;
-    f.header.chartType = 15;  // release visits every record whatever the type
+    f.header.chartType = render::ChartType::Type15;  // release visits every record whatever the type
     EXPECT_EQ(PassRelease(f.context), 0);
     EXPECT_EQ(Dump("/chart"), "segment \"chart\"\n");
     EXPECT_EQ(f.scaleAxis.gridsid, 0);

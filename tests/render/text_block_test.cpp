@@ -126,7 +126,7 @@ TEST_F(TextBlock, AngledTextTakesItsMarginFromTheWidthAndTheCapabilityCode) {
 TEST_F(TextBlock, BoxedTextWindowSpansAtLeastThePlot) {
     // A short title box inside the plot's span.
     float bx[4] = {5000, 5000, 6000, 6000}, by[4] = {800, 1000, 1000, 800};
-    TextBoxSetWindow(bx, by, f.layout, 6);
+    TextBoxSetWindow(bx, by, f.layout, render::ChartType::Bars);
     EXPECT_EQ(bx[0], f.layout.plotX0);
     EXPECT_EQ(bx[3], f.layout.plotX1);
     EXPECT_FLOAT_EQ(by[0], 800 - 200 * 0.45f);
@@ -139,11 +139,11 @@ TEST_F(TextBlock, BoxedTextWindowSpansAtLeastThePlot) {
     EXPECT_EQ(pattern, "clear");
     // A box reaching out of the window stays 100 inside it; the scatterplot matrix keeps to the plot.
     float wx[4] = {-50, -50, 17000, 17000}, wy[4] = {800, 1000, 1000, 800};
-    TextBoxSetWindow(wx, wy, f.layout, 6);
+    TextBoxSetWindow(wx, wy, f.layout, render::ChartType::Bars);
     EXPECT_EQ(wx[0], 100);
     EXPECT_FLOAT_EQ(wx[3], f.layout.winX1 - 100);
     float px[4] = {-50, -50, 17000, 17000}, py[4] = {800, 1000, 1000, 800};
-    TextBoxSetWindow(px, py, f.layout, 22);
+    TextBoxSetWindow(px, py, f.layout, render::ChartType::ScatterMatrix);
     EXPECT_EQ(px[0], f.layout.plotX0);
     EXPECT_EQ(px[3], f.layout.plotX1);
 }
@@ -151,13 +151,13 @@ TEST_F(TextBlock, BoxedTextWindowSpansAtLeastThePlot) {
 TEST_F(TextBlock, FramedTextWindowIsNeverFlat) {
     float bx[4] = {500, 500, 500, 500}, by[4] = {9990, 9990, 9990, 9990};
     f.layout.plotY1 = 10000;  // the plot reaches the window's top: the window is kept inside
-    TextFramedSetWindow(bx, by, f.layout, 6);
+    TextFramedSetWindow(bx, by, f.layout, render::ChartType::Bars);
     EXPECT_EQ(bx[2] - bx[0], 100);
     EXPECT_EQ(by[1], f.layout.winY1 - 100);
     EXPECT_EQ(by[0], f.layout.plotY0);
     float cx[4] = {900, 900, 900, 900}, cy[4] = {5000, 5000, 5000, 5000};
     f.layout.plotY0 = f.layout.plotY1 = 5000;
-    TextFramedSetWindow(cx, cy, f.layout, 6);
+    TextFramedSetWindow(cx, cy, f.layout, render::ChartType::Bars);
     EXPECT_EQ(cx[2] - cx[0], 100);
     EXPECT_EQ(cy[1] - cy[0], 100);
 }
@@ -171,7 +171,7 @@ TEST_F(TextBlock, BoxedTextByJustification) {
     for (const Case& c : cases) {
         style.justification = c.justification;
         int32_t key = 0;
-        TextDrawBoxed("Axis title", style, &key, 6, 850, 2200, 14466.667, f.layout, f.options);
+        TextDrawBoxed("Axis title", style, &key, render::ChartType::Bars, 850, 2200, 14466.667, f.layout, f.options);
         ASSERT_NE(key, 0);
         gfx::SegmentScope text(key);
         EXPECT_EQ(gfx::ShowNetTextAlignment(), c.alignment);
@@ -186,8 +186,8 @@ TEST_F(TextBlock, BoxedTextByJustification) {
 
 TEST_F(TextBlock, FramedTextTurnsByItsSide) {
     int32_t left = 0, right = 0;
-    TextDrawFramed("Left title", style, &left, 6, 1, 600, 2200, 7800, f.layout, f.options);
-    TextDrawFramed("Right title", style, &right, 6, 2, 16000, 2200, 7800, f.layout, f.options);
+    TextDrawFramed("Left title", style, &left, render::ChartType::Bars, 1, 600, 2200, 7800, f.layout, f.options);
+    TextDrawFramed("Right title", style, &right, render::ChartType::Bars, 2, 16000, 2200, 7800, f.layout, f.options);
     {
         gfx::SegmentScope s(left);
         EXPECT_EQ(gfx::ShowNetTextPath().y, 1);

@@ -20,7 +20,7 @@ class TitleBlock : public testing::AxisTest {
 protected:
     void SetUp() override {
         AxisTest::SetUp();
-        TextBlockInitDefaults(block(), 6);
+        TextBlockInitDefaults(block(), render::ChartType::Bars);
     }
     void TearDown() override {
         TextBlockFreeTexts(block());
@@ -32,7 +32,7 @@ protected:
         block().text[i] = testing::PoolText(text);
         block().line[i].length = static_cast<int32_t>(text.size());
     }
-    void Draw(int32_t placement = 1, int32_t type = 6) {
+    void Draw(int32_t placement = 1, render::ChartType type = render::ChartType::Bars) {
         TextBlockDraw(block(), type, 0, placement, f.layout, f.options);
     }
     // The text of a line's segment with its position.
@@ -67,7 +67,7 @@ TEST_F(TitleBlock, DefaultsOfTheFiveLines) {
         EXPECT_EQ(l[i].state, 1);
     }
     EXPECT_EQ(l[3].style.textSize, 8);
-    for (int32_t type : {8, 12, 13}) {
+    for (render::ChartType type : {render::ChartType::Type8, render::ChartType::Pie, render::ChartType::Type13}) {
         TextBlockSetDefaults(block(), type);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(block().line[i].style.justification, 1) << type;
     }
@@ -177,7 +177,7 @@ TEST_F(TitleBlock, FixedPlacementAndRedraws) {
     EXPECT_NE(block().line[0].key, firstKey);
     EXPECT_EQ(LineText(0).y, f.layout.winY1 - 1100 + 400);
     EXPECT_EQ(LineText(1).y, f.layout.winY1 - 1100);
-    TextBlockDraw(block(), 10, 1, 0, f.layout, f.options);  // all lines again; type 10 lifts titles by 300
+    TextBlockDraw(block(), render::ChartType::Type10, 1, 0, f.layout, f.options);  // all lines again; type 10 lifts titles by 300
     EXPECT_EQ(LineText(0).y, f.layout.winY1 - 1100 + 400 + 300);
 
     block().line[1].length = 0;  // an emptied line loses its segment
@@ -187,9 +187,9 @@ TEST_F(TitleBlock, FixedPlacementAndRedraws) {
 }
 
 TEST_F(TitleBlock, CentredPieTitlesAndLongTexts) {
-    TextBlockInitDefaults(block(), 12);
+    TextBlockInitDefaults(block(), render::ChartType::Pie);
     SetLine(2, std::string(100, 'x'));
-    Draw(1, 12);
+    Draw(1, render::ChartType::Pie);
     const Placed p = LineText(2);
     EXPECT_EQ(p.text, std::string(81, 'x'));  // cut to 81 characters
     EXPECT_FLOAT_EQ(p.x, std::trunc(f.layout.winX1 * f.layout.plotFracX0) / 2 +

@@ -1,31 +1,32 @@
 // The table of chart classes by chart type.
 #include "scene/chart_classes.h"
+#include "render/chart_type.h"
 
 #include <gtest/gtest.h>
 
 namespace scene {
 namespace {
 
-int32_t lastType = -1;
+render::ChartType lastType = render::ChartType::Line;
 Chart* const kMarker = reinterpret_cast<Chart*>(0x10);
 
-Chart* RecordingMaker(int32_t chartType, int32_t, const char*) {
+Chart* RecordingMaker(render::ChartType chartType, int32_t, const char*) {
     lastType = chartType;
     return kMarker;
 }
 
 TEST(ChartClassesTest, RegisteredTypesConstructTheOthersGiveNoChart) {
     ClearChartClasses();
-    RegisterChartClass(5, RecordingMaker);
-    RegisterChartClass(7, RecordingMaker);
-    EXPECT_EQ(MakeChartOfType(7, 1, "x"), kMarker);
-    EXPECT_EQ(lastType, 7);
-    EXPECT_EQ(MakeChartOfType(2, 1, "x"), nullptr);
-    RegisterChartClass(7, nullptr);
-    EXPECT_EQ(ChartClassOf(7), nullptr);
-    EXPECT_EQ(ChartClassOf(5), &RecordingMaker);
+    RegisterChartClass(render::ChartType::ProjectedLine, RecordingMaker);
+    RegisterChartClass(render::ChartType::StackedBars, RecordingMaker);
+    EXPECT_EQ(MakeChartOfType(render::ChartType::StackedBars, 1, "x"), kMarker);
+    EXPECT_EQ(lastType, render::ChartType::StackedBars);
+    EXPECT_EQ(MakeChartOfType(render::ChartType::Type2, 1, "x"), nullptr);
+    RegisterChartClass(render::ChartType::StackedBars, nullptr);
+    EXPECT_EQ(ChartClassOf(render::ChartType::StackedBars), nullptr);
+    EXPECT_EQ(ChartClassOf(render::ChartType::ProjectedLine), &RecordingMaker);
     ClearChartClasses();
-    EXPECT_EQ(ChartClassOf(5), nullptr);
+    EXPECT_EQ(ChartClassOf(render::ChartType::ProjectedLine), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
+#include "render/chart_type.h"
 #include "scene/category_axis.h"
 
 namespace charts::category {
@@ -26,7 +27,7 @@ int16_t FlagOf(const model::StyleRec& style) { return style.callerWord != 0 ? 1 
 }  // namespace
 
 BoxplotChart::BoxplotChart(render::ChartContextRec* context, int32_t window, const char* name)
-    : RangeChartBase(context, 23, window, name) {}
+    : RangeChartBase(context, render::ChartType::Boxplot, window, name) {}
 
 BoxplotPlot* BoxplotChart::GetPlot() const { return static_cast<BoxplotPlot*>(PlotElement()); }
 

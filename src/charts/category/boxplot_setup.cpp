@@ -30,7 +30,6 @@ namespace {
 using render::ChartContextRec;
 using render::StyleItemRec;
 
-constexpr int32_t kBoxplotKind = 23;
 constexpr int16_t kScaleItemY = 14;
 constexpr int32_t kOutlierLabelSize = 6;
 
@@ -132,7 +131,7 @@ void PopBuildTableBoxplot(ChartContextRec& c) {
     const int32_t m = PopAllocated(block);
     model::DmResetRowColumnLayerCursors();
     const int32_t k = PopCountNewGroups(block);
-    if (k > 0 && PopRebuildTableKeepingStyles(c, m, k, kBoxplotKind) != 0) return;
+    if (k > 0 && PopRebuildTableKeepingStyles(c, m, k, render::ChartType::Boxplot) != 0) return;
     model::DmResetRowColumnLayerCursors();
     model::DmResetLayerCursor();
     int32_t next = m;
@@ -172,7 +171,7 @@ int32_t PopSetUpBoxplot(ChartContextRec& c) {
     const bool isNew = block.popCount == 0;
     if (isNew) {
         if (render::PassCompute(c) != 0 || header.errorCode != 0) return header.errorCode;
-        if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(legend, kBoxplotKind);
+        if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(legend, render::ChartType::Boxplot);
         header.orientation = 0;
     }
     if (PopSetUpCounts(c) != 0) return header.errorCode;
@@ -186,7 +185,7 @@ int32_t PopSetUpBoxplot(ChartContextRec& c) {
     if (PopBoxDataRange(kAxisCodeFirst, block, &lo, &hi) != 0) return Fail(c, kErrorNoData);
     scale.datamin = static_cast<float>(lo);
     scale.datamax = static_cast<float>(hi);
-    render::ScalePadRange(kBoxplotKind, &lo, &hi);
+    render::ScalePadRange(render::ChartType::Boxplot, &lo, &hi);
     SnapToBounds(&lo, &hi);
     render::ScaleNiceRange(lo, hi, &scale.smin, &scale.smax, &scale.sinc, &scale.labfmt1);
     scale.sminor = scale.sinc;

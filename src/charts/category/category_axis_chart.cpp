@@ -17,7 +17,7 @@
 
 namespace charts::category {
 
-CategoryAxisChart::CategoryAxisChart(render::ChartContextRec* context, int16_t chartType, int32_t window,
+CategoryAxisChart::CategoryAxisChart(render::ChartContextRec* context, render::ChartType chartType, int32_t window,
                                      const char* name)
     : Chart(chartType, window, context, name) {
     if (context && context->header) {
@@ -32,9 +32,9 @@ CategoryAxisChart::~CategoryAxisChart() {
     PopStylesDiscard();
 }
 
-int32_t CategoryAxisChart::ChartType() const {
+render::ChartType CategoryAxisChart::ChartType() const {
     render::ChartContextRec* c = GetContext();
-    return c && c->header ? c->header->chartType : 0;
+    return c && c->header ? c->header->chartType : render::ChartType::Line;
 }
 
 void CategoryAxisChart::DestroyParts() {

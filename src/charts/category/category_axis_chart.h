@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
 #include "render/type_block_records.h"
 #include "scene/chart.h"
 
@@ -22,12 +23,12 @@ class CategoryAxisChart : public scene::Chart {
 public:
     // On the context (which the chart takes over), for the window; the header takes the chart
     // type and is marked for a rebuild.
-    CategoryAxisChart(render::ChartContextRec* context, int16_t chartType, int32_t window, const char* name);
+    CategoryAxisChart(render::ChartContextRec* context, render::ChartType chartType, int32_t window, const char* name);
     // Also frees the population table and discards the kept population styles.
     ~CategoryAxisChart() override;
 
     // The chart type of the header (0 without one).
-    int32_t ChartType() const;
+    render::ChartType ChartType() const;
 
     // The selection's axis dialog; otherwise dialog 7113 asks which axis (1 scale, 2 category).
     int16_t EditAxis() override;

@@ -51,8 +51,11 @@ BodySlots& Slots() {
 }
 
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
-bool InKinds(int32_t kind, std::initializer_list<int32_t> kinds) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+// The boxplot and the I-beam charts: their bodies draw ranges.
+bool DrawsRanges(render::ChartType kind) {
+    using T = render::ChartType;
+    constexpr render::ChartTypeSet kKinds{T::Boxplot, T::Type24, T::Type25};
+    return kKinds.Has(kind);
 }
 
 // Everything one body call takes; released on every way out.
@@ -123,10 +126,10 @@ private:
 bool HasBarKinds(const DtypeCountsRec& n) { return n.bars > 0 || n.stackedBars > 0 || n.rangeKinds > 0; }
 
 // The number of value labels the bars of the chart can have.
-int32_t ValueLabelCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n, int32_t kind) {
+int32_t ValueLabelCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n, render::ChartType kind) {
     const int64_t size = b.barClusterSize, clusters = b.barClusterCount, stack = b.barStackSize;
     int64_t count = 0;
-    if (n.bars > 0 || kind == 24 || kind == 25)
+    if (n.bars > 0 || kind == render::ChartType::Type24 || kind == render::ChartType::Type25)
         count = size * clusters;
     else if (n.stackedBars > 0)
         count = stack * size;
@@ -136,13 +139,13 @@ int32_t ValueLabelCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n, 
 }
 
 // The number of entries the label column can have.
-int32_t ColumnEntryCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n, int32_t kind) {
+int32_t ColumnEntryCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n, render::ChartType kind) {
     const int64_t size = b.barClusterSize, clusters = b.barClusterCount;
     int64_t count = 0;
-    if (kind == 23)
+    if (kind == render::ChartType::Boxplot)
         count = std::max<int64_t>(static_cast<int64_t>(model::DmOutlierCount()) + model::DmExtremeCount(),
                                   size * clusters);
-    else if (n.bars > 0 || kind == 24 || kind == 25)
+    else if (n.bars > 0 || kind == render::ChartType::Type24 || kind == render::ChartType::Type25)
         count = size * clusters;
     else if (n.stackedBars > 0)
         count = size;
@@ -170,20 +173,20 @@ void RenewSegment(int32_t* key) {
 // body has ended.
 bool PrepareBarParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
     CategoryTypeBlockRec& b = c.typeBlock->category;
-    const int32_t kind = c.header->chartType;
+    const render::ChartType kind = c.header->chartType;
     PopPropagateBodyStates(b, *c.categoryAxis, *c.scaleAxis, *c.horizAxis, *c.legend, *c.header, *c.options);
     // A boxplot whose outliers or extremes were switched draws its boxes and markers anew, so that
     // hidden markers leave the picture.
-    const bool boxMarks = kind == 23 && (ToDraw(b.outliersState) || ToDraw(b.extremesState));
+    const bool boxMarks = kind == render::ChartType::Boxplot && (ToDraw(b.outliersState) || ToDraw(b.extremesState));
     if (ToDraw(b.bodyState1) || ToDraw(b.bodyState5) || ToDraw(b.bodyState6) || ToDraw(b.barEffectState) || boxMarks) {
         PopResetBarSegments(b);
-        if (kind == 23 && PopAllocated(b) > 0) {
+        if (kind == render::ChartType::Boxplot && PopAllocated(b) > 0) {
             RenewSegment(&b.popTable[0].pmksid);
             RenewSegment(&b.popTable[0].mrksid);
             RenewSegment(&b.bodyKey1);
         }
     }
-    if (kind != 23) {
+    if (kind != render::ChartType::Boxplot) {
         int32_t n = ValueLabelCount(b, work.counts, kind);
         if (PopAllocLabelArrays(&n, &work.labelText, &w.labels.centre, &w.labels.anchor, &w.labels.width,
                                 &w.labels.height) != 0) {
@@ -332,14 +335,14 @@ bool DrawPopulation(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w, int3
 // populations (step 15). False when the body has ended.
 bool DrawBarPlotParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
     CategoryTypeBlockRec& b = c.typeBlock->category;
-    const int32_t kind = c.header->chartType;
+    const render::ChartType kind = c.header->chartType;
     DataWindow window{};
     double offset = 0, margin = 0, base = 0;
     PopDataBounds(-1, b, *c.scaleAxis, *c.horizAxis, *c.layout, c.header->orientation, &window, &offset, &margin,
                   &base);
     if (ToDraw(b.bodyState2) || ToDraw(b.bodyState3)) {
         if (b.valuesInBars1 != 0 || b.valuesInBars2 != 0) {
-            if (kind != 23 && work.labelText) {
+            if (kind != render::ChartType::Boxplot && work.labelText) {
                 const int32_t count = std::min(w.labels.count, w.labels.capacity);
                 const int32_t uniform = 0;
                 render::DataLabelsFit(c, &count, work.labelText, w.labels.centre, w.labels.anchor, w.labels.width,
@@ -351,7 +354,7 @@ bool DrawBarPlotParts(ChartContextRec& c, DrawPassWorkRec& work, BodyWork& w) {
                 }
             }
         } else {
-            if (kind != 23) render::SegDeleteByKey(&b.bodyKey1);
+            if (kind != render::ChartType::Boxplot) render::SegDeleteByKey(&b.bodyKey1);
             render::SegDeleteByKey(&b.bodyKey2);
         }
         b.bodyState2 = b.bodyState3 = render::kStateDrawn;
@@ -447,7 +450,7 @@ void PopDrawBody(ChartContextRec& c, DrawPassWorkRec& work) {
     render::ChartHeaderRec& header = *c.header;
     if (header.errorCode != 0) return;
     CategoryTypeBlockRec& b = c.typeBlock->category;
-    const int32_t kind = header.chartType;
+    const render::ChartType kind = header.chartType;
     work.stackTop = work.stackTotal = work.areaWork1 = work.areaWork2 = nullptr;
     work.columnText = nullptr;
     BodyWork w(c, work);
@@ -456,7 +459,7 @@ void PopDrawBody(ChartContextRec& c, DrawPassWorkRec& work) {
     const int32_t size = categories + (counts.projected > 0 ? 1 : 0);
     w.arrays.size = size;
 
-    if (InKinds(kind, {23, 24, 25}) &&
+    if (DrawsRanges(kind) &&
         PopAllocRangeArrays(std::max(categories, 1), w.arrays.range, &w.arrays.outliers, &w.arrays.extremes) != 0)
         return w.Fail(kErrorNoMemory);
     float** five[] = {&w.arrays.positions, &w.arrays.values, &w.arrays.second, &w.arrays.third, &w.arrays.fourth};
@@ -491,7 +494,7 @@ void PopDrawBody(ChartContextRec& c, DrawPassWorkRec& work) {
     if (ToDraw(b.plotPartState2) || ToDraw(b.plotPartState4)) {
         for (int32_t i = 0; i < PopAllocated(b); ++i) {
             render::SegDeleteByKey(&b.popTable[i].plinsid);
-            if (kind != 23) render::SegDeleteByKey(&b.popTable[i].pmksid);
+            if (kind != render::ChartType::Boxplot) render::SegDeleteByKey(&b.popTable[i].pmksid);
         }
     }
 
@@ -524,7 +527,7 @@ void PopDrawBody(ChartContextRec& c, DrawPassWorkRec& work) {
     }
     w.Release();
     render::PassDraw(c);
-    if (InKinds(kind, {0, 1, 5, 6, 7, 26}) && b.derivedAxisFlag != 0)
+    if (render::IsCategoryLineType(kind) && b.derivedAxisFlag != 0)
         render::ScaleAxisDrawForLineBar(c.axes3d[1], header, *c.layout, *c.options, c.typeBlock);
     else
         render::ScaleAxisReleaseSegments(c.axes3d[1]);

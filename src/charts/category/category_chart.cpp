@@ -21,23 +21,31 @@ namespace charts::category {
 
 namespace {
 
-constexpr int32_t kMixedType = 26;
 constexpr int32_t kMaxShownLabels = 20;
 // Item kinds of a series: how the mixed chart draws it.
 constexpr int16_t kItemBars = 0, kItemLine = 1, kItemArea = 2;
 
 }  // namespace
 
-int32_t ChartTypeOfSubtype(int16_t subtype) {
-    static const int32_t kTypes[10] = {6, 6, 7, -1, 0, 0, -1, 1, 1, kMixedType};
-    return subtype >= 0 && subtype <= 9 ? kTypes[subtype] : -1;
+std::optional<render::ChartType> ChartTypeOfSubtype(int16_t subtype) {
+    using T = render::ChartType;
+    switch (subtype) {
+        case kSubtypeOneBar: case kSubtypeBars: return T::Bars;
+        case kSubtypeStackedBars: return T::StackedBars;
+        case kSubtypeOneLine: case kSubtypeLines: return T::Line;
+        case kSubtypeOneArea: case kSubtypeAreas: return T::Area;
+        case kSubtypeMixed: return T::Mixed;
+        default: return std::nullopt;  // the 3-D bars, the drop lines and any other number
+    }
 }
 
-bool IsCategoryChartType(int32_t type) {
-    return type == 0 || type == 1 || type == 5 || type == 6 || type == 7 || type == kMixedType;
+bool IsCategoryChartType(render::ChartType type) {
+    using T = render::ChartType;
+    constexpr render::ChartTypeSet kTypes{T::Line, T::Area, T::ProjectedLine, T::Bars, T::StackedBars, T::Mixed};
+    return kTypes.Has(type);
 }
 
-CategoryChart::CategoryChart(render::ChartContextRec* context, int16_t type, int32_t window, const char* name)
+CategoryChart::CategoryChart(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name)
     : CategoryAxisChart(context, type, window, name) {
     SetFamily(0, 0);
 }
@@ -71,23 +79,34 @@ void CategoryChart::GetChildren(scene::ElementPtrList& list) {
 
 // ---- building and drawing
 
-void CategoryChart::SetSeriesKindsOfType(int32_t type) {
+void CategoryChart::SetSeriesKindsOfType(render::ChartType type) {
     scene::DataItemList series, rest, categories, others;
     SplitSeries(series, rest);
     SplitCategories(categories, others);
+    using T = render::ChartType;
     switch (type) {
-    case 0:
-    case 5: series.SetKinds(kItemLine); break;
-    case 1: series.SetKinds(kItemArea); break;
-    case 6:
-    case 7: series.SetKinds(kItemBars); break;
-    default: break;  // mixed: each series keeps its kind
+        case T::Line: case T::ProjectedLine:
+            series.SetKinds(kItemLine);
+            break;
+        case T::Area:
+            series.SetKinds(kItemArea);
+            break;
+        case T::Bars: case T::StackedBars:
+            series.SetKinds(kItemBars);
+            break;
+        case T::Type2: case T::PairedLines: case T::Type4: case T::Type8:
+        case T::RangeBars: case T::Type10: case T::Histogram: case T::Pie:
+        case T::Type13: case T::Scatterplot: case T::Type15: case T::Type16:
+        case T::Type17: case T::Type18: case T::Type19: case T::Bars3d:
+        case T::Type21: case T::ScatterMatrix: case T::Boxplot: case T::Type24:
+        case T::Type25: case T::Mixed: case T::Scatter3d:
+            break;  // mixed: each series keeps its kind
     }
     SetSeriesSelection(series);
     SetCategorySelection(categories);
 }
 
-void CategoryChart::ResetAndCompute(int32_t type) {
+void CategoryChart::ResetAndCompute(render::ChartType type) {
     render::ChartContextRec* c = GetContext();
     if (!c) return;
     // A fresh context for the same data matrix; the chart's colours and fonts go with it. Without
@@ -120,8 +139,8 @@ void CategoryChart::Build() {
     DestroyOwnParts();
     DestroyParts();
     const bool opened = StartBuild();
-    int32_t type = ChartType();
-    if (!IsCategoryChartType(type)) type = kMixedType;
+    render::ChartType type = ChartType();
+    if (!IsCategoryChartType(type)) type = render::ChartType::Mixed;
     SetSeriesKindsOfType(type);
     c->header->errorCode = 0;
     c->header->noticeCode = 0;
@@ -190,9 +209,9 @@ int32_t CategoryChart::UpdateGalleryItem(int16_t stackRequest, int16_t dropLines
     else if (bars == 0 && areas == 0)
         subtype = series == 1 ? kSubtypeOneLine : dropLines ? kSubtypeDropLines : kSubtypeLines;
     SetGallerySubtype(subtype);
-    const int32_t type = ChartTypeOfSubtype(subtype);
+    const std::optional<render::ChartType> type = ChartTypeOfSubtype(subtype);
     render::ChartContextRec* c = GetContext();
-    if (type >= 0 && c && c->header) c->header->chartType = type;
+    if (type && c && c->header) c->header->chartType = *type;
     return bars;
 }
 

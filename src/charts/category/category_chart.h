@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "charts/category/category_axis_chart.h"
+#include "render/chart_type.h"
 
 namespace scene {
 class ScaleAxisKind1;
@@ -35,15 +37,15 @@ inline constexpr int32_t kMaxTransposedCategories = 400;
 inline constexpr int16_t kSubtypeOneBar = 0, kSubtypeBars = 1, kSubtypeStackedBars = 2, kSubtype3dBars = 3,
                          kSubtypeOneLine = 4, kSubtypeLines = 5, kSubtypeDropLines = 6, kSubtypeOneArea = 7,
                          kSubtypeAreas = 8, kSubtypeMixed = 9;
-// The chart type a gallery subtype sets; -1 for the subtypes that leave it (3 and 6).
-int32_t ChartTypeOfSubtype(int16_t subtype);
+// The chart type a gallery subtype sets; none for the subtypes that leave it (3 and 6).
+std::optional<render::ChartType> ChartTypeOfSubtype(int16_t subtype);
 // The chart types of the class.
-bool IsCategoryChartType(int32_t type);
+bool IsCategoryChartType(render::ChartType type);
 
 class CategoryChart : public CategoryAxisChart {
 public:
     // On the context (which the chart takes over), for the window; the header takes the type.
-    CategoryChart(render::ChartContextRec* context, int16_t type, int32_t window, const char* name);
+    CategoryChart(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name);
     ~CategoryChart() override;
 
     int16_t SetInterpolationAll(int16_t choice) override;
@@ -120,8 +122,8 @@ private:
     Chart* ConvertToPie(int16_t subtype);
     Chart* ConvertToBar3d();
     void DestroyOwnParts();
-    void ResetAndCompute(int32_t type);
-    void SetSeriesKindsOfType(int32_t type);
+    void ResetAndCompute(render::ChartType type);
+    void SetSeriesKindsOfType(render::ChartType type);
     void ThinCategoryLabels();
 
     CategoryPlot* plot_ = nullptr;

@@ -63,7 +63,7 @@ void CopyToDerivedAxis(const ScaleAxisRec& from, ScaleAxisRec& to) {
     to.ttlstyle.justification = 2;
 }
 
-void SetLegendDefaults(render::LegendRec& legend, int32_t kind) {
+void SetLegendDefaults(render::LegendRec& legend, render::ChartType kind) {
     if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(legend, kind);
 }
 
@@ -139,7 +139,7 @@ void PopAssignDefaultStyles(CategoryTypeBlockRec& block, int32_t optionsLong) {
     PopLineSpecDefaults(block.popTable, n);
 }
 
-int32_t PopRebuildTableKeepingStyles(ChartContextRec& c, int32_t m, int32_t k, int32_t chartKind) {
+int32_t PopRebuildTableKeepingStyles(ChartContextRec& c, int32_t m, int32_t k, render::ChartType chartKind) {
     CategoryTypeBlockRec& block = c.typeBlock->category;
     render::LegendRec& legend = *c.legend;
     int32_t savedEntries = legend.entryCount < m ? legend.entryCount : m;
@@ -178,7 +178,7 @@ void PopBuildTableCategory(ChartContextRec& c) {
         }
         legend.shownItems = block.seriesCount;
         legend.entryCount = PopAllocated(block);
-        if (header.chartType == 5) {
+        if (header.chartType == render::ChartType::ProjectedLine) {
             block.projectionLineShown = 1;
             block.projectionStart = block.categoryCount;
         }
@@ -224,8 +224,8 @@ int32_t PopSetUpCategory(ChartContextRec& c) {
     if (const int32_t unusable = PopCheckDataRange(lo, hi)) return Fail(c, unusable);
     scale.datamin = derived.datamin = static_cast<float>(lo);
     scale.datamax = derived.datamax = static_cast<float>(hi);
-    int32_t kind = header.chartType;
-    if (kind == 1 || kind == 7 || kind == 26) {
+    render::ChartType kind = header.chartType;
+    if (kind == render::ChartType::Area || kind == render::ChartType::StackedBars || kind == render::ChartType::Mixed) {
         if (PopDataRangeStacked(kind, &header.errorCode, &header.noticeCode, block.barMode == kBarModeStacked, &lo,
                                 &hi) != 0)
             return Fail(c, kErrorNoData);

@@ -21,7 +21,7 @@ void PopBuildTableCategory(render::ChartContextRec& context);
 // styles and legend texts: the save, the rebuild, the default styles and markers of every record,
 // a new legend entry table of m + k entries and the restore. 0, or 9 (also the header's error)
 // when memory runs out; nothing stays saved then.
-int32_t PopRebuildTableKeepingStyles(render::ChartContextRec& context, int32_t m, int32_t k, int32_t chartKind);
+int32_t PopRebuildTableKeepingStyles(render::ChartContextRec& context, int32_t m, int32_t k, render::ChartType chartKind);
 // Series (and, for PopCountNewGroups, then layer groups) that no population holds yet.
 int32_t PopCountNewSeries(const CategoryTypeBlockRec& block);
 int32_t PopCountNewGroups(const CategoryTypeBlockRec& block);

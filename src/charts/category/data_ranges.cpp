@@ -134,7 +134,7 @@ int32_t PopHasStackedAreas() {
     return model::DmSeriesCount() > 1 && model::DataCountMatchingRows(kCodeArea) >= 2 ? 1 : 0;
 }
 
-int32_t PopDataRangeStacked(int32_t chartKind, int32_t* error, int32_t* warning, int32_t stackedBars, double* lo,
+int32_t PopDataRangeStacked(render::ChartType chartKind, int32_t* error, int32_t* warning, int32_t stackedBars, double* lo,
                             double* hi) {
     auto fail = [&](int32_t w) {
         *warning = w;
@@ -142,11 +142,11 @@ int32_t PopDataRangeStacked(int32_t chartKind, int32_t* error, int32_t* warning,
         return kErrorNoData;
     };
     double a, b;
-    if (chartKind == 1 && model::DmSeriesCount() > 1) {
+    if (chartKind == render::ChartType::Area && model::DmSeriesCount() > 1) {
         if (PopRangeStackedAreas(lo, hi)) return fail(kWarnNegativeArea);
-    } else if (chartKind == 7) {
+    } else if (chartKind == render::ChartType::StackedBars) {
         if (PopRangeStackedBars(lo, hi)) return fail(kWarnMixedSignStack);
-    } else if (chartKind == 26) {
+    } else if (chartKind == render::ChartType::Mixed) {
         if (PopHasStackedAreas()) {
             if (PopRangeStackedAreas(&a, &b)) return fail(kWarnNegativeArea);
             Widen(lo, hi, a, b);

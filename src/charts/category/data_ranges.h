@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "render/axis_records.h"
+#include "render/chart_type.h"
 
 namespace charts::category {
 
@@ -35,7 +36,7 @@ int32_t PopRangeStackedAreas(double* lo, double* hi);
 int32_t PopHasStackedAreas();
 // The stacked range of kinds 1, 7 and 26 into lo..hi: 0, or 10 with *error 10 and *warning 2013
 // (bars) or 2014 (areas).
-int32_t PopDataRangeStacked(int32_t chartKind, int32_t* error, int32_t* warning, int32_t stackedBars, double* lo,
+int32_t PopDataRangeStacked(render::ChartType chartKind, int32_t* error, int32_t* warning, int32_t stackedBars, double* lo,
                             double* hi);
 // The range over every layer of the layer cursor (cell count x layer count steps); 0..1 when no
 // value is found. Also stored as the axis's observed data range.

@@ -21,7 +21,6 @@ namespace charts::category {
 
 namespace {
 
-constexpr int32_t kIBeamKind = 24;
 constexpr int32_t kIBeamLabelSize = 6;
 constexpr int16_t kTemplateAxisY = 14;
 
@@ -44,7 +43,7 @@ void IBeamScale(render::ChartContextRec& c) {
     render::ScaleAxisRec& scale = *c.scaleAxis;
     double lo = 0, hi = 0;
     PopLayerDataRange(kAxisCodeFirst, scale, &lo, &hi);
-    render::ScalePadRange(kIBeamKind, &lo, &hi);
+    render::ScalePadRange(render::ChartType::Type24, &lo, &hi);
     float boundLo = 0, boundHi = 0, increment = 0;
     render::ScaleFromBounds(kTemplateAxisY, lo, hi, &boundLo, &boundHi, &increment);
     const double near = 0.05 * increment;
@@ -58,7 +57,7 @@ void IBeamScale(render::ChartContextRec& c) {
 
 void PopBuildTableType2425(render::ChartContextRec& c) {
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
-    const bool kind24 = c.header->chartType == 24;
+    const bool kind24 = c.header->chartType == render::ChartType::Type24;
     const GroupTableSpec groups{kind24 ? kDtypeIBeam10 : kDtypeIBeam11, 2, IBeamStyles, NameIBeam};
     if (PopBuildGroupTable(c, groups)) {
         block.labelColumnFlag = kind24 ? 1 : 0;
@@ -110,8 +109,8 @@ int32_t PopSetUpType2425(render::ChartContextRec& c) {
     render::ChartHeaderRec& header = *c.header;
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     const bool isNew = block.popAllocCount == 0;
-    const bool kind24 = header.chartType == 24;
-    if (isNew && RangeSetUpStart(c, kIBeamKind) != 0) return header.errorCode;
+    const bool kind24 = header.chartType == render::ChartType::Type24;
+    if (isNew && RangeSetUpStart(c, render::ChartType::Type24) != 0) return header.errorCode;
     if (PopSetUpCounts(c) != 0) return header.errorCode;
     PopBuildTableType2425(c);
     if (header.errorCode != 0) return header.errorCode;

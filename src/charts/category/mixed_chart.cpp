@@ -17,10 +17,10 @@ bool IsLine(int32_t t) { return t == kDtypeLine || t == kDtypeProjected; }
 
 }  // namespace
 
-void PopCheckMixedKind(int32_t* chartKind) {
+void PopCheckMixedKind(render::ChartType* chartKind) {
     if (model::DataCountMatchingRows(kCodeLine) > 0 && model::DataCountMatchingRows(kCodeArea) > 0 &&
         model::DataCountMatchingRows(kCodeBar) > 0)
-        *chartKind = 26;
+        *chartKind = render::ChartType::Mixed;
 }
 
 void PopTransferStyles(CategoryTypeBlockRec& block, int32_t p, int32_t a, int32_t b) {
@@ -51,7 +51,7 @@ void PopTransferStyles(CategoryTypeBlockRec& block, int32_t p, int32_t a, int32_
     }
 }
 
-void PopUpdateMixed(CategoryTypeBlockRec& block, int32_t* chartKind, int32_t m) {
+void PopUpdateMixed(CategoryTypeBlockRec& block, render::ChartType* chartKind, int32_t m) {
     int32_t lines = 0, areas = 0, bars = 0;
     int32_t seriesCount = model::DmSeriesCount();
     model::DmResetSeriesCursor();
@@ -101,13 +101,13 @@ void PopUpdateMixed(CategoryTypeBlockRec& block, int32_t* chartKind, int32_t m) 
     }
 
     if (bars > 0 && lines == 0 && areas == 0)
-        *chartKind = block.barMode == kBarModeStacked ? 7 : 6;
+        *chartKind = block.barMode == kBarModeStacked ? render::ChartType::StackedBars : render::ChartType::Bars;
     else if (lines > 0 && areas == 0 && bars == 0)
-        *chartKind = 0;
+        *chartKind = render::ChartType::Line;
     else if (areas > 0 && lines == 0 && bars == 0)
-        *chartKind = 1;
+        *chartKind = render::ChartType::Area;
     else
-        *chartKind = 26;
+        *chartKind = render::ChartType::Mixed;
     TypeBlockBarSpacingDefaults(block);
 }
 

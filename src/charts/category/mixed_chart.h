@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
 #include "render/type_block_records.h"
 
 namespace charts::category {
@@ -13,11 +14,11 @@ using render::CategoryTypeBlockRec;
 // After the series are assigned: the bar mode from the bar series, the display order and display
 // types from the display codes (styles carried over for the first m records), and the chart kind
 // from the mix (7 or 6 for bars only, 0 lines only, 1 areas only, else 26).
-void PopUpdateMixed(CategoryTypeBlockRec& block, int32_t* chartKind, int32_t m);
+void PopUpdateMixed(CategoryTypeBlockRec& block, render::ChartType* chartKind, int32_t m);
 // Carries the styles of population p over from display type a to b; nothing for p outside the
 // table.
 void PopTransferStyles(CategoryTypeBlockRec& block, int32_t p, int32_t a, int32_t b);
 // The chart kind becomes 26 when the series hold lines, areas and bars together.
-void PopCheckMixedKind(int32_t* chartKind);
+void PopCheckMixedKind(render::ChartType* chartKind);
 
 }  // namespace charts::category

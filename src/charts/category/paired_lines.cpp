@@ -16,7 +16,6 @@ namespace charts::category {
 
 namespace {
 
-constexpr int32_t kPairKind = 3;
 
 // Calls fn(variable) for every layer, then every series, of the cursors.
 template <class Fn>
@@ -92,7 +91,7 @@ int32_t PopSetUpType3(render::ChartContextRec& c) {
         TypeBlockSetDefaults(block);
         c.legend->shown = model::DmSeriesCount() != 1 ? 1 : 0;
     }
-    RangeScaleFromLayers(c, kPairKind);
+    RangeScaleFromLayers(c, render::ChartType::PairedLines);
     if (PopScaleTickLabels(*c.scaleAxis, &header.errorCode) != 0) return header.errorCode;
     if (RangeSetUpTexts(c, isNew) != 0) return header.errorCode;
     TypeBlockMarkPartsToDraw(block);

@@ -22,9 +22,7 @@ MatrixSelectFn g_matrixSelect = nullptr;
 
 constexpr int32_t kDefaultColourCount = 16;
 
-bool KeepsDerivedAxis(int32_t kind) {
-    return kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 26;
-}
+bool KeepsDerivedAxis(render::ChartType kind) { return render::IsCategoryLineType(kind); }
 
 bool TwoAxis(const CategoryTypeBlockRec& block) {
     int32_t n = PopInUse(block);
@@ -147,20 +145,24 @@ int32_t PassCategoryRun(ChartContextRec& c) {
 int32_t PopSetUpByKind(ChartContextRec& c) {
     const CategorySlots& slots = GetCategorySlots();
     auto run = [&c](int32_t (*setUp)(ChartContextRec&)) { return setUp ? setUp(c) : 0; };
+    using T = render::ChartType;
     switch (c.header->chartType) {
-        case 0:
-        case 1:
-        case 5:
-        case 6:
-        case 7:
-        case 26: return PopSetUpCategory(c);
-        case 3: return run(slots.setUpType3);
-        case 9: return run(slots.setUpType9);
-        case 23: return run(slots.setUpBoxplot);
-        case 24:
-        case 25: return run(slots.setUpType2425);
-        default: return 0;
+        case T::Line:
+        case T::Area:
+        case T::ProjectedLine:
+        case T::Bars:
+        case T::StackedBars:
+        case T::Mixed: return PopSetUpCategory(c);
+        case T::PairedLines: return run(slots.setUpType3);
+        case T::RangeBars: return run(slots.setUpType9);
+        case T::Boxplot: return run(slots.setUpBoxplot);
+        case T::Type24:
+        case T::Type25: return run(slots.setUpType2425);
+        case T::Type2: case T::Type4: case T::Type8: case T::Type10: case T::Histogram: case T::Pie:
+        case T::Type13: case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17: case T::Type18:
+        case T::Type19: case T::Bars3d: case T::Type21: case T::ScatterMatrix: case T::Scatter3d: return 0;
     }
+    return 0;
 }
 
 void PopCountByDtype(CategoryTypeBlockRec& block, DrawPassWorkRec& work) {

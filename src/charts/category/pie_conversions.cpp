@@ -52,7 +52,7 @@ void FirstSeriesAsFirstGroup(pie::PieChart& from) {
 
 }  // namespace
 
-scene::Chart* PieToCategory(pie::PieChart& from, int16_t chartType, int16_t variant) {
+scene::Chart* PieToCategory(pie::PieChart& from, render::ChartType chartType, int16_t variant) {
     auto* chart = MakeOnPie<CategoryChart>(from, chartType);
     if (!chart) return nullptr;
     scene::Chart* made =

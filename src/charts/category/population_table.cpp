@@ -94,24 +94,39 @@ void DeleteKeyCell(int32_t* cell) {
     if (cell) DeleteKey(*cell);
 }
 
-int32_t StartingDtype(int32_t kind) {
+int32_t StartingDtype(render::ChartType kind) {
+    using T = render::ChartType;
     switch (kind) {
-        case 0: return kDtypeLine;
-        case 1: return kDtypeArea;
-        case 3: return kDtypePair;
-        case 5: return kDtypeProjected;
-        case 7: return kDtypeStacked;
-        case 9: return kDtypeRangeBars;
-        case 23: return kDtypeBoxes;
-        case 24: return kDtypeIBeam10;
-        case 25: return kDtypeIBeam11;
-        default: return kDtypeBars;
+        case T::Line:
+            return kDtypeLine;
+        case T::Area:
+            return kDtypeArea;
+        case T::PairedLines:
+            return kDtypePair;
+        case T::ProjectedLine:
+            return kDtypeProjected;
+        case T::StackedBars:
+            return kDtypeStacked;
+        case T::RangeBars:
+            return kDtypeRangeBars;
+        case T::Boxplot:
+            return kDtypeBoxes;
+        case T::Type24:
+            return kDtypeIBeam10;
+        case T::Type25:
+            return kDtypeIBeam11;
+        case T::Type2: case T::Type4: case T::Bars: case T::Type8:
+        case T::Type10: case T::Histogram: case T::Pie: case T::Type13:
+        case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17:
+        case T::Type18: case T::Type19: case T::Bars3d: case T::Type21:
+        case T::ScatterMatrix: case T::Mixed: case T::Scatter3d:
+            return kDtypeBars;
     }
+    return kDtypeBars;
 }
 
-bool SeriesKind(int32_t kind) {
-    return kind == 0 || kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 26;
-}
+// The line, area, bar and mixed charts: one population a series.
+bool SeriesKind(render::ChartType kind) { return render::IsCategoryLineType(kind); }
 
 void ClearVariables(PopulationRec& r) { r.org_id = r.org_id2 = r.org_id3 = r.org_id4 = r.org_id5 = -1; }
 
@@ -194,7 +209,7 @@ void PopTableFree(CategoryTypeBlockRec* block) {
     block->popAllocCount = 0;
 }
 
-void PopTableRebuild(CategoryTypeBlockRec& block, int32_t n, int32_t chartKind, int32_t* error) {
+void PopTableRebuild(CategoryTypeBlockRec& block, int32_t n, render::ChartType chartKind, int32_t* error) {
     *error = 0;
     if (block.popAllocCount != 0 || block.popTable) PopTableFree(&block);
     if (n <= 0) return;
@@ -204,13 +219,13 @@ void PopTableRebuild(CategoryTypeBlockRec& block, int32_t n, int32_t chartKind, 
     PopTableSetDefaults(block, chartKind, n);
 }
 
-void PopTableSetDefaults(CategoryTypeBlockRec& block, int32_t chartKind, int32_t n) {
+void PopTableSetDefaults(CategoryTypeBlockRec& block, render::ChartType chartKind, int32_t n) {
     n = std::min(n, PopAllocated(block));
     if (n <= 0) return;
     block.barMode = kBarModeSingle;
     block.stackedFlag = 0;
     int32_t dtype = StartingDtype(chartKind);
-    if (chartKind == 7) {
+    if (chartKind == render::ChartType::StackedBars) {
         block.barMode = kBarModeStacked;
         block.stackedFlag = 1;
     }
@@ -226,7 +241,7 @@ void PopTableSetDefaults(CategoryTypeBlockRec& block, int32_t chartKind, int32_t
         int32_t v = -1;
         if (SeriesKind(chartKind)) {
             v = model::DmNextSeries();
-        } else if (chartKind == 3) {
+        } else if (chartKind == render::ChartType::PairedLines) {
             v = model::DmNextLayerB();
             if (v == -1) {
                 v = model::DmNextSeries();
@@ -234,7 +249,7 @@ void PopTableSetDefaults(CategoryTypeBlockRec& block, int32_t chartKind, int32_t
             } else if (model::DmLayerCount() > 0) {
                 pairs %= model::DmLayerCount();
             }
-        } else if (chartKind == 23) {
+        } else if (chartKind == render::ChartType::Boxplot) {
             int32_t vars[kPopulationVariables];
             if (PopNextLayerGroup(vars)) {
                 for (int32_t k = 0; k < kPopulationVariables; ++k) *VariableSlot(r, k) = vars[k];
@@ -247,7 +262,7 @@ void PopTableSetDefaults(CategoryTypeBlockRec& block, int32_t chartKind, int32_t
             dtype = kDtypeBars;
         }
         int32_t type = dtype;
-        if (chartKind == 26) {
+        if (chartKind == render::ChartType::Mixed) {
             int16_t code = v >= 0 ? model::DmGetVariableDisplayType(v) : -1;
             if (code == kCodeLine) {
                 type = kDtypeLine;
@@ -267,8 +282,10 @@ void PopTableSetDefaults(CategoryTypeBlockRec& block, int32_t chartKind, int32_t
         r.sclnum = v >= 0 && model::DmGetVariableAxisFlag(v) == kAxisCodeSecond ? 2 : 1;
     }
     if (bars == 0 && block.barMode != kBarModeStacked) bars = model::DmSeriesCount();
-    if ((chartKind == 6 || chartKind == 26) && bars > 1) block.barMode = kBarModeSideBySide;
-    bool layered = chartKind == 9 || chartKind == 23 || chartKind == 24 || chartKind == 25;
+    using T = render::ChartType;
+    if ((chartKind == T::Bars || chartKind == T::Mixed) && bars > 1) block.barMode = kBarModeSideBySide;
+    const bool layered =
+        chartKind == T::RangeBars || chartKind == T::Boxplot || chartKind == T::Type24 || chartKind == T::Type25;
     if (layered && model::DmCellCount() > 1) block.barMode = kBarModeSideBySide;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
 #include "render/type_block_records.h"
 
 namespace charts::category {
@@ -23,13 +24,13 @@ int32_t PopOrderAt(const CategoryTypeBlockRec& block, int32_t i);
 // Frees the old table (when the allocated count is not 0), then for n above 0 allocates n
 // records and fills their defaults for the chart kind. *error is 0, or 9 when n records do not
 // fit in 65000 bytes (above 416) or memory runs out; no new table stays allocated then.
-void PopTableRebuild(CategoryTypeBlockRec& block, int32_t n, int32_t chartKind, int32_t* error);
+void PopTableRebuild(CategoryTypeBlockRec& block, int32_t n, render::ChartType chartKind, int32_t* error);
 // Allocates the table and its fourteen side arrays (all zero-filled); *error 0, or 9 with
 // everything taken released and the table pointer null.
 void PopTableAlloc(int32_t n, int32_t* error, CategoryTypeBlockRec& block);
 // Defaults of the first n records (at most the allocated count) for the chart kind; reads the
 // current data matrix's series, layers, display and axis codes.
-void PopTableSetDefaults(CategoryTypeBlockRec& block, int32_t chartKind, int32_t n);
+void PopTableSetDefaults(CategoryTypeBlockRec& block, render::ChartType chartKind, int32_t n);
 // Frees the side arrays and the table, clears the pointers and the allocated count.
 void PopTableFree(CategoryTypeBlockRec* block);
 // The release pass: deletes and clears every segment key of the populations and of the plot,

@@ -31,11 +31,26 @@ constexpr int32_t kProjectionPatterns[4] = {0, 1, 2, 3};
 constexpr int32_t kRangeModeUser = 1;
 constexpr int32_t kRangeModePercent = 2;
 
-bool InList(int32_t kind, std::initializer_list<int32_t> kinds) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+// The area, stacked-bar and mixed charts: their values stack.
+bool StackingKind(render::ChartType kind) {
+    using T = render::ChartType;
+    constexpr render::ChartTypeSet kKinds{T::Area, T::StackedBars, T::Mixed};
+    return kKinds.Has(kind);
 }
 
-bool StackingKind(int32_t kind) { return InList(kind, {1, 7, 26}); }
+// The paired lines, range bars and I-beams: their range comes from the layers.
+bool RangeFromLayers(render::ChartType kind) {
+    using T = render::ChartType;
+    constexpr render::ChartTypeSet kKinds{T::PairedLines, T::RangeBars, T::Type24, T::Type25};
+    return kKinds.Has(kind);
+}
+
+// The range bars, boxplot and I-beams: more than one cell sets their bars side by side.
+bool GroupsSideBySide(render::ChartType kind) {
+    using T = render::ChartType;
+    constexpr render::ChartTypeSet kKinds{T::RangeBars, T::Boxplot, T::Type24, T::Type25};
+    return kKinds.Has(kind);
+}
 
 void SwitchOff(int32_t& shown, int32_t& state) {
     if (shown == 0) return;
@@ -81,11 +96,11 @@ bool AnyOnSecondAxis(const CategoryTypeBlockRec& block) {
 
 // The data range of kind K by axis code 16 (with the stacks where K stacks); false with the
 // error cell 10 when it is not available.
-bool DataRange(int32_t kind, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale, int32_t* errorCell,
+bool DataRange(render::ChartType kind, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale, int32_t* errorCell,
                int32_t* warningCell, bool byKind, double* lo, double* hi) {
-    if (byKind && InList(kind, {3, 9, 24, 25})) {
+    if (byKind && RangeFromLayers(kind)) {
         PopLayerDataRange(kAxisCodeFirst, scale, lo, hi);
-    } else if (byKind && kind == 23) {
+    } else if (byKind && kind == render::ChartType::Boxplot) {
         auto boxRange = GetCategorySlots().boxDataRange;
         if (!boxRange || boxRange(kAxisCodeFirst, block, lo, hi) != 0) {
             *errorCell = kErrorNoData;
@@ -114,8 +129,8 @@ void NiceScale(double lo, double hi, render::ScaleAxisRec& scale) {
     scale.sminor = scale.sinc;
 }
 
-void SpacingDefaults(int32_t k0, CategoryTypeBlockRec& block) {
-    if (k0 == 24 || k0 == 25)
+void SpacingDefaults(render::ChartType k0, CategoryTypeBlockRec& block) {
+    if (k0 == render::ChartType::Type24 || k0 == render::ChartType::Type25)
         TypeBlockIBeamSpacingDefaults(block);
     else
         TypeBlockBarSpacingDefaults(block);
@@ -123,16 +138,16 @@ void SpacingDefaults(int32_t k0, CategoryTypeBlockRec& block) {
 
 // Step of a plot marked for recompute: bar mode, kind, range, nice scale, display types of the
 // bars, spacings. False when it set an error.
-bool RecomputeScale(int32_t k0, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale,
+bool RecomputeScale(render::ChartType k0, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale,
                     render::ChartHeaderRec& header, int32_t* errorCell, int32_t* warningCell) {
     TypeBlockSetBarMode(block, model::DataCountMatchingRows(kCodeBar));
-    if (InList(k0, {23, 9, 24, 25}) && model::DmCellCount() > 1) block.barMode = kBarModeSideBySide;
-    int32_t& kind = header.chartType;
-    if (block.barMode == kBarModeStacked && kind == 6) kind = 7;
-    if (block.barMode != kBarModeStacked && kind == 7) kind = 6;
+    if (GroupsSideBySide(k0) && model::DmCellCount() > 1) block.barMode = kBarModeSideBySide;
+    render::ChartType& kind = header.chartType;
+    if (block.barMode == kBarModeStacked && kind == render::ChartType::Bars) kind = render::ChartType::StackedBars;
+    if (block.barMode != kBarModeStacked && kind == render::ChartType::StackedBars) kind = render::ChartType::Bars;
     double lo, hi;
     if (!DataRange(kind, block, scale, errorCell, warningCell, true, &lo, &hi)) return false;
-    if (k0 == 23) {
+    if (k0 == render::ChartType::Boxplot) {
         float a, b, d;
         int32_t decimals;
         render::ScaleNiceRange(lo, hi, &a, &b, &d, &decimals);
@@ -160,7 +175,7 @@ void StyleGroup(int32_t& state, int32_t kept, Fn&& assign) {
     if (kept != 1) assign();
 }
 
-void StyleGroups(int32_t k0, int32_t optionsLong, CategoryTypeBlockRec& block, const int32_t* errorCell) {
+void StyleGroups(render::ChartType k0, int32_t optionsLong, CategoryTypeBlockRec& block, const int32_t* errorCell) {
     int32_t n = std::min(block.seriesCount, PopAllocated(block));
     render::PopulationRec* first = n > 0 ? &block.popTable[0] : nullptr;
     auto items = [first](StyleItemRec* render::PopulationRec::*field) { return first ? first->*field : nullptr; };
@@ -169,12 +184,12 @@ void StyleGroups(int32_t k0, int32_t optionsLong, CategoryTypeBlockRec& block, c
     StyleGroup(block.bodyState5, block.sideStylesKept, [&] {
         render::AssignFillStyles(n, items(&render::PopulationRec::brsapt));
         auto median = GetCategorySlots().setMedianStyles;
-        if (k0 == 23 && median && n > 0) median(n, items(&render::PopulationRec::brsapt));
+        if (k0 == render::ChartType::Boxplot && median && n > 0) median(n, items(&render::PopulationRec::brsapt));
     });
     if (*errorCell != 0) return;
     StyleGroup(block.bodyState6, block.topStylesKept, [&] {
         render::AssignFillStyles(n, items(&render::PopulationRec::brtapt));
-        if (k0 == 24) AssignThinLineStyles(optionsLong, n, items(&render::PopulationRec::brtapt));
+        if (k0 == render::ChartType::Type24) AssignThinLineStyles(optionsLong, n, items(&render::PopulationRec::brtapt));
     });
     if (*errorCell != 0) return;
     StyleGroup(block.barEffectState, 0, [&] {
@@ -192,13 +207,13 @@ void StyleGroups(int32_t k0, int32_t optionsLong, CategoryTypeBlockRec& block, c
     if (*errorCell != 0) return;
     if (block.plotPartState6 == kStateRecompute) block.plotPartState6 = kStateToDraw;
     StyleGroup(block.plotPartState5, block.markerStylesKept, [&] {
-        AssignMarkerStyles(optionsLong, n, items(&render::PopulationRec::lnmapt), k0 != 23);
+        AssignMarkerStyles(optionsLong, n, items(&render::PopulationRec::lnmapt), k0 != render::ChartType::Boxplot);
     });
     if (*errorCell != 0) return;
     StyleGroup(block.plotPartState3, block.markerChoiceKept, [&] {
-        if (k0 == 23)
+        if (k0 == render::ChartType::Boxplot)
             PopSetBoxplotDefaults(block, optionsLong, n);
-        else if (k0 == 24)
+        else if (k0 == render::ChartType::Type24)
             PopSetIBeamDefaults(block, optionsLong, n);
         else
             PopSetDefaultMarkers(block, optionsLong, n);
@@ -217,7 +232,7 @@ bool StackedOrAreaShown(const CategoryTypeBlockRec& block) {
 }
 
 // Applies or removes the percent scale. False when it set an error.
-bool PercentScale(int32_t k0, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale,
+bool PercentScale(render::ChartType k0, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale,
                   render::ChartHeaderRec& header, int32_t* errorCell, int32_t* warningCell) {
     if (!StackedOrAreaShown(block)) block.scaleToPercent = block.percentFlag2 = 0;
     if (block.scaleToPercent != 0) {
@@ -239,7 +254,7 @@ bool PercentScale(int32_t k0, CategoryTypeBlockRec& block, render::ScaleAxisRec&
         }
         return true;
     }
-    int32_t kind = header.chartType;
+    render::ChartType kind = header.chartType;
     if (kind == k0) {
         scale.smin = block.scaleCopy[0];
         scale.smax = block.scaleCopy[1];
@@ -326,8 +341,8 @@ void PopCheckOriginLine(double value, double lo, double hi, int32_t* shown, int3
     *state = kStateToDraw;
 }
 
-void PopCheckLabelColumn(int32_t chartKind, int32_t orientation, CategoryTypeBlockRec& block) {
-    bool columnKind = chartKind == 23 || chartKind == 24;
+void PopCheckLabelColumn(render::ChartType chartKind, int32_t orientation, CategoryTypeBlockRec& block) {
+    bool columnKind = chartKind == render::ChartType::Boxplot || chartKind == render::ChartType::Type24;
     if (columnKind && orientation == 0) return;
     if (block.labelColumnFlag == 0) return;
     block.labelColumnFlag = 0;
@@ -362,11 +377,11 @@ void AssignThinLineStyles(int32_t, int32_t count, StyleItemRec* items) {
     for (int32_t i = 0; i < count; ++i) items[i].weight = 1;
 }
 
-void PopPrepare(int32_t chartKind, int32_t orientation, int32_t optionsLong, int32_t optionsState, const char*,
+void PopPrepare(render::ChartType chartKind, int32_t orientation, int32_t optionsLong, int32_t optionsState, const char*,
                 int32_t, int32_t, CategoryTypeBlockRec& block, render::ScaleAxisRec& scale,
                 render::HorizAxisRec& second, render::ChartHeaderRec& header, int32_t* errorCell,
                 int32_t* warningCell) {
-    const int32_t k0 = chartKind;
+    const render::ChartType k0 = chartKind;
     int32_t n = PopAllocated(block);
     if (orientation != 0)
         for (int32_t i = 0; i < n; ++i)

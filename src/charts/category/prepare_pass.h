@@ -14,7 +14,7 @@ using render::CategoryTypeBlockRec;
 // The pass; the label block, category count and label state are not read. The chart kind cell
 // is the header's (6 and 7 swap with the stacking). Errors go to the error cell (10 when a data
 // range is not available), warnings of the stacked ranges to the warning cell.
-void PopPrepare(int32_t chartKind, int32_t orientation, int32_t optionsLong, int32_t optionsState,
+void PopPrepare(render::ChartType chartKind, int32_t orientation, int32_t optionsLong, int32_t optionsState,
                 const char* labelBlock, int32_t categoryCount, int32_t labelState, CategoryTypeBlockRec& block,
                 render::ScaleAxisRec& scale, render::HorizAxisRec& second, render::ChartHeaderRec& header,
                 int32_t* errorCell, int32_t* warningCell);
@@ -24,7 +24,7 @@ void PopLinkPrepareStates(int32_t optionsState, CategoryTypeBlockRec& block, int
 // An origin value outside [lo, hi] hides the origin line (its state to draw).
 void PopCheckOriginLine(double value, double lo, double hi, int32_t* shown, int32_t* state);
 // The label column is kept only for kinds 23 and 24 in the vertical orientation.
-void PopCheckLabelColumn(int32_t chartKind, int32_t orientation, CategoryTypeBlockRec& block);
+void PopCheckLabelColumn(render::ChartType chartKind, int32_t orientation, CategoryTypeBlockRec& block);
 // Line styles of the n populations of a chart with a projection from t colours: groups of t - 2
 // colours that change their line pattern group by group; with 2 colours or fewer every item is
 // colour 1 with the patterns cycling.

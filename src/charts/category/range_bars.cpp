@@ -14,7 +14,6 @@ namespace charts::category {
 
 namespace {
 
-constexpr int32_t kRangeKind = 9;
 
 void NameRange(const int32_t (&vars)[5], render::LegendEntryRec* const* entries) {
     LegendEntrySetTwoNames(vars[0], vars[1], entries[0]);
@@ -56,7 +55,7 @@ int32_t PopSetUpType9(render::ChartContextRec& c) {
     render::ChartHeaderRec& header = *c.header;
     render::CategoryTypeBlockRec& block = c.typeBlock->category;
     const bool isNew = block.popAllocCount == 0;
-    if (isNew && RangeSetUpStart(c, kRangeKind) != 0) return header.errorCode;
+    if (isNew && RangeSetUpStart(c, render::ChartType::RangeBars) != 0) return header.errorCode;
     if (PopSetUpCounts(c) != 0) return header.errorCode;
     PopBuildTableType9(c);
     if (header.errorCode != 0) return header.errorCode;
@@ -64,7 +63,7 @@ int32_t PopSetUpType9(render::ChartContextRec& c) {
         TypeBlockSetDefaults(block);
         c.legend->shown = PopLegendAlwaysShown();
     }
-    RangeScaleFromLayers(c, kRangeKind);
+    RangeScaleFromLayers(c, render::ChartType::RangeBars);
     if (PopScaleTickLabels(*c.scaleAxis, &header.errorCode) != 0) return header.errorCode;
     if (RangeSetUpTexts(c, isNew) != 0) return header.errorCode;
     TypeBlockMarkPartsToDraw(block);

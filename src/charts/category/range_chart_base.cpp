@@ -2,6 +2,7 @@
 #include "charts/category/range_chart_base.h"
 
 #include <cmath>
+#include <optional>
 
 #include "charts/category/category_chart.h"
 #include "charts/category/pass_driver.h"
@@ -43,12 +44,13 @@ bool AppendListCopy(DataItemListList& out, const DataItemList& from) {
 
 bool SpacingFits(float v) { return std::isfinite(v) && v >= -2147483648.0f && v < 2147483648.0f; }
 
-int16_t CategoryTypeOfSubtype(int16_t subtype) {
-    const int32_t type = ChartTypeOfSubtype(subtype);
-    return static_cast<int16_t>(type < 0 ? (subtype == kSubtypeDropLines ? 0 : 6) : type);
+render::ChartType CategoryTypeOfSubtype(int16_t subtype) {
+    const std::optional<render::ChartType> type = ChartTypeOfSubtype(subtype);
+    if (type) return *type;
+    return subtype == kSubtypeDropLines ? render::ChartType::Line : render::ChartType::Bars;
 }
 
-RangeChartBase::RangeChartBase(render::ChartContextRec* context, int16_t chartType, int32_t window,
+RangeChartBase::RangeChartBase(render::ChartContextRec* context, render::ChartType chartType, int32_t window,
                                const char* name)
     : CategoryAxisChart(context, chartType, window, name) {
     SetFamily(kRangeFamily, 0);
@@ -92,7 +94,7 @@ void RangeChartBase::Build() {
     Select(nullptr);
     DestroyAllParts();
     const bool opened = StartBuild();
-    const int32_t kind = ChartType();
+    const render::ChartType kind = ChartType();
     PrepareBuildSelection();
     c->header->errorCode = 0;
     c->header->noticeCode = 0;

@@ -10,6 +10,7 @@
 
 #include "charts/category/category_axis_chart.h"
 #include "model/attr_mask.h"
+#include "render/chart_type.h"
 #include "scene/dialog_records.h"
 
 namespace model {
@@ -29,11 +30,11 @@ bool AppendListCopy(scene::DataItemListList& out, const scene::DataItemList& fro
 // 1 when a spacing read from a set fits a 32-bit long (finite and within range).
 bool SpacingFits(float value);
 // The chart type of a category chart made for a gallery subtype of family 0.
-int16_t CategoryTypeOfSubtype(int16_t subtype);
+render::ChartType CategoryTypeOfSubtype(int16_t subtype);
 
 class RangeChartBase : public CategoryAxisChart {
 public:
-    RangeChartBase(render::ChartContextRec* context, int16_t chartType, int32_t window, const char* name);
+    RangeChartBase(render::ChartContextRec* context, render::ChartType chartType, int32_t window, const char* name);
     ~RangeChartBase() override;
 
     void GetChildren(scene::ElementPtrList& list) override;

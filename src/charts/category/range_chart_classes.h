@@ -15,11 +15,6 @@ class Chart;
 
 namespace charts::category {
 
-// The chart types of these classes.
-bool IsRangeChartType(int32_t type);
-// The chart of such a type on the given context, which it takes over; null for another type.
-scene::Chart* MakeRangeChartOn(render::ChartContextRec* context, int32_t type, int32_t window, const char* name);
-
 void RegisterRangeChartClasses();
 // Only the conversion targets into these classes: the category chart's and the pie's (the pie
 // and 3-D bar targets of the category chart stay).

@@ -50,7 +50,7 @@ int32_t RebuildTable(render::ChartContextRec& c, const GroupTableSpec& groups, i
 
 }  // namespace
 
-int32_t RangeSetUpStart(render::ChartContextRec& c, int32_t legendKind) {
+int32_t RangeSetUpStart(render::ChartContextRec& c, render::ChartType legendKind) {
     render::ChartHeaderRec& header = *c.header;
     if (render::PassCompute(c) != 0 || header.errorCode != 0) return header.errorCode;
     if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(*c.legend, legendKind);
@@ -84,7 +84,7 @@ int32_t RangeLegendEntriesRenew(render::LegendRec& legend, int32_t n) {
     return error;
 }
 
-void RangeScaleFromLayers(render::ChartContextRec& c, int32_t padKind) {
+void RangeScaleFromLayers(render::ChartContextRec& c, render::ChartType padKind) {
     double lo = 0, hi = 0;
     PopLayerDataRange(kAxisCodeFirst, *c.scaleAxis, &lo, &hi);
     render::ScalePadRange(padKind, &lo, &hi);

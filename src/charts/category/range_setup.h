@@ -11,7 +11,7 @@ namespace charts::category {
 
 // A new chart: the component compute pass, the legend defaults of the kind, vertical orientation.
 // Answers the header's error code (the compute pass's error stops the set-up).
-int32_t RangeSetUpStart(render::ChartContextRec& context, int32_t legendKind);
+int32_t RangeSetUpStart(render::ChartContextRec& context, render::ChartType legendKind);
 // The texts of the set-up: a new chart's scale axis title, the category axis texts, the legend
 // title from the matrix's row title when there is none (with its length), and a new chart's
 // data pass. Answers the header's error code.
@@ -19,7 +19,7 @@ int32_t RangeSetUpTexts(render::ChartContextRec& context, bool isNew);
 // The legend entry table replaced by n empty entries (the old one released): 0, or 9.
 int32_t RangeLegendEntriesRenew(render::LegendRec& legend, int32_t n);
 // The data range of all layers, padded for the kind, as the scale from the template's bounds.
-void RangeScaleFromLayers(render::ChartContextRec& context, int32_t padKind);
+void RangeScaleFromLayers(render::ChartContextRec& context, render::ChartType padKind);
 
 // How a table of layer groups is made for one kind.
 struct GroupTableSpec {

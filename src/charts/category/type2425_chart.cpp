@@ -28,7 +28,7 @@ constexpr int16_t kGroupLayers = 3;
 constexpr int16_t kSubtypeType24 = 4, kSubtypeOneGroup = 3, kSubtypeGroups = 6;
 }  // namespace
 
-Type2425ChartBase::Type2425ChartBase(render::ChartContextRec* context, int16_t chartType, int32_t window,
+Type2425ChartBase::Type2425ChartBase(render::ChartContextRec* context, render::ChartType chartType, int32_t window,
                                      const char* name)
     : RangeChartBase(context, chartType, window, name) {
     UpdateGallerySubtype();
@@ -39,7 +39,7 @@ Type2425Plot* Type2425ChartBase::GetPlot() const { return static_cast<Type2425Pl
 scene::ChartElement* Type2425ChartBase::MakePlot() { return new Type2425Plot(this); }
 
 int16_t Type2425ChartBase::GallerySubtype() {
-    if (ChartType() == 24) return kSubtypeType24;
+    if (ChartType() == render::ChartType::Type24) return kSubtypeType24;
     return GetGroupCount() < 2 ? kSubtypeOneGroup : kSubtypeGroups;
 }
 
@@ -175,7 +175,7 @@ void Type2425ChartBase::TakeOverAttributes(scene::ChartExchange& source, int16_t
 // ---- type 24
 
 Type24Chart::Type24Chart(render::ChartContextRec* context, int32_t window, const char* name)
-    : Type2425ChartBase(context, 24, window, name) {}
+    : Type2425ChartBase(context, render::ChartType::Type24, window, name) {}
 
 Type24Chart::~Type24Chart() { DeletePart(counts_); }
 
@@ -258,7 +258,7 @@ void Type24Chart::ImportAttributes(model::AttrSet& set) {
 // ---- type 25
 
 Type25Chart::Type25Chart(render::ChartContextRec* context, int32_t window, const char* name)
-    : Type2425ChartBase(context, 25, window, name) {}
+    : Type2425ChartBase(context, render::ChartType::Type25, window, name) {}
 
 int16_t Type25Chart::AskVariables(DataItemListList& layers, DataItemList& categories, int16_t transposed) {
     scene::Type25VariablesDialogRequest request(GetChartWindow());

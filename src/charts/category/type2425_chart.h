@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "charts/category/range_chart_base.h"
+#include "render/chart_type.h"
 
 namespace scene {
 class TextElement;
@@ -18,7 +19,7 @@ class Type2425Plot;
 
 class Type2425ChartBase : public RangeChartBase {
 public:
-    Type2425ChartBase(render::ChartContextRec* context, int16_t chartType, int32_t window, const char* name);
+    Type2425ChartBase(render::ChartContextRec* context, render::ChartType chartType, int32_t window, const char* name);
 
     int16_t SetInterpolationAll(int16_t choice) override;
     int16_t EditSpacing() override;

@@ -6,6 +6,7 @@
 #include "charts/category/range_conversions.h"
 #include "charts/category/range_exchange.h"
 #include "model/attr_set.h"
+#include "render/chart_type.h"
 #include "render/window_hooks.h"
 #include "scene/chart_window_hooks.h"
 #include "scene/range_dialog_requests.h"
@@ -18,7 +19,7 @@ using scene::DataItemListList;
 using scene::DataItemRec;
 
 Type3Chart::Type3Chart(render::ChartContextRec* context, int32_t window, const char* name)
-    : RangeChartBase(context, 3, window, name) {
+    : RangeChartBase(context, render::ChartType::PairedLines, window, name) {
     SetGallerySubtype(2);
 }
 

@@ -5,6 +5,7 @@
 #include "charts/category/category_plots.h"
 #include "charts/category/range_conversions.h"
 #include "model/attr_set.h"
+#include "render/chart_type.h"
 #include "render/window_hooks.h"
 #include "scene/chart_window_hooks.h"
 #include "scene/range_dialog_requests.h"
@@ -16,7 +17,7 @@ using scene::DataItemList;
 using scene::DataItemListList;
 
 Type9Chart::Type9Chart(render::ChartContextRec* context, int32_t window, const char* name)
-    : RangeChartBase(context, 9, window, name) {}
+    : RangeChartBase(context, render::ChartType::RangeBars, window, name) {}
 
 Type9Plot* Type9Chart::GetPlot() const { return static_cast<Type9Plot*>(PlotElement()); }
 

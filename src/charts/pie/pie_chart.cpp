@@ -43,7 +43,7 @@ void PieChart::Compute(render::ChartContextRec& c) {
     render::ChartContextClear(c);
     std::copy(colours, colours + 16, c.options->colorTable);
     c.options->fontTable = fonts;
-    c.header->chartType = kPieChartType;
+    c.header->chartType = render::ChartType::Pie;
     c.options->optionsTag = kPieColourMode;
     c.header->passCode = render::kPassCompute;
     model::DmSetCurrentMatrixHandle(c.dataMatrix);

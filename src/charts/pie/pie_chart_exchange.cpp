@@ -30,16 +30,16 @@ model::AttrMask Pattern(void (*preset)(model::AttrMask&)) {
 const PieConversionSlots& GetPieConversionSlots() { return g_slots; }
 void SetPieConversionSlots(const PieConversionSlots& slots) { g_slots = slots; }
 
-int16_t PieConvertTypeMap(int16_t variant) {
+render::ChartType PieConvertTypeMap(int16_t variant) {
     switch (variant) {
-        case 2: return 7;
+        case 2: return render::ChartType::StackedBars;
         case 4:
         case 5:
-        case 6: return 0;
+        case 6: return render::ChartType::Line;
         case 7:
-        case 8: return 1;
-        case 9: return 26;
-        default: return 6;
+        case 8: return render::ChartType::Area;
+        case 9: return render::ChartType::Mixed;
+        default: return render::ChartType::Bars;
     }
 }
 

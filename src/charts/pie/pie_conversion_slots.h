@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace scene {
 class Chart;
 }
@@ -18,7 +20,7 @@ struct PieConversionSlots {
     // variants 0, 4 and 7 it applies the current selection without a dialog (mode 0) and is
     // built; for the others it asks for its variables with the variant; variant 6 turns its drop
     // lines on. Null when it refused (the new chart deleted).
-    scene::Chart* (*makeCategoryChart)(PieChart& pie, int16_t chartType, int16_t variant) = nullptr;
+    scene::Chart* (*makeCategoryChart)(PieChart& pie, render::ChartType chartType, int16_t variant) = nullptr;
     // Kind 1, inside a saver of the pie's data selection: variants 0 and 1 a range-bar chart
     // (type 9; the series dealt into 2 groups, the first of each kept), variant 2 a paired-line
     // chart (type 3; the first series the first group, an empty second), variants 3 and 6 an
@@ -31,7 +33,7 @@ const PieConversionSlots& GetPieConversionSlots();
 void SetPieConversionSlots(const PieConversionSlots& slots);
 
 // The category chart type of a kind-0 variant.
-int16_t PieConvertTypeMap(int16_t variant);
+render::ChartType PieConvertTypeMap(int16_t variant);
 
 // The pie side of a conversion into a pie, for the category family's conversion-target hook
 // (whoever sees both folders installs these): a pie of the subtype on the window, with the name,

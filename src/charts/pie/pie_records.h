@@ -12,7 +12,6 @@ namespace charts::pie {
 
 using render::PieTypeBlockRec;
 
-constexpr int32_t kPieChartType = 12;
 constexpr int32_t kPieColourMode = 16;    // the options' colour word a pie sets
 constexpr int32_t kSlotWidth = 20;        // characters of one label slot
 

@@ -30,7 +30,7 @@ render::ChartContextRec* FreshContextFrom(render::ChartContextRec& old) {
     return fresh;
 }
 
-void ClearForCompute(render::ChartContextRec& c, int32_t chartType) {
+void ClearForCompute(render::ChartContextRec& c, render::ChartType chartType) {
     int32_t colours[16];
     std::copy(c.options->colorTable, c.options->colorTable + 16, colours);
     const util::FontTableHead fonts = c.options->fontTable;

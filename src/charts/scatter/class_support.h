@@ -26,7 +26,7 @@ render::ChartContextRec* FreshContextFrom(render::ChartContextRec& old);
 // Clears every record but the data-matrix handle, the colour table, the font table and the
 // header's chart-file flag, resets the layout globals and sets the chart type and the options'
 // colour count 16.
-void ClearForCompute(render::ChartContextRec& context, int32_t chartType);
+void ClearForCompute(render::ChartContextRec& context, render::ChartType chartType);
 // The passes of a draw: prepare, then draw when no error is left; the window's text scale first.
 void RunPrepareAndDraw(render::ChartContextRec& context, int32_t window, int32_t (*run)(render::ChartContextRec&));
 // Exports `from` into one set and `to` into another, merges the first into the second with the

@@ -23,7 +23,7 @@ HistogramChart* MakeHistogramChart(int32_t window, const char* name) {
 }
 
 HistogramChart::HistogramChart(render::ChartContextRec* context, int32_t window, const char* name)
-    : Chart(kHistogramChartType, window, context, name) {
+    : Chart(render::ChartType::Histogram, window, context, name) {
     SetFamily(kHistogramFamily, 0);
 }
 
@@ -45,7 +45,7 @@ void HistogramChart::SetSubfamilyFromCurve() { SetFamily(kHistogramFamily, plot_
 
 void HistogramChart::Compute(render::ChartContextRec& c) {
     HistInstallHooks();
-    ClearForCompute(c, kHistogramChartType);
+    ClearForCompute(c, render::ChartType::Histogram);
     c.header->passCode = render::kPassCompute;
     HistRunPhase(c);
     c.options->frameState = render::kStateDrawn;

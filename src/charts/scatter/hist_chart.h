@@ -17,7 +17,6 @@ class ScaleAxis;
 
 namespace charts::scatter {
 
-inline constexpr int16_t kHistogramChartType = 11;
 inline constexpr int32_t kErrorAllMissing = 3001;
 
 class HistogramChart : public scene::Chart {

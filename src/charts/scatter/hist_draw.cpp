@@ -15,6 +15,7 @@
 #include "render/annotation_item_states.h"
 #include "render/axis_rows.h"
 #include "render/chart_frame.h"
+#include "render/chart_type.h"
 #include "render/curve_interpolation.h"
 #include "render/data_labels.h"
 #include "render/geometry_inserts.h"
@@ -320,7 +321,7 @@ void HistDrawAxisParts(ChartContextRec& c) {
         if (a.ttllen > 0 && a.titletext) {
             // The layout's title row lies below the labels as they were measured.
             const double y = c.header->layoutFlag || l.bottomTitleY != 0 ? l.bottomTitleY : l.plotY0 - kTitleDrop;
-            render::TextDrawBoxed(a.titletext, a.ttlstyle, &a.ttlsid, kHistogramType, y, l.plotX0, l.plotX1, l,
+            render::TextDrawBoxed(a.titletext, a.ttlstyle, &a.ttlsid, render::ChartType::Histogram, y, l.plotX0, l.plotX1, l,
                                   *c.options);
         }
     }
@@ -331,7 +332,7 @@ void HistDrawAxisParts(ChartContextRec& c) {
             render::SegCreateChild(&a.labsid);
             gfx::SegmentScope open(a.labsid);
             render::ScaleAxisDrawTickLabels(n, a.axislabtext, p.data(), a.labstyle, a.laborient, 1, l.bottomLabelsY,
-                                            l.bottomLabelsRow2Y, l.bottomLabelOrient, l, kHistogramType, c.typeBlock,
+                                            l.bottomLabelsRow2Y, l.bottomLabelOrient, l, render::ChartType::Histogram, c.typeBlock,
                                             *c.options);
         }
     }

@@ -88,7 +88,7 @@ void ScaleFrequencies(render::ScaleAxisRec& s, double largest, render::ChartHead
     s.datamin = 0;
     s.datamax = static_cast<float>(largest);
     double lo = 0, hi = largest;
-    render::ScalePadRange(kHistogramType, &lo, &hi);
+    render::ScalePadRange(render::ChartType::Histogram, &lo, &hi);
     lo = std::max(lo, 0.0);
     float a = 0, b = 0, inc = 0;
     if (render::ScaleFromBounds(model::kAxisY, lo, hi, &a, &b, &inc) == 0) {
@@ -445,7 +445,7 @@ int32_t HistRunPhase(ChartContextRec& c) {
 }
 
 void HistRunNewChart(ChartContextRec& c, void (*afterCompute)(ChartContextRec&)) {
-    c.header->chartType = kHistogramType;
+    c.header->chartType = render::ChartType::Histogram;
     c.options->optionsTag = 16;
     auto run = [&c](int32_t pass) {
         c.header->passCode = pass;

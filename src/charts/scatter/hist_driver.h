@@ -11,7 +11,6 @@ namespace charts::scatter {
 
 using render::ChartContextRec;
 
-inline constexpr int32_t kHistogramType = 11;
 inline constexpr int32_t kNoticeNoDeviation = 3000;
 inline constexpr int32_t kNoticeNarrowCurve = 3002;
 

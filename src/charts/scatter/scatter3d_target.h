@@ -12,7 +12,6 @@ class Chart;
 
 namespace charts::scatter {
 
-inline constexpr int32_t kScatter3dType = 27;
 
 struct Scatter3dTarget {
     // A new 3-D scatterplot on the window, name and data matrix; null when none.

@@ -20,7 +20,7 @@ ScatterChart* MakeScatterChart(int32_t window, const char* name) {
 }
 
 ScatterChart::ScatterChart(render::ChartContextRec* context, int32_t window, const char* name)
-    : ScatterChartBase(context, kScatterplotChartType, window, name) {
+    : ScatterChartBase(context, render::ChartType::Scatterplot, window, name) {
     SetScatterSubfamily(0);
 }
 
@@ -37,7 +37,7 @@ void ScatterChart::DestroyParts() {
 }
 
 void ScatterChart::Compute(render::ChartContextRec& c) {
-    ClearForCompute(c, kScatterplotChartType);
+    ClearForCompute(c, render::ChartType::Scatterplot);
     c.header->passCode = render::kPassCompute;
     ScatterRunPhase(c);
     c.options->frameState = render::kStateDrawn;

@@ -21,7 +21,6 @@ class ScaleAxis2;
 
 namespace charts::scatter {
 
-inline constexpr int16_t kScatterplotChartType = 14;
 // The most pairs an overlay scatterplot lists for its pair dialog.
 inline constexpr size_t kMaxOverlayPairs = 501;
 

@@ -9,9 +9,9 @@
 
 namespace charts::scatter {
 
-ScatterChartBase::ScatterChartBase(render::ChartContextRec* context, int16_t subtype, int32_t window,
+ScatterChartBase::ScatterChartBase(render::ChartContextRec* context, render::ChartType type, int32_t window,
                                    const char* name)
-    : Chart(subtype, window, context, name) {}
+    : Chart(type, window, context, name) {}
 
 ScatterChartBase::~ScatterChartBase() { DestroyParts(); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "charts/scatter/scatter_plot.h"
+#include "render/chart_type.h"
 #include "scene/chart.h"
 
 namespace scene {
@@ -18,7 +19,7 @@ inline constexpr int16_t kScatterFamily = 2;
 
 class ScatterChartBase : public scene::Chart {
 public:
-    ScatterChartBase(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name);
+    ScatterChartBase(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name);
     ~ScatterChartBase() override;
 
     int16_t SetInterpolationAll(int16_t choice) override;

@@ -4,18 +4,19 @@
 #include "charts/scatter/hist_chart.h"
 #include "charts/scatter/scatter_chart.h"
 #include "charts/scatter/smatrix_chart.h"
+#include "render/chart_type.h"
 #include "scene/chart_classes.h"
 
 namespace charts::scatter {
 
 namespace {
 
-scene::Chart* MakeHistogram(int32_t, int32_t window, const char* name) { return MakeHistogramChart(window, name); }
-scene::Chart* MakeScatterplot(int32_t, int32_t window, const char* name) { return MakeScatterChart(window, name); }
+scene::Chart* MakeHistogram(render::ChartType, int32_t window, const char* name) { return MakeHistogramChart(window, name); }
+scene::Chart* MakeScatterplot(render::ChartType, int32_t window, const char* name) { return MakeScatterChart(window, name); }
 
 // A matrix of a data set that selects no variables shows every variable but the control and
 // case-name variables.
-scene::Chart* MakeMatrix(int32_t, int32_t window, const char* name) {
+scene::Chart* MakeMatrix(render::ChartType, int32_t window, const char* name) {
     ScatterMatrixChart* chart = MakeScatterMatrixChart(window, name);
     if (!chart) return nullptr;
     scene::DataItemList selected, other;
@@ -27,9 +28,9 @@ scene::Chart* MakeMatrix(int32_t, int32_t window, const char* name) {
 }  // namespace
 
 void RegisterScatterChartClasses() {
-    scene::RegisterChartClass(kHistogramChartType, MakeHistogram);
-    scene::RegisterChartClass(kScatterplotChartType, MakeScatterplot);
-    scene::RegisterChartClass(kScatterMatrixChartType, MakeMatrix);
+    scene::RegisterChartClass(render::ChartType::Histogram, MakeHistogram);
+    scene::RegisterChartClass(render::ChartType::Scatterplot, MakeScatterplot);
+    scene::RegisterChartClass(render::ChartType::ScatterMatrix, MakeMatrix);
 }
 
 }  // namespace charts::scatter

@@ -9,6 +9,7 @@
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "render/axis_scaling.h"
+#include "render/chart_type.h"
 #include "render/scale_tick_labels.h"
 #include "util/memory.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr double kNoMinimum = 1e38;
 constexpr double kEdgeFraction = 0.05;  // of an increment: points never sit on the frame
 constexpr int32_t kTitleLength = 72;
-constexpr int32_t kMatrixPanelType = 22;
 
 // The fit options of a new scatterplot.
 void FitOptionsSetUp(ScatterFitOptionsRec& f) {
@@ -124,7 +124,7 @@ void ScatterSetupBlock(ScatterTypeBlockRec& b, ChartHeaderRec& header, ChartOpti
     if (b.groupsSplit != 0)
         b.groupCount = b.categoryCount;
     else
-        b.groupCount = header.chartType == kMatrixPanelType ? 1 : b.variableCount / 2;
+        b.groupCount = header.chartType == render::ChartType::ScatterMatrix ? 1 : b.variableCount / 2;
     b.recordCount = b.groupCount + 1;
     int32_t failed = 0;
     ScatterAllocSubgroups(&b.recordCount, &failed, b, header);
@@ -149,7 +149,7 @@ void ScatterScanData(ScatterTypeBlockRec& b, ChartExtraRec& e, ChartHeaderRec& h
     model::DmResetRowColumnLayerCursors();
     double missing = 0;
     model::DmGetSystemMissing(&missing);
-    const bool panel = header.chartType == kMatrixPanelType;
+    const bool panel = header.chartType == render::ChartType::ScatterMatrix;
     e.variableCount = model::DmTotalDimensionCount();
     if (e.variableCount < 0) {
         header.errorCode = kScatterErrorData;

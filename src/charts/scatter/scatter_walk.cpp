@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/current_matrix.h"
+#include "render/chart_type.h"
 #include "util/hooks.h"
 
 namespace charts::scatter {
@@ -47,7 +48,7 @@ void ScatterPointIterBegin(const int32_t* group, const int32_t* whole, int32_t* 
     model::DmResetCaseCursor();
     model::DmResetRowColumnLayerCursors();
     e.chained = 0;
-    if (header.chartType == 14 && e.splitByGroups == 0) {
+    if (header.chartType == render::ChartType::Scatterplot && e.splitByGroups == 0) {
         int32_t pair = *group;
         if (*whole != 0) {
             pair = 1;

@@ -8,6 +8,7 @@
 #include "charts/scatter/scatter_setup.h"
 #include "charts/scatter/scatter_subgroups.h"
 #include "model/current_matrix.h"
+#include "render/chart_type.h"
 #include "render/component_passes.h"
 #include "render/data_pass.h"
 #include "render/horiz_axis_draw.h"
@@ -206,7 +207,7 @@ void SmatrixCompute(ChartContextRec& c) {
     render::ChartHeaderRec& h = *c.header;
     SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
     ChartExtraRec& e = *c.extra;
-    h.chartType = kScatterMatrixType;
+    h.chartType = render::ChartType::ScatterMatrix;
     model::DmResetCaseCursor();
     model::DmResetRowColumnLayerCursors();
     SmatrixFree(t);
@@ -243,7 +244,7 @@ void SmatrixCompute(ChartContextRec& c) {
     }
     render::PassCompute(c);
     if (h.errorCode != 0) return;
-    h.chartType = kScatterMatrixType;
+    h.chartType = render::ChartType::ScatterMatrix;
     for (int32_t i = 0; i < n; ++i) {
         render::ScaleAxisRecSetDefaults(*t.xAxes[i]);
         render::HorizAxisRecSetDefaults(*t.yAxes[i]);
@@ -343,7 +344,7 @@ int32_t SmatrixRunPhase(ChartContextRec& c) {
 }
 
 void SmatrixRunNewChart(ChartContextRec& c, void (*afterCompute)(ChartContextRec&)) {
-    c.header->chartType = kScatterMatrixType;
+    c.header->chartType = render::ChartType::ScatterMatrix;
     c.options->optionsTag = 16;
     auto run = [&c](int32_t pass) {
         c.header->passCode = pass;

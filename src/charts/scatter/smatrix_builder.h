@@ -13,7 +13,6 @@ namespace charts::scatter {
 using render::ChartContextRec;
 using render::SmatrixTypeBlockRec;
 
-inline constexpr int32_t kScatterMatrixType = 22;
 inline constexpr int32_t kSmatrixErrorWork = 1001;
 
 // One column's or row's cell in layout units: its edges, and for a column the two label rows and

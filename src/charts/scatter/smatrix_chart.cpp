@@ -4,6 +4,7 @@
 #include "charts/scatter/class_support.h"
 #include "charts/scatter/smatrix_builder.h"
 #include "render/chart_segment.h"
+#include "render/chart_type.h"
 #include "scene/axis_pair_node.h"
 #include "scene/busy_guard.h"
 #include "scene/chart_window_hooks.h"
@@ -16,7 +17,7 @@ ScatterMatrixChart* MakeScatterMatrixChart(int32_t window, const char* name) {
 }
 
 ScatterMatrixChart::ScatterMatrixChart(render::ChartContextRec* context, int32_t window, const char* name)
-    : ScatterChartBase(context, kScatterMatrixChartType, window, name) {
+    : ScatterChartBase(context, render::ChartType::ScatterMatrix, window, name) {
     SetFamily(kScatterFamily, 2);
     scene::DataItemList columns, layers;
     ListColumns(columns);
@@ -45,7 +46,7 @@ void ScatterMatrixChart::DestroyParts() {
 }
 
 void ScatterMatrixChart::Compute(render::ChartContextRec& c) {
-    ClearForCompute(c, kScatterMatrixChartType);
+    ClearForCompute(c, render::ChartType::ScatterMatrix);
     c.typeBlock->smatrix.kind = 1;
     c.typeBlock->smatrix.lowerHalf = 0;
     c.header->passCode = render::kPassCompute;

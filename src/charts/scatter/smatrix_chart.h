@@ -11,7 +11,6 @@
 
 namespace charts::scatter {
 
-inline constexpr int16_t kScatterMatrixChartType = 22;
 
 class ScatterMatrixChart : public ScatterChartBase {
 public:

@@ -16,6 +16,7 @@
 #include "render/axis_rows.h"
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
+#include "render/chart_type.h"
 #include "render/component_steps.h"
 #include "render/geometry_inserts.h"
 #include "render/plot_assembly.h"
@@ -47,7 +48,6 @@ constexpr size_t kMostTitleChars = 81;
 constexpr float kXTitleDrop = 1350;
 constexpr float kYTitleInset = 1600;
 constexpr int32_t kMostNarrowings = 4;
-constexpr int32_t kScatterplotType = 14;
 constexpr int32_t kAutomaticOrientation = 4;
 constexpr int32_t kStaggeredOrientation = 5;
 // The least room between two labels, as a share of a label's height: along the bottom edge about
@@ -95,7 +95,8 @@ void SmatrixPanelMargins(ChartContextRec& c, std::vector<SmatrixCellRec>& column
     SmatrixTypeBlockRec& t = c.typeBlock->smatrix;
     PlotLayoutRec& l = *c.layout;
     render::ChartHeaderRec& h = *c.header;
-    const int32_t type = h.chartType, n = t.xCount;
+    const render::ChartType type = h.chartType;
+    const int32_t n = t.xCount;
     // The layout reads the scatter block of the chart (its fit text): the first off-diagonal
     // panel's, whose legend the chart shows.
     render::ChartTypeBlockRec* block = c.typeBlock;
@@ -103,7 +104,7 @@ void SmatrixPanelMargins(ChartContextRec& c, std::vector<SmatrixCellRec>& column
     render::LayoutChart(kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, kLayoutMargin, c,
                         1);
     PlotLayoutRec scratch{};
-    h.chartType = kScatterplotType;
+    h.chartType = render::ChartType::Scatterplot;
     for (int32_t j = 0; j < n; ++j) {
         scratch = PlotLayoutRec{};
         scratch.aspectRatio = l.aspectRatio;
@@ -312,14 +313,14 @@ void DrawAxisTitle(render::ScaleAxisFields& a, Draw draw) {
 void DrawXAxis(ScaleAxisRec& a, const CellLabelTexts& labels, const std::vector<float>& p, const SmatrixCellRec& cell,
                float gridBottom, float titleY, const PlotLayoutRec& l, const ChartOptionsRec& o) {
     DrawAxisTitle(a, [&](const std::string& title) {
-        render::TextDrawBoxed(title.c_str(), a.ttlstyle, &a.ttlsid, kScatterMatrixType, titleY, cell.low, cell.high, l,
+        render::TextDrawBoxed(title.c_str(), a.ttlstyle, &a.ttlsid, render::ChartType::ScatterMatrix, titleY, cell.low, cell.high, l,
                               o);
     });
     const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));
     const float orientation = static_cast<float>(ColumnOrientation(a, cell));
     DrawAxisParts(a, count, o, [&] {
         render::ScaleAxisDrawTickLabels(count, labels.texts.c_str(), p.data(), a.labstyle, a.laborient, 1,
-                                        cell.labelY1, cell.labelY2, orientation, l, kScatterMatrixType, nullptr, o);
+                                        cell.labelY1, cell.labelY2, orientation, l, render::ChartType::ScatterMatrix, nullptr, o);
     }, [&](int32_t k) { render::GeoInsertLine(p[k], gridBottom, 0, p[k], gridBottom - kTickLength, 0, kTickOrder); });
 }
 
@@ -327,7 +328,7 @@ void DrawYAxis(HorizAxisRec& a, const CellLabelTexts& labels, const std::vector<
                float gridLeft, float titleX, render::ChartHeaderRec& h, const PlotLayoutRec& l,
                const ChartOptionsRec& o) {
     DrawAxisTitle(a, [&](const std::string& title) {
-        render::TextDrawFramed(title.c_str(), a.ttlstyle, &a.ttlsid, kScatterMatrixType, 1, titleX, row.low, row.high,
+        render::TextDrawFramed(title.c_str(), a.ttlstyle, &a.ttlsid, render::ChartType::ScatterMatrix, 1, titleX, row.low, row.high,
                                l, o);
     });
     const int32_t count = std::min<int32_t>(labels.count, static_cast<int32_t>(p.size()));

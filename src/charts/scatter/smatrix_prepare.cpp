@@ -5,6 +5,7 @@
 
 #include "charts/scatter/smatrix_builder.h"
 #include "render/axis_scaling.h"
+#include "render/chart_type.h"
 #include "render/component_passes.h"
 #include "render/scale_axis_prepare.h"
 #include "render/scale_tick_labels.h"
@@ -80,12 +81,12 @@ int32_t SmatrixPrepareAxes(ChartContextRec& c, int32_t* errorCell) {
     for (int32_t i = 0; i < t.xCount && *errorCell == 0; ++i) {
         render::ScaleAxisRec& a = *t.xAxes[i];
         PrepareAxis(a, a.datamin, a.datamax, errorCell,
-                    [&](int32_t* error) { render::ScaleBuildTicks(&a, kScatterMatrixType, error); });
+                    [&](int32_t* error) { render::ScaleBuildTicks(&a, render::ChartType::ScatterMatrix, error); });
     }
     for (int32_t j = 0; j < t.yCount && *errorCell == 0; ++j) {
         render::HorizAxisRec& a = *t.yAxes[j];
         PrepareAxis(a, a.hextra[0], a.hextra[1], errorCell,
-                    [&](int32_t* error) { render::HorizAxisBuildTicks(&a, kScatterMatrixType, error); });
+                    [&](int32_t* error) { render::HorizAxisBuildTicks(&a, render::ChartType::ScatterMatrix, error); });
     }
     return *errorCell;
 }

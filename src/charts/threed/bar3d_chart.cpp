@@ -57,11 +57,15 @@ void EachList(Bar3dTypeBlockRec& b, Fn fn) {
 
 void SetBar3dConversionHooks(const Bar3dConversionHooks& hooks) { Hooks() = hooks; }
 
-int16_t Bar3dKindOfSubtype(int16_t subtype) {
-    constexpr int16_t kTable[][2] = {{0, 6}, {1, 6}, {2, 7}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 26}};
-    for (const auto& row : kTable)
-        if (row[0] == subtype) return row[1];
-    return kTable[0][1];
+render::ChartType Bar3dKindOfSubtype(int16_t subtype) {
+    using T = render::ChartType;
+    switch (subtype) {
+        case 2: return T::StackedBars;
+        case 4: case 5: case 6: return T::Line;
+        case 7: case 8: return T::Area;
+        case 9: return T::Mixed;
+        default: return T::Bars;  // 0, 1 and any other subtype
+    }
 }
 
 int32_t Bar3dCheckSelection() {
@@ -186,7 +190,7 @@ Bar3dChart::Bar3dChart(render::ChartContextRec* context, int16_t subtype, int32_
     : Bar3dChartBase(context, subtype, window, name) {
     SetFamily(kCategoryFamily, kThreedSubfamily);
     if (context && context->header) {
-        context->header->chartType = kBar3dChartType;
+        context->header->chartType = render::ChartType::Bars3d;
         context->header->rebuildFlag = 1;
     }
 }
@@ -220,7 +224,7 @@ void Bar3dChart::Compute() {
     Bar3dChartArraysFree(c);
     render::ChartContextClear(c);
     c.dataMatrix = matrix;
-    c.header->chartType = kBar3dChartType;
+    c.header->chartType = render::ChartType::Bars3d;
     c.header->rebuildFlag = rebuild;
     c.header->keepAttributes = keep;
     c.options->optionsTag = kColourWord;
@@ -281,6 +285,7 @@ void Bar3dChart::Draw() {
     render::ChartContextRec& c = *GetContext();
     c.header->errorCode = c.header->noticeCode = 0;
     c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
+    c.plotTextShare = TextShare();
     {
         scene::BusyGuard busy;
         if (render::SegOpenChart(GetSegment())) {
@@ -306,6 +311,7 @@ void Bar3dChart::Recompute() {
     SetSelected(0);
     render::ChartContextRec& c = *GetContext();
     c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
+    c.plotTextShare = TextShare();
     {
         scene::BusyGuard busy;
         c.header->errorCode = c.header->noticeCode = 0;

@@ -42,7 +42,7 @@ class Bar3dChart;
 struct Bar3dConversionHooks {
     // A category chart of the chart kind (subtype s of the 3-D bars' conversion table), its data
     // selection applied and built, drop lines on for subtype 6, the attributes carried over.
-    scene::Chart* (*toCategory)(Bar3dChart& from, int16_t kind, int16_t subtype) = nullptr;
+    scene::Chart* (*toCategory)(Bar3dChart& from, render::ChartType kind, int16_t subtype) = nullptr;
     // A chart of type 3 from the first two selected series, after its variables dialog.
     scene::Chart* (*toRange)(Bar3dChart& from) = nullptr;
     // A pie of subtype s from the first selected series.
@@ -51,7 +51,7 @@ struct Bar3dConversionHooks {
 void SetBar3dConversionHooks(const Bar3dConversionHooks& hooks);
 
 // The category chart kind of a conversion subtype (6 for a subtype outside the table).
-int16_t Bar3dKindOfSubtype(int16_t subtype);
+render::ChartType Bar3dKindOfSubtype(int16_t subtype);
 
 // 0 when the current matrix's selection has a cell that reads and is not missing, else 2015.
 int32_t Bar3dCheckSelection();

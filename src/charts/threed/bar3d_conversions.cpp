@@ -40,7 +40,7 @@ void CarryAttributes(Bar3dChart& from, scene::Chart& to, model::AttrCategoryClas
 
 }  // namespace
 
-scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype) {
+scene::Chart* Bar3dToCategory(Bar3dChart& from, render::ChartType kind, int16_t subtype) {
     model::DmSetCurrentMatrixHandle(from.GetContext()->dataMatrix);
     auto* chart = scene::MakeChart<category::CategoryChart>(kind, from.GetSegment(), from.GetName());
     if (!chart) return nullptr;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 namespace scene {
 class Chart;
 }
@@ -17,7 +19,7 @@ class Bar3dChart;
 // 7 the series selection keeps its first series and the user chooses the variables; otherwise
 // the selection is applied and built (drop lines for subtype 6). The bars' attributes are carried
 // over. Null when refused or cancelled (the new chart deleted).
-scene::Chart* Bar3dToCategory(Bar3dChart& from, int16_t kind, int16_t subtype);
+scene::Chart* Bar3dToCategory(Bar3dChart& from, render::ChartType kind, int16_t subtype);
 // A pie of the subtype from the first selected series, after its variables dialog; null when
 // cancelled.
 scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype);

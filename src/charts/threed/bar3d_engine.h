@@ -15,7 +15,6 @@
 
 namespace charts::threed {
 
-inline constexpr int32_t kBar3dChartType = 20;
 // Builder statuses of the 3-D bars.
 inline constexpr int32_t kBar3dNoGeometryMemory = 4;
 inline constexpr int32_t kBar3dNoMemory = 9;

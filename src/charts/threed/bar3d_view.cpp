@@ -8,6 +8,7 @@
 
 #include "charts/threed/plot3d_axis_titles.h"
 #include "charts/threed/plot3d_box.h"
+#include "charts/threed/plot3d_camera_fit.h"
 #include "charts/threed/plot3d_label_thinning.h"
 #include "charts/threed/plot3d_screen_boxes.h"
 #include "charts/threed/plot3d_view.h"
@@ -109,24 +110,21 @@ void FacesVisibility(const render::Bar3dTypeBlockRec& b, std::string_view option
     }
 }
 
-// How the fit of the texts to the window moves the bars' camera: its field grown by `zoom`, its
-// target moved by (x, y) across the line of sight.
-constexpr int32_t kFitRounds = 3;
-constexpr double kFitMargin = 0.01;  // of the window's shorter side
-
-struct CameraFit {
-    double zoom = 1, x = 0, y = 0;
-};
+// The camera's field: the box's bounding sphere on a share of it, at the fit's zoom.
+double BarField(const PlotLayoutRec& l, const CameraFit& fit) {
+    const Box3d b = BoxOf(l);
+    const double dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
+    return std::sqrt(dx * dx + dy * dy + dz * dz) / render::kBar3dSphereShare * fit.zoom;
+}
 
 // The bars' camera: the box's bounding sphere on a share of the field, the box raised in it, so
 // that the labels and titles below the floor stay inside the plot's window at every view.
 void SetBarCamera(const PlotLayoutRec& l, const CameraFit& fit = {}) {
     const Box3d b = BoxOf(l);
-    const double dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
-    const double field = std::sqrt(dx * dx + dy * dy + dz * dz) / render::kBar3dSphereShare * fit.zoom;
+    const double field = BarField(l, fit);
     const double lift = render::kBar3dBoxLift * field;
     gfx::CameraSpec camera;
-    camera.position = {b.cx() + fit.x, b.cy() - lift + fit.y, kCameraDistance * dx};
+    camera.position = {b.cx() + fit.x, b.cy() - lift + fit.y, kCameraDistance * (b.x1 - b.x0)};
     camera.target = {b.cx() + fit.x, b.cy() - lift + fit.y, b.cz()};
     camera.up = {0, 1, 0};
     camera.width = camera.height = field;
@@ -148,60 +146,13 @@ void FitFloorTexts(const render::ChartContextRec& c) {
         if (a && (a->axpos == 1 || a->axpos == 3)) Plot3dPlaceFloorTitles(a->ttlsid, a->labsid, a->axpos == 3 ? 2 : 0, *c.layout);
 }
 
-// The pixels the texts of the axes and the box's corners cover in the plot's window; false when
-// the view shows nothing of them.
-bool CoveredPixels(const render::ChartContextRec& c, gfx::Key plot, double* left, double* top, double* right,
-                   double* bottom) {
-    std::vector<ScreenBox> boxes;
+// The segments of the axes' labels and titles.
+std::vector<gfx::Key> AxisTextSegments(const render::ChartContextRec& c) {
+    std::vector<gfx::Key> keys;
     for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9})
-        if (a)
-            for (int32_t key : {a->labsid, a->ttlsid})
-                if (key != 0) CollectBoxes(key, &boxes);
-    if (c.scaleAxis)
-        for (int32_t key : {c.scaleAxis->labsid, c.scaleAxis->ttlsid})
-            if (key != 0) CollectBoxes(key, &boxes);
-    *left = *top = 1e300;
-    *right = *bottom = -1e300;
-    for (const ScreenBox& b : boxes) {
-        *left = std::min(*left, b.centre.x - b.halfW), *right = std::max(*right, b.centre.x + b.halfW);
-        *top = std::min(*top, b.centre.y - b.halfH), *bottom = std::max(*bottom, b.centre.y + b.halfH);
-    }
-    const Box3d b = BoxOf(*c.layout);
-    const std::string path = gfx::FullPathOf(plot);
-    for (double x : {b.x0, b.x1})
-        for (double y : {b.y0, b.y1})
-            for (double z : {b.z0, b.z1}) {
-                Pixel p;
-                if (!Project(path, {x, y, z}, &p)) continue;
-                *left = std::min(*left, p.x), *right = std::max(*right, p.x);
-                *top = std::min(*top, p.y), *bottom = std::max(*bottom, p.y);
-            }
-    return *left < *right && *top < *bottom;
-}
-
-// Where the texts leave the plot's window, the camera's field grows and its target moves so that
-// they come inside, a margin from its edges; false when they are inside already.
-bool RefitCamera(const render::ChartContextRec& c, gfx::Key plot, CameraFit* fit) {
-    const std::string path = gfx::FullPathOf(plot);
-    gfx::Point corner;
-    if (path.empty() || !gfx::ComputeCoordinates(path, "local window", {1, -1, 0}, "local pixels", &corner)) return false;
-    const double w = corner.x, h = corner.y, margin = kFitMargin * std::min(w, h);
-    double left = 0, top = 0, right = 0, bottom = 0;
-    if (!(w > 0 && h > 0) || !CoveredPixels(c, plot, &left, &top, &right, &bottom)) return false;
-    if (left >= margin && top >= margin && right <= w - margin && bottom <= h - margin) return false;
-    // Pixels of one unit of the box across the line of sight (the field spans the window's
-    // shorter side).
-    const Box3d b = BoxOf(*c.layout);
-    const double dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
-    const double field = std::sqrt(dx * dx + dy * dy + dz * dz) / render::kBar3dSphereShare * fit->zoom;
-    const double zoom = std::max({1.0, (right - left + 2 * margin) / w, (bottom - top + 2 * margin) / h});
-    const double unit = std::min(w, h) / (field * zoom);
-    fit->zoom *= zoom;
-    // The covered pixels' centre, taken about the window's centre at the new zoom, to the centre.
-    const double cx = w / 2 + ((left + right) / 2 - w / 2) / zoom, cy = h / 2 + ((top + bottom) / 2 - h / 2) / zoom;
-    fit->x += (cx - w / 2) / unit;
-    fit->y -= (cy - h / 2) / unit;
-    return true;
+        if (a) keys.insert(keys.end(), {a->labsid, a->ttlsid});
+    if (c.scaleAxis) keys.insert(keys.end(), {c.scaleAxis->labsid, c.scaleAxis->ttlsid});
+    return keys;
 }
 
 }  // namespace
@@ -229,9 +180,12 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
             SetBarCamera(*c.layout, fit);
             gfx::SetHandedness("right");
         }
-        if (rotating != 0 || round == kFitRounds) break;
-        FitFloorTexts(c);
-        if (!RefitCamera(c, plot, &fit)) break;
+        if (rotating != 0) break;
+        FitFloorTexts(c);  // at the camera the view ends with, too
+        if (round == kCameraFitRounds) break;
+        const double field = BarField(*c.layout, fit);
+        if (!RefitCamera(gfx::FullPathOf(plot), AxisTextSegments(c), BoxOf(*c.layout), false, field, field, &fit))
+            break;
     }
     gfx::FlushContents(kHighlightBox, "geometry");
 }

@@ -19,7 +19,6 @@ using render::kStateRecompute;
 using render::kStateToDraw;
 using render::ScaleAxisRec;
 
-constexpr int32_t kChartType3dScatter = 27;
 constexpr int32_t kNoMemory = 9;
 constexpr int32_t kRefreshFailed = 1900;
 
@@ -101,14 +100,14 @@ void Plot3dAxisRefresh(ScaleAxisRec& a, int32_t* status) {
     Plot3dAxisCascade(a);
     if (Marked(a.typestate)) a.typestate = kStateToDraw;
     if (Marked(a.rangestate)) {
-        render::ScaleValidateAxis(kChartType3dScatter, &a.rangestate, &a.scaletype, &a.smax, &a.smin, &a.sinc,
+        render::ScaleValidateAxis(render::ChartType::Scatter3d, &a.rangestate, &a.scaletype, &a.smax, &a.smin, &a.sinc,
                                   &a.sminor, a.datamin, a.datamax, a.qticks != 0 || a.qgrid != 0,
                                   a.qminticks != 0 || a.qmingrid != 0);
     }
     if (Marked(a.tickstate) || Marked(a.gridstate) || Marked(a.mintickstate) || Marked(a.mingridstate)) {
         render::PartStatesToDraw4(&a.tickstate, &a.gridstate, &a.mintickstate, &a.mingridstate);
     }
-    if (Marked(a.labstate)) render::ScaleBuildTicks(&a, kChartType3dScatter, status);
+    if (Marked(a.labstate)) render::ScaleBuildTicks(&a, render::ChartType::Scatter3d, status);
     if (Marked(a.tickvalstate)) a.tickvalstate = kStateToDraw;
     if (Marked(a.labvalstate)) a.labvalstate = kStateToDraw;
     if (Marked(a.refstate)) render::AxisLabelStatesToDraw(nullptr, &a, nullptr, nullptr);

@@ -141,7 +141,9 @@ void PlaceCopy(const TitleCopy& copy, const Box3d& b) {
     std::vector<ScreenBox> labels;
     if (!copy.labels.empty() && gfx::SegmentExists(copy.labels)) CollectBoxes(gfx::KeyOfSegment(copy.labels), &labels);
 
-    const double gap = kGapShare * 2 * title.halfH;
+    // The gap follows the height of the title's line, which a title turned along a steep axis
+    // shows across its box.
+    const double gap = kGapShare * 2 * std::min(title.halfW, title.halfH);
     const double clearOfEdge = title.halfW * std::fabs(u.x) + title.halfH * std::fabs(u.y) + gap;
     const double t = ClearDistance(mid, u, title, labels, gap, clearOfEdge);
     const Pixel shift{mid.x + t * u.x - title.centre.x, mid.y + t * u.y - title.centre.y};
@@ -177,14 +179,19 @@ void Plot3dPlaceFloorTitles(int32_t titleKey, int32_t labelsKey, int32_t along, 
     for (const char* name : {"Back", "Front"}) {
         gfx::Point at;
         if (!TitleAnchor(title + name, &at)) continue;
-        // The floor edge the copy stands beside: along the axis, at the copy's own side.
+        // The floor edge the copy stands beside: along the axis, at the copy's own side (the
+        // back copy at the back face or the left one, the front copy at the front or the right),
+        // whatever the title's moves across the line of sight have made of its anchor.
+        const bool back = name[0] == 'B';
         TitleCopy copy{title + name, labels.empty() ? std::string() : labels + name, {}, {}};
         if (along == 0) {
-            copy.e0 = {b.x0, b.y0, at.z};
-            copy.e1 = {b.x1, b.y0, at.z};
+            const double z = back ? b.z1 : b.z0;
+            copy.e0 = {b.x0, b.y0, z};
+            copy.e1 = {b.x1, b.y0, z};
         } else {
-            copy.e0 = {at.x, b.y0, b.z0};
-            copy.e1 = {at.x, b.y0, b.z1};
+            const double x = back ? b.x0 : b.x1;
+            copy.e0 = {x, b.y0, b.z0};
+            copy.e1 = {x, b.y0, b.z1};
         }
         PlaceCopy(copy, b);
     }

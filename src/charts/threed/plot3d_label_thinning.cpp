@@ -8,7 +8,6 @@
 #include "charts/threed/plot3d_screen_boxes.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
-#include "platform/graphics/option_string.h"
 #include "platform/graphics/segments.h"
 
 namespace charts::threed {
@@ -88,12 +87,6 @@ void ThinCopy(const std::string& copy, int along) {
     for (size_t i = 0; i < labels.size(); ++i) {
         if (!keep[i]) gfx::InsertText(labels[i].at.x, labels[i].at.y, labels[i].at.z, labels[i].text);
     }
-}
-
-bool TextsShown(const std::string& path) {
-    for (const std::string& field : gfx::SplitTopLevel(gfx::ShowNetVisibilityOf(path), ','))
-        if (field == "text=on") return true;
-    return false;
 }
 
 // The labels the copy shows, their boxes as the screen shows them.

@@ -6,12 +6,19 @@
 
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
+#include "platform/graphics/option_string.h"
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/view_queries.h"
 #include "render/text_primitives.h"
 
 namespace charts::threed {
+
+bool TextsShown(const std::string& path) {
+    for (const std::string& field : gfx::SplitTopLevel(gfx::ShowNetVisibilityOf(path), ','))
+        if (field == "text=on") return true;
+    return false;
+}
 
 bool BoxesMeet(const ScreenBox& a, const ScreenBox& b, double gap) {
     return std::fabs(a.centre.x - b.centre.x) < a.halfW + b.halfW + gap &&
@@ -60,9 +67,10 @@ std::vector<gfx::Key> Contents(const std::string& path, const char* types) {
     return keys;
 }
 
-void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out) {
+void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out, bool shownOnly) {
     const std::string path = gfx::FullPathOf(segment);
     if (path.empty()) return;
+    if (shownOnly && !TextsShown(path)) return;
     for (gfx::Key text : Contents(path, "text")) {
         ScreenBox box;
         if (TextBoxAt(segment, path, text, &box)) out->push_back(box);
@@ -71,7 +79,7 @@ void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out) {
         const std::string subPath = gfx::FullPathOf(sub);
         if (subPath.size() >= std::strlen(kCrowdedLabels) && subPath.ends_with(std::string("/") + kCrowdedLabels))
             continue;
-        CollectBoxes(sub, out);
+        CollectBoxes(sub, out, shownOnly);
     }
 }
 

@@ -33,9 +33,13 @@ bool Project(const std::string& path, const gfx::Vec3& p, Pixel* out);
 // false for an empty or unknown text.
 bool TextBoxAt(gfx::Key segment, const std::string& path, gfx::Key text, ScreenBox* box);
 
+// Whether texts are visible in the segment of `path`, with what it inherits.
+bool TextsShown(const std::string& path);
+
 // The boxes of the texts of the segment and of its sub-segments (turned labels stand in nameless
-// ones), but for the hidden labels of a crowded row.
-void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out);
+// ones), but for the hidden labels of a crowded row; with shownOnly, only the texts that are
+// visible where they stand.
+void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out, bool shownOnly = false);
 
 // The hidden sub-segment of a copy of a 3-D axis's labels that keeps the labels left out where
 // the view crowds them.

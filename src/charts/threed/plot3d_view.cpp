@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "charts/threed/plot3d_box.h"
+#include "charts/threed/plot3d_camera_fit.h"
 #include "charts/threed/plot3d_axis_titles.h"
 #include "charts/threed/plot3d_label_thinning.h"
 #include "charts/threed/plot3d_walls.h"
@@ -23,7 +25,6 @@ using render::ChartContextRec;
 using render::ScaleAxisRec;
 
 constexpr double kCameraDistance = 2.5;
-constexpr int32_t kScatter3dChartType = 27;
 constexpr double kEndLabelRoom = 0.15;
 constexpr size_t kUserOptionsRead = 40;
 constexpr std::string_view kSymbolOption = "omrksymbol=";
@@ -40,7 +41,7 @@ Axes AxesOf(const ChartContextRec& c) {
     return {&c.axes3d[0], &c.axes3d[1], &c.axes3d[2]};
 }
 
-bool IsScatter3d(const ChartContextRec& c) { return c.header && c.header->chartType == kScatter3dChartType; }
+bool IsScatter3d(const ChartContextRec& c) { return c.header && c.header->chartType == render::ChartType::Scatter3d; }
 
 // The camera's field across, as a share of the box's diameter. The 3-D scatterplot's axis
 // titles stand out from its box further than the diameter takes in: in a window not much wider
@@ -106,6 +107,74 @@ void PlaceAxisTexts(const ChartContextRec& c) {
     Plot3dPlaceAxisTitles(c);
 }
 
+// The camera's field before a fit, width and height.
+void FieldOf(const ChartContextRec& c, const float* rotation, double* width, double* height) {
+    const Box3d b = BoxOf(*c.layout);
+    const double r = std::sqrt((b.x1 - b.cx()) * (b.x1 - b.cx()) + (b.y1 - b.cy()) * (b.y1 - b.cy()) +
+                               (b.z0 - b.cz()) * (b.z0 - b.cz()));
+    *width = 2 * r * FieldWidthShare(c);
+    *height = 2 * FieldHalfHeight(c, b, r, rotation);
+}
+
+// The camera on the open segment: the box in the field, the field fitted.
+void SetFittedCamera(const ChartContextRec& c, const float* rotation, const CameraFit& fit) {
+    if (!c.layout) return;
+    const Box3d b = BoxOf(*c.layout);
+    double width = 0, height = 0;
+    FieldOf(c, rotation, &width, &height);
+    gfx::CameraSpec camera;
+    camera.position = {b.cx() + fit.x, b.cy() + fit.y, kCameraDistance * (b.x1 - b.x0)};
+    camera.target = {b.cx() + fit.x, b.cy() + fit.y, b.cz()};
+    camera.up = {0, 1, 0};
+    camera.width = width * fit.zoom;
+    camera.height = height * fit.zoom;
+    camera.projection = "orthographic";
+    gfx::SetWindowFrame("off");
+    gfx::SetCamera(camera);
+}
+
+// The fit of the camera set on the open segment, as SetFittedCamera sets it; the plain field
+// where it has none of its own.
+CameraFit FitOfCamera(const ChartContextRec& c, const float* rotation) {
+    gfx::CameraSpec camera;
+    double width = 0, height = 0;
+    FieldOf(c, rotation, &width, &height);
+    if (!gfx::IsSetLocally("camera") || !gfx::ShowCamera(&camera) || !(width > 0)) return {};
+    const Box3d b = BoxOf(*c.layout);
+    return {std::round(camera.width / width * 1000) / 1000, std::round(camera.target.x - b.cx()),
+            std::round(camera.target.y - b.cy())};
+}
+
+// The scatterplot's view on the open segment: its axis texts placed as the screen shows them,
+// and the camera fitted so that the box and the texts that show fill the plot's window. A view
+// that its camera fills already stays as it stands; any other is fitted from the plain field, so
+// that one view gives one picture however it was come to. Answers the fit.
+CameraFit FitScatterView(const ChartContextRec& c, const float* rotation) {
+    const Axes a = AxesOf(c);
+    std::vector<gfx::Key> texts;
+    for (const ScaleAxisRec* axis : {a.x, a.y, a.z})
+        if (axis) texts.insert(texts.end(), {axis->labsid, axis->ttlsid});
+    const std::string path = gfx::FullPathOf(gfx::OpenSegmentKey());
+    auto refit = [&](CameraFit* fit) {
+        double width = 0, height = 0;
+        FieldOf(c, rotation, &width, &height);
+        return RefitCamera(path, texts, BoxOf(*c.layout), true, width * fit->zoom, height * fit->zoom, fit);
+    };
+    CameraFit fit = FitOfCamera(c, rotation);
+    SetFittedCamera(c, rotation, fit);
+    PlaceAxisTexts(c);
+    CameraFit probe = fit;
+    if (!refit(&probe)) return fit;
+    fit = CameraFit{};
+    SetFittedCamera(c, rotation, fit);
+    PlaceAxisTexts(c);
+    for (int32_t round = 0; round < kCameraFitRounds && refit(&fit); ++round) {
+        SetFittedCamera(c, rotation, fit);
+        PlaceAxisTexts(c);
+    }
+    return fit;
+}
+
 void HideForRotation(const ChartContextRec& c) {
     const Axes a = AxesOf(c);
     Plot3dViewHideAxisParts(a.x, a.y, a.z);
@@ -114,21 +183,7 @@ void HideForRotation(const ChartContextRec& c) {
 
 }  // namespace
 
-void Plot3dViewSetCamera(const ChartContextRec& c, const float* rotation) {
-    if (!c.layout) return;
-    const Box3d b = BoxOf(*c.layout);
-    const double r = std::sqrt((b.x1 - b.cx()) * (b.x1 - b.cx()) + (b.y1 - b.cy()) * (b.y1 - b.cy()) +
-                               (b.z0 - b.cz()) * (b.z0 - b.cz()));
-    gfx::CameraSpec camera;
-    camera.position = {b.cx(), b.cy(), kCameraDistance * (b.x1 - b.x0)};
-    camera.target = b.centre();
-    camera.up = {0, 1, 0};
-    camera.width = 2 * r * FieldWidthShare(c);
-    camera.height = 2 * FieldHalfHeight(c, b, r, rotation);
-    camera.projection = "orthographic";
-    gfx::SetWindowFrame("off");
-    gfx::SetCamera(camera);
-}
+void Plot3dViewSetCamera(const ChartContextRec& c, const float* rotation) { SetFittedCamera(c, rotation, {}); }
 
 void Plot3dViewSetRotation(const ChartContextRec& c, const float* rotation) {
     if (!c.layout) return;
@@ -149,10 +204,10 @@ void Plot3dViewUpdate(const ChartContextRec& c, const float* rotation, int32_t r
         }
     }
     Plot3dViewSetRotation(c, rotation);
-    if (IsScatter3d(c)) PlaceAxisTexts(c);
+    const CameraFit fit = IsScatter3d(c) ? FitScatterView(c, rotation) : CameraFit{};
     {
         gfx::SegmentScope box(kHighlightBox);
-        Plot3dViewSetCamera(c, rotation);
+        SetFittedCamera(c, rotation, fit);
         gfx::SetHandedness("right");
     }
     FlushHighlightBox();
@@ -189,8 +244,10 @@ void Plot3dViewEndRotation(const ChartContextRec& c, const float* rotation) {
     ForEachMarkerGroup(c, [](const std::string& symbol) { gfx::SetMarkerSymbol(symbol); });
     // The scatterplot's field follows the view it came to rest at.
     if (!IsScatter3d(c)) return;
-    Plot3dViewSetCamera(c, rotation);
-    PlaceAxisTexts(c);
+    const CameraFit fit = FitScatterView(c, rotation);
+    if (!gfx::SegmentExists(kHighlightBox)) return;
+    gfx::SegmentScope box(kHighlightBox);
+    SetFittedCamera(c, rotation, fit);
 }
 
 void Plot3dViewEnterRotatingState() {

@@ -32,8 +32,8 @@ void Plot3dViewRotate(const render::ChartContextRec& context, const float* rotat
 void Plot3dViewBeginRotation(const render::ChartContextRec& context, const float* rotation, int32_t rotating);
 void Plot3dViewEndRotation(const render::ChartContextRec& context, const float* rotation);
 // The box stands in a smaller part of the window than a flat plot, seen edge on: the 3-D charts
-// draw their texts at this share of the window's text scale, so that the labels along its edges
-// stay apart.
+// draw the texts of their plot at this share of the window's text scale, so that the labels along
+// its edges stay apart (their titles and footnotes take the whole scale).
 inline constexpr float kPlot3dTextShare = 0.6f;
 
 // "text=off" and "text=on" on the five title and footnote line segments.

@@ -10,7 +10,6 @@
 
 namespace charts::threed {
 
-inline constexpr int32_t kScatter3dType = 27;
 inline constexpr int32_t kScatter3dUnknownPass = 8000;
 inline constexpr int32_t kScatter3dDataError = 2;     // reported: the data cannot be used
 inline constexpr int32_t kScatter3dChartError = 9;    // header error: no data or no memory

@@ -266,13 +266,13 @@ void Scatter3dPlot::CycleColors() {
 // ---- the chart
 
 void RegisterScatter3dChartClass() {
-    scene::RegisterChartClass(kScatter3dType, [](int32_t, int32_t window, const char* name) -> scene::Chart* {
+    scene::RegisterChartClass(render::ChartType::Scatter3d, [](render::ChartType, int32_t window, const char* name) -> scene::Chart* {
         return scene::MakeChart<Scatter3dChart>(window, name);
     });
 }
 
 Scatter3dChart::Scatter3dChart(render::ChartContextRec* context, int32_t window, const char* name)
-    : Chart(kScatter3dType, window, context, name) {
+    : Chart(render::ChartType::Scatter3d, window, context, name) {
     SetFamily(kFamily, kSubfamily);
 }
 
@@ -297,7 +297,7 @@ void Scatter3dChart::Compute() {
     const int32_t handle = c.dataMatrix;
     render::ChartContextClear(c);
     c.dataMatrix = handle;
-    c.header->chartType = kScatter3dType;
+    c.header->chartType = render::ChartType::Scatter3d;
     c.options->optionsTag = 16;
     c.header->passCode = render::kPassCompute;
     Plot3dScatterBuild(c);
@@ -390,6 +390,7 @@ void Scatter3dChart::Draw() {
         scene::BusyGuard busy;
         render::SegOpenChart(GetSegment());
         c.options->textSizeFactor = render::WinGetScale(GetSegment()) * TextShare();
+        c.plotTextShare = TextShare();
         c.header->passCode = render::kPassPrepare;
         Plot3dScatterBuild(c);
         if (c.header->errorCode == 0) {

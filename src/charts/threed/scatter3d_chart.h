@@ -8,6 +8,7 @@
 
 #include "model/attr_records.h"
 #include "charts/threed/plot3d_view.h"
+#include "render/chart_type.h"
 #include "render/type_block_records.h"
 #include "scene/chart.h"
 #include "scene/composite_element.h"
@@ -118,7 +119,7 @@ private:
 // matrix), 14 (the scatterplot) or 11 (the histogram) for the chart's window and name, over the
 // data matrix of the handle (made current first). Unset, the class registered for the type in
 // the chart class table makes it; null when there is none.
-using Scatter3dConvertFn = scene::Chart* (*)(int32_t chartType, int32_t window, const char* name,
+using Scatter3dConvertFn = scene::Chart* (*)(render::ChartType chartType, int32_t window, const char* name,
                                              int32_t matrixHandle);
 void SetScatter3dConvertHook(Scatter3dConvertFn fn);
 

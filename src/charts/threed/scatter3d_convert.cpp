@@ -5,6 +5,7 @@
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
+#include "render/chart_type.h"
 #include "scene/chart_classes.h"
 #include "scene/data_spec_saver.h"
 
@@ -13,11 +14,10 @@ namespace charts::threed {
 namespace {
 
 constexpr int16_t kHistogramFamily = 4;
-constexpr int32_t kScatterMatrixType = 22, kScatterType = 14, kHistogramType = 11;
 
 Scatter3dConvertFn g_convert = nullptr;
 
-scene::Chart* MakeTarget(int32_t chartType, int32_t window, const char* name, int32_t handle) {
+scene::Chart* MakeTarget(render::ChartType chartType, int32_t window, const char* name, int32_t handle) {
     if (g_convert) return g_convert(chartType, window, name, handle);
     if (handle != 0) model::DmSetCurrentMatrixHandle(handle);
     return scene::MakeChartOfType(chartType, window, name);
@@ -50,20 +50,20 @@ void Scatter3dChart::PassAttributes(scene::Chart& target, model::AttrChange chan
 
 scene::Chart* Scatter3dChart::ConvertTo(int16_t family, int16_t subtype) {
     const int32_t handle = GetMatrixHandle();
-    const int32_t type = family == kHistogramFamily ? kHistogramType
-                         : subtype == 2             ? kScatterMatrixType
-                                                    : kScatterType;
+    const render::ChartType type = family == kHistogramFamily ? render::ChartType::Histogram
+                                   : subtype == 2             ? render::ChartType::ScatterMatrix
+                                                              : render::ChartType::Scatterplot;
     scene::Chart* chart = MakeTarget(type, GetSegment(), GetName(), handle);
     if (!chart) return nullptr;
-    if (type == kScatterMatrixType || type == kHistogramType) {
+    if (type == render::ChartType::ScatterMatrix || type == render::ChartType::Histogram) {
         // The user picks the new chart's variables; a refusal leaves no chart.
         const int16_t chosen = chart->EditVariables();
-        if (chosen == 0 || (type == kHistogramType && chosen != 1)) {
+        if (chosen == 0 || (type == render::ChartType::Histogram && chosen != 1)) {
             delete chart;
             return nullptr;
         }
-        if (type == kHistogramType) chart->ChangeType(kHistogramFamily, subtype);
-        const model::AttrChange change = type == kHistogramType ? model::AttrChange::Scatter3dToHist
+        if (type == render::ChartType::Histogram) chart->ChangeType(kHistogramFamily, subtype);
+        const model::AttrChange change = type == render::ChartType::Histogram ? model::AttrChange::Scatter3dToHist
                                                                 : model::AttrChange::Scatter3dToScatterMatrix;
         PassAttributes(*chart, change);
         return chart;

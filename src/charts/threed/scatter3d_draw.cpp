@@ -238,7 +238,10 @@ void Plot3dScatterDrawAxes(ChartContextRec& c) {
 void Plot3dScatterDrawTexts(ChartContextRec& c) {
     render::ChartHeaderRec& h = *c.header;
     const render::ComponentSteps& s = render::GetComponentSteps();
-    if (s.textBlockDraw) s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+    if (s.textBlockDraw) {
+        render::OuterTextScale outer(c);
+        s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+    }
     if (h.errorCode != 0) return;
     h.chartState = render::kStateToDraw;
     Plot3dScatterDrawAxes(c);

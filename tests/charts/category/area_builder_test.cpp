@@ -22,7 +22,7 @@ class Areas : public CategoryDrawTest {
 protected:
     void Draw(const TableSpec& t, bool percent = false) {
         Load(t);
-        Compute(1);
+        Compute(render::ChartType::Area);
         ASSERT_EQ(H().errorCode, 0);
         if (percent) {  // as the plot options set it: the scale follows in the prepare pass
             B().percentFlag2 = B().scaleToPercent = 1;
@@ -55,7 +55,7 @@ TEST_F(Areas, ASingleAreaIsFilledDownToTheBottomOfTheValueRange) {
 
 TEST_F(Areas, AHorizontalAreaIsTurnedAndFilledDownToTheValueAxisStart) {
     Load(Table({{"a", 22, {1, 3, 2}}}));
-    Compute(1);
+    Compute(render::ChartType::Area);
     H().orientation = 1;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -134,7 +134,7 @@ TEST_F(Areas, LongAreasAreThinnedFrom1200Categories) {
 
 TEST_F(Areas, WithBarsTheAreaPointsStandAtTheBarCentres) {
     Load(Table({{"bars", 23, {4, 5, 6}}, {"area", 22, {1, 2, 3}}}));
-    Compute(26);
+    Compute(render::ChartType::Mixed);
     ASSERT_EQ(H().errorCode, 0);
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -148,7 +148,7 @@ TEST_F(Areas, WithBarsTheAreaPointsStandAtTheBarCentres) {
 
 TEST_F(Areas, MarkersStandAtTheTopsWhenTheAreaAsksForThem) {
     Load(Table({{"a", 22, {1, 3, 2}}}));
-    Compute(1);
+    Compute(render::ChartType::Area);
     Pop(0).qarmrkon = 1;
     B().markerChoiceKept = 1;  // the prepare pass keeps the marker choice
     DrawAgain();
@@ -163,7 +163,7 @@ TEST_F(Areas, MarkersStandAtTheTopsWhenTheAreaAsksForThem) {
 
 TEST_F(Areas, AnEarlierErrorIsKeptAndNothingIsDrawn) {
     Load(Table({{"a", 22, {1, 3, 2}}}));
-    Compute(1);
+    Compute(render::ChartType::Area);
     H().errorCode = 2012;
     std::vector<float> x{0, 1, 2}, y{1, 3, 2}, copy = y, sums(3);
     DrawPassWorkRec work{};
@@ -174,7 +174,7 @@ TEST_F(Areas, AnEarlierErrorIsKeptAndNothingIsDrawn) {
 
 TEST_F(Areas, NoTopArrayIsError6) {
     Load(Table({{"a", 22, {1, 3, 2}}}));
-    Compute(1);
+    Compute(render::ChartType::Area);
     std::vector<float> x{0, 1, 2}, y{1, 3, 2}, copy = y, sums(3);
     DrawPassWorkRec work{};
     hostsvc::HeapSetAllocFailAfter(0);

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(BarBuilderTest, SideBySideBarsStandAtTheirPlacesInTheClusters) {
     Load(Table({{"a", kCodeBar, {1, 2, 3}}, {"b", kCodeBar, {4, 5, 6}}}));
-    Draw(6);
+    Draw(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().barMode, kBarModeSideBySide);
     // Cluster width 2, group width 2 x 1.25 = 2.5: left edge index x 1 + category x 2.5.
@@ -50,7 +50,7 @@ TEST_F(BarBuilderTest, SideBySideBarsStandAtTheirPlacesInTheClusters) {
 
 TEST_F(BarBuilderTest, OneBarPerCategoryStandsAtTheCategoryTimesTheBarPitch) {
     Load(Table({{"only", kCodeBar, {4, 3, 2, 1}}}));
-    Draw(6);
+    Draw(render::ChartType::Bars);
     ASSERT_EQ(B().barMode, kBarModeSingle);
     ASSERT_EQ(B().interBarSpace, 30);
     const double base = Scale().smin;  // a positive axis minimum carries the bars
@@ -60,7 +60,7 @@ TEST_F(BarBuilderTest, OneBarPerCategoryStandsAtTheCategoryTimesTheBarPitch) {
 
 TEST_F(BarBuilderTest, StackedBarsLieOnTheLayersBelowThemAndAMissingFirstLayerStartsAtTheBase) {
     Load(Table({{"low", kCodeBar, {1, kMissing, 3}}, {"high", kCodeBar, {4, 5, 6}}}));
-    Draw(7);
+    Draw(render::ChartType::StackedBars);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().barMode, kBarModeStacked);
     ASSERT_EQ(B().interBarSpace, 35);
@@ -70,7 +70,7 @@ TEST_F(BarBuilderTest, StackedBarsLieOnTheLayersBelowThemAndAMissingFirstLayerSt
 
 TEST_F(BarBuilderTest, HorizontalBarsAreTurnedAndSoIsTheDataWindow) {
     Load(Table({{"a", kCodeBar, {0, 2, 3}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     H().orientation = 1;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -89,7 +89,7 @@ TEST_F(BarBuilderTest, HorizontalBarsAreTurnedAndSoIsTheDataWindow) {
 
 TEST_F(BarBuilderTest, PercentStackingEndsEveryStackAt100) {
     Load(Table({{"low", kCodeBar, {1, 2}}, {"high", kCodeBar, {3, 2}}}));
-    Compute(7);
+    Compute(render::ChartType::StackedBars);
     B().scaleToPercent = 1;
     B().percentState = render::kStateRecompute;
     DrawAgain();
@@ -103,7 +103,7 @@ TEST_F(BarBuilderTest, PercentStackingEndsEveryStackAt100) {
 
 TEST_F(BarBuilderTest, AValueFarAboveTheAxisIsDrawnToTenTimesItsTop) {
     Load(Table({{"tall", kCodeBar, {1, 5000, 2}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     Scale().smax = 4;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -114,7 +114,7 @@ TEST_F(BarBuilderTest, AValueFarAboveTheAxisIsDrawnToTenTimesItsTop) {
 
 TEST_F(BarBuilderTest, ValueLabelsAreWrittenIntoTheirSegment) {
     Load(Table({{"a", kCodeBar, {10, 20, 30}}, {"b", kCodeBar, {15, 25, 35}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     B().valuesInBars1 = 1;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -125,7 +125,7 @@ TEST_F(BarBuilderTest, ValueLabelsAreWrittenIntoTheirSegment) {
 
 TEST_F(BarBuilderTest, OriginLineRunsAcrossTheDataWindowAtItsValue) {
     Load(Table({{"a", kCodeBar, {1, 2, 3}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     B().originShown = 1;
     B().originValue = 2;
     B().originState = render::kStateToDraw;
@@ -145,7 +145,7 @@ TEST_F(BarBuilderTest, OriginLineRunsAcrossTheDataWindowAtItsValue) {
 
 TEST_F(BarBuilderTest, ThreeDBarsGetSideAndTopFacesAndAShadowUnderEffectThree) {
     Load(Table({{"a", kCodeBar, {1, 2, 3}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     B().barEffect = 2;
     B().barEffectState = render::kStateToDraw;
     DrawAgain();

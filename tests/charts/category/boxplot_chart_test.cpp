@@ -61,7 +61,7 @@ protected:
 TEST_F(BoxplotCharts, BuildsAsFamilyOneSubtypeFiveWithAGroupPerBox) {
     LoadSample(12);
     Make<BoxplotChart>();
-    EXPECT_EQ(Type(), 23);
+    EXPECT_EQ(Type(), render::ChartType::Boxplot);
     EXPECT_EQ(chart->GetFamily() * 10 + chart->GetSubtype(), 15);
     EXPECT_EQ(Plot().BoxCount(), 2);
     scene::BoxStyleList styles;

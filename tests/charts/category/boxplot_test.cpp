@@ -67,7 +67,7 @@ protected:
 
 TEST_F(BoxplotTest, SetUpMakesOneBoxPopulationPerGroupWithItsDefaults) {
     LoadBoxes({{"north", {{1, 9, 3, 7, 5}, {2, 8, 4, 6, 5}}}, {"south", {{0, 10, 2, 8, 4}, {1, 9, 3, 7, 6}}}}, {});
-    Compute(23);
+    Compute(render::ChartType::Boxplot);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().popAllocCount, 2);
     EXPECT_EQ(Pop(0).org_id, 0);
@@ -93,7 +93,7 @@ TEST_F(BoxplotTest, SetUpMakesOneBoxPopulationPerGroupWithItsDefaults) {
 TEST_F(BoxplotTest, ABoxItsWhiskersMedianOutliersAndExtremesAtTheirDepths) {
     LoadBoxes({{"only", {{1, 9, 3, 7, 5}, {2, 8, 4, 6, 5}}}},
               {{0, 0, kRecordOutlier, 12, "o1"}, {0, 0, kRecordExtreme, 15, "x1"}});
-    Draw(23);
+    Draw(render::ChartType::Boxplot);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().barMode, kBarModeSingle);
     const double pitch = 1 + B().interBarSpace / 100.0;
@@ -134,7 +134,7 @@ TEST_F(BoxplotTest, ABoxItsWhiskersMedianOutliersAndExtremesAtTheirDepths) {
 TEST_F(BoxplotTest, MissingStatisticsLeaveOutTheirPartsAndMissingEdgesTheWholeBox) {
     LoadBoxes({{"gaps", {{kMissing, 9, 3, 7, 5}, {2, 8, kMissing, 6, 5}, {1, 9, 3, 7, kMissing}}}},
               {{1, 0, kRecordOutlier, 12, "o"}});
-    Draw(23);
+    Draw(render::ChartType::Boxplot);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(Shapes(*Pop(0).brsgpt, "polygon").size(), 2u);    // the second category has no box
     EXPECT_EQ(Shapes(*Pop(0).brtspt, "polyline").size(), 6u);   // nor has the first its first whisker
@@ -144,7 +144,7 @@ TEST_F(BoxplotTest, MissingStatisticsLeaveOutTheirPartsAndMissingEdgesTheWholeBo
 
 TEST_F(BoxplotTest, HiddenOutliersNeitherShowNorWidenTheScale) {
     LoadBoxes({{"one", {{1, 9, 3, 7, 5}}}}, {{0, 0, kRecordOutlier, 40, "far"}, {0, 0, kRecordExtreme, 20, "x"}});
-    Compute(23);
+    Compute(render::ChartType::Boxplot);
     double lo = 0, hi = 0;
     ASSERT_EQ(PopBoxDataRange(16, B(), &lo, &hi), 0);
     EXPECT_EQ(lo, 1);
@@ -164,7 +164,7 @@ TEST_F(BoxplotTest, HiddenOutliersNeitherShowNorWidenTheScale) {
 TEST_F(BoxplotTest, AGroupOfMoreThanFiveLayersUsesItsFirstFive) {
     LoadBoxes({{"a", {{1, 9, 3, 7, 5}}}, {"b", {{2, 8, 4, 6, 5}}}}, {}, 6);
     ASSERT_EQ(model::DmSetSeriesPerGroup(6), 6);
-    Compute(23);
+    Compute(render::ChartType::Boxplot);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().popAllocCount, 2);
     EXPECT_EQ(Pop(0).org_id5, 4);

@@ -12,11 +12,15 @@ namespace {
 using CategoryChartClass = ChartClassTest;
 
 TEST_F(CategoryChartClass, BuildGivesTheTypeAndSubtypeOfTheSeries) {
+    using T = render::ChartType;
     struct Case {
-        int16_t code, series, type, wantType, wantSubtype;
+        int16_t code, series;
+        render::ChartType type, wantType;
+        int16_t wantSubtype;
     } cases[] = {
-        {kLine, 2, 0, 0, kSubtypeLines}, {kLine, 1, 5, 0, kSubtypeOneLine}, {kBar, 3, 6, 6, kSubtypeBars},
-        {kBar, 1, 7, 6, kSubtypeOneBar}, {kArea, 2, 1, 1, kSubtypeAreas},  {kArea, 1, 1, 1, kSubtypeOneArea},
+        {kLine, 2, T::Line, T::Line, kSubtypeLines},         {kLine, 1, T::ProjectedLine, T::Line, kSubtypeOneLine},
+        {kBar, 3, T::Bars, T::Bars, kSubtypeBars},           {kBar, 1, T::StackedBars, T::Bars, kSubtypeOneBar},
+        {kArea, 2, T::Area, T::Area, kSubtypeAreas},         {kArea, 1, T::Area, T::Area, kSubtypeOneArea},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -30,9 +34,9 @@ TEST_F(CategoryChartClass, BuildGivesTheTypeAndSubtypeOfTheSeries) {
 
 TEST_F(CategoryChartClass, ATypeOutsideTheClassBecomesMixedAndMixedStays) {
     TableSpec t = Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}});
-    for (int16_t type : {2, 26}) {
+    for (render::ChartType type : {render::ChartType::Type2, render::ChartType::Mixed}) {
         BuildChart(t, type);
-        EXPECT_EQ(Type(), 26);
+        EXPECT_EQ(Type(), render::ChartType::Mixed);
         EXPECT_EQ(chart->GetSubtype(), kSubtypeMixed);
         ASSERT_EQ(Plot().SeriesCount(), 2);
         EXPECT_EQ(Plot().SeriesAt(0)->GetSeriesKind(), kSeriesBars);
@@ -48,7 +52,7 @@ TEST_F(CategoryChartClass, ManyCategoriesThinTheLabelsOnce) {
         SCOPED_TRACE(c.categories);
         Load(Series(kBar, 1, c.categories));
         delete chart;
-        chart = scene::MakeChart<CategoryChart>(int16_t{6}, kChartWindow, "labels");
+        chart = scene::MakeChart<CategoryChart>(render::ChartType::Bars, kChartWindow, "labels");
         ASSERT_NE(chart, nullptr);
         chart->Build();
         chart->GetCategoryAxis()->LabelInterval().Set(c.step);
@@ -58,7 +62,7 @@ TEST_F(CategoryChartClass, ManyCategoriesThinTheLabelsOnce) {
 }
 
 TEST_F(CategoryChartClass, StackedBarsHaveNoOriginLineAndALinearScale) {
-    BuildChart(Series(kBar, 3, 4), 7);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::StackedBars);
     chart->SetOriginLine(1, 2.0f);
     Plot().SetStacked(1);
     chart->SetOriginLine(1, 2.0f);
@@ -70,18 +74,18 @@ TEST_F(CategoryChartClass, StackedBarsHaveNoOriginLineAndALinearScale) {
     float value = 0;
     EXPECT_EQ(chart->GetOriginLine(&flag, &value), 0);
     EXPECT_EQ(chart->GetSubtype(), kSubtypeStackedBars);
-    EXPECT_EQ(Type(), 7);
+    EXPECT_EQ(Type(), render::ChartType::StackedBars);
 }
 
 TEST_F(CategoryChartClass, TwoAreaSeriesGetALinearScale) {
-    BuildChart(Series(kArea, 2, 4), 1);
+    BuildChart(Series(kArea, 2, 4), render::ChartType::Area);
     chart->GetScaleAxis()->SetScaleType(util::AxisOptionToStored(1));
     chart->Draw();
     EXPECT_EQ(chart->GetScaleAxis()->GetScaleType(), util::AxisOptionToStored(0));
 }
 
 TEST_F(CategoryChartClass, OneBarAndOneLineLoseThePercentOptionAtTheNextDraw) {
-    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), 26);
+    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), render::ChartType::Mixed);
     Plot().SetScaleToPercent(1);
     Plot().SetPercentMirror(1);
     chart->Draw();
@@ -90,14 +94,14 @@ TEST_F(CategoryChartClass, OneBarAndOneLineLoseThePercentOptionAtTheNextDraw) {
 }
 
 TEST_F(CategoryChartClass, PlotOptionsWithOneBarSeriesOpenNoDialog) {
-    BuildChart(Series(kBar, 1, 4), 6);
+    BuildChart(Series(kBar, 1, 4), render::ChartType::Bars);
     runner.Script(scene::kPlotOptionsDialog, 1);
     EXPECT_EQ(chart->EditPlotOptions(), 1);
     EXPECT_TRUE(runner.Asked().empty());
 }
 
 TEST_F(CategoryChartClass, PlotOptionsStackTheBarsAndShowDropLines) {
-    BuildChart(Series(kBar, 2, 4), 6);
+    BuildChart(Series(kBar, 2, 4), render::ChartType::Bars);
     runner.Script(scene::kPlotOptionsDialog, 1, [](scene::DialogRequest& r) {
         auto& p = static_cast<scene::PlotOptionsDialogRequest&>(r);
         EXPECT_EQ(p.barSeries, 2);
@@ -112,7 +116,7 @@ TEST_F(CategoryChartClass, PlotOptionsStackTheBarsAndShowDropLines) {
 }
 
 TEST_F(CategoryChartClass, TheSpacingDialogSetsTheThreeSpacings) {
-    BuildChart(Series(kBar, 2, 4), 6);
+    BuildChart(Series(kBar, 2, 4), render::ChartType::Bars);
     runner.Script(scene::kSpacingDialog, 1, [](scene::DialogRequest& r) {
         auto& s = static_cast<scene::SpacingDialogRequest&>(r);
         EXPECT_EQ(s.clustered, 1);
@@ -128,20 +132,20 @@ TEST_F(CategoryChartClass, TheSpacingDialogSetsTheThreeSpacings) {
 }
 
 TEST_F(CategoryChartClass, TheWindowsQuestions) {
-    BuildChart(Series(kLine, 2, 3), 0);
+    BuildChart(Series(kLine, 2, 3), render::ChartType::Line);
     EXPECT_EQ(chart->CanTranspose(), 1);
     EXPECT_EQ(chart->HasLineParts(), 1);
     EXPECT_EQ(chart->CanSetLineOption(), 1);
     EXPECT_EQ(chart->HasOrientationCommand(), 1);
     EXPECT_EQ(chart->IsOrientationFixed(), 0);
-    BuildChart(Series(kBar, 1, 3), 6);
+    BuildChart(Series(kBar, 1, 3), render::ChartType::Bars);
     EXPECT_EQ(chart->CanTranspose(), 0);
     EXPECT_EQ(chart->HasLineParts(), 0);
     EXPECT_EQ(chart->TestChartOption(), 0);
 }
 
 TEST_F(CategoryChartClass, TheAxisChoiceOpensTheScaleDialogWithTheDerivedPage) {
-    BuildChart(Series(kBar, 2, 3), 6);
+    BuildChart(Series(kBar, 2, 3), render::ChartType::Bars);
     runner.Script(scene::kAxisChoiceDialog, 1, [](scene::DialogRequest& r) {
         auto& a = static_cast<scene::AxisChoiceDialogRequest&>(r);
         EXPECT_EQ(a.mode, 2);
@@ -156,7 +160,7 @@ TEST_F(CategoryChartClass, TheAxisChoiceOpensTheScaleDialogWithTheDerivedPage) {
 }
 
 TEST_F(CategoryChartClass, TheScaleAxisRecordIsThereForIndexOneOnly) {
-    BuildChart(Series(kBar, 1, 3), 6);
+    BuildChart(Series(kBar, 1, 3), render::ChartType::Bars);
     scene::ScaleAxisExchangeRec record;
     EXPECT_EQ(chart->GetScaleAxisRecord(record, 0), 0);
     EXPECT_EQ(chart->GetScaleAxisRecord(record, 2), 0);

@@ -34,17 +34,17 @@ protected:
 };
 
 TEST_F(Exchange, LineSeriesMasks) {
-    BuildChart(Series(kLine, 2, 4), 0);
+    BuildChart(Series(kLine, 2, 4), render::ChartType::Line);
     std::string text = MaskText();
     for (const char* line : {"n STACKED", "n BARMARGIN", "y SHOWPROJECTION", "y SHOWDROPLINE", "y BREAKATMISSING",
                              "n SCALETOPERCENT", "n BAREFFECT"})
         EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
-    BuildChart(Series(kLine, 1, 4), 0);
+    BuildChart(Series(kLine, 1, 4), render::ChartType::Line);
     EXPECT_TRUE(Has(MaskText(), "n SHOWDROPLINE"));
 }
 
 TEST_F(Exchange, StackedBarsMask) {
-    BuildChart(Series(kBar, 3, 4), 7);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::StackedBars);
     Plot().SetStacked(1);
     const std::string text = MaskText();
     EXPECT_TRUE(Has(text, "y STACKED")) << text;
@@ -53,14 +53,14 @@ TEST_F(Exchange, StackedBarsMask) {
 }
 
 TEST_F(Exchange, LogLinearFollowsTheDataMinimum) {
-    BuildSample(1, 6);
+    BuildSample(1, render::ChartType::Bars);
     EXPECT_TRUE(Has(MaskText(), "y YLOGLINEAR")) << MaskText();
-    BuildSample(2, 0);
+    BuildSample(2, render::ChartType::Line);
     EXPECT_TRUE(Has(MaskText(), "n YLOGLINEAR")) << MaskText();
 }
 
 TEST_F(Exchange, OrientationOneClearsLabelOrientOnBothAxes) {
-    BuildChart(Series(kBar, 2, 4), 6);
+    BuildChart(Series(kBar, 2, 4), render::ChartType::Bars);
     std::string text = MaskText();
     EXPECT_TRUE(Has(text, "y XLABELORIENT")) << text;
     chart->SetOrientation(1);
@@ -70,7 +70,7 @@ TEST_F(Exchange, OrientationOneClearsLabelOrientOnBothAxes) {
 }
 
 TEST_F(Exchange, ImportEmptiesTheFontTableAndIgnoresDamagedSpacings) {
-    BuildChart(Series(kBar, 2, 4), 6);
+    BuildChart(Series(kBar, 2, 4), render::ChartType::Bars);
     model::AttrSet set;
     chart->ExportAttributes(set);
     ASSERT_NE(set.fontTable.first, nullptr);
@@ -85,7 +85,7 @@ TEST_F(Exchange, ImportEmptiesTheFontTableAndIgnoresDamagedSpacings) {
 }
 
 TEST_F(Exchange, AnAnnotationFollowsItsCategoryByLabel) {
-    BuildChart(Table({{"s", kBar, {1, 2, 3, 4}}}), 6);
+    BuildChart(Table({{"s", kBar, {1, 2, 3, 4}}}), render::ChartType::Bars);
     ASSERT_NE(chart->GetAnnotations(), nullptr);
     scene::AnnotationDlgItemList items;
     auto* item = new scene::AnnotationDlgItemRec;
@@ -104,7 +104,7 @@ TEST_F(Exchange, AnAnnotationFollowsItsCategoryByLabel) {
 
     TableSpec reordered = Table({{"s", kBar, {4, 3, 2, 1}}});
     reordered.categories = {"c3", "c2", "c1", "c0"};
-    BuildChart(reordered, 6);
+    BuildChart(reordered, render::ChartType::Bars);
     chart->ImportAttributes(set);
     model::AttrSet again;
     chart->ExportAttributes(again);
@@ -113,7 +113,7 @@ TEST_F(Exchange, AnAnnotationFollowsItsCategoryByLabel) {
 
     TableSpec without = Table({{"s", kBar, {3, 2}}});
     without.categories = {"x", "y"};
-    BuildChart(without, 6);
+    BuildChart(without, render::ChartType::Bars);
     chart->ImportAttributes(again);
     model::AttrSet last;
     chart->ExportAttributes(last);
@@ -121,7 +121,7 @@ TEST_F(Exchange, AnAnnotationFollowsItsCategoryByLabel) {
 }
 
 TEST_F(Exchange, TheCategoryOptionsRecord) {
-    BuildChart(Series(kBar, 3, 4), 7);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::StackedBars);
     Plot().SetStacked(1);
     scene::CategoryOptionsExchangeRec r;
     ASSERT_EQ(chart->GetCategoryOptionsRecord(r), 1);
@@ -134,7 +134,7 @@ TEST_F(Exchange, TheCategoryOptionsRecord) {
 }
 
 TEST_F(Exchange, TheDataSelectionSaverRestoresOnlyWhenAsked) {
-    BuildChart(Series(kBar, 3, 4), 6);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::Bars);
     for (int16_t restore : {0, 1}) {
         SCOPED_TRACE(restore);
         chart->SelectAllVariablesAsSeries(0);

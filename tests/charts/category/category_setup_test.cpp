@@ -9,13 +9,14 @@
 #include "charts/category/category_codes.h"
 #include "charts/category/category_labels.h"
 #include "charts/category/pass_driver.h"
+#include "render/chart_type.h"
 
 namespace charts::category::testing {
 namespace {
 
 class SetUpTest : public CategoryChartTest {
 protected:
-    void Compute(int32_t kind) {
+    void Compute(render::ChartType kind) {
         H().chartType = kind;
         PassCategoryCompute(C());
     }
@@ -23,7 +24,7 @@ protected:
 
 TEST_F(SetUpTest, SideBySideBarsGetOnePopulationPerSeriesWithNamesAndDefaults) {
     Load(Table({{"north", 23, {1, 2, 3}}, {"south", 23, {4, 5, 6}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(H().computedFlag, 1);
     ASSERT_EQ(B().popAllocCount, 2);
@@ -66,7 +67,7 @@ TEST_F(SetUpTest, SideBySideBarsGetOnePopulationPerSeriesWithNamesAndDefaults) {
 
 TEST_F(SetUpTest, SingleSeriesNamesTheScaleAxisAndHidesTheLegend) {
     Load(Table({{"rainfall", 23, {1, 2}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(B().barMode, kBarModeSingle);
     EXPECT_EQ(Legend().shown, 0);
@@ -84,7 +85,7 @@ TEST_F(SetUpTest, SpacingDefaultsFollowTheCategoryCount) {
         ReleaseChart();
         context_ = render::ChartContextAlloc(0);
         Load(Table({{"s", 23, std::vector<double>(c.categories, 1.0)}}));
-        Compute(6);
+        Compute(render::ChartType::Bars);
         ASSERT_EQ(H().errorCode, 0) << c.categories;
         EXPECT_EQ(B().barMargin, c.margin) << c.categories;
         EXPECT_EQ(B().interBarSpace, c.interBar) << c.categories;
@@ -94,14 +95,14 @@ TEST_F(SetUpTest, SpacingDefaultsFollowTheCategoryCount) {
 
 TEST_F(SetUpTest, StackedValuesOfBothSignsFailWithErrorTenAndWarning2013) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {-3, 1}}}));
-    Compute(7);
+    Compute(render::ChartType::StackedBars);
     EXPECT_EQ(H().errorCode, kErrorNoData);
     EXPECT_EQ(H().noticeCode, kWarnMixedSignStack);
 }
 
 TEST_F(SetUpTest, StackedValuesOfOneSignScaleFromZeroPastTheirSum) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {3, 1}}}));
-    Compute(7);
+    Compute(render::ChartType::StackedBars);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(B().barMode, kBarModeStacked);
     EXPECT_EQ(B().stackedFlag, 1);
@@ -112,14 +113,14 @@ TEST_F(SetUpTest, StackedValuesOfOneSignScaleFromZeroPastTheirSum) {
 
 TEST_F(SetUpTest, NegativeStackedAreasFailWithWarning2014) {
     Load(Table({{"a", 22, {5, -1}}, {"b", 22, {3, 1}}}));
-    Compute(1);
+    Compute(render::ChartType::Area);
     EXPECT_EQ(H().errorCode, kErrorNoData);
     EXPECT_EQ(H().noticeCode, kWarnNegativeArea);
 }
 
 TEST_F(SetUpTest, MixedChartTakesDisplayTypesFromTheSeriesCodes) {
     Load(Table({{"l1", 21, {1, 2}}, {"b", 23, {3, 4}}, {"l2", 21, {5, 6}}}));
-    Compute(26);
+    Compute(render::ChartType::Mixed);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{1, 6, 1}));
     EXPECT_EQ(Pop(0).index, 0);
@@ -130,9 +131,9 @@ TEST_F(SetUpTest, MixedChartTakesDisplayTypesFromTheSeriesCodes) {
 
 TEST_F(SetUpTest, AllThreeCodesMakeAMixedChart) {
     Load(Table({{"l", 21, {1, 2}}, {"a", 22, {3, 4}}, {"b", 23, {5, 6}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
-    EXPECT_EQ(H().chartType, 26);
+    EXPECT_EQ(H().chartType, render::ChartType::Mixed);
     EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{1, 3, 6}));
 }
 
@@ -140,7 +141,7 @@ TEST_F(SetUpTest, SecondAxisCodeGivesScaleNumberTwoAndStaysOutOfTheFirstRange) {
     TableSpec t = Table({{"a", 23, {1, 2}}, {"b", 23, {100, 200}}});
     t.series[1].axis = 17;
     Load(t);
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(Pop(0).sclnum, 1);
     EXPECT_EQ(Pop(1).sclnum, 2);
@@ -149,7 +150,7 @@ TEST_F(SetUpTest, SecondAxisCodeGivesScaleNumberTwoAndStaysOutOfTheFirstRange) {
 
 TEST_F(SetUpTest, AFourthSeriesKeepsTheStylesAndNamesOfTheFirstThree) {
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}, {"c", 23, {5, 6}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     Pop(1).bratpt->fillColor = 9;
     Pop(1).mrktyp = 20;
@@ -160,7 +161,7 @@ TEST_F(SetUpTest, AFourthSeriesKeepsTheStylesAndNamesOfTheFirstThree) {
     render::StyleItemRec fourthDefault = *Pop(2).bratpt;
 
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}, {"c", 23, {5, 6}}, {"d", 23, {7, 8}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().popAllocCount, 4);
     EXPECT_EQ(Pop(1).bratpt->fillColor, 9);
@@ -177,20 +178,20 @@ TEST_F(SetUpTest, AFourthSeriesKeepsTheStylesAndNamesOfTheFirstThree) {
 
 TEST_F(SetUpTest, LegendHidesForOneSeriesAndShowsAgainForTwo) {
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     EXPECT_EQ(Legend().shown, 1);
     Load(Table({{"a", 23, {1, 2}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     EXPECT_EQ(Legend().shown, 0);
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     EXPECT_EQ(Legend().shown, 1);
 }
 
 TEST_F(SetUpTest, ALongSeriesNameSplitsOverTwoLegendLines) {
     std::string name = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHI";  // 45 characters
     Load(Table({{name, 23, {1}}, {"short", 23, {2}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_EQ(EntryLine(0, 1), name.substr(0, 20));
     EXPECT_EQ(EntryLine(0, 2), name.substr(20, 20));
@@ -198,7 +199,7 @@ TEST_F(SetUpTest, ALongSeriesNameSplitsOverTwoLegendLines) {
 }
 
 TEST_F(SetUpTest, CountsNotAvailableGiveErrorTen) {
-    H().chartType = 6;
+    H().chartType = render::ChartType::Bars;
     PassCategoryCompute(C());  // no matrix
     EXPECT_EQ(H().errorCode, kErrorNoData);
     EXPECT_EQ(B().popAllocCount, 0);
@@ -208,7 +209,7 @@ TEST_F(SetUpTest, CategoryLabelsTakeEveryThirdNameWithALabelStepOfThree) {
     TableSpec t = Table({{"s", 23, {1, 1, 1, 1, 1, 1, 1}}});
     t.categories = {"a", "b", "c", "d", "e", "f", "g"};
     Load(t);
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     render::CategoryAxisRec& axis = *C().categoryAxis;
     axis.labevery = 3;
@@ -226,7 +227,7 @@ TEST_F(SetUpTest, LongCategoryNamesKeepACutMarkAndTheirEnds) {
     TableSpec t = Table({{"s", 23, {1, 1, 1}}});
     t.categories = {"Temperature at station North", "Temperature at station South", "exactly twenty chars"};
     Load(t);
-    Compute(6);
+    Compute(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     render::CategoryAxisRec& axis = *C().categoryAxis;
     axis.labcontent = render::kStateRecompute;

@@ -49,7 +49,7 @@ protected:
         gfx::ResetSystem();
     }
     // Loads the table and builds a chart of the type on it.
-    void BuildChart(const TableSpec& table, int16_t type) {
+    void BuildChart(const TableSpec& table, render::ChartType type) {
         Load(table);
         delete chart;
         chart = scene::MakeChart<CategoryChart>(type, kChartWindow, "class");
@@ -65,7 +65,7 @@ protected:
         model::DmReleaseCurrent();
         ASSERT_EQ(model::HdfLoadDataSet(path.c_str()), model::kHdfGood);
     }
-    void BuildSample(int32_t n, int16_t type) {
+    void BuildSample(int32_t n, render::ChartType type) {
         LoadSample(n);
         delete chart;
         chart = scene::MakeChart<CategoryChart>(type, kChartWindow, "sample");
@@ -81,7 +81,7 @@ protected:
         }
         return Table(series);
     }
-    int32_t Type() const { return chart->GetContext()->header->chartType; }
+    render::ChartType Type() const { return chart->GetContext()->header->chartType; }
     render::CategoryTypeBlockRec& Block() const { return chart->GetContext()->typeBlock->category; }
     CategoryPlot& Plot() const { return *chart->GetPlot(); }
 

@@ -28,13 +28,13 @@ protected:
         gfx::ResetSystem();
     }
 
-    void Compute(int32_t kind) {
+    void Compute(render::ChartType kind) {
         H().chartType = kind;
         PassCategoryCompute(C());
     }
     // Prepare and draw after a compute, or after changes made to the records in between.
     void DrawAgain() { PassCategoryPrepareDraw(C()); }
-    void Draw(int32_t kind) {
+    void Draw(render::ChartType kind) {
         Compute(kind);
         DrawAgain();
     }

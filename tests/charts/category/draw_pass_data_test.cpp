@@ -39,7 +39,7 @@ protected:
         util::MemFree(gaps);
         return r;
     }
-    void LoadAndCompute(const TableSpec& t, int32_t kind) {
+    void LoadAndCompute(const TableSpec& t, render::ChartType kind) {
         Load(t);
         H().chartType = kind;
         PassCategoryCompute(C());
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(SeriesDataTest, MissingCategoriesOfALineBecomeOneGap) {
-    LoadAndCompute(Table({{"a", 21, {1, 2, kMissing, kMissing, 5}}}), 0);
+    LoadAndCompute(Table({{"a", 21, {1, 2, kMissing, kMissing, 5}}}), render::ChartType::Line);
     Read r = ReadSeries(0, kDtypeLine);
     EXPECT_EQ(r.points, 3);
     EXPECT_EQ(r.positions, (std::vector<float>{0, 1, 4, -5, -5}));
@@ -68,13 +68,13 @@ TEST_F(SeriesDataTest, GapsTableByPattern) {
     for (const Case& c : cases) {
         ReleaseChart();
         context_ = render::ChartContextAlloc(0);
-        LoadAndCompute(Table({{"a", 21, c.values}, {"b", 21, std::vector<double>(c.values.size(), 1.0)}}), 0);
+        LoadAndCompute(Table({{"a", 21, c.values}, {"b", 21, std::vector<double>(c.values.size(), 1.0)}}), render::ChartType::Line);
         EXPECT_EQ(ReadSeries(0, kDtypeLine).gapList, c.gaps);
     }
 }
 
 TEST_F(SeriesDataTest, WithoutAGapArrayTheLineJoinsAcrossTheGap) {
-    LoadAndCompute(Table({{"a", 21, {1, kMissing, 3}}}), 0);
+    LoadAndCompute(Table({{"a", 21, {1, kMissing, 3}}}), render::ChartType::Line);
     Read r = ReadSeries(0, kDtypeLine, 0, false, false);
     EXPECT_EQ(r.points, 2);
     EXPECT_EQ(r.gaps, 0);
@@ -88,7 +88,7 @@ TEST_F(SeriesDataTest, WithoutAGapArrayTheLineJoinsAcrossTheGap) {
 }
 
 TEST_F(SeriesDataTest, MissingValuesOfAreasAndStackedBarsStandAsZero) {
-    LoadAndCompute(Table({{"a", 23, {1, 2, kMissing, 4}}, {"b", 23, {1, 1, 1, 1}}}), 7);
+    LoadAndCompute(Table({{"a", 23, {1, 2, kMissing, 4}}, {"b", 23, {1, 1, 1, 1}}}), render::ChartType::StackedBars);
     Read bars = ReadSeries(0, kDtypeStacked);
     EXPECT_EQ(bars.points, 4);
     EXPECT_EQ(bars.positions, (std::vector<float>{0, 1, -3, 3}));
@@ -99,14 +99,14 @@ TEST_F(SeriesDataTest, MissingValuesOfAreasAndStackedBarsStandAsZero) {
 }
 
 TEST_F(SeriesDataTest, LogarithmicAxisTreatsNonPositiveValuesAsMissing) {
-    LoadAndCompute(Table({{"a", 21, {10, 0, -1, 100}}}), 0);
+    LoadAndCompute(Table({{"a", 21, {10, 0, -1, 100}}}), render::ChartType::Line);
     Read r = ReadSeries(0, kDtypeLine, 0, false, true, 2);
     EXPECT_EQ(r.points, 2);
     EXPECT_EQ(r.gapList, (std::vector<float>{0.5f, 2.5f}));
 }
 
 TEST_F(SeriesDataTest, ProjectedLineRepeatsThePointWhereTheProjectionStarts) {
-    LoadAndCompute(Table({{"a", 21, {1, 2, 3, 4, 5}}}), 0);
+    LoadAndCompute(Table({{"a", 21, {1, 2, 3, 4, 5}}}), render::ChartType::Line);
     Read r = ReadSeries(0, kDtypeProjected, 3, true);
     EXPECT_EQ(r.positions, (std::vector<float>{0, 1, 2, 2, 3, 4}));
     EXPECT_EQ(r.points, 3);
@@ -116,7 +116,7 @@ TEST_F(SeriesDataTest, ProjectedLineRepeatsThePointWhereTheProjectionStarts) {
 }
 
 TEST_F(SeriesDataTest, ProjectedLineMarksAMissingValueAtItsStart) {
-    LoadAndCompute(Table({{"a", 21, {1, kMissing, kMissing, 4}}}), 0);
+    LoadAndCompute(Table({{"a", 21, {1, kMissing, kMissing, 4}}}), render::ChartType::Line);
     Read r = ReadSeries(0, kDtypeProjected, 2, true);
     EXPECT_EQ(r.positions[0], 0);
     EXPECT_EQ(r.positions[1], kPositionMissingAtStart);
@@ -202,7 +202,7 @@ TEST(DataBounds, DegenerateBarLayoutsGiveAFiniteWindow) {
 TEST(DataBounds, AxisOfThePopulationLogarithmsAndTheStoredWindow) {
     render::CategoryTypeBlockRec b{};
     int32_t error = 0;
-    PopTableRebuild(b, 2, 0, &error);
+    PopTableRebuild(b, 2, render::ChartType::Line, &error);
     b.popTable[1].sclnum = 2;
     b.categoryCount = 4;
     render::ScaleAxisRec scale{};
@@ -363,7 +363,7 @@ TEST_F(SeriesDataTest, RangeArraysWithoutOutliersAndWithoutAMatrix) {
     float *outliers, *extremes;
     EXPECT_NE(PopAllocRangeArrays(4, arrays, &outliers, &extremes), 0);  // no matrix
     EXPECT_EQ(arrays[0], nullptr);
-    LoadAndCompute(Table({{"a", 23, {1, 2}}}), 6);
+    LoadAndCompute(Table({{"a", 23, {1, 2}}}), render::ChartType::Bars);
     ASSERT_EQ(PopAllocRangeArrays(4, arrays, &outliers, &extremes), 0);
     EXPECT_NE(arrays[4], nullptr);
     EXPECT_EQ(outliers, nullptr);

@@ -15,7 +15,7 @@ TEST_F(DropLinesTest, OneSortedLinePerCategoryOfTheScaleAxisLines) {
                 {"b", kCodeLine, {1, kMissing, 4}},
                 {"c", kCodeLine, {3, kMissing, 6}},
                 {"right", kCodeLine, {100, 100, 100}, 17}}));
-    Compute(0);
+    Compute(render::ChartType::Line);
     B().dropLinesShown = 1;
     B().dropLineState = render::kStateToDraw;
     DrawAgain();
@@ -31,7 +31,7 @@ TEST_F(DropLinesTest, OneSortedLinePerCategoryOfTheScaleAxisLines) {
 
 TEST_F(DropLinesTest, LogarithmicAxisLeavesOutValuesAtOrBelowZero) {
     Load(Table({{"a", kCodeLine, {10, 0}}, {"b", kCodeLine, {100, 10}}, {"c", kCodeLine, {1000, 100}}}));
-    Compute(0);
+    Compute(render::ChartType::Line);
     Scale().scaletype = 2;
     Scale().smin = 1;
     Scale().smax = 1000;
@@ -48,7 +48,7 @@ TEST_F(DropLinesTest, LogarithmicAxisLeavesOutValuesAtOrBelowZero) {
 
 TEST_F(DropLinesTest, HiddenDropLinesLeaveNoSegment) {
     Load(Table({{"a", kCodeLine, {5, 2}}, {"b", kCodeLine, {1, 3}}}));
-    Draw(0);
+    Draw(render::ChartType::Line);
     EXPECT_EQ(B().dropLinesShown, 0);
     EXPECT_EQ(B().dropLineKey, 0);
 }
@@ -58,7 +58,7 @@ TEST_F(DropLinesTest, HiddenDropLinesLeaveNoSegment) {
 TEST_F(DropLinesTest, NoCategoriesDrawNoDropLinesAndNoError) {
     Load(Table({{"a", kCodeLine, {1, 2}}, {"b", kCodeLine, {3, 4}}}));
     model::DmClearYList();  // every category taken out of the chart
-    Compute(0);
+    Compute(render::ChartType::Line);
     ASSERT_EQ(B().categoryCount, 0);
     B().dropLinesShown = 1;
     B().dropLineState = render::kStateToDraw;
@@ -75,7 +75,7 @@ class CategoryBodyTest : public CategoryDrawTest {};
 // The per-category work arrays: 16250 categories fit in 65000 bytes, 16251 end the draw with error 9.
 TEST_F(CategoryBodyTest, WorkArraysOfMoreThan16250CategoriesEndTheDrawWithError9) {
     Load(Table({{"a", kCodeBar, {1, 2, 3}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     B().categoryCount = 16250;
     DrawAgain();
     EXPECT_EQ(H().errorCode, 0);
@@ -87,7 +87,7 @@ TEST_F(CategoryBodyTest, WorkArraysOfMoreThan16250CategoriesEndTheDrawWithError9
 
 TEST_F(CategoryBodyTest, AnErrorAlreadyInTheHeaderDrawsNothing) {
     Load(Table({{"a", kCodeBar, {1, 2, 3}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     DrawPassWorkRec work{};
     H().errorCode = 13;
     GetCategorySlots().drawBody(C(), work);

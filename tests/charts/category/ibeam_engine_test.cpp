@@ -18,18 +18,18 @@ protected:
 };
 
 TEST_F(IBeams, Kind24AndKind25DifferInTheirDefaults) {
-    for (int32_t kind : {24, 25}) {
+    for (render::ChartType kind : {render::ChartType::Type24, render::ChartType::Type25}) {
         ReleaseChart();
         context_ = render::ChartContextAlloc(0);
-        LoadGroups(kind == 24 ? 15 : 8, {Beam("g", {1, 2}, {5, 6}, {3, 4})}, Categories(2));
+        LoadGroups(kind == render::ChartType::Type24 ? 15 : 8, {Beam("g", {1, 2}, {5, 6}, {3, 4})}, Categories(2));
         Compute(kind);
         ASSERT_EQ(H().errorCode, 0) << kind;
         ASSERT_EQ(B().popAllocCount, 1);
-        EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{kind == 24 ? 10 : 11}));
+        EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{kind == render::ChartType::Type24 ? 10 : 11}));
         EXPECT_EQ(Pop(0).org_id3, 2);
-        EXPECT_EQ(B().labelColumnFlag, kind == 24 ? 1 : 0) << kind;
+        EXPECT_EQ(B().labelColumnFlag, kind == render::ChartType::Type24 ? 1 : 0) << kind;
         EXPECT_EQ(B().barLabelTextStyle.textSize, 6);
-        EXPECT_EQ(Legend().shown, kind == 24 ? 0 : 1) << kind;  // kind 24: one cell, no legend
+        EXPECT_EQ(Legend().shown, kind == render::ChartType::Type24 ? 0 : 1) << kind;  // kind 24: one cell, no legend
         EXPECT_EQ(B().barMode, kBarModeSingle);
         EXPECT_EQ(Pop(0).lnsppt->interpolation, 8);
         EXPECT_EQ(Pop(0).qlnmrkon, 1);
@@ -50,7 +50,7 @@ TEST_F(IBeams, TheDataStepCompactsPairsAndThirdValuesAndMergesGaps) {
     LoadGroups(15,
                {Beam("g", {1, kMissing, 3, 4, 5, 6}, {2, 2, 4, 5, 6, 7}, {1.5, 2, kMissing, kMissing, 5.5, kMissing})},
                Categories(6));
-    Compute(24);
+    Compute(render::ChartType::Type24);
     ASSERT_EQ(H().errorCode, 0);
     std::vector<float> pairX(6), thirdX(6), a(6), b(6), t(6);
     int32_t pairs = 0, thirds = 0, gapFloats = -1;

@@ -46,7 +46,7 @@ TEST_F(LineBuilderTest, LongStraightLineBecomesPolylinesOf2000PointsEachGoingOnF
 
 TEST_F(LineBuilderTest, ALineOfAChartIsOnePolylineAtTheLineOrder) {
     Load(Table({{"short", kCodeLine, {3, 1, 4, 1, 5}}}));
-    Draw(0);
+    Draw(render::ChartType::Line);
     ASSERT_EQ(H().errorCode, 0);
     const std::vector<std::string> lines = Polylines(Pop(0).linsid);
     ASSERT_EQ(lines.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(LineBuilderTest, TheDefaultCycleHandsNoSeriesTheBackgroundColour) {
     std::vector<SeriesSpec> series;
     for (int s = 0; s < 16; ++s) series.push_back({"s" + std::to_string(s + 1), kCodeLine, {1.0 + s, 2.0 + s, 3.0}});
     Load(Table(series));
-    Compute(0);
+    Compute(render::ChartType::Line);
     B().lineStylesKept = 1;  // the line styles as a host attribute record sets them
     Pop(3).lnatpt->color = 0;
     DrawAgain();
@@ -96,7 +96,7 @@ TEST_F(LineBuilderTest, TicksOfACrowdedAxisAreThinnedWithItsLabels) {
     std::vector<double> values;
     for (int i = 0; i < 1000; ++i) values.push_back(i % 17);
     Load(Table({{"wave", kCodeLine, values}}));
-    Draw(0);
+    Draw(render::ChartType::Line);
     ASSERT_EQ(H().errorCode, 0);
     const render::CategoryAxisRec& axis = *C().categoryAxis;
     // The x of each drawn label ("text "c0" (x y z)") and of each tick.
@@ -113,7 +113,7 @@ TEST_F(LineBuilderTest, TicksOfACrowdedAxisAreThinnedWithItsLabels) {
 
 TEST_F(LineBuilderTest, InterpolationType8DrawsMarkersOnlyAndType5NoLine) {
     Load(Table({{"dots", kCodeLine, {1, 4, 2, 5}}}));
-    Compute(0);
+    Compute(render::ChartType::Line);
     Pop(0).lnsppt->interpolation = 8;
     Pop(0).qlnmrkon = 1;
     Pop(0).mrktyp = 3;
@@ -140,7 +140,7 @@ TEST_F(LineBuilderTest, InterpolationType8DrawsMarkersOnlyAndType5NoLine) {
 
 TEST_F(LineBuilderTest, MissingCategoryBreaksTheLineHalfACategoryAroundItWithTheLineOption) {
     Load(Table({{"gappy", kCodeLine, {1, 2, kMissing, 4, 5}}}));
-    Draw(0);
+    Draw(render::ChartType::Line);
     ASSERT_EQ(B().lineOption, 1);
     std::vector<std::string> lines = Polylines(Pop(0).linsid);
     ASSERT_EQ(lines.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(LineBuilderTest, MissingCategoryBreaksTheLineHalfACategoryAroundItWithThe
 
 TEST_F(LineBuilderTest, StepsWithRisersEndAtTheGapsAndAStepAfterRunsToTheNextCategory) {
     Load(Table({{"steps", kCodeLine, {1, 2, kMissing, 4}}}));
-    Compute(0);
+    Compute(render::ChartType::Line);
     Pop(0).lnsppt->interpolation = 12;  // each value from its point to the next
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -193,7 +193,7 @@ TEST_F(LineBuilderTest, JumpPiecesOfASinglePointStopAtTheBounds) {
 
 TEST_F(LineBuilderTest, CentredJumpsAreCutAtTheGapsAndASinglePointDrawsNoStraightLine) {
     Load(Table({{"jumps", kCodeLine, {1, 2, kMissing, 4}}, {"one", kCodeLine, {kMissing, 3, kMissing, kMissing}}}));
-    Compute(0);
+    Compute(render::ChartType::Line);
     Pop(0).lnsppt->interpolation = 9;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -212,7 +212,7 @@ TEST_F(LineBuilderTest, CentredJumpsAreCutAtTheGapsAndASinglePointDrawsNoStraigh
 
 TEST_F(LineBuilderTest, LinePointsOfAMixedChartStandAtTheBarCentres) {
     Load(Table({{"bars", kCodeBar, {3, 4, 5}}, {"line", kCodeLine, {1, 2, 3}}}));
-    Draw(26);
+    Draw(render::ChartType::Mixed);
     ASSERT_EQ(H().errorCode, 0);
     ASSERT_EQ(B().barMode, kBarModeSingle);
     const double pitch = 1 + B().interBarSpace / 100.0;
@@ -225,7 +225,7 @@ TEST_F(LineBuilderTest, LinePointsOfAMixedChartStandAtTheBarCentres) {
 
 TEST_F(LineBuilderTest, OneCategoryOfLinesKeepsError2012AndDrawsNothing) {
     Load(Table({{"a", kCodeLine, {1}}, {"b", kCodeLine, {2}}}));
-    Draw(0);
+    Draw(render::ChartType::Line);
     EXPECT_EQ(H().errorCode, kErrorOneCategory);
     EXPECT_EQ(Pop(0).linsid, 0);
     EXPECT_EQ(B().bodyState, 0);
@@ -233,7 +233,7 @@ TEST_F(LineBuilderTest, OneCategoryOfLinesKeepsError2012AndDrawsNothing) {
 
 TEST_F(LineBuilderTest, ProjectedLineSplitsAtTheStartCategoryWithItsOwnStyles) {
     Load(Table({{"trend", kCodeLine, {1, 2, 3, 4, 5}}}));
-    Compute(5);
+    Compute(render::ChartType::ProjectedLine);
     ASSERT_EQ(H().errorCode, 0);
     B().projectionOn = 1;
     B().projectionStart = 2;  // matrix index of the third category

@@ -13,11 +13,11 @@ class NonFiniteValues : public CategoryChartTest {};
 
 TEST_F(NonFiniteValues, InfiniteValuesCountAsMissingAndLeaveTheScaleToTheRest) {
     const double inf = std::numeric_limits<double>::infinity();
-    for (int32_t kind : {6, 7, 0}) {
+    for (render::ChartType kind : {render::ChartType::Bars, render::ChartType::StackedBars, render::ChartType::Line}) {
         SCOPED_TRACE(kind);
         ReleaseChart();
         context_ = render::ChartContextAlloc(0);
-        const int16_t code = kind == 0 ? 21 : 23;
+        const int16_t code = kind == render::ChartType::Line ? 21 : 23;
         Load(Table({{"a", code, {5, inf, 3}}, {"b", code, {2, 4, -inf}}}));
         EXPECT_EQ(PopGetValue(0, 1), kSystemMissing);
         EXPECT_EQ(PopGetValue(1, 2), kSystemMissing);
@@ -29,7 +29,7 @@ TEST_F(NonFiniteValues, InfiniteValuesCountAsMissingAndLeaveTheScaleToTheRest) {
         PassCategoryCompute(C());
         ASSERT_EQ(H().errorCode, 0);
         EXPECT_TRUE(std::isfinite(Scale().smax));
-        EXPECT_GE(Scale().smax, kind == 7 ? 7 : 5);
+        EXPECT_GE(Scale().smax, kind == render::ChartType::StackedBars ? 7 : 5);
         EXPECT_LE(Scale().smax, 20);
     }
 }

@@ -89,7 +89,7 @@ class PairBand : public GroupChartTest {};
 
 TEST_F(PairBand, CrossingLinesSplitTheirBandAtTheMeetingPoint) {
     LoadGroups(12, {TwoLayers("g", {1, 2, 5}, {4, 3, 2})}, Categories(3));
-    Draw(3);
+    Draw(render::ChartType::PairedLines);
     ASSERT_EQ(H().errorCode, 0);
     // Before the crossing the second line is on top: that stretch is the second line's area.
     const Polys second = PolygonsOf(Pop(1).aresid), first = PolygonsOf(Pop(0).aresid);
@@ -107,7 +107,7 @@ TEST_F(PairBand, CrossingLinesSplitTheirBandAtTheMeetingPoint) {
 
 TEST_F(PairBand, LinesThatNeverCrossGiveOneStretchInTheUpperLinesStyle) {
     LoadGroups(12, {TwoLayers("g", {1, 2, 1}, {4, 5, 6})}, Categories(3));
-    Draw(3);
+    Draw(render::ChartType::PairedLines);
     ASSERT_EQ(H().errorCode, 0);
     EXPECT_TRUE(PolygonsOf(Pop(0).aresid).empty());
     EXPECT_EQ(PolygonsOf(Pop(1).aresid).size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(PairBand, LinesThatNeverCrossGiveOneStretchInTheUpperLinesStyle) {
 
 TEST_F(PairBand, LinesOverDifferentCategoriesAreCutToTheirCommonRange) {
     LoadGroups(12, {TwoLayers("g", {kMissing, 2, 3, kMissing}, {1, 4, 4, 5})}, Categories(4));
-    Draw(3);
+    Draw(render::ChartType::PairedLines);
     ASSERT_EQ(H().errorCode, 0);
     const Polys band = PolygonsOf(Pop(1).aresid);
     ASSERT_EQ(band.size(), 1u);

@@ -10,7 +10,7 @@ namespace {
 
 class PairedLines : public GroupChartTest {
 protected:
-    void Compute() { GroupChartTest::Compute(3); }
+    void Compute() { GroupChartTest::Compute(render::ChartType::PairedLines); }
 };
 
 TEST_F(PairedLines, EveryLayerIsAPairedLineNamedAfterItsVariable) {

@@ -6,6 +6,7 @@
 #include "charts/category/category_codes.h"
 #include "charts/category/data_bounds.h"
 #include "platform/graphics/segments.h"
+#include "render/chart_type.h"
 #include "util/hooks.h"
 
 namespace charts::category::testing {
@@ -51,7 +52,7 @@ protected:
         util::SetChartReportErrorHook(nullptr);
         CategoryChartTest::TearDown();
     }
-    void ComputeAndDraw(int32_t kind) {
+    void ComputeAndDraw(render::ChartType kind) {
         H().chartType = kind;
         PassCategoryCompute(C());
         PassCategoryPrepareDraw(C());
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(DriverTest, OneCategoryWithOnlyLinesEndsTheDrawWithError2012) {
     Load(Table({{"a", 21, {4}}, {"b", 21, {5}}}));
-    ComputeAndDraw(0);
+    ComputeAndDraw(render::ChartType::Line);
     EXPECT_EQ(H().errorCode, kErrorOneCategory);
     EXPECT_EQ(g_rec.bodyCalls, 1);  // the body ends at its first test of the error
     EXPECT_NE(B().bodyState, render::kStateDrawn);
@@ -68,7 +69,7 @@ TEST_F(DriverTest, OneCategoryWithOnlyLinesEndsTheDrawWithError2012) {
 
 TEST_F(DriverTest, OneCategoryWithABarSeriesDraws) {
     Load(Table({{"a", 21, {4}}, {"b", 23, {5}}}));
-    ComputeAndDraw(26);
+    ComputeAndDraw(render::ChartType::Mixed);
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(B().bodyState, render::kStateDrawn);
     EXPECT_EQ(B().barClusterSize, 1);
@@ -80,7 +81,7 @@ TEST_F(DriverTest, ASeriesOnTheSecondAxisWidensTheRightInset) {
         TableSpec t = Table({{"a", 21, {1, 2}}, {"b", 21, {3, 4}}});
         t.series[1].axis = axis;
         Load(t);
-        H().chartType = 0;
+        H().chartType = render::ChartType::Line;
         PassCategoryCompute(C());
         H().layoutFlag = 0;
         PassCategoryPrepareDraw(C());
@@ -96,7 +97,7 @@ TEST_F(DriverTest, ASeriesOnTheSecondAxisWidensTheRightInset) {
 TEST_F(DriverTest, ALayoutStatusBecomesTheWarningAndTheChartStillDraws) {
     Load(Table({{"a", 23, {1, 2}}}));
     g_rec.layoutStatus = 13;
-    ComputeAndDraw(6);
+    ComputeAndDraw(render::ChartType::Bars);
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(H().noticeCode, 13);
     EXPECT_EQ(B().bodyState, render::kStateDrawn);
@@ -104,7 +105,7 @@ TEST_F(DriverTest, ALayoutStatusBecomesTheWarningAndTheChartStillDraws) {
 
 TEST_F(DriverTest, PrepareAndDrawAfterAFailedComputeDoNothing) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {-3, 1}}}));
-    ComputeAndDraw(7);
+    ComputeAndDraw(render::ChartType::StackedBars);
     EXPECT_EQ(H().errorCode, kErrorNoData);
     EXPECT_EQ(g_rec.bodyCalls, 0);
     EXPECT_EQ(H().passCode, render::kPassCompute);
@@ -112,7 +113,7 @@ TEST_F(DriverTest, PrepareAndDrawAfterAFailedComputeDoNothing) {
 
 TEST_F(DriverTest, KindsOutsideTheTableAreComputedWithoutSetUpOrError) {
     Load(Table({{"a", 23, {1, 2}}}));
-    H().chartType = 12;
+    H().chartType = render::ChartType::Pie;
     PassCategoryCompute(C());
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(H().computedFlag, 1);
@@ -122,7 +123,8 @@ TEST_F(DriverTest, KindsOutsideTheTableAreComputedWithoutSetUpOrError) {
 
 TEST_F(DriverTest, TheRangeKindsRunTheirOwnSetUps) {
     Load(Table({{"a", 23, {1, 2}}}));
-    for (int32_t kind : {3, 9, 23, 24, 25}) {
+    for (render::ChartType kind : {render::ChartType::PairedLines, render::ChartType::RangeBars, render::ChartType::Boxplot,
+                                   render::ChartType::Type24, render::ChartType::Type25}) {
         H().chartType = kind;
         PassCategoryCompute(C());
     }
@@ -134,7 +136,7 @@ TEST_F(DriverTest, ComputeClearsTheNewChartFlagAndResetsTheColourCount) {
     Load(Table({{"a", 23, {1, 2}}}));
     H().rebuildFlag = 1;
     C().options->optionsTag = 3;
-    H().chartType = 6;
+    H().chartType = render::ChartType::Bars;
     PassCategoryCompute(C());
     EXPECT_EQ(H().rebuildFlag, 0);
     EXPECT_EQ(C().options->optionsTag, 16);
@@ -158,7 +160,7 @@ TEST_F(DriverTest, AnUnknownPassCodeOnlyReportsIt) {
 
 TEST_F(DriverTest, RebuildReleasesEverySegmentAndBuildsTheChartAgain) {
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
-    ComputeAndDraw(6);
+    ComputeAndDraw(render::ChartType::Bars);
     ASSERT_EQ(H().errorCode, 0);
     gfx::Key line = gfx::CreateSegment("/category-test/line");
     gfx::Key bar = gfx::CreateSegment("/category-test/bar");
@@ -184,16 +186,16 @@ TEST_F(DriverTest, RebuildReleasesEverySegmentAndBuildsTheChartAgain) {
 // draw pass counts and the data window the body takes from it.
 TEST_F(DriverTest, BarLayoutAndDataWindowOfTheBarKinds) {
     struct Case {
-        int32_t kind;
+        render::ChartType kind;
         std::vector<int16_t> codes;
         int32_t clusterSize, clusterCount, stackSize;
         double width, offset;
         std::vector<int32_t> dtypes;
     } cases[] = {
-        {6, {23, 23}, 2, 4, 0, 3 * 2 * 1.25 + 2, 2, {6, 6}},  // side by side: 10, 0, 25
-        {7, {23, 23}, 4, 0, 2, 4 + 3 * 0.30, 1, {7, 7}},      // stacked: the spacing table's column 4
-        {26, {21, 23}, 1, 4, 0, 4 + 3 * 0.30, 1, {1, 6}},     // one bar series: single bars
-        {26, {21, 21}, 0, 0, 0, 3, 0, {1, 1}},                // no bars: the categories 0 .. 3
+        {render::ChartType::Bars, {23, 23}, 2, 4, 0, 3 * 2 * 1.25 + 2, 2, {6, 6}},  // side by side: 10, 0, 25
+        {render::ChartType::StackedBars, {23, 23}, 4, 0, 2, 4 + 3 * 0.30, 1, {7, 7}},      // stacked: the spacing table's column 4
+        {render::ChartType::Mixed, {21, 23}, 1, 4, 0, 4 + 3 * 0.30, 1, {1, 6}},     // one bar series: single bars
+        {render::ChartType::Mixed, {21, 21}, 0, 0, 0, 3, 0, {1, 1}},                // no bars: the categories 0 .. 3
     };
     for (const Case& c : cases) {
         ReleaseChart();
@@ -233,7 +235,7 @@ TEST_F(DriverTest, CountsPerDisplayTypeInDisplayOrder) {
     for (const Case& c : cases) {
         render::CategoryTypeBlockRec block{};
         int32_t error = 0;
-        PopTableRebuild(block, 3, 6, &error);
+        PopTableRebuild(block, 3, render::ChartType::Bars, &error);
         ASSERT_EQ(error, 0);
         block.popCount = 3;
         block.categoryCount = 5;

@@ -13,6 +13,7 @@
 #include "model/data_matrix.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"
+#include "render/chart_type.h"
 #include "util/memory.h"
 
 #include <cstdlib>
@@ -23,17 +24,17 @@ namespace {
 TEST(PopulationTable, FourHundredSixteenFitAndFourHundredSeventeenAreRefused) {
     CategoryTypeBlockRec block{};
     int32_t error = -1;
-    PopTableRebuild(block, 416, 6, &error);
+    PopTableRebuild(block, 416, render::ChartType::Bars, &error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(block.popAllocCount, 416);
     ASSERT_NE(block.popTable, nullptr);
     EXPECT_EQ(block.popTable[415].dispt - block.popTable[0].dispt, 415);
     EXPECT_EQ(*block.popTable[415].dispt, 415);
-    PopTableRebuild(block, 417, 6, &error);
+    PopTableRebuild(block, 417, render::ChartType::Bars, &error);
     EXPECT_EQ(error, kErrorNoMemory);
     EXPECT_EQ(block.popAllocCount, 0);
     EXPECT_EQ(block.popTable, nullptr);
-    PopTableRebuild(block, 0, 6, &error);
+    PopTableRebuild(block, 0, render::ChartType::Bars, &error);
     EXPECT_EQ(error, 0);
     PopTableFree(&block);
     PopTableFree(nullptr);
@@ -45,7 +46,7 @@ TEST(PopulationTable, TheFullTableIsATrackedBlock) {
     util::MemResetForTesting();
     CategoryTypeBlockRec block{};
     int32_t error = -1;
-    PopTableRebuild(block, 416, 6, &error);
+    PopTableRebuild(block, 416, render::ChartType::Bars, &error);
     ASSERT_EQ(error, 0);
     EXPECT_EQ(util::MemLiveBlocks(), 15);  // the table and its 14 side arrays
     EXPECT_GT(416 * sizeof(PopulationRec), 65535u);
@@ -59,7 +60,7 @@ TEST(PopulationTable, TheFullTableIsATrackedBlock) {
 TEST(PopulationTable, DisplayOrderCellsOutsideTheTableNameNoPopulation) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 4, 6, &error);
+    PopTableRebuild(block, 4, render::ChartType::Bars, &error);
     const int32_t cells[] = {-1, 0, 3, 4, 1000, -7};
     const int32_t want[] = {-1, 0, 3, -1, -1, -1};
     for (int k = 0; k < 6; ++k) {
@@ -77,7 +78,7 @@ TEST(PopulationTable, DisplayOrderCellsOutsideTheTableNameNoPopulation) {
 TEST(PopulationTable, LookUpsAndAssignments) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 3, 9, &error);
+    PopTableRebuild(block, 3, render::ChartType::RangeBars, &error);
     PopulationRec* t = block.popTable;
     t[0].org_id = 7;
     t[1].org_id = 4;
@@ -109,7 +110,7 @@ TEST(PopulationTable, MarkerSymbolsChangeEveryPopulationWithoutColoursAndEverySi
         settings.Write(hostsvc::kApplicationIni, colours ? "[Options 100]\n131=1\n" : "[Options 100]\n131=0\n");
         CategoryTypeBlockRec block{};
         int32_t error = 0;
-        PopTableRebuild(block, 40, 6, &error);
+        PopTableRebuild(block, 40, render::ChartType::Bars, &error);
         PopSetDefaultMarkers(block, 16, 40);
         EXPECT_EQ(block.popTable[1].mrktyp, colours ? 0 : 1);
         EXPECT_EQ(block.popTable[16].mrktyp, colours ? 1 : 16);
@@ -130,7 +131,7 @@ TEST(PopulationTable, MarkerSymbolsChangeEveryPopulationWithoutColoursAndEverySi
 TEST(PopulationTable, ReleaseDeletesEverySegmentAndMarksThePartsToDraw) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 2, 6, &error);
+    PopTableRebuild(block, 2, render::ChartType::Bars, &error);
     std::vector<gfx::Key> keys;
     for (int i = 0; i < 8; ++i) keys.push_back(gfx::CreateSegment("/release-test/p" + std::to_string(i)));
     PopulationRec& r = block.popTable[1];
@@ -162,7 +163,7 @@ TEST(PopulationTable, ReleaseDeletesEverySegmentAndMarksThePartsToDraw) {
 TEST(StyleTransfer, BetweenLinesAreasAndBars) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 1, 6, &error);
+    PopTableRebuild(block, 1, render::ChartType::Bars, &error);
     PopulationRec& r = block.popTable[0];
     auto reset = [&r] {
         *r.lnatpt = {3, 2, 0, 0, 4};
@@ -205,7 +206,7 @@ TEST(StyleTransfer, BetweenLinesAreasAndBars) {
 TEST(StylePreservation, RestoreWithoutSaveAnswersNine) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 2, 6, &error);
+    PopTableRebuild(block, 2, render::ChartType::Bars, &error);
     block.popTable[0].mrktyp = 13;
     EXPECT_EQ(PopStylesRestore(block.popTable, 2, nullptr, 0), kErrorNoMemory);
     EXPECT_EQ(block.popTable[0].mrktyp, 13);
@@ -217,14 +218,14 @@ TEST(StylePreservation, RestoreWithoutSaveAnswersNine) {
 TEST(StylePreservation, SavingWithoutLegendEntriesStillRestoresThePopulations) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 2, 6, &error);
+    PopTableRebuild(block, 2, render::ChartType::Bars, &error);
     block.popTable[1].mrktyp = 13;
     block.popTable[1].lnatpt->color = 6;
     block.popTable[1].dtype = kDtypeLine;
     *block.popTable[1].brsgpt = 4242;
     EXPECT_EQ(PopStylesSave(block.popTable, 2, nullptr, 2), kErrorNoMemory);
     EXPECT_EQ(PopStylesSavedCount(), 2);
-    PopTableRebuild(block, 3, 6, &error);
+    PopTableRebuild(block, 3, render::ChartType::Bars, &error);
     ASSERT_EQ(error, 0);
     EXPECT_EQ(PopStylesRestore(block.popTable, 3, nullptr, 0), kErrorNoMemory);
     EXPECT_EQ(block.popTable[1].mrktyp, 13);
@@ -239,7 +240,7 @@ TEST(StylePreservation, SavingWithoutLegendEntriesStillRestoresThePopulations) {
 TEST(StylePreservation, LegendTextsTravelAndEmptyLinesStayEmpty) {
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 2, 6, &error);
+    PopTableRebuild(block, 2, render::ChartType::Bars, &error);
     LegendEntryRec** entries = nullptr;
     ASSERT_EQ(LegendEntriesAlloc(&entries, 2), 0);
     entries[0]->line1 = PopCopyText("first");
@@ -269,7 +270,7 @@ TEST_F(KindDefaultsTest, BoxPopulationsHoldTheirGroupOfLayers) {
     model::DmSetCurrentMatrix(m);
     ASSERT_EQ(model::DmSetSeriesPerGroup(2), model::kStatusDone);
     int32_t error = 0;
-    PopTableRebuild(B(), 2, 23, &error);
+    PopTableRebuild(B(), 2, render::ChartType::Boxplot, &error);
     ASSERT_EQ(error, 0);
     EXPECT_EQ(Pop(0).org_id, 0);
     EXPECT_EQ(Pop(0).org_id2, 1);
@@ -282,17 +283,19 @@ TEST_F(KindDefaultsTest, BoxPopulationsHoldTheirGroupOfLayers) {
 }
 
 TEST_F(KindDefaultsTest, StartingDisplayTypesByKind) {
+    using T = render::ChartType;
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
     struct Case {
-        int32_t kind, dtype, barMode, stacked;
-    } cases[] = {{0, 1, 2, 0}, {1, 3, 2, 0}, {5, 5, 2, 0}, {6, 6, 2, 0}, {7, 7, 3, 1},
-                 {9, 6, 1, 0}, {24, 6, 1, 0}, {12, 6, 1, 0}};
+        render::ChartType kind;
+        int32_t dtype, barMode, stacked;
+    } cases[] = {{T::Line, 1, 2, 0},    {T::Area, 3, 2, 0},      {T::ProjectedLine, 5, 2, 0}, {T::Bars, 6, 2, 0},
+                 {T::StackedBars, 7, 3, 1}, {T::RangeBars, 6, 1, 0}, {T::Type24, 6, 1, 0},     {T::Pie, 6, 1, 0}};
     for (const Case& c : cases) {
         int32_t error = 0;
         PopTableRebuild(B(), 2, c.kind, &error);
         EXPECT_EQ(Pop(1).dtype, c.dtype) << c.kind;
         EXPECT_EQ(B().stackedFlag, c.stacked) << c.kind;
-        if (c.kind == 6 || c.kind == 7) {
+        if (c.kind == render::ChartType::Bars || c.kind == render::ChartType::StackedBars) {
             EXPECT_EQ(B().barMode, c.barMode) << c.kind;
         }
         EXPECT_EQ(Pop(1).org_id, -1) << c.kind;
@@ -302,17 +305,19 @@ TEST_F(KindDefaultsTest, StartingDisplayTypesByKind) {
 TEST_F(KindDefaultsTest, MixedChartsBecomeTheKindOfTheirOnlyClass) {
     struct Case {
         int16_t code;
-        int32_t stacked, kind;
-    } cases[] = {{23, 0, 6}, {23, 1, 7}, {21, 0, 0}, {22, 0, 1}};
+        int32_t stacked;
+        render::ChartType kind;
+    } cases[] = {{23, 0, render::ChartType::Bars}, {23, 1, render::ChartType::StackedBars},
+                 {21, 0, render::ChartType::Line}, {22, 0, render::ChartType::Area}};
     for (const Case& c : cases) {
         ReleaseChart();
         context_ = render::ChartContextAlloc(0);
         Load(Table({{"a", c.code, {1, 2}}, {"b", c.code, {3, 4}}}));
-        H().chartType = 26;
+        H().chartType = render::ChartType::Mixed;
         PassCategoryCompute(C());
         ASSERT_EQ(H().errorCode, 0);
         B().stackedFlag = c.stacked;
-        int32_t kind = 26;
+        render::ChartType kind = render::ChartType::Mixed;
         PopUpdateMixed(B(), &kind, B().popAllocCount);
         EXPECT_EQ(kind, c.kind) << c.code << "/" << c.stacked;
         EXPECT_EQ(B().barMode, c.code != 23 ? kBarModeSingle : c.stacked ? kBarModeStacked : kBarModeSideBySide);
@@ -332,7 +337,7 @@ TEST(PopulationTable, AllocationFailuresLeaveNothingAllocated) {
         CategoryTypeBlockRec block{};
         int32_t error = 0;
         hostsvc::HeapSetAllocFailAfter(k);
-        PopTableRebuild(block, 3, 6, &error);
+        PopTableRebuild(block, 3, render::ChartType::Bars, &error);
         hostsvc::HeapSetAllocFailAfter(-1);
         if (k < 15) {
             EXPECT_EQ(error, kErrorNoMemory) << k;
@@ -351,7 +356,7 @@ TEST(PopulationTable, AllocationFailuresLeaveNothingAllocated) {
     }
     CategoryTypeBlockRec block{};
     int32_t error = 0;
-    PopTableRebuild(block, 2, 6, &error);
+    PopTableRebuild(block, 2, render::ChartType::Bars, &error);
     LegendEntryRec** entries = nullptr;
     ASSERT_EQ(LegendEntriesAlloc(&entries, 2), 0);
     entries[0]->line1 = PopCopyText("kept");

@@ -11,7 +11,7 @@ namespace {
 
 class PrepareTest : public CategoryChartTest {
 protected:
-    void Compute(int32_t kind) {
+    void Compute(render::ChartType kind) {
         H().chartType = kind;
         PassCategoryCompute(C());
         ASSERT_EQ(H().errorCode, 0);
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(PrepareTest, PercentScaleRunsFromZeroToHundredByTenAndIsRestored) {
     Load(Table({{"a", 23, {5, 1, 2}}, {"b", 23, {3, 4, 2}}}));
-    Compute(7);
+    Compute(render::ChartType::StackedBars);
     Prepare();
     const float lo = Scale().smin, hi = Scale().smax, inc = Scale().sinc, minor = Scale().sminor;
     B().scaleToPercent = 1;
@@ -49,7 +49,7 @@ TEST_F(PrepareTest, PercentScaleRunsFromZeroToHundredByTenAndIsRestored) {
 
 TEST_F(PrepareTest, PercentScaleMakesALogarithmicAxisLinear) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {3, 4}}}));
-    Compute(7);
+    Compute(render::ChartType::StackedBars);
     Scale().scaletype = 2;
     B().scaleToPercent = 1;
     B().percentState = render::kStateRecompute;
@@ -60,7 +60,7 @@ TEST_F(PrepareTest, PercentScaleMakesALogarithmicAxisLinear) {
 
 TEST_F(PrepareTest, PercentScaleWithoutStackedBarsOrAreasIsSwitchedOff) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {3, 4}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     B().scaleToPercent = 1;
     B().percentFlag2 = 1;
     B().percentState = render::kStateRecompute;
@@ -72,13 +72,13 @@ TEST_F(PrepareTest, PercentScaleWithoutStackedBarsOrAreasIsSwitchedOff) {
 
 TEST_F(PrepareTest, StackedFlagTurnsSideBySideBarsIntoStackedBarsAndBack) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {3, 4}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{6, 6}));
     B().stackedFlag = 1;
     B().blockState = render::kStateRecompute;
     Prepare();
     ASSERT_EQ(H().errorCode, 0);
-    EXPECT_EQ(H().chartType, 7);
+    EXPECT_EQ(H().chartType, render::ChartType::StackedBars);
     EXPECT_EQ(B().barMode, kBarModeStacked);
     EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{7, 7}));
     EXPECT_GE(Scale().smax, 8);  // the stacks 8 and 5
@@ -87,14 +87,14 @@ TEST_F(PrepareTest, StackedFlagTurnsSideBySideBarsIntoStackedBarsAndBack) {
     B().stackedFlag = 0;
     B().blockState = render::kStateRecompute;
     Prepare();
-    EXPECT_EQ(H().chartType, 6);
+    EXPECT_EQ(H().chartType, render::ChartType::Bars);
     EXPECT_EQ(B().barMode, kBarModeSideBySide);
     EXPECT_EQ(DtypesInOrder(), (std::vector<int32_t>{6, 6}));
 }
 
 TEST_F(PrepareTest, MixedSignsFoundWhenStackingInThePrepareGiveErrorTen) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {-3, 4}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     B().stackedFlag = 1;
     B().blockState = render::kStateRecompute;
     Prepare();
@@ -106,7 +106,7 @@ TEST_F(PrepareTest, HorizontalChartMovesPopulationsOffTheSecondAxis) {
     TableSpec t = Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}});
     t.series[1].axis = 17;
     Load(t);
-    Compute(6);
+    Compute(render::ChartType::Bars);
     render::HorizAxisRec& second = *C().horizAxis;
     second.qaxline = second.qlabels = second.qticks = 1;
     second.ttllen = 5;
@@ -124,7 +124,7 @@ TEST_F(PrepareTest, ASecondAxisShowingNothingGetsLabelsAndTicks) {
     TableSpec t = Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}});
     t.series[1].axis = 17;
     Load(t);
-    Compute(6);
+    Compute(render::ChartType::Bars);
     render::HorizAxisRec& second = *C().horizAxis;
     Prepare();
     EXPECT_EQ(second.qlabels, 1);
@@ -134,7 +134,7 @@ TEST_F(PrepareTest, ASecondAxisShowingNothingGetsLabelsAndTicks) {
 
 TEST_F(PrepareTest, KeptStyleGroupsKeepTheUsersStyles) {
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
-    Compute(6);
+    Compute(render::ChartType::Bars);
     Pop(0).bratpt->fillColor = 11;
     Pop(0).lnatpt->color = 12;
     B().bodyState1 = B().plotPartState4 = render::kStateRecompute;
@@ -160,21 +160,23 @@ TEST_F(PrepareTest, OriginLineOutsideTheAxisIsHidden) {
 }
 
 TEST_F(PrepareTest, LabelColumnStaysOnlyForBoxplotsAndIBeamsStandingUpright) {
+    using T = render::ChartType;
     struct Case {
-        int32_t kind, orientation, kept;
-    } cases[] = {{23, 0, 1}, {24, 0, 1}, {23, 1, 0}, {6, 0, 0}, {25, 0, 0}};
+        render::ChartType kind;
+        int32_t orientation, kept;
+    } cases[] = {{T::Boxplot, 0, 1}, {T::Type24, 0, 1}, {T::Boxplot, 1, 0}, {T::Bars, 0, 0}, {T::Type25, 0, 0}};
     for (const Case& c : cases) {
         render::CategoryTypeBlockRec block{};
         block.labelColumnFlag = 1;
         PopCheckLabelColumn(c.kind, c.orientation, block);
-        EXPECT_EQ(block.labelColumnFlag, c.kept) << c.kind << "/" << c.orientation;
-        EXPECT_EQ(block.bodyState4, c.kept ? 0 : 1) << c.kind;
+        EXPECT_EQ(block.labelColumnFlag, c.kept) << render::ChartTypeToInt(c.kind) << "/" << c.orientation;
+        EXPECT_EQ(block.bodyState4, c.kept ? 0 : 1) << render::ChartTypeToInt(c.kind);
     }
 }
 
 TEST_F(PrepareTest, ProjectionTurnsLinesIntoProjectedLinesWithAThinnerProjection) {
     Load(Table({{"a", 21, {1, 2, 3}}, {"b", 21, {3, 4, 5}}}));
-    Compute(0);
+    Compute(render::ChartType::Line);
     Prepare();
     Pop(1).lnatpt->weight = 3;
     B().projectionOn = 1;

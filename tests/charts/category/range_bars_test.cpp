@@ -9,7 +9,7 @@ namespace {
 
 class RangeBars : public GroupChartTest {
 protected:
-    void Compute() { GroupChartTest::Compute(9); }
+    void Compute() { GroupChartTest::Compute(render::ChartType::RangeBars); }
     struct Data {
         std::vector<float> positions, first, firstCopy, second, secondCopy;
         int32_t count = 0;

@@ -56,7 +56,7 @@ protected:
 TEST_F(RangeBuilders, RangeBarsRunFromTheLowToTheHighValueWithTwoLabels) {
     // High first in the second category: the same bar as low first.
     LoadGroups(11, {TwoLayers("r", {2, 7, kMissing}, {5, 3, 4})}, Categories(3));
-    Compute(9);
+    Compute(render::ChartType::RangeBars);
     ASSERT_EQ(H().errorCode, 0);
     B().valuesInBars1 = 1;
     DrawAgain();
@@ -80,7 +80,7 @@ TEST_F(RangeBuilders, MoreThanTenVisibleBarsKeepHandlesOnEveryFewOnly) {
         ReleaseChart();
         context_ = render::ChartContextAlloc(0);
         LoadGroups(11, {TwoLayers("r", std::vector<double>(n, 2), std::vector<double>(n, 5))}, Categories(n));
-        Draw(9);
+        Draw(render::ChartType::RangeBars);
         ASSERT_EQ(H().errorCode, 0);
         const std::string dump = DumpOf(*Pop(0).brsgpt);
         size_t count = 0;
@@ -93,7 +93,7 @@ TEST_F(RangeBuilders, MoreThanTenVisibleBarsKeepHandlesOnEveryFewOnly) {
 
 TEST_F(RangeBuilders, HorizontalRangeBarsAreTurned) {
     LoadGroups(11, {TwoLayers("r", {2}, {5})}, Categories(1));
-    Compute(9);
+    Compute(render::ChartType::RangeBars);
     H().orientation = 1;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -102,7 +102,7 @@ TEST_F(RangeBuilders, HorizontalRangeBarsAreTurned) {
 
 TEST_F(RangeBuilders, IBeamsAreThreePolylinesAtOrder21800) {
     LoadGroups(15, {{"g", {"lo", "hi", "mid"}, {{1, 2, kMissing}, {5, 6, 3}, {3, kMissing, 4}}}}, Categories(3));
-    Compute(24);
+    Compute(render::ChartType::Type24);
     ASSERT_EQ(H().errorCode, 0);
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);
@@ -124,7 +124,7 @@ TEST_F(RangeBuilders, IBeamsAreThreePolylinesAtOrder21800) {
 
 TEST_F(RangeBuilders, ASingleThirdValueIsAMarkerAndHorizontalIBeamsAreTurned) {
     LoadGroups(8, {{"g", {"lo", "hi", "mid"}, {{1, 2}, {5, 6}, {3, kMissing}}}}, Categories(2));
-    Compute(25);
+    Compute(render::ChartType::Type25);
     H().orientation = 1;
     DrawAgain();
     ASSERT_EQ(H().errorCode, 0);

@@ -82,7 +82,7 @@ protected:
         }
         return answer;
     }
-    int32_t Type() const { return chart->GetContext()->header->chartType; }
+    render::ChartType Type() const { return chart->GetContext()->header->chartType; }
     render::CategoryTypeBlockRec& Block() const { return chart->GetContext()->typeBlock->category; }
 
     scene::Chart* chart = nullptr;

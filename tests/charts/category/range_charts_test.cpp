@@ -33,7 +33,7 @@ protected:
 TEST_F(RangeCharts, SampleDataSetsBuildWithTheirFamilyAndSubtype) {
     LoadSample(6);
     Make<Type3Chart>();
-    EXPECT_EQ(Type(), 3);
+    EXPECT_EQ(Type(), render::ChartType::PairedLines);
     EXPECT_EQ(Family() * 10 + Subtype(), 12);
     LoadSample(7);
     Make<Type9Chart>();
@@ -59,13 +59,13 @@ TEST_F(RangeCharts, RangeBarsBecomePairedLinesRangeBarsAndBars) {
     LoadSample(7);
     Make<Type9Chart>();
     ASSERT_NE(Change(1, 2), nullptr);
-    EXPECT_EQ(Type(), 3);
+    EXPECT_EQ(Type(), render::ChartType::PairedLines);
     EXPECT_EQ(Subtype(), 2);
     ASSERT_NE(Change(1, 0), nullptr);
-    EXPECT_EQ(Type(), 9);
+    EXPECT_EQ(Type(), render::ChartType::RangeBars);
     EXPECT_EQ(Subtype(), 0);
     ASSERT_NE(Change(0, 1), nullptr);
-    EXPECT_EQ(Type(), 6);
+    EXPECT_EQ(Type(), render::ChartType::Bars);
     EXPECT_EQ(Subtype(), 1);
     EXPECT_EQ(chart->CountSeries(), 2);
     EXPECT_EQ(runner.Asked(), (std::vector<int32_t>{scene::kType3VariablesDialog, scene::kType9VariablesDialog}));
@@ -76,7 +76,7 @@ TEST_F(RangeCharts, ACancelledConversionBringsTheOldSelectionBack) {
     Make<Type9Chart>();
     runner.Script(scene::kType3VariablesDialog, 0);
     EXPECT_EQ(Change(1, 2), nullptr);
-    EXPECT_EQ(Type(), 9);
+    EXPECT_EQ(Type(), render::ChartType::RangeBars);
     ASSERT_NE(Change(0, 1), nullptr);
     EXPECT_EQ(chart->CountSeries(), 4);  // both groups, not the first alone
 }
@@ -84,21 +84,22 @@ TEST_F(RangeCharts, ACancelledConversionBringsTheOldSelectionBack) {
 TEST_F(RangeCharts, BarsBecomeRangeBarsPairedLinesAndIBeams) {
     struct Case {
         int16_t subtype;
-        int32_t type, wantSubtype, dialog;
-    } cases[] = {{0, 9, 0, scene::kType9VariablesDialog},
-                 {2, 3, 2, scene::kType3VariablesDialog},
-                 {3, 25, 3, scene::kType25VariablesDialog}};
+        render::ChartType type;
+        int32_t wantSubtype, dialog;
+    } cases[] = {{0, render::ChartType::RangeBars, 0, scene::kType9VariablesDialog},
+                 {2, render::ChartType::PairedLines, 2, scene::kType3VariablesDialog},
+                 {3, render::ChartType::Type25, 3, scene::kType25VariablesDialog}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subtype);
         LoadSample(1);
-        Make<CategoryChart>(int16_t{6});
+        Make<CategoryChart>(render::ChartType::Bars);
         runner = scene::ScriptedDialogRunner();
         AnswerOk({c.dialog});
         ASSERT_NE(Change(1, c.subtype), nullptr);
         EXPECT_EQ(Type(), c.type);
         EXPECT_EQ(Subtype(), c.wantSubtype);
         EXPECT_EQ(runner.Asked(), std::vector<int32_t>{c.dialog});
-        if (c.type == 9) {
+        if (c.type == render::ChartType::RangeBars) {
             scene::DataItemListList layers;
             scene::DataItemList rest;
             chart->SplitLayerGroups(layers, rest);
@@ -128,11 +129,12 @@ TEST_F(RangeCharts, PairedLinesFromOneSeriesAskForTheMissingVariable) {
 TEST_F(RangeCharts, APieBecomesCategoryAndRangeCharts) {
     struct Case {
         int16_t family, subtype;
-        int32_t type, dialog;  // dialog 0: none asked
-    } cases[] = {{0, 0, 6, 0},
-                 {0, 2, 7, scene::kCategoryVariablesDialog},
-                 {1, 2, 3, scene::kType3VariablesDialog},
-                 {1, 3, 25, scene::kType25VariablesDialog}};
+        render::ChartType type;
+        int32_t dialog;  // dialog 0: none asked
+    } cases[] = {{0, 0, render::ChartType::Bars, 0},
+                 {0, 2, render::ChartType::StackedBars, scene::kCategoryVariablesDialog},
+                 {1, 2, render::ChartType::PairedLines, scene::kType3VariablesDialog},
+                 {1, 3, render::ChartType::Type25, scene::kType25VariablesDialog}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         LoadSample(1);
@@ -159,7 +161,7 @@ TEST_F(RangeCharts, ACancelledPieConversionKeepsThePiesSelection) {
     const int32_t series = chart->CountSeries();
     runner.Script(scene::kType25VariablesDialog, 0);
     EXPECT_EQ(Change(1, 3), nullptr);
-    EXPECT_EQ(Type(), 12);
+    EXPECT_EQ(Type(), render::ChartType::Pie);
     EXPECT_EQ(chart->CountSeries(), series);
     scene::DataItemListList layers;
     scene::DataItemList rest;
@@ -394,7 +396,8 @@ TEST_F(RangeCharts, ConfirmingTheSameVariablesDoesNotRebuild) {
 TEST_F(RangeCharts, TheFamilyRegistersAClassForEachOfItsTypes) {
     RegisterRangeChartClasses();
     LoadSample(7);
-    for (int32_t type : {3, 9, 23, 24, 25}) {
+    using T = render::ChartType;
+    for (render::ChartType type : {T::PairedLines, T::RangeBars, T::Boxplot, T::Type24, T::Type25}) {
         SCOPED_TRACE(type);
         scene::Chart* made = scene::MakeChartOfType(type, kRangeWindow, "table");
         ASSERT_NE(made, nullptr);

@@ -12,8 +12,14 @@ class SampleCharts : public GroupChartTest {};
 
 TEST_F(SampleCharts, TheRangeAndAreaDataSetsCompute) {
     struct Case {
-        int32_t dataSet, kind, populations;
-    } cases[] = {{5, 1, 3}, {6, 3, 2}, {7, 9, 2}, {8, 24, 2}, {9, 25, 1}};
+        int32_t dataSet;
+        render::ChartType kind;
+        int32_t populations;
+    } cases[] = {{5, render::ChartType::Area, 3},
+                 {6, render::ChartType::PairedLines, 2},
+                 {7, render::ChartType::RangeBars, 2},
+                 {8, render::ChartType::Type24, 2},
+                 {9, render::ChartType::Type25, 1}};
     const std::vector<support::DataSet> sets = support::SampleDataSets();
     for (const Case& c : cases) {
         SCOPED_TRACE(support::SampleDataSetTitles()[c.dataSet - 1]);

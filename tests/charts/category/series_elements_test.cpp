@@ -36,7 +36,7 @@ TEST(StyleCycles, BlackAndWhiteCycleSkipsPatternOneAndClampsTheWeight) {
 using SeriesElements = ChartClassTest;
 
 TEST_F(SeriesElements, ALineTurnedIntoBarsKeepsColourStyleAndWeight) {
-    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), 26);
+    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), render::ChartType::Mixed);
     auto* bars = static_cast<BarSeriesElement*>(Plot().SeriesAt(0));
     auto* line = static_cast<LineSeriesElement*>(Plot().SeriesAt(1));
     line->GetLineGroup()->SetColor(5);
@@ -54,7 +54,7 @@ TEST_F(SeriesElements, ALineTurnedIntoBarsKeepsColourStyleAndWeight) {
 }
 
 TEST_F(SeriesElements, InterpolationZeroSwitchesTheMarkersOn) {
-    BuildChart(Series(kLine, 1, 4), 0);
+    BuildChart(Series(kLine, 1, 4), render::ChartType::Line);
     auto* line = static_cast<LineSeriesElement*>(Plot().SeriesAt(0));
     line->SetMarkersShown(0);
     ASSERT_EQ(line->GetMarkersShown(), 0);
@@ -67,7 +67,7 @@ TEST_F(SeriesElements, InterpolationZeroSwitchesTheMarkersOn) {
 }
 
 TEST_F(SeriesElements, AShorterStyleListRestylesOnlyTheFirstSeries) {
-    BuildChart(Series(kBar, 3, 4), 6);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::Bars);
     const int16_t second = Plot().SeriesAt(1)->GetColor();
     model::SeriesStyleList list;
     auto* r = new model::SeriesStyleRec;
@@ -83,7 +83,7 @@ TEST_F(SeriesElements, AShorterStyleListRestylesOnlyTheFirstSeries) {
 }
 
 TEST_F(SeriesElements, ARecordOfAnUnknownKindChangesNothing) {
-    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), 26);
+    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), render::ChartType::Mixed);
     for (int16_t kind : {-1, 6, 9999}) {
         SeriesStyleRec r;
         r.kind = kind;
@@ -101,7 +101,7 @@ TEST_F(SeriesElements, ARecordOfAnUnknownKindChangesNothing) {
 }
 
 TEST_F(SeriesElements, TheCyclesRestyleTheSeriesInOrder) {
-    BuildChart(Series(kBar, 3, 4), 6);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::Bars);
     chart->CycleColors();
     auto bars = [this](int32_t i) { return static_cast<BarSeriesElement*>(Plot().SeriesAt(i))->GetBarGroup(); };
     EXPECT_EQ(bars(0)->GetColor(), 2);
@@ -114,7 +114,7 @@ TEST_F(SeriesElements, TheCyclesRestyleTheSeriesInOrder) {
 }
 
 TEST_F(SeriesElements, ADisplayOrderCellOutsideTheTableGetsNoSeries) {
-    BuildChart(Series(kBar, 3, 4), 6);
+    BuildChart(Series(kBar, 3, 4), render::ChartType::Bars);
     *Block().popTable[1].dispt = 9999;
     *Block().popTable[2].dispt = -1;
     CategoryPlot plot(chart);
@@ -124,7 +124,7 @@ TEST_F(SeriesElements, ADisplayOrderCellOutsideTheTableGetsNoSeries) {
 }
 
 TEST_F(SeriesElements, BarEffectAndDepth) {
-    BuildChart(Series(kBar, 2, 4), 6);
+    BuildChart(Series(kBar, 2, 4), render::ChartType::Bars);
     EXPECT_EQ(chart->SetBarEffect(1), 1);
     EXPECT_EQ(Block().barEffect, 3);
     EXPECT_EQ(chart->GetBarEffect(), 1);
@@ -137,7 +137,7 @@ TEST_F(SeriesElements, BarEffectAndDepth) {
 }
 
 TEST_F(SeriesElements, BarAttributesOfAChartWithoutBarsAnswerMinusOne) {
-    BuildChart(Series(kLine, 2, 4), 0);
+    BuildChart(Series(kLine, 2, 4), render::ChartType::Line);
     EXPECT_EQ(chart->GetBarEffect(), -1);
     EXPECT_EQ(chart->GetBarLabelStyle(), -1);
 }
@@ -149,7 +149,7 @@ TEST_F(SeriesElements, ValueLabelsOnlyAsManyAsTheEngineDraws) {
     } cases[] = {{1, 2499, 1}, {1, 2500, 0}, {50, 50, 0}, {3, 833, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.categories);
-        BuildChart(Series(kBar, c.series, c.categories), 6);
+        BuildChart(Series(kBar, c.series, c.categories), render::ChartType::Bars);
         ShownMessages().clear();
         EXPECT_EQ(chart->SetBarLabelStyle(2), c.answer);
         EXPECT_EQ(chart->GetBarLabelStyle(), c.answer ? 2 : 0);

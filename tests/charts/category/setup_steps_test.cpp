@@ -10,6 +10,7 @@
 #include "charts/category/data_ranges.h"
 #include "charts/category/pass_driver.h"
 #include "model/data_matrix.h"
+#include "render/chart_type.h"
 
 namespace charts::category::testing {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(SetUpStepsTest, LayerPopulationsTakeTheirDisplayTypeInLayerOrder) {
     Load(Table({{"a", 23, {1}}, {"b", 23, {1}}, {"c", 23, {1}}, {"d", 23, {1}}}));
     GroupLayers();
     int32_t error = 0;
-    PopTableRebuild(B(), 2, 9, &error);
+    PopTableRebuild(B(), 2, render::ChartType::RangeBars, &error);
     Pop(0).org_id = 2;
     Pop(0).org_id2 = 3;
     Pop(1).org_id = 0;
@@ -88,7 +89,7 @@ TEST_F(SetUpStepsTest, ScaleTitleFromTheOnlySeriesKeepsAGivenTitle) {
 
 TEST_F(SetUpStepsTest, TextsTheUserGaveAreNotRebuilt) {
     Load(Table({{"a", 23, {1, 2}}, {"b", 23, {3, 4}}}));
-    H().chartType = 6;
+    H().chartType = render::ChartType::Bars;
     PassCategoryCompute(C());
     ASSERT_EQ(H().errorCode, 0);
     render::CategoryAxisRec& axis = *C().categoryAxis;

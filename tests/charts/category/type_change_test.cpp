@@ -28,8 +28,12 @@ protected:
 TEST_F(TypeChange, SampleDataSetsBuildAsTheirTypes) {
     struct Case {
         int32_t dataSet;
-        int16_t type, wantType, wantSubtype;
-    } cases[] = {{1, 6, 6, 1}, {10, 7, 7, 2}, {2, 0, 0, 5}, {5, 1, 1, 8}};
+        render::ChartType type, wantType;
+        int16_t wantSubtype;
+    } cases[] = {{1, render::ChartType::Bars, render::ChartType::Bars, 1},
+                 {10, render::ChartType::StackedBars, render::ChartType::StackedBars, 2},
+                 {2, render::ChartType::Line, render::ChartType::Line, 5},
+                 {5, render::ChartType::Area, render::ChartType::Area, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataSet);
         BuildSample(c.dataSet, c.type);
@@ -39,23 +43,28 @@ TEST_F(TypeChange, SampleDataSetsBuildAsTheirTypes) {
 }
 
 TEST_F(TypeChange, TheDataCheckRefusesStackedMixedSignsAndNegativeAreas) {
-    BuildSample(2, 0);  // Inland is -0.7 in July
+    BuildSample(2, render::ChartType::Line);  // Inland is -0.7 in July
     EXPECT_EQ(chart->ChangeType(0, 2), nullptr);
     EXPECT_EQ(ShownMessages(), std::vector<int32_t>{7145});
     ShownMessages().clear();
     EXPECT_EQ(chart->ChangeType(0, 8), nullptr);
     EXPECT_EQ(ShownMessages(), std::vector<int32_t>{7146});
     EXPECT_EQ(chart->ChangeType(0, 1), chart);
-    EXPECT_EQ(Type(), 6);
+    EXPECT_EQ(Type(), render::ChartType::Bars);
     EXPECT_EQ(chart->GetSubtype(), 1);
 }
 
 TEST_F(TypeChange, AChainOfSubtypesWithoutADialog) {
-    BuildSample(1, 6);
+    BuildSample(1, render::ChartType::Bars);
     const int32_t series = SeriesShown();
     struct Step {
-        int16_t subtype, type, wantSubtype;
-    } steps[] = {{2, 7, 2}, {5, 0, 5}, {6, 0, 6}, {1, 6, 1}};
+        int16_t subtype;
+        render::ChartType type;
+        int16_t wantSubtype;
+    } steps[] = {{2, render::ChartType::StackedBars, 2},
+                 {5, render::ChartType::Line, 5},
+                 {6, render::ChartType::Line, 6},
+                 {1, render::ChartType::Bars, 1}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.subtype);
         EXPECT_EQ(chart->ChangeType(0, s.subtype), chart);
@@ -67,10 +76,10 @@ TEST_F(TypeChange, AChainOfSubtypesWithoutADialog) {
 }
 
 TEST_F(TypeChange, ToOneSeriesAsksAndKeepsTheFirstAndBetweenSingleSubtypesNothingAsks) {
-    BuildSample(1, 6);
+    BuildSample(1, render::ChartType::Bars);
     EXPECT_EQ(chart->ChangeType(0, 4), chart);
     EXPECT_EQ(runner.Asked(), std::vector<int32_t>{scene::kCategoryVariablesDialog});
-    EXPECT_EQ(Type(), 0);
+    EXPECT_EQ(Type(), render::ChartType::Line);
     EXPECT_EQ(chart->GetSubtype(), 4);
     EXPECT_EQ(SeriesShown(), 1);
     EXPECT_EQ(chart->GetLegend()->IsShown(), 0);  // one series needs no legend
@@ -84,14 +93,14 @@ TEST_F(TypeChange, ToOneSeriesAsksAndKeepsTheFirstAndBetweenSingleSubtypesNothin
 }
 
 TEST_F(TypeChange, StackedBarsOfOneBarSeriesAreSimpleBars) {
-    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), 26);
+    BuildChart(Table({{"bars", kBar, {1, 2, 3}}, {"line", kLine, {2, 3, 4}}}), render::ChartType::Mixed);
     EXPECT_EQ(chart->ChangeType(0, 0), chart);
     EXPECT_EQ(chart->GetSubtype(), kSubtypeOneBar);
     EXPECT_EQ(Plot().IsStacked(), 0);
 }
 
 TEST_F(TypeChange, TransposeSwapsSeriesAndCategories) {
-    BuildSample(1, 6);
+    BuildSample(1, render::ChartType::Bars);
     EXPECT_EQ(chart->Transpose(), 1);
     EXPECT_EQ(SeriesShown(), 4);
 }
@@ -99,7 +108,7 @@ TEST_F(TypeChange, TransposeSwapsSeriesAndCategories) {
 TEST_F(TypeChange, TransposeRefusesMoreThan400Categories) {
     for (int32_t categories : {401, 400}) {
         SCOPED_TRACE(categories);
-        BuildChart(Series(kBar, 2, categories), 6);
+        BuildChart(Series(kBar, 2, categories), render::ChartType::Bars);
         ShownMessages().clear();
         EXPECT_EQ(chart->Transpose(), 1);
         if (categories == 401) {
@@ -113,14 +122,14 @@ TEST_F(TypeChange, TransposeRefusesMoreThan400Categories) {
 }
 
 TEST_F(TypeChange, WithoutATargetTheConversionsAnswerNull) {
-    BuildSample(1, 6);
+    BuildSample(1, render::ChartType::Bars);
     EXPECT_EQ(chart->ChangeType(3, 0), nullptr);
     EXPECT_EQ(chart->ChangeType(0, 3), nullptr);
     EXPECT_EQ(chart->ChangeType(1, 0), nullptr);
     EXPECT_EQ(chart->ChangeType(1, 2), nullptr);
     EXPECT_EQ(chart->ChangeType(1, 3), nullptr);
     EXPECT_EQ(chart->ChangeType(7, 0), nullptr);
-    EXPECT_EQ(Type(), 6);
+    EXPECT_EQ(Type(), render::ChartType::Bars);
 }
 
 // A chart that records what it imports.
@@ -148,7 +157,7 @@ TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
     t.pieRespecify = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
     t.pieCheckData = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
     SetConversionTargets(t);
-    BuildSample(1, 6);
+    BuildSample(1, render::ChartType::Bars);
     FakeTarget::imported = false;
     FakeTarget::accept = 0;
     EXPECT_EQ(chart->ChangeType(3, 0), nullptr);
@@ -177,7 +186,7 @@ TEST_F(TypeChange, TheConversionsCarryWhatTheirTransferMaskAllows) {
     } cases[] = {{3, 0, model::AttrCategoryClass::Pie}, {0, 3, model::AttrCategoryClass::Bar3d}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
-        BuildSample(1, 6);
+        BuildSample(1, render::ChartType::Bars);
         model::AttrSet source, expected;
         chart->ExportAttributes(source);
         model::AttrCategoryConvert(model::AttrCategoryClass::Category, c.target, source, expected);

@@ -3,6 +3,7 @@
 // and the type changes.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -500,7 +501,8 @@ TEST_F(PieClassTest, CheckSelectionSkipsMissingAndZeroValues) {
 // ---- type changes over fake category charts
 
 struct ConversionLog {
-    int16_t type = -1, variant = -1;
+    std::optional<render::ChartType> type;
+    int16_t variant = -1;
     bool refuse = false;
 };
 ConversionLog& Log() {
@@ -508,10 +510,10 @@ ConversionLog& Log() {
     return log;
 }
 
-scene::Chart* FakeCategoryChart(PieChart& pie, int16_t type, int16_t variant) {
+scene::Chart* FakeCategoryChart(PieChart& pie, render::ChartType type, int16_t variant) {
     Log().type = type;
     Log().variant = variant;
-    return Log().refuse ? nullptr : scene::MakeBaseChart(type, pie.GetSegment(), pie.GetName());
+    return Log().refuse ? nullptr : scene::MakeBaseChart(static_cast<int16_t>(render::ChartTypeToInt(type)), pie.GetSegment(), pie.GetName());
 }
 scene::Chart* FakeRangeChart(PieChart& pie, int16_t variant) {
     Log().variant = variant;
@@ -532,13 +534,15 @@ public:
 };
 
 TEST_F(PieConversion, TheVariantGivesTheCategoryChartType) {
-    const int16_t expected[] = {6, 6, 7, 6, 0, 0, 0, 1, 1, 26, 6};
+    using T = render::ChartType;
+    const render::ChartType expected[] = {T::Bars, T::Bars, T::StackedBars, T::Bars, T::Line, T::Line,
+                                          T::Line, T::Area,  T::Area,        T::Mixed, T::Bars};
     for (int16_t v = 0; v <= 10; ++v) EXPECT_EQ(PieConvertTypeMap(v), expected[v]) << v;
     Load(kBudget, kBudgetNames);
     Pie();
     scene::Chart* bar = pie_->ChangeType(0, 3);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(Log().type, 6);
+    EXPECT_EQ(Log().type, render::ChartType::Bars);
     EXPECT_EQ(Log().variant, 3);
     delete bar;
 }

@@ -97,7 +97,7 @@ public:
     }
     // Pass 5 as the chart class runs it: type 12 and colour word 16.
     void Compute() {
-        H().chartType = kPieChartType;
+        H().chartType = render::ChartType::Pie;
         C().options->optionsTag = kPieColourMode;
         Pass(render::kPassCompute);
     }

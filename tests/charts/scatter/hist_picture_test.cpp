@@ -19,6 +19,7 @@
 #include "platform/graphics/view_queries.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
+#include "render/chart_type.h"
 #include "render/style_apply.h"
 #include "support/picture_compare.h"
 #include "util/memory.h"
@@ -66,7 +67,7 @@ protected:
         ASSERT_TRUE(gfx::BindImageDriver(kPictureDriver, out, width, height));
         render::ChartContextRec* c = render::ChartContextAlloc(0);
         ASSERT_NE(c, nullptr);
-        c->header->chartType = kHistogramType;
+        c->header->chartType = render::ChartType::Histogram;
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c->options->colorTable);
         render::FontTableFindOrAddDefault(&c->options->fontTable);
         // Texts keep their share of a 1000 x 600 picture in the largest such picture that fits.
@@ -223,7 +224,7 @@ TEST_F(HistPicture, TheFromFileFlagIsReadByOneComputePass) {
     LoadValues({1, 2, 3, 4}, false);
     render::ChartContextRec* c = render::ChartContextAlloc(0);
     ASSERT_NE(c, nullptr);
-    c->header->chartType = kHistogramType;
+    c->header->chartType = render::ChartType::Histogram;
     c->fromFile = 1;
     for (int32_t expected : {render::kStateToDraw, render::kStateRecompute}) {
         SCOPED_TRACE(expected);

@@ -11,6 +11,7 @@
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "render/chart_errors.h"
+#include "render/chart_type.h"
 #include "scene/scatter_dialog_requests.h"
 
 namespace charts::scatter::testing {
@@ -20,7 +21,7 @@ namespace {
 class FakeScatter3d : public scene::Chart {
 public:
     FakeScatter3d(render::ChartContextRec* context, int32_t window, const char* name)
-        : Chart(kScatter3dType, window, context, name) {
+        : Chart(render::ChartType::Scatter3d, window, context, name) {
         SetFamily(2, 3);
     }
     void ImportAttributes(model::AttrSet& set) override {

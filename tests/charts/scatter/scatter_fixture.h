@@ -17,6 +17,7 @@
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "render/chart_type.h"
 #include "render/horiz_axis_draw.h"
 #include "render/plot_layout.h"
 #include "render/scale_axis_draw.h"
@@ -34,7 +35,7 @@ protected:
         render::testing::GraphicsTest::SetUp();
         hostsvc::SetSettingsFolder(files.Path());
         files.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");
-        header.chartType = 14;
+        header.chartType = render::ChartType::Scatterplot;
         options.optionsTag = 16;
         layout.plotX0 = layout.plotY0 = 1000;
         layout.plotX1 = layout.plotY1 = 9000;

@@ -11,6 +11,7 @@
 #include "platform/graphics/png_reader.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
+#include "render/chart_type.h"
 #include "render/style_apply.h"
 #include "support/sample_host_data.h"
 #include "support/picture_compare.h"
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(gfx::BindImageDriver(kPictureDriver, out, kWidth, kHeight));
         render::ChartContextRec* c = render::ChartContextAlloc(0);
         ASSERT_NE(c, nullptr);
-        c->header->chartType = 14;
+        c->header->chartType = render::ChartType::Scatterplot;
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c->options->colorTable);
         render::FontTableFindOrAddDefault(&c->options->fontTable);
         c->options->textSizeFactor = 1;

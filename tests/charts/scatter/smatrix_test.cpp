@@ -14,6 +14,7 @@
 #include "platform/graphics/geometry.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
+#include "render/chart_type.h"
 #include "render/style_apply.h"
 #include "support/picture_compare.h"
 #include "scatter_fixture.h"
@@ -82,7 +83,7 @@ protected:
         context = render::ChartContextAlloc(0);
         ASSERT_NE(context, nullptr);
         render::ChartContextRec& c = *context;
-        c.header->chartType = kScatterMatrixType;
+        c.header->chartType = render::ChartType::ScatterMatrix;
         std::copy(render::kDefaultColorTable, render::kDefaultColorTable + 16, c.options->colorTable);
         render::FontTableFindOrAddDefault(&c.options->fontTable);
         c.options->textSizeFactor = 1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "bar3d_fixture.h"
 #include "charts/category/category_chart.h"
@@ -14,6 +15,7 @@
 #include "charts/threed/bar3d_parts.h"
 #include "model/attr_set.h"
 #include "platform/graphics/attributes.h"
+#include "render/chart_type.h"
 #include "render/plot_layout.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/plot_dialog_requests.h"
@@ -73,9 +75,10 @@ TEST_F(Bar3dChartTest, BuildAndDrawPutTheBarsIntoTheTurningBlock) {
     EXPECT_EQ(bars->GetSubfamily(), 3);
 }
 
-// The box is shown smaller than its turning sphere would allow and raised in the field, so that
-// the floor's labels and titles stay inside the plot's window below it.
-TEST_F(Bar3dChartTest, TheCameraLeavesABandBelowTheBox) {
+// The camera's field is square, raised above the box so that the floor's labels and titles
+// stand below it, and fitted to what the view shows: a small chart of two by two cells with
+// short labels fills its window with a field no larger than the box's turning sphere.
+TEST_F(Bar3dChartTest, TheCameraFitsTheBoxAndItsFloorTexts) {
     Make({{1, 2}, {3, 4}});
     const std::string face = gfx::FullPathOf(bars->Block().frontBack.keys[0]);
     const std::string block = face.substr(0, face.find("Block3d") + 7);
@@ -83,11 +86,11 @@ TEST_F(Bar3dChartTest, TheCameraLeavesABandBelowTheBox) {
     gfx::CameraSpec camera;
     ASSERT_TRUE(gfx::ShowCamera(&camera));
     const Box3d b = BoxOf(*C().layout);
-    const double field = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
-    EXPECT_NEAR(camera.width, field, 1e-2);
-    EXPECT_NEAR(camera.height, field, 1e-2);
-    EXPECT_NEAR(camera.target.y, b.cy() - render::kBar3dBoxLift * field, 1e-2);
-    EXPECT_NEAR(camera.target.x, b.cx(), 1e-3);
+    const double sphere = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
+    EXPECT_NEAR(camera.width, camera.height, 1e-3);
+    EXPECT_LT(camera.width, sphere);
+    EXPECT_GT(camera.width, 0.5 * sphere);
+    EXPECT_LT(camera.target.y, b.cy());
 }
 
 TEST_F(Bar3dChartTest, WhileTurningTheBarsAreEdgesAndTheAxesHideAtRestAllComesBack) {
@@ -155,19 +158,20 @@ TEST_F(Bar3dChartTest, ConversionsGoThroughTheirHooks) {
     EXPECT_EQ(bars->ChangeType(0, 3), bars);
     EXPECT_EQ(bars->ChangeType(1, 0), nullptr);
     EXPECT_EQ(bars->ChangeType(0, 9), nullptr);  // no category classes: no chart
-    static int16_t kind = -1, subtype = -1;
+    static render::ChartType kind = render::ChartType::Type2;
+    static int16_t subtype = -1;
     Bar3dConversionHooks hooks;
-    hooks.toCategory = [](Bar3dChart& from, int16_t k, int16_t s) -> scene::Chart* {
+    hooks.toCategory = [](Bar3dChart& from, render::ChartType k, int16_t s) -> scene::Chart* {
         kind = k, subtype = s;
         return &from;
     };
     SetBar3dConversionHooks(hooks);
     bars->ChangeType(0, 9);
-    EXPECT_EQ(kind, 26);
+    EXPECT_EQ(kind, render::ChartType::Mixed);
     bars->ChangeType(0, 6);
-    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(kind, render::ChartType::Line);
     EXPECT_EQ(subtype, 6);
-    EXPECT_EQ(Bar3dKindOfSubtype(3), 6);
+    EXPECT_EQ(Bar3dKindOfSubtype(3), render::ChartType::Bars);
 }
 
 TEST_F(Bar3dChartTest, TranspositionNeedsTwoSeriesAndACategory) {
@@ -394,22 +398,23 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoCategoryChartsAndBack) {
     InstallBar3dConversions();
     const struct {
         int16_t subtype;
-        int32_t type;
-    } cases[] = {{1, 6}, {2, 7}, {9, -1}, {6, 0}};  // the mixed kind settles on its series' types
+        std::optional<render::ChartType> type;  // none: the mixed kind settles on its series' types
+    } cases[] = {{1, render::ChartType::Bars}, {2, render::ChartType::StackedBars}, {9, std::nullopt},
+                 {6, render::ChartType::Line}};
     for (const auto& c : cases) {
         scene::Chart* made = bars->ChangeType(0, c.subtype);
         ASSERT_NE(made, nullptr) << c.subtype;
         EXPECT_NE(made, bars);
         EXPECT_NE(dynamic_cast<charts::category::CategoryChart*>(made), nullptr);
-        if (c.type >= 0) {
-            EXPECT_EQ(made->GetContext()->header->chartType, c.type) << c.subtype;
+        if (c.type) {
+            EXPECT_EQ(made->GetContext()->header->chartType, *c.type) << c.subtype;
         }
         EXPECT_EQ(made->GetContext()->dataMatrix, C().dataMatrix);
         // Back into the 3-D bars through the category chart's own conversion.
         scene::Chart* back = made->ChangeType(0, 3);
         ASSERT_NE(back, nullptr) << c.subtype;
         EXPECT_NE(dynamic_cast<Bar3dChart*>(back), nullptr);
-        EXPECT_EQ(back->GetContext()->header->chartType, kBar3dChartType);
+        EXPECT_EQ(back->GetContext()->header->chartType, render::ChartType::Bars3d);
         delete back;
         delete made;
     }

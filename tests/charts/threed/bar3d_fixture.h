@@ -78,7 +78,7 @@ protected:
         if (!chart) chart = render::ChartContextAlloc(0);
         ASSERT_NE(chart, nullptr);
         render::ChartContextClear(*chart);
-        chart->header->chartType = kBar3dChartType;
+        chart->header->chartType = render::ChartType::Bars3d;
         chart->options->textSizeFactor = 0.5f;
     }
     // Compute, then draw into the window's chart segment.

@@ -14,7 +14,7 @@ void BoxSceneStart() {
     render::SetWindowHooks(hooks);
     render::ChartContextRec& c = BoxContext();
     render::ChartContextClear(c);
-    c.header->chartType = 27;
+    c.header->chartType = render::ChartType::Scatter3d;
     c.options->textSizeFactor = 0.5f;
     BoxLayOut(16666.667f, 10000);
     RotationOfAngles(15, 135, 0, c.options->viewMatrix);

@@ -4,6 +4,7 @@
 
 #include "charts/threed/plot3d_view.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "render/chart_type.h"
 #include "render/window_hooks.h"
 #include "scene/chart_classes.h"
 #include "scene/leaf_element.h"
@@ -27,7 +28,7 @@ TEST_F(ChartClass, TriplesMakeOneGroupEachAndAControlVariableAddsTheWholePopulat
 TEST_F(ChartClass, TheChartClassTableMakesTypeTwentySeven) {
     Load(Triples(1, 4));
     RegisterScatter3dChartClass();
-    scene::Chart* made = scene::MakeChartOfType(kScatter3dType, render::testing::kChartWindow, "table");
+    scene::Chart* made = scene::MakeChartOfType(render::ChartType::Scatter3d, render::testing::kChartWindow, "table");
     scene::ClearChartClasses();
     ASSERT_NE(made, nullptr);
     EXPECT_NE(dynamic_cast<Scatter3dChart*>(made), nullptr);

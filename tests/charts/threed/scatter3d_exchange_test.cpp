@@ -4,6 +4,7 @@
 #include "scatter3d_chart_fixture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/attr_keywords.h"
 #include "model/attr_set.h"
@@ -21,7 +22,7 @@ using scene::DialogRequest;
 // What the conversion target saw: its type, its variables dialog, the type change it was asked
 // for, the set it imported and whether it is gone.
 struct TargetLog {
-    int32_t type = 0;
+    std::optional<render::ChartType> type;  // none: nothing made
     int32_t matrix = 0;
     int32_t variablesAsked = 0;
     int16_t changeAsked[2] = {-1, -1};
@@ -57,7 +58,7 @@ public:
     }
 };
 
-scene::Chart* MakeFake(int32_t type, int32_t window, const char* name, int32_t matrix) {
+scene::Chart* MakeFake(render::ChartType type, int32_t window, const char* name, int32_t matrix) {
     g_log.type = type;
     g_log.matrix = matrix;
     return scene::MakeChart<FakeTarget>(window, name);
@@ -336,7 +337,7 @@ TEST_F(Scatter3dExchange, TypeChangesMakeTheTargetAndHandItTheAttributes) {
 
     scene::Chart* matrix = chart->ChangeType(2, 2);
     ASSERT_NE(matrix, nullptr);
-    EXPECT_EQ(g_log.type, 22);
+    EXPECT_EQ(g_log.type, render::ChartType::ScatterMatrix);
     EXPECT_EQ(g_log.matrix, chart->GetMatrixHandle());
     EXPECT_EQ(g_log.variablesAsked, 1);
     EXPECT_EQ(g_log.imports, 1);
@@ -355,7 +356,7 @@ TEST_F(Scatter3dExchange, TypeChangesMakeTheTargetAndHandItTheAttributes) {
     g_variablesAnswer = 1;
     scene::Chart* histogram = chart->ChangeType(4, 1);
     ASSERT_NE(histogram, nullptr);
-    EXPECT_EQ(g_log.type, 11);
+    EXPECT_EQ(g_log.type, render::ChartType::Histogram);
     EXPECT_EQ(g_log.changeAsked[0], 4);
     EXPECT_EQ(g_log.changeAsked[1], 1);
     EXPECT_EQ(g_log.imports, 1);
@@ -364,7 +365,7 @@ TEST_F(Scatter3dExchange, TypeChangesMakeTheTargetAndHandItTheAttributes) {
     g_log = TargetLog{};
     scene::Chart* scatter = chart->ChangeType(2, 0);
     ASSERT_NE(scatter, nullptr);
-    EXPECT_EQ(g_log.type, 14);
+    EXPECT_EQ(g_log.type, render::ChartType::Scatterplot);
     EXPECT_EQ(g_log.variablesAsked, 0);  // the scatterplot keeps the variables
     EXPECT_EQ(g_log.changeAsked[0], -1);
     EXPECT_EQ(g_log.imports, 1);
@@ -379,7 +380,7 @@ TEST_F(Scatter3dExchange, TypeChangesMakeTheTargetAndHandItTheAttributes) {
 
     g_log = TargetLog{};
     EXPECT_EQ(chart->ChangeType(3, 0), nullptr);
-    EXPECT_EQ(g_log.type, 0);  // nothing made
+    EXPECT_FALSE(g_log.type.has_value());  // nothing made
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         });
         context = render::ChartContextAlloc(0);
         ASSERT_NE(context, nullptr);
-        context->header->chartType = kScatter3dType;
+        context->header->chartType = render::ChartType::Scatter3d;
         gfx::OpenSegment("/chart");
     }
     void TearDown() override {

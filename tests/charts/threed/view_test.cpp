@@ -13,6 +13,7 @@
 #include "platform/graphics/matrix4.h"
 #include "platform/graphics/searches.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "render/chart_type.h"
 #include "render/component_steps.h"
 #include "scene/chart_window_hooks.h"
 #include "support/scratch_folder.h"
@@ -76,7 +77,7 @@ TEST_F(View, CameraOfAFlatBoxStandsAtZeroWithTheDiagonalField) {
     EXPECT_NEAR(camera.width, 2 * r * 1.4, 1e-3);  // the scatterplot's axis titles have room across
     EXPECT_NEAR(camera.height, 2 * r, 1e-3);
     EXPECT_EQ(camera.projection, "orthographic");
-    context().header->chartType = 20;
+    context().header->chartType = render::ChartType::Bars3d;
     Plot3dViewSetCamera(context());
     ASSERT_TRUE(gfx::ShowCamera(&camera));
     EXPECT_NEAR(camera.width, 2 * r, 1e-3);
