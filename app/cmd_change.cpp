@@ -1,7 +1,8 @@
 // `chartengine change FILE [N] STEP... [-o OUT] [--mask OUT.txt] [--vecs NAME] [--cancel ID]`: builds data set N
 // (default 1) through its chart class and runs the steps in order: F:S changes the chart type
 // (gallery family F, subtype S), T transposes, V opens the variables dialog, P and C cycle the
-// patterns and the colours. Every dialog is answered OK as it opens (cancel for --cancel ID);
+// patterns and the colours. Every dialog is answered OK as it opens (cancel for --cancel ID; the
+// 3-D variables dialog first gets its empty boxes filled from the variable list);
 // dialogs and messages are printed. --vecs NAME answers the mask dump's prompt: merge k writes
 // NAME-k.frm, .to, .vec and .net.
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "render/window_hooks.h"
 #include "scene/chart.h"
 #include "scene/dialog_runner.h"
+#include "scene/plot_dialog_requests.h"
 #include "util/file_io.h"
 
 namespace {
@@ -57,6 +59,27 @@ bool ParseStep(const std::string& s, Step& out) {
            app::ParseWhole(s.substr(colon + 1), 0, 99, &out.subtype);
 }
 
+// The 3-D variables dialog confirms only with an x, a y and a z variable: each box left empty
+// takes the first variable of the list not chosen yet, as a user completing it would. False when
+// the data set has too few variables to fill all three.
+bool CompleteScatter3dChoice(scene::Scatter3dVariablesRequest& r) {
+    const auto chosen = [&](int32_t id) {
+        for (const scene::DataItemList* box : {&r.x, &r.y, &r.z})
+            if (const scene::DataItemRec* item = box->At(0); item && item->id == id) return true;
+        return false;
+    };
+    for (scene::DataItemList* box : {&r.x, &r.y, &r.z}) {
+        if (box->At(0)) continue;
+        for (int32_t i = 0; i < r.variables.Count(); ++i) {
+            const scene::DataItemRec* item = r.variables.At(i);
+            if (!item || item == scene::DataItemPlaceholder() || chosen(item->id)) continue;
+            box->Append(new scene::DataItemRec(*item));
+            break;
+        }
+    }
+    return r.x.At(0) && r.y.At(0) && r.z.At(0);
+}
+
 // Answers every dialog OK with what it was given, or cancel for one id, and says so.
 class PrintingRunner : public scene::DialogRunner {
 public:
@@ -65,6 +88,9 @@ public:
         const bool ok = request.resourceId != cancel_;
         std::printf("dialog %d %s\n", request.resourceId, ok ? "ok" : "cancel");
         if (!ok) ++cancelled;
+        if (ok && request.resourceId == scene::kScatter3dVariablesDialog &&
+            !CompleteScatter3dChoice(static_cast<scene::Scatter3dVariablesRequest&>(request)))
+            std::printf("dialog %d: fewer than three variables to choose from\n", request.resourceId);
         return ok ? 1 : 0;
     }
     int32_t cancelled = 0;

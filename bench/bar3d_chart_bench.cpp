@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "charts/threed/bar3d_chart.h"
-#include "charts/threed/plot3d_axis_draw.h"
+#include "charts/category/bar3d_chart.h"
+#include "charts/plot3d/plot3d_axis_draw.h"
 #include "model/current_matrix.h"
 #include "model/host_data_loader.h"
 #include "platform/graphics/drivers.h"

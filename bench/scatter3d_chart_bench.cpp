@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "charts/threed/plot3d_view.h"
+#include "charts/plot3d/plot3d_view.h"
 #include "platform/graphics/matrix4.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/workdir.h"

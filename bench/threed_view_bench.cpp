@@ -2,7 +2,7 @@
 // end of a rotation, then one full update, with the time of one step reported.
 #include <benchmark/benchmark.h>
 
-#include "charts/threed/box_scene.h"  // tests/charts/threed
+#include "charts/plot3d/box_scene.h"  // tests/charts/plot3d
 
 namespace {
 

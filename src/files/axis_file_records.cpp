@@ -24,7 +24,6 @@ constexpr int64_t kLabelRoomBase = 2401;
 // Reference lines and category labels an axis may hold: one 65000-byte block of 4-byte cells.
 constexpr int64_t kCellWidth = 4;
 constexpr int32_t kCurrentForm = -1;
-constexpr int32_t kUnusedLong = 0;
 
 // The scale-axis fields that records 103 and 104 share, from the axis line to the minor tick
 // marks; `s` is how many bytes earlier they lie in 104 (which has no second axis line).
@@ -100,6 +99,7 @@ void CategoryAxisLayout(IO& io, Rec& a) {
     for (int i = 0; i < 5; ++i) io.Long(273 + 4 * i, a.keptopts[i]);
     io.Long(293, a.firstlab);
     io.Long(297, a.labevery);
+    io.Long(301, a.keptlast);
     for (int i = 0; i < 3; ++i) io.Float(305 + 4 * i, a.depthvals[i]);
     io.Long(317, a.axpos);
 }
@@ -225,13 +225,12 @@ void ChartFileWriteCategoryAxis(const render::CategoryAxisRec& a, int32_t* statu
     RecordPacker p(kTagCategoryAxis, kCategoryAxisFixed, true);
     Pack io{p};
     p.Text(0, kUnreadValue, a.ttltext, a.ttllen, a.ttlstyle);
-    p.Text(96, a.qlabels, nullptr, 0, a.labstyle);
+    p.Text(96, a.qlabels, a.labdesctext, a.labdesctext ? a.labdesclen : 0, a.labstyle);
     CategoryAxisLayout(io, a);
     const int32_t lines = StoredLines(a.refhead, a.refcount);
     const int32_t labels = a.labfull && a.labfullcount > 0 ? a.labfullcount : 0;
     p.AttrItem(224, a.refstyle, kCurrentForm);
     p.Long(269, lines);
-    p.Long(301, kUnusedLong);
     p.Long(321, labels);
     ChartFileWritePacked(p, status);
     if (*status == kFileOk) ChartFileWriteRefLines(a.refhead, lines, status);
@@ -286,7 +285,7 @@ void ChartFileReadCategoryAxis(render::CategoryAxisRec& a, const Bytes& record, 
     a.labfull = nullptr;
     a.labfullcount = 0;
     ReadTitle(v, &a.ttltext, &a.ttllen, &a.ttlstyle, status);
-    GetText(v, 96, -1, &a.qlabels, nullptr, nullptr, &a.labstyle, status);
+    GetText(v, 96, -1, &a.qlabels, &a.labdesctext, &a.labdesclen, &a.labstyle, status);
     Unpack io{v};
     CategoryAxisLayout(io, a);
     TakeRefLines(a, refStyle, flag, flag == kCurrentForm ? stored : 0, 0.0, stored, status);

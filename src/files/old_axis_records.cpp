@@ -133,8 +133,19 @@ void ChartFileReadCategoryAxisByVersion(render::CategoryAxisRec& a, const Bytes&
     Bytes today;
     if (!RemapRecord(record, fixed, kCategoryAxisFixed, {{0, 0, kCategoryAxisFixed}}, &today)) return Fail(status);
     if (inlineLabels) StoreLong(today.data() + kRecordFrameSize + kLabelCountAt, 0);
+    // Only versions 1 and 2 store a text in the labels' descriptor; later ones keep the axis's.
+    char* keptText = a.labdesctext;
+    const int32_t keptLength = a.labdesclen;
+    a.labdesctext = nullptr;
     const SingleLine line =
         ReadKeepingList(a, today, kCategoryRefAt, kCategoryRefIdAt, ChartFileReadCategoryAxis, status);
+    if (inlineLabels) {
+        util::MemFree(keptText);
+    } else {
+        util::MemFree(a.labdesctext);
+        a.labdesctext = keptText;
+        a.labdesclen = keptLength;
+    }
     a.refcategory = LoadLong(line.value);
     if (*status != kFileOk || !inlineLabels || n == 0) return;
     const RecordView v(record, fixed);

@@ -1,24 +1,20 @@
 // The chart classes registered at start-up.
 #include "host/chart_families.h"
 
+#include "charts/category/bar3d_chart.h"
+#include "charts/category/bar3d_engine.h"
 #include "charts/category/category_chart.h"
 #include "charts/category/range_chart_classes.h"
 #include "charts/pie/pie_chart.h"
+#include "charts/scatter/scatter3d_build.h"
+#include "charts/scatter/scatter3d_chart.h"
 #include "charts/scatter/scatter_chart_classes.h"
-#include "charts/threed/bar3d_chart.h"
-#include "charts/threed/bar3d_engine.h"
-#include "charts/threed/scatter3d_build.h"
-#include "charts/threed/scatter3d_chart.h"
 #include "render/chart_type.h"
 #include "scene/chart_classes.h"
 
 namespace host {
 
 namespace {
-
-scene::Chart* MakeCategoryChart(render::ChartType type, int32_t window, const char* name) {
-    return scene::MakeChart<charts::category::CategoryChart>(type, window, name);
-}
 
 scene::Chart* MakePie(render::ChartType /*type*/, int32_t window, const char* name) {
     return charts::pie::MakePieChart(0, window, name);
@@ -35,10 +31,7 @@ scene::Chart* MakeScatter3d(render::ChartType /*type*/, int32_t window, const ch
 }  // namespace
 
 void RegisterChartFamilies() {
-    for (int32_t n = 0; n < render::kChartTypeCount; ++n) {
-        const render::ChartType type = *render::ChartTypeFromInt(n);
-        if (charts::category::IsCategoryChartType(type)) scene::RegisterChartClass(type, &MakeCategoryChart);
-    }
+    charts::category::RegisterCategoryChartClasses();
     scene::RegisterChartClass(render::ChartType::Pie, &MakePie);
     // The paired lines, range bars, boxplot and I-beams (3, 9, 23, 24, 25).
     charts::category::RegisterRangeChartClasses();

@@ -1,12 +1,9 @@
 // The engine's services installed into the hooks of the lower folders.
 #include "host/engine_services.h"
 
-#include "charts/category/conversion_targets.h"
 #include "charts/category/pass_driver.h"
-#include "charts/pie/pie_conversion_slots.h"
 #include "charts/scatter/hist_records.h"
-#include "charts/threed/bar3d_conversions.h"
-#include "charts/threed/plot3d_axis_draw.h"
+#include "charts/plot3d/plot3d_axis_draw.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
 #include "host/carousel_window.h"
@@ -46,17 +43,6 @@ int32_t ChartWindowOf(int32_t window) {
 int16_t TableRegister(toolkit::WindowBase* window) { return WinTableRegister(window); }
 void TableUnregister(toolkit::WindowBase* window) { WinTableUnregister(window); }
 
-// The conversions between the families: a category chart turns into a pie through the pie's own
-// class; the 3-D bars into category charts and pies, and category charts into 3-D bars.
-void InstallConversions() {
-    charts::category::ConversionTargets targets = charts::category::GetConversionTargets();
-    targets.makePie = charts::pie::PieConversionTargetMake;
-    targets.pieRespecify = charts::pie::PieConversionTargetRespecify;
-    targets.pieCheckData = charts::pie::PieConversionTargetCheckData;
-    charts::category::SetConversionTargets(targets);
-    charts::threed::InstallBar3dConversions();
-}
-
 void InstallWindowHooks() {
     render::WindowHooks w;
     w.getDriverPath = &WinGetDriverPath;
@@ -81,7 +67,6 @@ void InstallEngineServices() {
     dialogs::InstallDialogRunner();
     // The category passes make the matrix of a chart's handle current.
     charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
-    InstallConversions();
     // A chart saves itself (and its template) as a chart file.
     scene::SetChartTemplateSaveHook(
         [](const char* name, render::ChartContextRec& context) { return files::ChartTemplateSave(name, context); });

@@ -74,6 +74,9 @@ struct CategoryAxisRec {
     int32_t boxedgekey;           // box-edge segment of the 3-D bar chart's drawing
     int32_t labelstep;            // every labelstep-th labelled category was drawn (the thinning
                                   // of a crowded axis, which the ticks follow); 0 or 1 = all
+    char* labdesctext;            // text of the labels' descriptor in the chart file (files of
+    int32_t labdesclen;           // versions 1 and 2 carry one); kept and stored back, not drawn
+    int32_t keptlast;             // the last of the longs stored after keptopts; carried unchanged
 };
 
 // The fields that ScaleAxisRec and HorizAxisRec share, in record order, from ttlstyle to refhead.

@@ -208,6 +208,9 @@ void CategoryAxisRecFree(CategoryAxisRec& a) {
     a.ttltext = nullptr;
     util::MemFree(a.labtext);
     a.labtext = nullptr;
+    util::MemFree(a.labdesctext);
+    a.labdesctext = nullptr;
+    a.labdesclen = 0;
     if (a.labfull) {
         for (int32_t i = 0; i < a.labfullcount; ++i) util::MemFree(a.labfull[i]);
         util::MemFree(a.labfull);

@@ -422,6 +422,22 @@ bool SegSetLayoutSubWindow(const PlotLayoutRec& l, double x0, double x1, double 
     return true;
 }
 
+LayoutRect SegLegendColumn(const PlotLayoutRec& l, ChartType t) {
+    const bool besidePlot = TraitsOf(t).hiddenSurfaces == HiddenSurfaceMode::View3d || t == ChartType::ScatterMatrix;
+    const double left = besidePlot ? l.plotX1 : l.rightColumnX;
+    return {left, l.winX1 - kLegendColumnInset, l.winY0 + kLegendColumnInset, l.winY1 - kLegendColumnInset};
+}
+
+bool SegSetSubWindowIn(const LayoutRect& p, const LayoutRect& b) {
+    if (!(b.x1 > b.x0) || !(b.y1 > b.y0) || !(p.x1 > p.x0) || !(p.y1 > p.y0)) return false;
+    gfx::SetWindowFrame("off");
+    gfx::SetWindowPattern("clear");
+    gfx::SetWindow(2 * (b.x0 - p.x0) / (p.x1 - p.x0) - 1, 2 * (b.x1 - p.x0) / (p.x1 - p.x0) - 1,
+                   2 * (b.y0 - p.y0) / (p.y1 - p.y0) - 1, 2 * (b.y1 - p.y0) / (p.y1 - p.y0) - 1);
+    gfx::SetCameraByVolume("stretched", b.x0, b.x1, b.y0, b.y1);
+    return true;
+}
+
 void SegMoveIntoOpen(const int32_t* keyCell) {
     if (!keyCell || *keyCell == 0) return;
     const std::string path = gfx::FullPathOf(*keyCell);
@@ -526,9 +542,10 @@ void SegAssemblePlot(ChartContextRec& c) {
 
     Rect plot{l.plotX0, l.plotX1, l.plotY0, l.plotY1};
     if (t == ChartType::Pie) plot = {l.plotX0 - kPiePlotWidening, l.plotX1 + kPiePlotWidening, l.plotY0 - kPiePlotWidening, l.plotY1};
-    Rect legend{l.rightColumnX, l.winX1 - kLegendColumnInset, l.winY0 + kLegendColumnInset, l.winY1 - kLegendColumnInset};
+    const LayoutRect column = SegLegendColumn(l, t);
+    const Rect legend{static_cast<float>(column.x0), static_cast<float>(column.x1), static_cast<float>(column.y0),
+                      static_cast<float>(column.y1)};
     const bool view3d = traits.hiddenSurfaces == HiddenSurfaceMode::View3d;
-    if (view3d) legend.x0 = l.plotX1;
     gfx::SetCameraByVolume("stretched", l.winX0, l.winX1, l.winY0, l.winY1);
     AssembleLegend(c, t, legend);
     if (gfx::SegmentExists("scat3d")) gfx::DeleteSegment("scat3d");

@@ -32,6 +32,21 @@ bool SegSetLayoutSubWindow(const PlotLayoutRec& layout, double x0, double x1, do
 bool SegSetLayoutSubWindow(const PlotLayoutRec& layout, double x0, double x1, double y0, double y1, double cx0,
                            double cx1, double cy0, double cy1);
 
+// A rectangle of layout units.
+struct LayoutRect {
+    double x0, x1, y0, y1;
+};
+
+// The rectangle of layout units that the legend column "Right" spans for the chart type: from the
+// layout's right column (from the plot's right edge for the 3-D charts and the scatterplot
+// matrix, whose legends stand right of the plot) to the window's right edge, inset on three sides.
+LayoutRect SegLegendColumn(const PlotLayoutRec& layout, ChartType chartType);
+// A sub-window of the open segment over `box` (frame off, pattern clear) inside a parent window
+// that spans `parent`, both in layout units, with a camera stretched over the box, so that what
+// the segment holds stands where it is laid out and is clipped to the box. Nothing, and false,
+// for an empty box or parent.
+bool SegSetSubWindowIn(const LayoutRect& parent, const LayoutRect& box);
+
 // With the chart segment open: hidden-surface settings by chart type, the legend column "Right",
 // the tick strips, the plot sub-window "Plot" with its layers and the annotations brought to the
 // front. A chart type without assembly (the scatterplot matrix, 22, among them) gets nothing. A

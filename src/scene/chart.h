@@ -97,6 +97,14 @@ public:
     // ---- the operations every family implements (defaults here)
     virtual int16_t CanTranspose() { return 0; }
     virtual Chart* ChangeType(int16_t kind, int16_t type);
+    // A chart that another family's chart changes into, made through the chart-class table on
+    // that chart's window, name and data matrix; `subtype` is the gallery subtype chosen.
+    // Respecify: the chart's variables dialog on the data selection the change left, and a build
+    // on its answer; 1 when built, 0 when cancelled or refused (a refusal shows its message).
+    // CheckData: the data selection taken as it stands; 1 when it can be drawn (the chart is then
+    // built), else 0 after its message. A class that is no conversion target answers 0.
+    virtual int16_t Respecify(int16_t /*subtype*/) { return 0; }
+    virtual int16_t CheckData(int16_t /*subtype*/) { return 0; }
     virtual void Build() {}
     virtual void Draw() {}
     virtual void SetOrientation(int16_t value);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "model/matrix_handles.h"
+
 namespace scene {
 namespace {
 
@@ -27,6 +29,11 @@ ChartClassMaker ChartClassOf(render::ChartType chartType) {
 Chart* MakeChartOfType(render::ChartType chartType, int32_t window, const char* name) {
     ChartClassMaker make = ChartClassOf(chartType);
     return make ? make(chartType, window, name) : nullptr;
+}
+
+Chart* MakeChartOfType(render::ChartType chartType, int32_t window, const char* name, int32_t matrixHandle) {
+    if (matrixHandle != 0) model::DmSetCurrentMatrixHandle(matrixHandle);
+    return MakeChartOfType(chartType, window, name);
 }
 
 void ClearChartClasses() { Table().clear(); }

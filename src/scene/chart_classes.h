@@ -22,6 +22,10 @@ void RegisterChartClass(render::ChartType chartType, ChartClassMaker make);
 ChartClassMaker ChartClassOf(render::ChartType chartType);
 // Constructs the chart of a type; null when the type has no class or its constructor failed.
 Chart* MakeChartOfType(render::ChartType chartType, int32_t window, const char* name);
+// The same on the data matrix of the handle (0: the current one), which becomes the current
+// matrix: how a chart changing into another family makes the new chart on its own window, name
+// and data.
+Chart* MakeChartOfType(render::ChartType chartType, int32_t window, const char* name, int32_t matrixHandle);
 // Forgets every registration (tests).
 void ClearChartClasses();
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -495,6 +497,27 @@ TEST_F(RenderCommand, ChangeDrivesEveryFamily) {
     }
 }
 
+// Into the 3-D scatterplot from the scatterplot matrix, the scatterplot and the histogram: the
+// new chart's variables dialog opens and, answered OK, the 3-D scatterplot is drawn. A data set
+// of fewer than three variables cannot fill the dialog, and the change is refused.
+TEST_F(RenderCommand, ChangeIntoThe3dScatterplot) {
+    struct Case {
+        const char* args;
+        const char* answer;
+        int status;
+    } cases[] = {{"16 2:3", "dialog 7146 ok\n2:3 new type 27 family 2 subtype 27 series 1\n", 0},
+                 {"18 2:0 2:3", "dialog 7146 ok\n2:3 new type 27 family 2 subtype 27 series 1\n", 0},
+                 {"18 4:0 2:3", "4:0 new type 11 family 4 subtype 11 series 1\ndialog 7146 ok\n2:3 new type 27", 0},
+                 {"13 2:3", "dialog 7146 ok\ndialog 7146: fewer than three variables to choose from\n", 1},
+                 {"4 2:3", "dialog 7146 ok\ndialog 7146: fewer than three variables to choose from\n", 1}};
+    for (const Case& c : cases) {
+        support::AppRun r = Run(std::string("change sample.hdf ") + c.args + " -o scatter3d.png");
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+        EXPECT_NE(r.out.find(c.answer), std::string::npos) << c.args << ": " << r.out;
+        if (c.status != 0) EXPECT_NE(r.out.find("2:3 none\n"), std::string::npos) << c.args << ": " << r.out;
+    }
+}
+
 TEST_F(RenderCommand, PickMissesAndRefusals) {
     support::AppRun miss = Run("pick sample.hdf 1 5 595");
     EXPECT_EQ(miss.status, 0);
@@ -567,3 +590,43 @@ TEST_F(RenderCommand, ChangeDrawsTheStackedBarsAndTheDropLines) {
     ASSERT_EQ(same.status, 0) << same.out;
     ExpectReferencePicture("category_bars");
 }
+
+namespace {
+
+// Every change of the gallery from one family into another (families 0 to 4, each subtype),
+// from a chart of each class of the sample, through the engine's chart-class table: what the
+// change printed after the build (its dialogs, messages and the chart it answered), against the
+// table in tests/golden/family_changes.txt. A table that differs is written beside the build as
+// family_changes.actual.txt.
+TEST_F(RenderCommand, EveryFamilyChangeOfTheGallery) {
+    const struct {
+        int dataSet;
+        const char* chart;
+    } sources[] = {{1, "bars"},       {7, "range bars"}, {6, "paired lines"}, {8, "I-beams"},
+                   {15, "pie"},       {4, "histogram"},  {13, "scatterplot"}, {16, "matrix"},
+                   {19, "3-D bars"},  {18, "3-D scatterplot"}};
+    const char* targets[] = {"0:0", "0:1", "0:2", "0:3", "0:4", "0:5", "0:6", "0:7", "0:8", "0:9", "1:0", "1:1",
+                             "1:2", "1:3", "1:6", "2:0", "2:1", "2:2", "2:3", "3:0", "3:3", "4:0", "4:1"};
+    std::string table;
+    for (const auto& s : sources) {
+        for (const char* t : targets) {
+            const support::AppRun r = Run("change sample.hdf " + std::to_string(s.dataSet) + " " + t);
+            table += std::string(s.chart) + " " + t + " (status " + std::to_string(r.status) + "):";
+            std::istringstream lines(r.out);
+            bool built = false;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("build:", 0) == 0) built = true;
+                else if (built) table += " | " + line;
+            }
+            table += "\n";
+        }
+    }
+    const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/family_changes.txt";
+    std::ifstream in(golden);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (expected.str() != table) std::ofstream(std::string(CE_BINARY_DIR) + "/family_changes.actual.txt") << table;
+    EXPECT_EQ(expected.str(), table) << golden;
+}
+
+}  // namespace

@@ -107,6 +107,21 @@ TEST_F(AxisRecords, TwelveCategoryLabelsFollowTheReferenceLines) {
     for (int i = 0; i < 12; ++i) EXPECT_STREQ(l.labfull[i], ("Month " + std::to_string(i + 1)).c_str());
 }
 
+// The descriptor text an old file brought and the last stored long go out and come back as
+// they were read.
+TEST_F(AxisRecords, CategoryAxisKeepsItsDescriptorTextAndLastLong) {
+    render::CategoryAxisRec& k = *saved_->categoryAxis;
+    k.labdesctext = static_cast<char*>(util::MemAlloc(8));
+    std::memcpy(k.labdesctext, "Regions", 8);
+    k.labdesclen = 7;
+    k.keptlast = -12345;
+    RoundTrip();
+    const render::CategoryAxisRec& l = *read_->categoryAxis;
+    EXPECT_STREQ(l.labdesctext, "Regions");
+    EXPECT_EQ(l.labdesclen, 7);
+    EXPECT_EQ(l.keptlast, -12345);
+}
+
 TEST_F(AxisRecords, NoTickLabelsReadAsAnEmptyText) {
     saved_->scaleAxis->labcount = 0;
     RoundTrip();

@@ -164,6 +164,17 @@ const OldCase kCases[] = {
          EXPECT_STREQ(c.categoryAxis->labfull[2], "efghijk");
          EXPECT_STREQ(c.categoryAxis->ttltext, "T");
      }},
+    {"a v2 109 keeps the text of its labels' descriptor and its last long",
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(109, 2).Text("labels", "Regions", 7).Long("long301", 41)}, 2).Build(); },
+     0,
+     [](render::ChartContextRec& c) {
+         EXPECT_STREQ(c.categoryAxis->labdesctext, "Regions");
+         EXPECT_EQ(c.categoryAxis->labdesclen, 7);
+         EXPECT_EQ(c.categoryAxis->keptlast, 41);
+     }},
+    {"a v4 109 reads only the style and value of its labels' descriptor",
+     [] { return FileWith(render::ChartType::Bars, {cf::Record(109, 4).Text("labels", "Regions", 7)}, 4).Build(); }, 0,
+     [](render::ChartContextRec& c) { EXPECT_EQ(c.categoryAxis->labdesctext, nullptr); }},
     {"v1 labels past their record",
      [] { return FileWith(render::ChartType::Bars, {cf::Record(109, 1).Long("m", 3).InlineCounted(0, "abcd")}, 1).Build(); }, 9,
      nullptr},

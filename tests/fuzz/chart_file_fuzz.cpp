@@ -8,7 +8,7 @@
 #include "charts/scatter/hist_records.h"
 #include "charts/scatter/scatter_records.h"
 #include "charts/scatter/smatrix_builder.h"
-#include "charts/threed/bar3d_engine.h"
+#include "charts/category/bar3d_engine.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/data_block.h"

@@ -1,5 +1,6 @@
 // The category chart: build, draw, plot options and the window's questions.
 #include "charts/category/category_chart.h"
+#include "scene/chart_classes.h"
 
 #include <algorithm>
 
@@ -315,6 +316,16 @@ void CategoryChart::SetOriginLine(int16_t flag, float value) {
     if (!plot_) return;
     plot_->ShowOriginLine(flag);
     plot_->SetOriginValue(value);
+}
+
+void RegisterCategoryChartClasses() {
+    for (int32_t n = 0; n < render::kChartTypeCount; ++n) {
+        const render::ChartType type = *render::ChartTypeFromInt(n);
+        if (!IsCategoryChartType(type)) continue;
+        scene::RegisterChartClass(type, [](render::ChartType t, int32_t window, const char* name) -> scene::Chart* {
+            return scene::MakeChart<CategoryChart>(t, window, name);
+        });
+    }
 }
 
 }  // namespace charts::category

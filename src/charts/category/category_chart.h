@@ -95,6 +95,11 @@ public:
     // ---- new data, other subtypes, conversions and transposition
     int16_t EditVariables() override;
     Chart* ChangeType(int16_t family, int16_t subtype) override;
+    // As a conversion target: the variables dialog for the subtype (RespecifyData), or the
+    // selection given the subtype's kinds and checked (ApplySubtypeKinds); subtype 6 then shows
+    // drop lines.
+    int16_t Respecify(int16_t subtype) override;
+    int16_t CheckData(int16_t subtype) override;
     int16_t Transpose() override;
     void SplitSelection(SelectionLists& selected, SelectionLists& remaining);
     // Dialog 7141; 1 when accepted (the selected lists then hold the choice).
@@ -119,6 +124,7 @@ public:
     scene::ScaleAxisKind1* GetDerivedAxis() const { return derivedAxis_; }
 
 private:
+    void TitleFromVariable(scene::ScaleAxis* axis, const scene::DataItemRec* variable);
     Chart* ConvertToPie(int16_t subtype);
     Chart* ConvertToBar3d();
     void DestroyOwnParts();
@@ -129,5 +135,8 @@ private:
     CategoryPlot* plot_ = nullptr;
     scene::ScaleAxisKind1* derivedAxis_ = nullptr;
 };
+
+// Registers the category chart class for its chart types (0, 1, 5, 6, 7 and 26).
+void RegisterCategoryChartClasses();
 
 }  // namespace charts::category

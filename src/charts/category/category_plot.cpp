@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "charts/category/category_chart.h"
 #include "render/chart_errors.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/chart.h"
@@ -12,8 +13,6 @@ namespace charts::category {
 using render::CategoryTypeBlockRec;
 
 namespace {
-
-StackingCheckFn g_stackingCheck = nullptr;
 
 int16_t Flag(const CategoryTypeBlockRec* b, int32_t CategoryTypeBlockRec::*field) {
     return b && b->*field != 0 ? 1 : 0;
@@ -28,9 +27,7 @@ void Store(CategoryTypeBlockRec* b, int32_t CategoryTypeBlockRec::*field, int32_
 
 }  // namespace
 
-void SetStackingCheck(StackingCheckFn fn) { g_stackingCheck = fn; }
-
-CategoryPlot::CategoryPlot(scene::ChartElement* parent) : LabeledPlotBase(parent) { CreateParts(); }
+CategoryPlot::CategoryPlot(CategoryChart* chart) : LabeledPlotBase(chart), chart_(chart) { CreateParts(); }
 
 CategoryPlot::~CategoryPlot() { DestroyParts(); }
 
@@ -198,7 +195,7 @@ int16_t CategoryPlot::EditOptions() {
         scene::DataItemList series, others;
         chart->SplitSeries(series, others);
         int32_t error = 0;
-        if (series.Count() > 1 && g_stackingCheck) error = g_stackingCheck(*chart, series, request.categories, 1);
+        if (series.Count() > 1) error = chart_->CheckSelection(series, request.categories, 1);
         series.Clear();
         others.Clear();
         if (error != 0) {

@@ -18,9 +18,12 @@ public:
     int16_t Edit() override { return EditPlotOptions(); }
 };
 
+class CategoryChart;
+
 class CategoryPlot : public LabeledPlotBase {
 public:
-    explicit CategoryPlot(scene::ChartElement* parent);
+    // The plot of the chart, which also checks a stacking choice (CategoryChart::CheckSelection).
+    explicit CategoryPlot(CategoryChart* chart);
     ~CategoryPlot() override;
 
     // Double click: the chart's variables dialog.
@@ -67,16 +70,11 @@ private:
     void CreateParts();
     void DestroyParts();
 
+    CategoryChart* chart_;
     scene::LineElement* originLine_ = nullptr;
     scene::FillElement* originFace_ = nullptr;
     scene::LineElement* dropLines_ = nullptr;
     PlotLineElement* projectionLine_ = nullptr;
 };
-
-// Checks a series and category choice for the chart: 0, or an error code (2013, 2014, 2015) that
-// ChartShowErrorMessage shows. Filled by the category chart.
-using StackingCheckFn = int32_t (*)(scene::Chart& chart, scene::DataItemList& series, scene::DataItemList& categories,
-                                    int16_t stacked);
-void SetStackingCheck(StackingCheckFn fn);
 
 }  // namespace charts::category

@@ -3,7 +3,7 @@
 
 #include "charts/category/category_chart.h"
 #include "charts/category/category_plot.h"
-#include "charts/category/conversion_targets.h"
+#include "charts/category/range_conversions.h"
 #include "charts/category/pass_driver.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
@@ -14,6 +14,7 @@
 #include "render/chart_segment.h"
 #include "render/window_hooks.h"
 #include "scene/busy_guard.h"
+#include "scene/chart_classes.h"
 #include "scene/category_axis.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/chart_window_hooks.h"
@@ -21,6 +22,7 @@
 #include "scene/legend.h"
 #include "scene/scale_axis.h"
 #include "util/code_tables.h"
+#include "util/memory.h"
 
 namespace charts::category {
 
@@ -98,7 +100,25 @@ struct OptionsSnapshot {
     float originValue = 0.0f;
 };
 
+// The scale axis's number format back to plain numbers: no leading or trailing character,
+// scale factor 1, no thousands separator.
+void ResetFormat(scene::ScaleAxis* axis) {
+    if (!axis) return;
+    axis->SetLeadingChar(' ');
+    axis->SetTrailingChar(' ');
+    axis->SetScaleFactor(1.0f);
+    axis->SetThousandsSep(util::ThousandsSepToStored(0));
+}
+
 }  // namespace
+
+// The scale axis's title becomes the name of the variable (none when it has no name).
+void CategoryChart::TitleFromVariable(scene::ScaleAxis* axis, const DataItemRec* variable) {
+    if (!axis || !variable) return;
+    char* name = GetVariableNameConverted(variable->id);
+    axis->SetTitleText(name ? name : "");
+    util::MemFree(name);
+}
 
 void CategoryChart::SplitSelection(SelectionLists& selected, SelectionLists& remaining) {
     SplitSeries(selected.series, remaining.series);
@@ -225,28 +245,38 @@ void CategoryChart::ApplySelection(SelectionLists& next) {
         if (noted.depth >= 0) SetBarDepth(noted.depth);
         if (noted.labelStyle >= 0) SetBarLabelStyle(noted.labelStyle);
     };
-    const auto keepOrReset = [&] {
+    DataItemListIter first(next.series);
+    const DataItemRec* firstSeries = first.First();
+    // Same series: the noted scale and origin line; other series: a fresh format (and, for
+    // one series, the new series' name as the scale title) and no origin line.
+    const auto keepOrReset = [&](bool titleFromSeries) {
         if (same && axis) {
             axis->ApplyScaleRecord(scale);
             SetOriginLine(noted.originFlag, noted.originValue);
-        } else {
-            SetOriginLine(0, 0.0f);
+            return;
         }
+        if (titleFromSeries) TitleFromVariable(axis, firstSeries);
+        ResetFormat(axis);
+        SetOriginLine(0, 0.0f);
     };
     if (oldCount <= 1 && newCount <= 1) {
-        keepOrReset();
+        keepOrReset(true);
         barOptions();
     } else if (oldCount <= 1) {
         if (GetLegend()) GetLegend()->SetShown(1);
         if (axis) axis->SetTitleText("");
+        ResetFormat(axis);
         SetOriginLine(0, 0.0f);
     } else if (newCount > 1) {
-        keepOrReset();
+        keepOrReset(false);
         barOptions();
     } else {
         barOptions();
         if (plot) plot->ShowDropLine(noted.dropLines);
         if (axis) axis->SetTitleText("");
+        ResetFormat(axis);
+        TitleFromVariable(axis, firstSeries);
+        ResetFormat(axis);
         if (GetLegend()) GetLegend()->SetShown(0);
         SetOriginLine(0, 0.0f);
     }
@@ -407,21 +437,31 @@ scene::Chart* CategoryChart::ChangeSubtype(int16_t subtype) {
 }
 
 scene::Chart* CategoryChart::ChangeType(int16_t family, int16_t subtype) {
-    const ConversionTargets& targets = GetConversionTargets();
     switch (family) {
     case 0:
         return subtype == kSubtype3dBars ? ConvertToBar3d() : ChangeSubtype(subtype);
     case 1:
-        if (subtype == 0 || subtype == 1) return targets.convertToType9 ? targets.convertToType9(*this, subtype) : nullptr;
-        if (subtype == 2) return targets.convertToType3 ? targets.convertToType3(*this, subtype) : nullptr;
-        if (subtype == 3 || subtype == 6)
-            return targets.convertToType25 ? targets.convertToType25(*this, subtype) : nullptr;
+        if (subtype == 0 || subtype == 1) return CategoryToType9(*this, subtype);
+        if (subtype == 2) return CategoryToType3(*this, subtype);
+        if (subtype == 3 || subtype == 6) return CategoryToType25(*this, subtype);
         return nullptr;
     case 3:
         return ConvertToPie(subtype);
     default:
         return nullptr;
     }
+}
+
+int16_t CategoryChart::Respecify(int16_t subtype) {
+    if (RespecifyData(subtype) != 1) return 0;
+    if (subtype == kSubtypeDropLines) ShowDropLines();
+    return 1;
+}
+
+int16_t CategoryChart::CheckData(int16_t subtype) {
+    if (!ApplySubtypeKinds(subtype)) return 0;
+    if (subtype == kSubtypeDropLines) ShowDropLines();
+    return 1;
 }
 
 namespace {
@@ -438,33 +478,30 @@ void CarryAttributes(scene::Chart& from, scene::Chart& to, model::AttrCategoryCl
 }  // namespace
 
 scene::Chart* CategoryChart::ConvertToPie(int16_t subtype) {
-    const ConversionTargets& t = GetConversionTargets();
     render::ChartContextRec* c = GetContext();
-    if (!t.makePie || !c) return nullptr;
-    scene::Chart* pie = t.makePie(subtype, GetSegment(), GetName(), c->dataMatrix);
+    if (!c) return nullptr;
+    scene::Chart* pie = scene::MakeChartOfType(render::ChartType::Pie, GetSegment(), GetName(), c->dataMatrix);
     if (!pie) return nullptr;
-    const bool accepted = IsSingleSeriesSubtype(GetSubtype()) ? t.pieCheckData && t.pieCheckData(*pie) != 0
-                                                              : t.pieRespecify && t.pieRespecify(*pie) == 1;
+    // A one-series chart gives the pie its series at once; otherwise the pie asks.
+    const bool accepted =
+        IsSingleSeriesSubtype(GetSubtype()) ? pie->CheckData(subtype) == 1 : pie->Respecify(subtype) == 1;
     if (!accepted) {
         delete pie;
         return nullptr;
     }
-    if (IsSingleSeriesSubtype(GetSubtype())) pie->Build();
     CarryAttributes(*this, *pie, model::AttrCategoryClass::Pie);
     return pie;
 }
 
 scene::Chart* CategoryChart::ConvertToBar3d() {
-    const ConversionTargets& t = GetConversionTargets();
     render::ChartContextRec* c = GetContext();
-    if (!t.makeBar3d || !c) return nullptr;
-    scene::Chart* bars = t.makeBar3d(kSubtype3dBars, GetSegment(), GetName(), c->dataMatrix);
+    if (!c) return nullptr;
+    scene::Chart* bars = scene::MakeChartOfType(render::ChartType::Bars3d, GetSegment(), GetName(), c->dataMatrix);
     if (!bars) return nullptr;
-    if (!t.bar3dCheckData || t.bar3dCheckData(*bars) != 1) {
+    if (bars->CheckData(kSubtype3dBars) != 1) {
         delete bars;
         return nullptr;
     }
-    bars->Build();
     CarryAttributes(*this, *bars, model::AttrCategoryClass::Bar3d);
     return bars;
 }
@@ -545,8 +582,17 @@ int16_t CategoryChart::Transpose() {
     TransposedMask(mask);
     model::AttrSet::MergeMasked(after, before, mask);
     ImportAttributes(after);
-    if (scene::ScaleAxis* axis = GetScaleAxis()) axis->SetTitleText("");
     if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->TitleText().Set("");
+    if (scene::ScaleAxis* axis = GetScaleAxis()) {
+        axis->SetTitleText("");
+        if (CountSeries() == 1) {
+            DataItemList rows;
+            ListRows(rows);
+            DataItemListIter it(rows);
+            TitleFromVariable(axis, it.First());
+            rows.Clear();
+        }
+    }
     SetChanged();
     Draw();
     scene::WinUpdate(GetSegment());

@@ -2,9 +2,6 @@
 #include "charts/category/range_chart_classes.h"
 
 #include "charts/category/boxplot_chart.h"
-#include "charts/category/conversion_targets.h"
-#include "charts/category/pie_conversions.h"
-#include "charts/category/range_conversions.h"
 #include "charts/category/type2425_chart.h"
 #include "charts/category/type3_chart.h"
 #include "charts/category/type9_chart.h"
@@ -22,22 +19,12 @@ scene::Chart* Make(render::ChartType /*chartType*/, int32_t window, const char* 
 
 }  // namespace
 
-void InstallRangeConversionTargets() {
-    ConversionTargets targets = GetConversionTargets();
-    targets.convertToType9 = &CategoryToType9;
-    targets.convertToType3 = &CategoryToType3;
-    targets.convertToType25 = &CategoryToType25;
-    SetConversionTargets(targets);
-    InstallPieConversionSlots();
-}
-
 void RegisterRangeChartClasses() {
     scene::RegisterChartClass(render::ChartType::PairedLines, &Make<Type3Chart>);
     scene::RegisterChartClass(render::ChartType::RangeBars, &Make<Type9Chart>);
     scene::RegisterChartClass(render::ChartType::Boxplot, &Make<BoxplotChart>);
     scene::RegisterChartClass(render::ChartType::Type24, &Make<Type24Chart>);
     scene::RegisterChartClass(render::ChartType::Type25, &Make<Type25Chart>);
-    InstallRangeConversionTargets();
 }
 
 }  // namespace charts::category

@@ -16,8 +16,5 @@ class Chart;
 namespace charts::category {
 
 void RegisterRangeChartClasses();
-// Only the conversion targets into these classes: the category chart's and the pie's (the pie
-// and 3-D bar targets of the category chart stay).
-void InstallRangeConversionTargets();
 
 }  // namespace charts::category

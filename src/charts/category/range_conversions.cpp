@@ -2,13 +2,13 @@
 #include "charts/category/range_conversions.h"
 
 #include "charts/category/category_chart.h"
-#include "charts/category/conversion_targets.h"
 #include "charts/category/range_chart_base.h"
 #include "charts/category/type2425_chart.h"
 #include "charts/category/type3_chart.h"
 #include "charts/category/type9_chart.h"
 #include "model/attr_set.h"
 #include "render/chart_context.h"
+#include "scene/chart_classes.h"
 #include "scene/data_spec_saver.h"
 
 namespace charts::category {
@@ -57,23 +57,19 @@ scene::Chart* RunConversion(const ConversionSource& from, AttrCategoryClass to, 
 scene::Chart* ConvertIntoType9(const ConversionSource& from, const ConversionStep& prepare) {
     return RunConversion(
         from, AttrCategoryClass::Type9, prepare, [&] { return MakeOnSource<Type9Chart>(from.chart); },
-        [](scene::Chart& t) { return static_cast<Type9Chart&>(t).RespecifyData() == 1; });
+        [](scene::Chart& t) { return t.Respecify(0) == 1; });
 }
 
 scene::Chart* ConvertIntoType3(const ConversionSource& from, const ConversionStep& prepare) {
     return RunConversion(
         from, AttrCategoryClass::Type3, prepare, [&] { return MakeOnSource<Type3Chart>(from.chart); },
-        [](scene::Chart& t) {
-            if (t.EditVariables() != 1) return false;
-            t.Build();
-            return true;
-        });
+        [](scene::Chart& t) { return t.Respecify(2) == 1; });
 }
 
 scene::Chart* ConvertIntoType25(const ConversionSource& from, const ConversionStep& prepare) {
     return RunConversion(
         from, AttrCategoryClass::Type2425, prepare, [&] { return MakeOnSource<Type25Chart>(from.chart); },
-        [](scene::Chart& t) { return t.EditVariables() == 1; });
+        [](scene::Chart& t) { return t.Respecify(3) == 1; });
 }
 
 scene::Chart* ConvertIntoCategory(const ConversionSource& from, int16_t subtype, const ConversionStep& prepare,
@@ -118,31 +114,17 @@ scene::Chart* ConvertGroupsIntoCategory(const ConversionSource& from, int16_t su
 }
 
 scene::Chart* ConvertIntoPie(const ConversionSource& from, int16_t subtype, const ConversionStep& prepare) {
-    const ConversionTargets& t = GetConversionTargets();
-    if (!t.makePie) return nullptr;
     return RunConversion(
         from, AttrCategoryClass::Pie, prepare,
-        [&]() -> scene::Chart* {
-            from.chart.GetCategoryCount();
-            return t.makePie(subtype, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart));
-        },
-        [&](scene::Chart& pie) { return t.pieRespecify && t.pieRespecify(pie) == 1; });
+        [&] { return scene::MakeChartOfType(render::ChartType::Pie, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart)); },
+        [&](scene::Chart& pie) { return pie.Respecify(subtype) == 1; });
 }
 
 scene::Chart* ConvertIntoBar3d(const ConversionSource& from, const ConversionStep& prepare) {
-    const ConversionTargets& t = GetConversionTargets();
-    if (!t.makeBar3d) return nullptr;
     return RunConversion(
         from, AttrCategoryClass::Bar3d, prepare,
-        [&]() -> scene::Chart* {
-            from.chart.GetCategoryCount();
-            return t.makeBar3d(kSubtype3dBars, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart));
-        },
-        [&](scene::Chart& bars) {
-            if (!t.bar3dCheckData || t.bar3dCheckData(bars) != 1) return false;
-            bars.Build();
-            return true;
-        });
+        [&] { return scene::MakeChartOfType(render::ChartType::Bars3d, from.chart.GetSegment(), from.chart.GetName(), MatrixOf(from.chart)); },
+        [](scene::Chart& bars) { return bars.CheckData(kSubtype3dBars) == 1; });
 }
 
 // ---- the category chart's rows

@@ -78,6 +78,8 @@ public:
 
     // Dialog 7142; 1 when confirmed.
     int16_t EditVariables() override;
+    // As a conversion target: the variables dialog; 1 when confirmed.
+    int16_t Respecify(int16_t /*subtype*/) override { return EditVariables() == 1 ? 1 : 0; }
     int16_t CanTranspose() override { return 1; }
     int16_t Transpose() override;
 

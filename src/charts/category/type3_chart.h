@@ -21,6 +21,12 @@ public:
     int16_t SetMarkersShownAll(int16_t flag) override;
     int16_t CanTranspose() override { return 1; }
     Chart* ChangeType(int16_t family, int16_t subtype) override;
+    // As a conversion target: the variables dialog, then a build; 1 when confirmed.
+    int16_t Respecify(int16_t /*subtype*/) override {
+        if (EditVariables() != 1) return 0;
+        Build();
+        return 1;
+    }
     int16_t HasLineParts() override { return 1; }
     int16_t Transpose() override;
     void TakeOverAttributes(scene::ChartExchange& source, int16_t mode) override;

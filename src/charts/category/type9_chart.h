@@ -28,6 +28,8 @@ public:
     // At least 2 categories.
     int16_t CanTranspose() override;
     Chart* ChangeType(int16_t family, int16_t subtype) override;
+    // As a conversion target: RespecifyData.
+    int16_t Respecify(int16_t /*subtype*/) override { return RespecifyData(); }
     int16_t Transpose() override;
     void TakeOverAttributes(scene::ChartExchange& source, int16_t mode) override;
     void CyclePatterns() override;

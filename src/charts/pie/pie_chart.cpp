@@ -224,7 +224,8 @@ int16_t PieChart::EditVariables() {
     return 1;
 }
 
-int16_t PieChart::Respecify() {
+int16_t PieChart::Respecify(int16_t subtype) {
+    SetPieSubtype(subtype);
     scene::DataItemList series, otherSeries, categories, otherCategories;
     SplitSeries(series, otherSeries);
     SplitCategories(categories, otherCategories);
@@ -247,15 +248,19 @@ int16_t PieChart::Respecify() {
     return 1;
 }
 
-int16_t PieChart::CheckData() {
+int16_t PieChart::CheckData(int16_t subtype) {
+    SetPieSubtype(subtype);
     scene::DataItemList series, otherSeries, categories, otherCategories;
     SplitSeries(series, otherSeries);
     SplitCategories(categories, otherCategories);
     const scene::DataItemRec* first = series.At(0);
     const int32_t code = first ? PieCheckSelection(GetMatrixHandle(), *first, categories) : kPieCheckNoValue;
-    if (code == 0) return 1;
-    render::ChartShowErrorMessage(GetSegment(), code);
-    return 0;
+    if (code != 0) {
+        render::ChartShowErrorMessage(GetSegment(), code);
+        return 0;
+    }
+    Build();
+    return 1;
 }
 
 }  // namespace charts::pie

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "render/chart_type.h"
+
 #include "charts/pie/pie_plot.h"
 #include "scene/chart.h"
 
@@ -41,10 +43,10 @@ public:
     void ExportAttributes(model::AttrSet& set) override;
     void ImportAttributes(model::AttrSet& set) override;
 
-    // The variable dialog when another chart is converted into a pie: 1 when built.
-    int16_t Respecify();
-    // The check of the selected series and categories; shows a refusal and answers 0, else 1.
-    int16_t CheckData();
+    // Another chart changing into a pie of the subtype: the variable dialog (1 when built), or
+    // the check of the selected series and categories (a refusal shown and 0, else built and 1).
+    int16_t Respecify(int16_t subtype) override;
+    int16_t CheckData(int16_t subtype) override;
     // Clears the context's records (the matrix, colours and fonts kept) and runs the compute pass.
     void Compute(render::ChartContextRec& context);
 
@@ -62,6 +64,10 @@ private:
 
     PiePlot* plot_ = nullptr;
 };
+
+// The category chart type that a change of kind 0 (into the category charts) makes for the
+// variant.
+render::ChartType PieConvertTypeMap(int16_t variant);
 
 // A pie chart on a new context over the current data matrix; null without memory.
 PieChart* MakePieChart(int16_t subtype, int32_t window, const char* name);

@@ -1,17 +1,16 @@
 // The pie chart's type changes, its take-over of another chart's attributes and its attribute
 // export and import.
 #include "charts/pie/pie_chart.h"
-#include "charts/pie/pie_conversion_slots.h"
 #include "model/attr_presets.h"
 #include "model/matrix_handles.h"
 #include "render/chart_context.h"
+#include "scene/chart_classes.h"
+#include "scene/data_spec_saver.h"
 #include "util/font_table.h"
 
 namespace charts::pie {
 
 namespace {
-
-PieConversionSlots g_slots;
 
 // The import order of the flag bits: the label bits before the leader bits, so that the arrow
 // bit meets the layout it depends on.
@@ -25,10 +24,86 @@ model::AttrMask Pattern(void (*preset)(model::AttrMask&)) {
     return mask;
 }
 
-}  // namespace
+constexpr int16_t kDropLineVariant = 6;
 
-const PieConversionSlots& GetPieConversionSlots() { return g_slots; }
-void SetPieConversionSlots(const PieConversionSlots& slots) { g_slots = slots; }
+bool AppliesWithoutDialog(int16_t variant) { return variant == 0 || variant == 4 || variant == 7; }
+
+// Each layer group keeps only its first series: the first layer's list stays, the others go.
+void KeepFirstOfGroups(PieChart& from) {
+    scene::DataItemListList layers, kept;
+    scene::DataItemList rest;
+    from.SplitLayerGroups(layers, rest);
+    const scene::DataItemList* first = layers.At(0);
+    scene::DataItemList* list = first ? kept.AddList() : nullptr;
+    if (!list) return;
+    for (int32_t i = 0; i < first->Count(); ++i) {
+        const scene::DataItemRec* item = first->At(i);
+        list->Append(item == scene::DataItemPlaceholder() ? scene::DataItemPlaceholder()
+                                                           : new scene::DataItemRec(*item));
+    }
+    from.SetLayerGroups(kept);
+}
+
+// The first selected series as the first group and an empty second group.
+void FirstSeriesAsFirstGroup(PieChart& from) {
+    scene::DataItemList series, rest;
+    from.SplitSeries(series, rest);
+    scene::DataItemListList layers;
+    scene::DataItemList* first = layers.AddList();
+    if (!first || !layers.AddList()) return;
+    if (const scene::DataItemRec* item = series.At(0)) first->Append(new scene::DataItemRec(*item));
+    from.SetLayerGroups(layers);
+}
+
+// A chart of the type on the pie's window and name, over the pie's matrix.
+scene::Chart* MakeOnPie(PieChart& from, render::ChartType chartType) {
+    return scene::MakeChartOfType(chartType, from.GetSegment(), from.GetName(), from.GetMatrixHandle());
+}
+
+// Kind 0: a category chart of the variant's type. Variants 0, 4 and 7 take the current selection
+// without a dialog; the others ask for their variables (variant 6 with drop lines). Null when
+// refused (the new chart deleted).
+scene::Chart* MakeCategoryTarget(PieChart& from, int16_t variant) {
+    scene::Chart* chart = MakeOnPie(from, PieConvertTypeMap(variant));
+    if (!chart) return nullptr;
+    const int16_t made = AppliesWithoutDialog(variant) ? chart->CheckData(variant) : chart->Respecify(variant);
+    if (made == 1) return chart;
+    delete chart;
+    return nullptr;
+}
+
+// Kind 1, inside a saver of the pie's data selection: variants 0 and 1 a range-bar chart (the
+// series dealt into 2 groups, the first of each kept), variant 2 a paired-line chart (the first
+// series the first group, an empty second), variants 3 and 6 an I-beam chart (3 groups); the new
+// chart asks for its variables. Null when refused: the selection comes back.
+scene::Chart* MakeRangeTarget(PieChart& from, int16_t variant) {
+    scene::DataSpecSaver saver(from);
+    render::ChartType type = render::ChartType::RangeBars;
+    switch (variant) {
+        case 0:
+        case 1:
+            from.SeriesToGroups(2);
+            KeepFirstOfGroups(from);
+            break;
+        case 2:
+            FirstSeriesAsFirstGroup(from);
+            type = render::ChartType::PairedLines;
+            break;
+        case 3:
+        case 6:
+            from.SeriesToGroups(3);
+            type = render::ChartType::Type25;
+            break;
+        default: return nullptr;
+    }
+    scene::Chart* chart = MakeOnPie(from, type);
+    if (chart && chart->Respecify(variant) == 1) return chart;
+    saver.SetRestore(1);
+    delete chart;
+    return nullptr;
+}
+
+}  // namespace
 
 render::ChartType PieConvertTypeMap(int16_t variant) {
     switch (variant) {
@@ -41,21 +116,6 @@ render::ChartType PieConvertTypeMap(int16_t variant) {
         case 9: return render::ChartType::Mixed;
         default: return render::ChartType::Bars;
     }
-}
-
-scene::Chart* PieConversionTargetMake(int16_t subtype, int32_t window, const char* name, int32_t matrixHandle) {
-    if (matrixHandle != 0) model::DmSetCurrentMatrixHandle(matrixHandle);
-    return MakePieChart(subtype, window, name);
-}
-
-int16_t PieConversionTargetRespecify(scene::Chart& chart) {
-    auto* pie = dynamic_cast<PieChart*>(&chart);
-    return pie ? pie->Respecify() : 0;
-}
-
-int16_t PieConversionTargetCheckData(scene::Chart& chart) {
-    auto* pie = dynamic_cast<PieChart*>(&chart);
-    return pie ? pie->CheckData() : 0;
 }
 
 scene::Chart* PieChart::ChangeType(int16_t kind, int16_t variant) {
@@ -73,8 +133,7 @@ scene::Chart* PieChart::ChangeType(int16_t kind, int16_t variant) {
 }
 
 scene::Chart* PieChart::ConvertToCategory(int16_t variant) {
-    if (!g_slots.makeCategoryChart) return nullptr;
-    scene::Chart* chart = g_slots.makeCategoryChart(*this, PieConvertTypeMap(variant), variant);
+    scene::Chart* chart = MakeCategoryTarget(*this, variant);
     if (!chart) return nullptr;
     model::AttrSet own, target;
     ExportAttributes(own);
@@ -103,8 +162,7 @@ scene::Chart* PieChart::ConvertToRange(int16_t variant) {
             break;
         default: return nullptr;
     }
-    if (!g_slots.makeRangeChart) return nullptr;
-    scene::Chart* chart = g_slots.makeRangeChart(*this, variant);
+    scene::Chart* chart = MakeRangeTarget(*this, variant);
     if (!chart) return nullptr;
     model::AttrSet own, target;
     ExportAttributes(own);

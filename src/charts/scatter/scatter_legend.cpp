@@ -1,6 +1,7 @@
 // The scatter legend and the frame components of the scatter charts.
 #include "charts/scatter/scatter_legend.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
 #include "render/legend_record.h"
+#include "render/plot_assembly.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
 #include "render/text_primitives.h"
@@ -50,7 +52,7 @@ void ScatterDrawFitValueText(double x, double y, double value, const PlotLayoutR
 }
 
 void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* results, PlotLayoutRec& l, LegendRec& lg,
-                       ChartOptionsRec& options) {
+                       ChartOptionsRec& options, render::ChartType chartType) {
     render::LegendRecResetStates(lg);
     const bool entriesDue = ToDraw(lg.entriesState) || ToDraw(b.legendState);
     if (ToDraw(lg.titleState)) render::SegDeleteByKey(&lg.titleKey);
@@ -76,6 +78,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
     const double lineX0 = left + 100, lineX1 = textX - 75, right = l.winX1 - 100;
     const bool markers = !(b.groupsMerged && b.sunflowerMode && !b.showLabels);
     double entryY = l.plotY0, spacing = 225, entryHeight = markers ? 350 : 125;
+    const render::LayoutRect column = render::SegLegendColumn(l, chartType);
     if (entriesDue) {
         lg.entriesKey = gfx::OpenSegment("");
         render::TextApplyStyle(lg.entryStyle, options);
@@ -157,6 +160,11 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
             spacing = entryHeight + 225;
             entryY += spacing;
         }
+        // The body is clipped to its entries: from a little below the first to a little above
+        // the last, from just left of the texts to the column's right edge.
+        const double margin = 0.3 * h;
+        const double top = std::min(entryY + spacing - (entryHeight + 450) + margin, l.winY1 - 50.0);
+        render::SegSetSubWindowIn(column, {textX - 50, right, l.plotY0 - margin, top});
         gfx::CloseSegment();
     }
     // A legend without entries (one group) has no title either: the layout gives it no column.
@@ -173,6 +181,10 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         }
         lg.titleKey = gfx::OpenSegment("");
         render::TextApplyStyle(lg.titleStyle, options);
+        const float textHeight = HeightOf(title.c_str(), lg.titleStyle, l, options);
+        const double bottom = std::min(entryY - spacing + entryHeight, l.winY1 - 100.0);
+        const double top = std::min(entryY + textHeight + spacing - entryHeight, l.winY1 - 100.0);
+        render::SegSetSubWindowIn(column, {lineX0 - 150, right, bottom, top});
         InsertText(x, entryY, title.c_str(), kLegendTitleDepth, alignment);
         gfx::CloseSegment();
     }
@@ -189,7 +201,8 @@ void ScatterDrawComponents(render::ChartContextRec& c) {
     if (h.errorCode != 0) return;
     if (s.horizAxisDraw) s.horizAxisDraw(*c.horizAxis, h, *c.layout, *c.options, c.annotations);
     if (h.errorCode != 0) return;
-    ScatterLegendDraw(c.typeBlock->scatter, c.typeBlock->scatter.fitResults, *c.layout, *c.legend, *c.options);
+    ScatterLegendDraw(c.typeBlock->scatter, c.typeBlock->scatter.fitResults, *c.layout, *c.legend, *c.options,
+                      h.chartType);
     if (h.errorCode != 0) return;
     if (s.layoutDrawFrame) s.layoutDrawFrame(*c.options, *c.layout, h);
     if (h.errorCode != 0) return;

@@ -43,7 +43,6 @@ constexpr int32_t kTickOrder = 24000;
 constexpr float kNameInset = 250;
 constexpr float kTickLength = 75;
 constexpr float kLabelGap = 150;
-constexpr double kLegendInset = 100;
 constexpr size_t kMostTitleChars = 81;
 constexpr float kXTitleDrop = 1350;
 constexpr float kYTitleInset = 1600;
@@ -488,10 +487,9 @@ void DrawLegend(ChartContextRec& c) {
     gfx::SegmentScope open("Right");
     // A window of its own right of the plot, its camera over the same stretch of layout units, so
     // that the legend stands where it is laid out and is clipped to its side of the chart.
-    const double w = l.winX1, h = l.winY1, left = l.plotX1, right = w - kLegendInset;
-    const double bottom = l.winY0 + kLegendInset, top = h - kLegendInset;
-    render::SegSetLayoutSubWindow(l, left, right, bottom, top);
-    ScatterLegendDraw(panel, panel.fitResults, l, *c.legend, *c.options);
+    const render::LayoutRect column = render::SegLegendColumn(l, render::ChartType::ScatterMatrix);
+    render::SegSetLayoutSubWindow(l, column.x0, column.x1, column.y0, column.y1);
+    ScatterLegendDraw(panel, panel.fitResults, l, *c.legend, *c.options, render::ChartType::ScatterMatrix);
 }
 
 }  // namespace

@@ -115,6 +115,35 @@ TEST_F(CategoryChartClass, PlotOptionsStackTheBarsAndShowDropLines) {
     EXPECT_EQ(chart->IsModified(), 1);
 }
 
+// Stacking chosen in the plot options goes through the chart's selection check: its message is
+// shown and no option changes.
+TEST_F(CategoryChartClass, PlotOptionsRefuseAStackThatTheCheckRejects) {
+    struct Case {
+        const char* name;
+        TableSpec table;
+        int32_t message;
+    } cases[] = {
+        {"bars of both signs", Table({{"a", kBar, {1, -2, 3}}, {"b", kBar, {2, 3, 4}}}), 7145},
+        {"a negative area", Table({{"a", kBar, {1, 2, 3}}, {"b", kBar, {1, 2, 3}}, {"c", kArea, {2, -3, 4}}}), 7146},
+        {"no valid value", Table({{"a", kBar, {kMissing, kMissing}}, {"b", kBar, {kMissing, kMissing}}}), 7184},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildChart(c.table, render::ChartType::Mixed);
+        ShownMessages().clear();
+        const int16_t dropLines = Plot().IsDropLineShown();
+        runner.Script(scene::kPlotOptionsDialog, 1, [](scene::DialogRequest& r) {
+            auto& p = static_cast<scene::PlotOptionsDialogRequest&>(r);
+            p.stacking = 1;
+            p.dropLines = 1;
+        });
+        EXPECT_EQ(chart->EditPlotOptions(), 0);
+        EXPECT_EQ(ShownMessages(), std::vector<int32_t>{c.message});
+        EXPECT_EQ(Plot().IsStacked(), 0);
+        EXPECT_EQ(Plot().IsDropLineShown(), dropLines);
+    }
+}
+
 TEST_F(CategoryChartClass, TheSpacingDialogSetsTheThreeSpacings) {
     BuildChart(Series(kBar, 2, 4), render::ChartType::Bars);
     runner.Script(scene::kSpacingDialog, 1, [](scene::DialogRequest& r) {

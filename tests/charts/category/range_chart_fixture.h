@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "charts/category/category_chart.h"
-#include "charts/category/conversion_targets.h"
 #include "charts/category/range_chart_classes.h"
 #include "group_fixture.h"
 #include "platform/graphics/segments.h"
 #include "render/window_hooks.h"
+#include "scene/chart_classes.h"
 #include "scene/dialog_runner.h"
 #include "scene/range_dialog_requests.h"
 #include "support/sample_host_data.h"
@@ -41,13 +41,15 @@ protected:
         render::SetWindowHooks(hooks);
         gfx::CreateSegment(std::string(kRangeDriver) + "/chart");
         scene::SetDialogRunner(&runner);
-        InstallRangeConversionTargets();
+        // A pie changes into these charts through the class table.
+        RegisterCategoryChartClasses();
+        RegisterRangeChartClasses();
     }
     void TearDown() override {
         delete chart;
         chart = nullptr;
         scene::SetDialogRunner(nullptr);
-        SetConversionTargets({});
+        scene::ClearChartClasses();
         render::SetWindowHooks({});
         GroupChartTest::TearDown();
         gfx::ResetSystem();

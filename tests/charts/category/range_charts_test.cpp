@@ -354,18 +354,17 @@ TEST_F(RangeCharts, TheCategoriesOfTypeTwentyFourAndItsCounts) {
 }
 
 TEST_F(RangeCharts, ARefusedThreeDBarConversionBringsTheGroupsBack) {
-    ConversionTargets targets = GetConversionTargets();
-    targets.makeBar3d = [](int16_t, int32_t window, const char* name, int32_t) {
+    // A 3-D bar class whose data check refuses (a base chart's answers 0).
+    scene::RegisterChartClass(render::ChartType::Bars3d, [](render::ChartType, int32_t window, const char* name) -> scene::Chart* {
         return scene::MakeBaseChart(3, window, name);
-    };
-    targets.bar3dCheckData = [](scene::Chart&) -> int16_t { return 0; };
-    SetConversionTargets(targets);
+    });
     LoadSample(6);
     Make<Type3Chart>();
     ASSERT_EQ(chart->GetGroupCount(), 1);
     EXPECT_EQ(chart->ChangeType(0, 3), nullptr);
     EXPECT_EQ(chart->GetGroupCount(), 1);  // the pair is a group again, not two series
     EXPECT_EQ(chart->CountSeries(), 0);
+    scene::RegisterChartClass(render::ChartType::Bars3d, nullptr);
 }
 
 TEST_F(RangeCharts, ConfirmingTheSameVariablesDoesNotRebuild) {
@@ -406,7 +405,6 @@ TEST_F(RangeCharts, TheFamilyRegistersAClassForEachOfItsTypes) {
         delete made;
         scene::RegisterChartClass(type, nullptr);
     }
-    EXPECT_NE(GetConversionTargets().convertToType9, nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The category chart's data check, subtype changes, transposition and conversions through the
 // sample host data file's data sets and small tables.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "chart_class_fixture.h"
-#include "charts/category/conversion_targets.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
+#include "scene/chart_classes.h"
 #include "scene/legend.h"
 #include "scene/category_dialog_requests.h"
+#include "scene/category_axis.h"
+#include "scene/scale_axis.h"
+#include "util/code_tables.h"
 
 namespace charts::category::testing {
 namespace {
@@ -19,7 +24,7 @@ protected:
         runner.Script(scene::kCategoryVariablesDialog, 1);  // OK with what the dialog was given
     }
     void TearDown() override {
-        SetConversionTargets({});
+        for (render::ChartType type : {render::ChartType::Pie, render::ChartType::Bars3d}) scene::RegisterChartClass(type, nullptr);
         ChartClassTest::TearDown();
     }
     int32_t SeriesShown() { return chart->CountSeries(); }
@@ -105,6 +110,87 @@ TEST_F(TypeChange, TransposeSwapsSeriesAndCategories) {
     EXPECT_EQ(SeriesShown(), 4);
 }
 
+// A scale axis with every number format option set away from plain numbers.
+void DecorateScale(scene::ScaleAxis& axis) {
+    axis.SetLeadingChar('$');
+    axis.SetTrailingChar('%');
+    axis.SetScaleFactor(1000.0f);
+    axis.SetThousandsSep(util::ThousandsSepToStored(1));
+    axis.SetTitleText("Money");
+}
+
+void ExpectPlainFormat(scene::ScaleAxis& axis) {
+    EXPECT_EQ(axis.GetLeadingChar(), ' ');
+    EXPECT_EQ(axis.GetTrailingChar(), ' ');
+    EXPECT_EQ(axis.GetScaleFactor(), 1.0f);
+    EXPECT_EQ(axis.GetThousandsSep(), util::ThousandsSepToStored(0));
+}
+
+std::string ScaleTitle(CategoryChart& chart) {
+    char title[scene::kAxisTitleField] = {};
+    chart.GetScaleAxis()->GetTitleText(title);
+    return title;
+}
+
+// The dialog answers with the series at the `keep` positions of all it offered; the others are
+// remaining.
+scene::ScriptedDialogRunner::Edit ChooseSeries(std::vector<int32_t> keep) {
+    return [keep](scene::DialogRequest& r) {
+        auto& q = static_cast<scene::CategoryVariablesDialogRequest&>(r);
+        std::vector<scene::DataItemRec> items;
+        for (scene::DataItemList* list : {&q.series, &q.otherSeries}) {
+            scene::DataItemListIter it(*list);
+            for (scene::DataItemRec* item = it.First(); item; item = it.Next()) items.push_back(*item);
+            list->Clear();
+        }
+        for (size_t i = 0; i < items.size(); ++i)
+            (std::count(keep.begin(), keep.end(), static_cast<int32_t>(i)) ? q.series : q.otherSeries)
+                .Append(new scene::DataItemRec(items[i]));
+    };
+}
+
+TEST_F(TypeChange, ToOneSeriesTheScaleTakesItsNameAndAPlainFormat) {
+    BuildChart(Table({{"North", kBar, {1, 2, 3}}, {"South", kBar, {2, 3, 4}}}), render::ChartType::Bars);
+    DecorateScale(*chart->GetScaleAxis());
+    EXPECT_EQ(chart->ChangeType(0, kSubtypeOneBar), chart);
+    EXPECT_EQ(ScaleTitle(*chart), "North");
+    ExpectPlainFormat(*chart->GetScaleAxis());
+    // One series to another: the new one's name and a plain format again.
+    DecorateScale(*chart->GetScaleAxis());
+    runner.Script(scene::kCategoryVariablesDialog, 1, ChooseSeries({1}));
+    EXPECT_EQ(chart->EditVariables(), 1);
+    EXPECT_EQ(ScaleTitle(*chart), "South");
+    ExpectPlainFormat(*chart->GetScaleAxis());
+    // Back to several series: no scale title, a plain format.
+    DecorateScale(*chart->GetScaleAxis());
+    runner.Script(scene::kCategoryVariablesDialog, 1, ChooseSeries({0, 1}));
+    EXPECT_EQ(chart->ChangeType(0, kSubtypeBars), chart);
+    EXPECT_EQ(SeriesShown(), 2);
+    EXPECT_EQ(ScaleTitle(*chart), "");
+    ExpectPlainFormat(*chart->GetScaleAxis());
+}
+
+TEST_F(TypeChange, TheSameSeriesKeepTheScaleFormat) {
+    BuildChart(Table({{"North", kBar, {1, 2, 3}}, {"South", kBar, {2, 3, 4}}}), render::ChartType::Bars);
+    DecorateScale(*chart->GetScaleAxis());
+    EXPECT_EQ(chart->ChangeType(0, kSubtypeStackedBars), chart);
+    EXPECT_EQ(chart->GetScaleAxis()->GetLeadingChar(), '$');
+    EXPECT_EQ(chart->GetScaleAxis()->GetScaleFactor(), 1000.0f);
+}
+
+// Transposed, the series are the cases: the one left gives the scale its name ("c0"), and the
+// titles of the chart before go.
+TEST_F(TypeChange, TransposedToOneSeriesTheScaleTakesTheFirstRowVariablesName) {
+    BuildChart(Table({{"North", kBar, {1, 2, 3}}, {"South", kLine, {2, 3, 4}}}), render::ChartType::Mixed);
+    chart->GetCategoryAxis()->TitleText().Set("Quarter");
+    chart->GetScaleAxis()->SetTitleText("Sales");
+    runner.Script(scene::kCategoryVariablesDialog, 1, ChooseSeries({0}));
+    EXPECT_EQ(chart->Transpose(), 1);
+    ASSERT_EQ(SeriesShown(), 1);
+    EXPECT_EQ(ScaleTitle(*chart), "c0");
+    EXPECT_STREQ(chart->GetContext()->categoryAxis->ttltext ? chart->GetContext()->categoryAxis->ttltext : "", "");
+}
+
 TEST_F(TypeChange, TransposeRefusesMoreThan400Categories) {
     for (int32_t categories : {401, 400}) {
         SCOPED_TRACE(categories);
@@ -132,10 +218,13 @@ TEST_F(TypeChange, WithoutATargetTheConversionsAnswerNull) {
     EXPECT_EQ(Type(), render::ChartType::Bars);
 }
 
-// A chart that records what it imports.
+// A chart of another family, made through the class table: it records what it imports, and its
+// conversion operations answer as the test says.
 class FakeTarget : public scene::Chart {
 public:
     FakeTarget(render::ChartContextRec* context, const char* name) : Chart(12, kChartWindow, context, name) {}
+    int16_t Respecify(int16_t) override { return accept; }
+    int16_t CheckData(int16_t) override { return accept; }
     void ImportAttributes(model::AttrSet& set) override {
         imported = true;
         legendShown = set.legend.shown;
@@ -149,14 +238,15 @@ public:
     static inline int16_t accept = 1;
 };
 
+void RegisterFakeTargets() {
+    for (render::ChartType type : {render::ChartType::Pie, render::ChartType::Bars3d})
+        scene::RegisterChartClass(type, [](render::ChartType, int32_t, const char* name) -> scene::Chart* {
+            return scene::MakeChart<FakeTarget>(name);
+        });
+}
+
 TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
-    ConversionTargets t;
-    t.makePie = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
-        return scene::MakeChart<FakeTarget>(name);
-    };
-    t.pieRespecify = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
-    t.pieCheckData = [](scene::Chart&) -> int16_t { return FakeTarget::accept; };
-    SetConversionTargets(t);
+    RegisterFakeTargets();
     BuildSample(1, render::ChartType::Bars);
     FakeTarget::imported = false;
     FakeTarget::accept = 0;
@@ -171,15 +261,8 @@ TEST_F(TypeChange, APieThroughAFakeTargetImportsAndARefusalDeletesIt) {
 
 // What each fake target imports is what the conversion's transfer mask lets through.
 TEST_F(TypeChange, TheConversionsCarryWhatTheirTransferMaskAllows) {
-    ConversionTargets t;
-    const auto make = [](int16_t, int32_t, const char* name, int32_t) -> scene::Chart* {
-        return scene::MakeChart<FakeTarget>(name);
-    };
-    t.makePie = make;
-    t.makeBar3d = make;
-    t.pieRespecify = [](scene::Chart&) -> int16_t { return 1; };
-    t.bar3dCheckData = [](scene::Chart&) -> int16_t { return 1; };
-    SetConversionTargets(t);
+    RegisterFakeTargets();
+    FakeTarget::accept = 1;
     struct Case {
         int16_t family, subtype;
         model::AttrCategoryClass target;

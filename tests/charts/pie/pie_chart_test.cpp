@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "charts/pie/pie_conversion_slots.h"
 #include "model/attr_set.h"
 #include "model/matrix_handles.h"
 #include "pie_chart_fixture.h"
 #include "platform/hostsvc/heap.h"
 #include "scene/busy_guard.h"
+#include "scene/chart_classes.h"
 
 namespace charts::pie::testing {
 namespace {
@@ -479,7 +479,7 @@ TEST_F(PieClassTest, ARefusedChoiceShowsItsMessageAndKeepsTheSelection) {
         pie_->SplitSeries(series, rest);
         ASSERT_NE(series.At(0), nullptr);
         EXPECT_EQ(series.At(0)->id, 0);
-        EXPECT_EQ(pie_->CheckData(), 1);
+        EXPECT_EQ(pie_->CheckData(0), 1);
     }
 }
 
@@ -503,6 +503,7 @@ TEST_F(PieClassTest, CheckSelectionSkipsMissingAndZeroValues) {
 struct ConversionLog {
     std::optional<render::ChartType> type;
     int16_t variant = -1;
+    bool asked = false;  // Respecify (the dialog) rather than CheckData
     bool refuse = false;
 };
 ConversionLog& Log() {
@@ -510,41 +511,77 @@ ConversionLog& Log() {
     return log;
 }
 
-scene::Chart* FakeCategoryChart(PieChart& pie, render::ChartType type, int16_t variant) {
-    Log().type = type;
-    Log().variant = variant;
-    return Log().refuse ? nullptr : scene::MakeBaseChart(static_cast<int16_t>(render::ChartTypeToInt(type)), pie.GetSegment(), pie.GetName());
-}
-scene::Chart* FakeRangeChart(PieChart& pie, int16_t variant) {
-    Log().variant = variant;
-    return Log().refuse ? nullptr : scene::MakeBaseChart(9, pie.GetSegment(), pie.GetName());
-}
+// A chart class of the category family as the table makes it: it logs what the pie asked of it.
+class FakeTarget : public scene::Chart {
+public:
+    FakeTarget(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name)
+        : Chart(type, window, context, name) {
+        Log().type = type;
+    }
+    int16_t Respecify(int16_t variant) override { return Answer(variant, true); }
+    int16_t CheckData(int16_t variant) override { return Answer(variant, false); }
+
+private:
+    static int16_t Answer(int16_t variant, bool asked) {
+        Log().variant = variant;
+        Log().asked = asked;
+        return Log().refuse ? 0 : 1;
+    }
+};
+
+using T = render::ChartType;
+constexpr render::ChartType kTargetTypes[] = {T::Line, T::Area, T::PairedLines, T::Bars,
+                                              T::StackedBars, T::RangeBars, T::Type25, T::Mixed};
 
 class PieConversion : public PieClassTest {
 public:
     void SetUp() override {
         PieClassTest::SetUp();
         Log() = {};
-        SetPieConversionSlots({&FakeCategoryChart, &FakeRangeChart});
+        for (render::ChartType t : kTargetTypes)
+            scene::RegisterChartClass(t, [](render::ChartType type, int32_t window, const char* name) -> scene::Chart* {
+                return scene::MakeChart<FakeTarget>(type, window, name);
+            });
     }
     void TearDown() override {
-        SetPieConversionSlots({});
+        for (render::ChartType t : kTargetTypes) scene::RegisterChartClass(t, nullptr);
         PieClassTest::TearDown();
     }
 };
 
-TEST_F(PieConversion, TheVariantGivesTheCategoryChartType) {
-    using T = render::ChartType;
+TEST_F(PieConversion, TheVariantGivesTheCategoryChartTypeAndWhetherItAsks) {
     const render::ChartType expected[] = {T::Bars, T::Bars, T::StackedBars, T::Bars, T::Line, T::Line,
                                           T::Line, T::Area,  T::Area,        T::Mixed, T::Bars};
     for (int16_t v = 0; v <= 10; ++v) EXPECT_EQ(PieConvertTypeMap(v), expected[v]) << v;
     Load(kBudget, kBudgetNames);
     Pie();
-    scene::Chart* bar = pie_->ChangeType(0, 3);
-    ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(Log().type, render::ChartType::Bars);
-    EXPECT_EQ(Log().variant, 3);
-    delete bar;
+    for (int16_t variant : {3, 0, 4, 7, 9}) {
+        SCOPED_TRACE(variant);
+        Log() = {};
+        std::unique_ptr<scene::Chart, ChartDeleter> made(pie_->ChangeType(0, variant));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(Log().type, PieConvertTypeMap(variant));
+        EXPECT_EQ(Log().variant, variant);
+        EXPECT_EQ(Log().asked, variant != 0 && variant != 4 && variant != 7);
+        EXPECT_EQ(made->GetSegment(), pie_->GetSegment());
+    }
+}
+
+TEST_F(PieConversion, TheRangeChartsByVariant) {
+    Load(kBudget, kBudgetNames);
+    Pie();
+    const struct {
+        int16_t variant;
+        render::ChartType type;
+    } cases[] = {{0, T::RangeBars}, {1, T::RangeBars}, {2, T::PairedLines}, {3, T::Type25}, {6, T::Type25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        Log() = {};
+        std::unique_ptr<scene::Chart, ChartDeleter> made(pie_->ChangeType(1, c.variant));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(Log().type, c.type);
+        EXPECT_TRUE(Log().asked);
+    }
 }
 
 TEST_F(PieConversion, ARefusedConversionAnswersNone) {
@@ -558,9 +595,6 @@ TEST_F(PieConversion, ARefusedConversionAnswersNone) {
     // A variant without a range chart never asks.
     EXPECT_EQ(pie_->ChangeType(1, 4), nullptr);
     EXPECT_EQ(Log().variant, -1);
-    scene::Chart* range = pie_->ChangeType(1, 2);
-    EXPECT_NE(range, nullptr);
-    delete range;
 }
 
 TEST_F(PieClassTest, WithoutTheCategoryChartsAConversionAnswersNone) {
@@ -570,22 +604,25 @@ TEST_F(PieClassTest, WithoutTheCategoryChartsAConversionAnswersNone) {
     EXPECT_EQ(pie_->ChangeType(1, 0), nullptr);
 }
 
-TEST_F(PieClassTest, AnotherChartBecomesAPieThroughTheConversionTarget) {
+TEST_F(PieClassTest, AnotherChartBecomesAPieThroughItsConversionOperations) {
     LoadTwo({1, 2, 3, 4}, {8, 7, 6, 5});
-    pie_.reset(static_cast<PieChart*>(PieConversionTargetMake(0, kPieWindow, "converted", 0)));
+    pie_.reset(MakePieChart(0, kPieWindow, "converted"));
     ASSERT_NE(pie_, nullptr);
-    EXPECT_EQ(PieConversionTargetCheckData(*pie_), 1);
+    EXPECT_EQ(pie_->CheckData(kPieSubtypeExploded), 1);  // and built, exploded
+    ASSERT_NE(pie_->GetPlot(), nullptr);
+    EXPECT_EQ(pie_->GetSubtype(), kPieSubtypeExploded);
     dialogs_.Script(scene::kVariableListDialog, 1, [](scene::DialogRequest& r) {
         auto& v = static_cast<scene::VariableListDialogRequest&>(r);
         ASSERT_NE(v.FirstOfFirstList(), nullptr);
         ChooseSeries(r, 1);
     });
-    EXPECT_EQ(PieConversionTargetRespecify(*pie_), 1);
+    EXPECT_EQ(pie_->Respecify(0), 1);
     ASSERT_NE(pie_->GetPlot(), nullptr);
+    EXPECT_EQ(pie_->GetSubtype(), 0);
     EXPECT_FLOAT_EQ(PB().slice_values[0], 8);
     std::unique_ptr<scene::Chart, ChartDeleter> other(scene::MakeBaseChart(6, kPieWindow, "bar"));
-    EXPECT_EQ(PieConversionTargetRespecify(*other), 0);
-    EXPECT_EQ(PieConversionTargetCheckData(*other), 0);
+    EXPECT_EQ(other->Respecify(0), 0);
+    EXPECT_EQ(other->CheckData(0), 0);
 }
 
 // ---- a failed build

@@ -12,18 +12,23 @@
 #include "model/matrix_handles.h"
 #include "render/chart_errors.h"
 #include "render/chart_type.h"
+#include "scene/chart_classes.h"
 #include "scene/scatter_dialog_requests.h"
 
 namespace charts::scatter::testing {
 namespace {
 
-// The 3-D scatterplot as a test fills the conversion hook: it records the sets it imports.
+// The 3-D scatterplot as a test registers its class: it records the sets it imports, and its
+// variables dialog answers as the test says.
+int16_t g_fakeAnswer = 1;
+
 class FakeScatter3d : public scene::Chart {
 public:
     FakeScatter3d(render::ChartContextRec* context, int32_t window, const char* name)
         : Chart(render::ChartType::Scatter3d, window, context, name) {
         SetFamily(2, 3);
     }
+    int16_t EditVariables() override { return g_fakeAnswer; }
     void ImportAttributes(model::AttrSet& set) override {
         ++imports;
         importedFamily = set.family;
@@ -34,8 +39,7 @@ public:
 
 FakeScatter3d* g_fake = nullptr;
 
-scene::Chart* MakeFake(int32_t window, const char* name, int32_t matrix) {
-    model::DmSetCurrentMatrixHandle(matrix);
+scene::Chart* MakeFake(render::ChartType, int32_t window, const char* name) {
     g_fake = scene::MakeChart<FakeScatter3d>(window, name);
     return g_fake;
 }
@@ -43,7 +47,7 @@ scene::Chart* MakeFake(int32_t window, const char* name, int32_t matrix) {
 class ScatterChartTest : public ClassTest {
 protected:
     void TearDown() override {
-        SetScatter3dTarget({});
+        scene::RegisterChartClass(render::ChartType::Scatter3d, nullptr);
         ClassTest::TearDown();
     }
     ScatterChart& Built() {
@@ -197,13 +201,14 @@ TEST_F(ScatterChartTest, ConversionToAHistogramTakesItsKind) {
     EXPECT_EQ(made->HasPendingValueA(), 0);
 }
 
-TEST_F(ScatterChartTest, ConversionToThe3dScatterplotGoesThroughItsHook) {
+TEST_F(ScatterChartTest, ConversionToThe3dScatterplotGoesThroughItsClass) {
     LoadSample(13);
     ScatterChart& c = Built();
     EXPECT_EQ(c.ChangeType(2, 3), nullptr);
     EXPECT_EQ(Ids(c, true), std::vector<int16_t>{0});
     EXPECT_EQ(Ids(c, false), std::vector<int16_t>{1});
-    SetScatter3dTarget({MakeFake, [](scene::Chart&) -> int16_t { return 1; }});
+    scene::RegisterChartClass(render::ChartType::Scatter3d, MakeFake);
+    g_fakeAnswer = 1;
     scene::Chart* made = c.ChangeType(2, 3);
     ASSERT_NE(made, nullptr);
     Keep(made);
@@ -212,7 +217,7 @@ TEST_F(ScatterChartTest, ConversionToThe3dScatterplotGoesThroughItsHook) {
     EXPECT_STREQ(made->GetName(), "scatter");
     EXPECT_EQ(made->GetMatrixHandle(), c.GetMatrixHandle());
     EXPECT_EQ(g_fake->imports, 1);
-    SetScatter3dTarget({MakeFake, [](scene::Chart&) -> int16_t { return 0; }});
+    g_fakeAnswer = 0;  // the dialog cancelled
     EXPECT_EQ(c.ChangeType(2, 3), nullptr);
 }
 

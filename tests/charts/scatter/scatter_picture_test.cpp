@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 #include "charts/scatter/scatter_driver.h"
 #include "platform/graphics/png_reader.h"
+#include "platform/graphics/tree_dump.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
 #include "render/chart_type.h"
 #include "render/style_apply.h"
+#include "util/memory.h"
 #include "support/sample_host_data.h"
 #include "support/picture_compare.h"
 #include "scatter_fixture.h"
@@ -132,6 +137,66 @@ TEST_F(ScatterPicture, OneVariableDrawsAnEmptyPlot) {
         ScatterTypeBlockRec& b = c.typeBlock->scatter;
         b.fitWhole = b.meanWhole = b.showRSquare = b.fitLineOn = 1;
     }, false);
+}
+
+}  // namespace
+}  // namespace charts::scatter::testing
+
+namespace charts::scatter::testing {
+namespace {
+
+// The numbers after `label` on the dump line that starts with it at `from` or later.
+std::vector<double> Numbers(const std::string& dump, const std::string& label, size_t from) {
+    std::vector<double> out;
+    const size_t at = dump.find(label, from);
+    if (at == std::string::npos) return out;
+    std::istringstream line(dump.substr(at + label.size(), dump.find('\n', at) - at - label.size()));
+    for (double v; line >> v;) out.push_back(v);
+    return out;
+}
+
+// The legend's body and title are sub-windows of the legend column: frame off, pattern clear,
+// a window placed inside the column's camera and a camera stretched over the same box, so that
+// what they hold stays where it was laid out.
+TEST_F(ScatterPicture, TheLegendsBodyAndTitleAreSubWindowsOfTheColumn) {
+    std::vector<std::vector<double>> columns(4);
+    for (int i = 0; i < 10; ++i) {
+        columns[0].push_back(i);
+        columns[1].push_back(2 * i);
+        columns[2].push_back(i);
+        columns[3].push_back(10 - i);
+    }
+    LoadPairs(columns, {"Day", "North", "Day", "South"});
+    DrawAndCompare("scatter_legend_windows", [](render::ChartContextRec& c) {
+        util::MemFree(c.legend->titleText);
+        c.legend->titleText = static_cast<char*>(util::MemAlloc(8));
+        std::memcpy(c.legend->titleText, "Regions", 8);
+        c.legend->titleLength = 7;
+    }, false);
+    const std::string dump = gfx::DumpTree(std::string(kPictureDriver) + "/chart/Right", {false});
+    const std::vector<double> column = Numbers(dump, "camera: volume stretched", 0);
+    ASSERT_EQ(column.size(), 4u) << dump;
+    for (const char* text : {"text \"North\"", "text \"Regions\""}) {
+        SCOPED_TRACE(text);
+        const size_t at = dump.find(text);
+        ASSERT_NE(at, std::string::npos) << dump;
+        const size_t segment = dump.rfind("  segment (nameless)", at);
+        ASSERT_NE(segment, std::string::npos);
+        const std::string own = dump.substr(segment, at - segment);
+        EXPECT_NE(own.find("window frame: off"), std::string::npos) << own;
+        EXPECT_NE(own.find("window pattern: \"clear\""), std::string::npos) << own;
+        const std::vector<double> window = Numbers(dump, "window:", segment);
+        const std::vector<double> box = Numbers(dump, "camera: volume stretched", segment);
+        ASSERT_EQ(window.size(), 4u);
+        ASSERT_EQ(box.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            const double lo = column[i < 2 ? 0 : 2], hi = column[i < 2 ? 1 : 3];
+            EXPECT_NEAR(window[i], 2 * (box[i] - lo) / (hi - lo) - 1, 1e-6) << i;
+        }
+        EXPECT_GT(box[1], box[0]);
+        EXPECT_GT(box[3], box[2]);
+        EXPECT_NEAR(box[1], column[1], 1e-3);  // both reach the column's right edge
+    }
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// The labels of the 3-D scatterplot's axes thinned where the view crowds them.
+#include "charts/plot3d/plot3d_label_thinning.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "charts/plot3d/plot3d_screen_boxes.h"
+#include "platform/graphics/attributes.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/segments.h"
+
+namespace charts::threed {
+
+namespace {
+
+// The room kept free between neighbours: a share of a label's height, and at least a few pixels,
+// since small letters drawn to whole pixels reach past their measured box.
+constexpr double kGapShare = 0.1;
+constexpr double kLeastGap = 2;
+
+struct Label {
+    gfx::Point at;
+    std::string text;
+    ScreenBox box;
+    bool crowded = false;  // where it stands now
+    gfx::Key key = 0;
+};
+
+double GapBetween(const ScreenBox& a, const ScreenBox& b) {
+    return std::max(kLeastGap, kGapShare * 2 * std::min(a.halfH, b.halfH));
+}
+
+// The labels of the segment at `path` (their boxes as seen from `seen`, the copy).
+void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, bool crowded, std::vector<Label>* out) {
+    if (!gfx::SegmentExists(path)) return;
+    for (gfx::Key key : Contents(path, "text")) {
+        Label l;
+        l.crowded = crowded;
+        l.key = key;
+        if (!gfx::ShowText(key, &l.at, &l.text) || !TextBoxAt(seenKey, seen, key, &l.box)) continue;
+        out->push_back(l);
+    }
+}
+
+// The labels of the copy thinned along the axis: 0 runs along x, 1 along y, 2 along z.
+void ThinCopy(const std::string& copy, int along) {
+    if (!gfx::SegmentExists(copy)) return;
+    const gfx::Key copyKey = gfx::KeyOfSegment(copy);
+    const std::string spare = copy + "/" + kCrowdedLabels;
+    std::vector<Label> labels;
+    Gather(copy, copy, copyKey, false, &labels);
+    Gather(spare, copy, copyKey, true, &labels);
+    if (labels.size() < 2) return;
+    // Along the axis in the order they were drawn (the tick positions grow along it).
+    std::stable_sort(labels.begin(), labels.end(), [along](const Label& a, const Label& b) {
+        return along == 2 ? a.at.z < b.at.z : along == 1 ? a.at.y < b.at.y : a.at.x < b.at.x;
+    });
+    // Every step-th label from the first, the least step at which no two kept neighbours meet.
+    const size_t n = labels.size();
+    size_t step = 1;
+    for (; step < n; ++step) {
+        bool apart = true;
+        for (size_t i = step; i < n && apart; i += step) {
+            const Label& a = labels[i - step];
+            const Label& b = labels[i];
+            apart = !BoxesMeet(a.box, b.box, GapBetween(a.box, b.box));
+        }
+        if (apart) break;
+    }
+    std::vector<bool> keep(n);
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i) {
+        keep[i] = i % step == 0;
+        changed = changed || keep[i] == labels[i].crowded;
+    }
+    if (!changed) return;
+    gfx::FlushContents(copy, "text");
+    if (gfx::SegmentExists(spare)) gfx::DeleteSegment(spare);
+    gfx::SegmentScope open(copyKey);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (keep[i]) gfx::InsertText(labels[i].at.x, labels[i].at.y, labels[i].at.z, labels[i].text);
+    }
+    if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; })) return;
+    gfx::SegmentScope hidden(kCrowdedLabels);
+    gfx::SetVisibility("text=off");
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (!keep[i]) gfx::InsertText(labels[i].at.x, labels[i].at.y, labels[i].at.z, labels[i].text);
+    }
+}
+
+// The labels the copy shows, their boxes as the screen shows them.
+std::vector<Label> ShownLabels(const std::string& copy) {
+    std::vector<Label> labels;
+    if (!gfx::SegmentExists(copy) || !TextsShown(copy)) return labels;
+    Gather(copy, copy, gfx::KeyOfSegment(copy), false, &labels);
+    return labels;
+}
+
+// Moves a label of the copy into its hidden sub-segment of crowded labels.
+void Crowd(const std::string& copy, const Label& label) {
+    gfx::DeleteByKey(label.key);
+    gfx::SegmentScope open(gfx::KeyOfSegment(copy));
+    gfx::SegmentScope hidden(kCrowdedLabels);
+    gfx::SetVisibility("text=off");
+    gfx::InsertText(label.at.x, label.at.y, label.at.z, label.text);
+}
+
+// Two axes meet at a corner of the floor, where the end labels of their shown copies can come
+// together: the axis that shows more labels gives up the ones that meet the other's.
+void SeparateAtTheCorner(const std::string& first, const std::string& third) {
+    const std::vector<Label> a = ShownLabels(first), b = ShownLabels(third);
+    if (a.empty() || b.empty()) return;
+    const bool firstYields = a.size() >= b.size();
+    const std::vector<Label>& yielding = firstYields ? a : b;
+    const std::vector<Label>& other = firstYields ? b : a;
+    for (const Label& l : yielding) {
+        const bool meets = std::any_of(other.begin(), other.end(), [&l](const Label& o) {
+            return BoxesMeet(l.box, o.box, GapBetween(l.box, o.box));
+        });
+        if (meets) Crowd(firstYields ? first : third, l);
+    }
+}
+
+}  // namespace
+
+void Plot3dThinAxisLabels(const render::ChartContextRec& c) {
+    if (!c.layout || !c.axes3d) return;
+    std::string floor[2];
+    for (int k : {0, 2}) {
+        const render::ScaleAxisRec& a = c.axes3d[k];
+        if ((a.axpos3d != 1 && a.axpos3d != 3) || a.labsid == 0) continue;
+        floor[a.axpos3d == 3 ? 1 : 0] = gfx::FullPathOf(a.labsid);
+    }
+    // The vertical axis, seen from high above, crowds its labels too.
+    const render::ScaleAxisRec& v = c.axes3d[1];
+    const std::string vertical = v.axpos3d == 2 && v.labsid != 0 ? gfx::FullPathOf(v.labsid) : std::string();
+    Plot3dThinLabelCopies(floor[0], floor[1], vertical);
+}
+
+void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, const std::string& vertical) {
+    if (!width.empty())
+        for (const char* name : {"Back", "Front"}) ThinCopy(width + "/" + name, 0);
+    if (!depth.empty())
+        for (const char* name : {"Back", "Front"}) ThinCopy(depth + "/" + name, 2);
+    if (!vertical.empty())
+        for (const char* name : {"Y1", "Y2", "Y3", "Y4"}) ThinCopy(vertical + "/" + name, 1);
+    if (!width.empty() && !depth.empty())
+        for (const char* first : {"Back", "Front"})
+            for (const char* third : {"Back", "Front"})
+                SeparateAtTheCorner(width + "/" + first, depth + "/" + third);
+    // The vertical axis stands on a corner of the floor too.
+    if (vertical.empty()) return;
+    for (const std::string& floor : {width, depth}) {
+        if (floor.empty()) continue;
+        for (const char* copy : {"Back", "Front"})
+            for (const char* edge : {"Y1", "Y2", "Y3", "Y4"}) SeparateAtTheCorner(floor + "/" + copy, vertical + "/" + edge);
+    }
+}
+
+}  // namespace charts::threed
