@@ -116,7 +116,12 @@ public:
         const auto word = static_cast<uint32_t>(bits_);
         unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
                                   static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
-        Bytes(bytes, 4);
+        if (ok_ && used_ + 4 < piece_.size()) {  // room without filling the piece: no flush due
+            std::memcpy(piece_.data() + used_, bytes, 4);
+            used_ += 4;
+        } else {
+            Bytes(bytes, 4);
+        }
         bits_ >>= 32;
         count_ -= 32;
     }
@@ -171,9 +176,14 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
     const Code row = rows ? DistanceCode(rowBytes) : Code{};
     for (size_t i = 0; i < size && out.ok();) {
         const size_t most = size - i < kMaxMatch ? size - i : kMaxMatch;
-        size_t best = i >= kPixelBytes ? Repeated(data + i, kPixelBytes, most) : 0;
+        // Whether a match of the least length starts here: a shorter one is a literal anyway.
+        auto starts = [&](size_t back) {
+            return most >= kMinMatch && data[i] == data[i - back] && data[i + 1] == data[i + 1 - back] &&
+                   data[i + 2] == data[i + 2 - back];
+        };
+        size_t best = i >= kPixelBytes && starts(kPixelBytes) ? Repeated(data + i, kPixelBytes, most) : 0;
         const Code* distance = &pixel;
-        if (rows && i >= rowBytes && best < most) {
+        if (rows && i >= rowBytes && best < most && starts(rowBytes)) {
             const size_t above = Repeated(data + i, rowBytes, most);
             if (above > best) {
                 best = above;
