@@ -34,11 +34,14 @@ double GapBetween(const ScreenBox& a, const ScreenBox& b) {
 // The labels of the segment at `path` (their boxes as seen from `seen`, the copy).
 void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, bool crowded, std::vector<Label>* out) {
     if (!gfx::SegmentExists(path)) return;
-    for (gfx::Key key : Contents(path, "text")) {
+    const std::vector<gfx::Key> texts = Contents(path, "text");
+    if (texts.empty()) return;
+    const SegmentTextBoxes boxes(seenKey, seen);
+    for (gfx::Key key : texts) {
         Label l;
         l.crowded = crowded;
         l.key = key;
-        if (!gfx::ShowText(key, &l.at, &l.text) || !TextBoxAt(seenKey, seen, key, &l.box)) continue;
+        if (!gfx::ShowText(key, &l.at, &l.text) || !boxes.BoxOf(key, &l.box)) continue;
         out->push_back(l);
     }
 }

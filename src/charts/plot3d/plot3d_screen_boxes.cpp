@@ -32,22 +32,23 @@ bool Project(const std::string& path, const gfx::Vec3& p, Pixel* out) {
     return std::isfinite(out->x) && std::isfinite(out->y);
 }
 
-bool TextBoxAt(gfx::Key segment, const std::string& path, gfx::Key text, ScreenBox* box) {
+SegmentTextBoxes::SegmentTextBoxes(gfx::Key segment, const std::string& path) : view(path) {
+    hasWindow = view.WindowPixels(&windowW, &windowH);
+    gfx::SegmentScope open(segment);
+    alignment = gfx::ShowNetTextAlignment();
+}
+
+bool SegmentTextBoxes::BoxOf(gfx::Key text, ScreenBox* box) const {
     gfx::Point at;
     std::string content;
-    double w = 0, h = 0, fw = 0, fh = 0;
+    double fw = 0, fh = 0;
     if (!gfx::ShowText(text, &at, &content) || content.empty()) return false;
-    if (!render::TextWindowPixels(path, &w, &h) || !gfx::ComputeTextExtent(path, content, &fw, &fh)) return false;
-    Pixel anchor;
-    if (!Project(path, {at.x, at.y, at.z}, &anchor)) return false;
-    std::string alignment;
-    {
-        gfx::SegmentScope open(segment);
-        alignment = gfx::ShowNetTextAlignment();
-    }
-    box->halfW = fw * w / 2;
-    box->halfH = fh * h / 2;
-    box->centre = anchor;
+    if (!hasWindow || !view.TextExtent(content, &fw, &fh)) return false;
+    gfx::Point q;
+    if (!view.ObjectToPixels(at, &q) || !std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+    box->halfW = fw * windowW / 2;
+    box->halfH = fh * windowH / 2;
+    box->centre = {q.x, q.y};
     for (char ch : alignment) {
         if (ch == '<') box->centre.x += box->halfW;
         if (ch == '>') box->centre.x -= box->halfW;
@@ -55,6 +56,10 @@ bool TextBoxAt(gfx::Key segment, const std::string& path, gfx::Key text, ScreenB
         if (ch == 'v') box->centre.y -= box->halfH;
     }
     return true;
+}
+
+bool TextBoxAt(gfx::Key segment, const std::string& path, gfx::Key text, ScreenBox* box) {
+    return SegmentTextBoxes(segment, path).BoxOf(text, box);
 }
 
 std::vector<gfx::Key> Contents(const std::string& path, const char* types) {
@@ -71,9 +76,13 @@ void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out, bool shownOnly)
     const std::string path = gfx::FullPathOf(segment);
     if (path.empty()) return;
     if (shownOnly && !TextsShown(path)) return;
-    for (gfx::Key text : Contents(path, "text")) {
-        ScreenBox box;
-        if (TextBoxAt(segment, path, text, &box)) out->push_back(box);
+    const std::vector<gfx::Key> texts = Contents(path, "text");
+    if (!texts.empty()) {
+        const SegmentTextBoxes boxes(segment, path);
+        for (gfx::Key text : texts) {
+            ScreenBox box;
+            if (boxes.BoxOf(text, &box)) out->push_back(box);
+        }
     }
     for (gfx::Key sub : Contents(path, "subsegment")) {
         const std::string subPath = gfx::FullPathOf(sub);

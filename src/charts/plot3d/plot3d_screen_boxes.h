@@ -6,6 +6,7 @@
 
 #include "platform/graphics/graphics_types.h"
 #include "platform/graphics/matrix4.h"
+#include "platform/graphics/view_queries.h"
 
 namespace charts::threed {
 
@@ -32,6 +33,19 @@ bool Project(const std::string& path, const gfx::Vec3& p, Pixel* out);
 // in the text attributes in effect there, placed at its anchor by the alignment in effect;
 // false for an empty or unknown text.
 bool TextBoxAt(gfx::Key segment, const std::string& path, gfx::Key text, ScreenBox* box);
+
+// What the boxes of one segment's texts share, worked out once for all of them: valid only while
+// no segment changes.
+struct SegmentTextBoxes {
+    SegmentTextBoxes(gfx::Key segment, const std::string& path);
+    // As TextBoxAt(segment, path, text, box).
+    bool BoxOf(gfx::Key text, ScreenBox* box) const;
+
+    gfx::SegmentView view;
+    double windowW = 0, windowH = 0;
+    bool hasWindow = false;
+    std::string alignment;
+};
 
 // Whether texts are visible in the segment of `path`, with what it inherits.
 bool TextsShown(const std::string& path);

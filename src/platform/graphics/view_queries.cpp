@@ -72,6 +72,13 @@ void CollectTexts(const SceneScope& scope, const DeviceInfo& device, std::vector
     }
 }
 
+// The window's extent in pixels of the device: a vector device counts 96 pixels to the inch.
+void PixelExtent(const DeviceInfo& device, const DeviceRect& w, double* wPixels, double* hPixels) {
+    const double pixelsPerUnit = device.image ? 1.0 : 96.0 / device.dpi;
+    *wPixels = (w.right - w.left) * pixelsPerUnit;
+    *hPixels = (w.bottom - w.top) * pixelsPerUnit;
+}
+
 }  // namespace
 
 std::vector<DrawnText> ComputeDrawnTexts(std::string_view driverPath) {
@@ -85,18 +92,38 @@ std::vector<DrawnText> ComputeDrawnTexts(std::string_view driverPath) {
     return texts;
 }
 
-bool ComputeTextExtent(std::string_view path, std::string_view text, double* width, double* height) {
-    *width = *height = 0;
-    bool ok = false;
+struct SegmentView::State {
+    std::string path;
+    DeviceInfo device;
+    DeviceRect window;
+    double wPixels = 0, hPixels = 0;
+    std::vector<EffectiveState> chain;  // the states point at their parents in it
+};
+
+SegmentView::SegmentView(std::string_view path) {
     Guarded([&] {
         Segment* s = ResolvePath(Trim(path).empty() ? "." : path, false);
-        if (s == nullptr || text.empty()) return;
-        DeviceInfo device = DeviceOf(s);
-        std::vector<EffectiveState> chain;
-        StateChain(s, device, &chain);
-        const EffectiveState& state = chain.back();
+        if (s == nullptr) return;
+        auto state = std::make_unique<State>();
+        state->path = path;
+        state->device = DeviceOf(s);
+        state->window = WindowOf(s, state->device);
+        PixelExtent(state->device, state->window, &state->wPixels, &state->hPixels);
+        StateChain(s, state->device, &state->chain);
+        state_ = std::move(state);
+    });
+}
+
+SegmentView::~SegmentView() = default;
+
+bool SegmentView::TextExtent(std::string_view text, double* width, double* height) const {
+    *width = *height = 0;
+    if (!state_ || text.empty()) return false;
+    bool ok = false;
+    Guarded([&] {
+        const EffectiveState& state = state_->chain.back();
         TextLayout layout;
-        if (!LayoutText(state, device, {0, 0, 0}, text, &MeasureTextExtent, &layout)) return;
+        if (!LayoutText(state, state_->device, {0, 0, 0}, text, &MeasureTextExtent, &layout)) return;
         double ww = state.window.right - state.window.left, wh = state.window.bottom - state.window.top;
         if (ww <= 0 || wh <= 0) return;
         *width = (layout.bounds.right - layout.bounds.left) / ww;
@@ -104,6 +131,39 @@ bool ComputeTextExtent(std::string_view path, std::string_view text, double* wid
         ok = true;
     });
     return ok;
+}
+
+bool SegmentView::ObjectToPixels(const Point& in, Point* out) const {
+    *out = in;
+    if (!state_) return false;
+    const double wPixels = state_->wPixels, hPixels = state_->hPixels;
+    if (wPixels <= 0 || hPixels <= 0) {
+        Fail("the window of \"" + state_->path + "\" has no extent");
+        return false;
+    }
+    const DeviceRect& w = state_->window;
+    const ProjectedPoint at = Project(state_->chain.back(), {in.x, in.y, in.z});
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    const double wx = (at.x - w.left) / (w.right - w.left) * 2 - 1;
+    const double wy = 1 - (at.y - w.top) / (w.bottom - w.top) * 2;
+    out->x = static_cast<float>((wx + 1) / 2 * wPixels);
+    out->y = static_cast<float>((1 - wy) / 2 * hPixels);
+    return true;
+}
+
+bool SegmentView::WindowPixels(double* width, double* height) const {
+    *width = *height = 0;
+    if (!state_ || state_->wPixels <= 0 || state_->hPixels <= 0) return false;
+    // As the one-point conversion gives them: through single precision.
+    *width = static_cast<float>(state_->wPixels);
+    *height = static_cast<float>(state_->hPixels);
+    return true;
+}
+
+bool ComputeTextExtent(std::string_view path, std::string_view text, double* width, double* height) {
+    *width = *height = 0;
+    if (text.empty()) return false;
+    return SegmentView(path).TextExtent(text, width, height);
 }
 
 bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, const Point& in,
@@ -115,9 +175,8 @@ bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, cons
     if (s == nullptr) return false;
     DeviceInfo device = DeviceOf(s);
     const DeviceRect w = WindowOf(s, device);
-    // Pixels of the device: a vector device counts 96 pixels to the inch.
-    double pixelsPerUnit = device.image ? 1.0 : 96.0 / device.dpi;
-    double wPixels = (w.right - w.left) * pixelsPerUnit, hPixels = (w.bottom - w.top) * pixelsPerUnit;
+    double wPixels = 0, hPixels = 0;
+    PixelExtent(device, w, &wPixels, &hPixels);
     if (wPixels <= 0 || hPixels <= 0) {
         Fail("the window of \"" + std::string(path) + "\" has no extent");
         return false;

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/graphics_types.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,26 @@ bool ComputeTextExtent(std::string_view path, std::string_view text, double* wid
 // path, or "object" as the target.
 bool ComputeCoordinates(std::string_view path, std::string_view fromSystem, const Point& in,
                         std::string_view toSystem, Point* out);
+
+// The two queries above for many texts and points of one segment, its state worked out once:
+// the same answers as ComputeTextExtent(path, ...) and ComputeCoordinates(path, "object", ...,
+// "local pixels", ...), valid only while no segment changes. An unknown path answers false.
+class SegmentView {
+public:
+    explicit SegmentView(std::string_view path);
+    ~SegmentView();
+    SegmentView(const SegmentView&) = delete;
+    SegmentView& operator=(const SegmentView&) = delete;
+
+    bool TextExtent(std::string_view text, double* width, double* height) const;
+    bool ObjectToPixels(const Point& in, Point* out) const;
+    // The window's extent in pixels, as "local window" (1, -1) converts to "local pixels".
+    bool WindowPixels(double* width, double* height) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // A text as a driver draws it: the text (Windows-1252), the box its glyphs' ink covers on the
 // device and the window it is clipped to, both in device units (pixels of an image, points of

@@ -122,6 +122,50 @@ TEST_F(DriverTest, TextExtentsAreFractionsOfTheWindowFromTheDrawingMetrics) {
     EXPECT_EQ(ShowFontInfo("/driver/image/t", "Arial", "rotatable"), "yes");
 }
 
+// A view of one segment answers as the one-off queries do, for every text and point it is asked.
+TEST_F(DriverTest, ASegmentViewAnswersAsTheOneOffQueries) {
+    ASSERT_TRUE(BindImageDriver("/driver/image/v", OutputDir() + "/v.png", 640, 480, 96));
+    OpenSegment("/driver/image/v/chart");
+    CameraSpec camera;
+    camera.position = {3, 4, 10};
+    camera.width = camera.height = 6;
+    SetCamera(camera);
+    OpenSegment("turned");
+    SetWindow(-0.5, 1, -1, 0.25);
+    SetTextFont("name=sans serif, size = 11 pt");
+    RotateObject(10, 30, 0);
+    CloseSegment();
+    CloseSegment();
+    const std::string path = "/driver/image/v/chart/turned";
+    const SegmentView view(path);
+    double w = 0, h = 0, vw = 0, vh = 0;
+    Point corner;
+    ASSERT_TRUE(ComputeCoordinates(path, "local window", {1, -1, 0}, "local pixels", &corner));
+    ASSERT_TRUE(view.WindowPixels(&w, &h));
+    EXPECT_EQ(w, corner.x);
+    EXPECT_EQ(h, corner.y);
+    for (const char* text : {"X", "A longer label", "\x80 12.5"}) {
+        ASSERT_TRUE(ComputeTextExtent(path, text, &w, &h));
+        ASSERT_TRUE(view.TextExtent(text, &vw, &vh));
+        EXPECT_EQ(vw, w) << text;
+        EXPECT_EQ(vh, h) << text;
+    }
+    EXPECT_FALSE(view.TextExtent("", &vw, &vh));
+    for (const Point& p : {Point{0, 0, 0}, Point{1.5f, -2, 3}, Point{-4, 0.25f, -1}}) {
+        Point one, many;
+        ASSERT_TRUE(ComputeCoordinates(path, "object", p, "local pixels", &one));
+        ASSERT_TRUE(view.ObjectToPixels(p, &many));
+        EXPECT_EQ(many.x, one.x);
+        EXPECT_EQ(many.y, one.y);
+        EXPECT_EQ(many.z, one.z);
+    }
+    const SegmentView unknown("/driver/image/v/none");
+    Point out;
+    EXPECT_FALSE(unknown.TextExtent("X", &vw, &vh));
+    EXPECT_FALSE(unknown.ObjectToPixels({0, 0, 0}, &out));
+    EXPECT_FALSE(unknown.WindowPixels(&vw, &vh));
+}
+
 TEST_F(DriverTest, HiddenSurfacesDrawTheFurthestFirst) {
     std::string png = OutputDir() + "/depth.png";
     ASSERT_TRUE(BindImageDriver("/driver/image/d", png, 100, 100));
