@@ -2,6 +2,7 @@
 #include "charts/plot3d/plot3d_label_thinning.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,16 @@ std::vector<Label> ShownLabels(const std::string& copy) {
     return labels;
 }
 
+// The shown labels of the copies, each gathered once while the corners are separated: only Crowd
+// changes a copy (its own texts), and the copy's entry is dropped when it does.
+using ShownCache = std::map<std::string, std::vector<Label>>;
+
+std::vector<Label> ShownLabelsOf(const std::string& copy, ShownCache* cache) {
+    auto it = cache->find(copy);
+    if (it == cache->end()) it = cache->emplace(copy, ShownLabels(copy)).first;
+    return it->second;
+}
+
 // Moves a label of the copy into its hidden sub-segment of crowded labels.
 void Crowd(const std::string& copy, const Label& label) {
     gfx::DeleteByKey(label.key);
@@ -111,8 +122,8 @@ void Crowd(const std::string& copy, const Label& label) {
 
 // Two axes meet at a corner of the floor, where the end labels of their shown copies can come
 // together: the axis that shows more labels gives up the ones that meet the other's.
-void SeparateAtTheCorner(const std::string& first, const std::string& third) {
-    const std::vector<Label> a = ShownLabels(first), b = ShownLabels(third);
+void SeparateAtTheCorner(const std::string& first, const std::string& third, ShownCache* shown) {
+    const std::vector<Label> a = ShownLabelsOf(first, shown), b = ShownLabelsOf(third, shown);
     if (a.empty() || b.empty()) return;
     const bool firstYields = a.size() >= b.size();
     const std::vector<Label>& yielding = firstYields ? a : b;
@@ -121,7 +132,9 @@ void SeparateAtTheCorner(const std::string& first, const std::string& third) {
         const bool meets = std::any_of(other.begin(), other.end(), [&l](const Label& o) {
             return BoxesMeet(l.box, o.box, GapBetween(l.box, o.box));
         });
-        if (meets) Crowd(firstYields ? first : third, l);
+        if (!meets) continue;
+        Crowd(firstYields ? first : third, l);
+        shown->erase(firstYields ? first : third);
     }
 }
 
@@ -148,16 +161,17 @@ void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, c
         for (const char* name : {"Back", "Front"}) ThinCopy(depth + "/" + name, 2);
     if (!vertical.empty())
         for (const char* name : {"Y1", "Y2", "Y3", "Y4"}) ThinCopy(vertical + "/" + name, 1);
+    ShownCache shown;
     if (!width.empty() && !depth.empty())
         for (const char* first : {"Back", "Front"})
             for (const char* third : {"Back", "Front"})
-                SeparateAtTheCorner(width + "/" + first, depth + "/" + third);
+                SeparateAtTheCorner(width + "/" + first, depth + "/" + third, &shown);
     // The vertical axis stands on a corner of the floor too.
     if (vertical.empty()) return;
     for (const std::string& floor : {width, depth}) {
         if (floor.empty()) continue;
         for (const char* copy : {"Back", "Front"})
-            for (const char* edge : {"Y1", "Y2", "Y3", "Y4"}) SeparateAtTheCorner(floor + "/" + copy, vertical + "/" + edge);
+            for (const char* edge : {"Y1", "Y2", "Y3", "Y4"}) SeparateAtTheCorner(floor + "/" + copy, vertical + "/" + edge, &shown);
     }
 }
 
