@@ -141,6 +141,30 @@ TEST_F(GroupDriverTest, TheRangeKindsRunTheirOwnSetUps) {
     }
 }
 
+// A new chart takes the data template's settings only while the host builds it of a data set:
+// the template's legend entries (one a group, its label) replace the set-up's own.
+TEST_F(GroupDriverTest, OnlyTheHostsBuildOfADataSetTakesTheTemplatesSettings) {
+    struct Case {
+        render::ChartType kind;
+        int32_t hostKind;
+    } cases[] = {{render::ChartType::PairedLines, 12}, {render::ChartType::RangeBars, 11}};
+    for (const Case& c : cases) {
+        std::string entries[2];
+        for (int32_t takes : {0, 1}) {
+            ReleaseChart();
+            context_ = render::ChartContextAlloc(0);
+            LoadGroups(c.hostKind, {TwoLayers("north", {1, 2}, {4, 5})}, Categories(2));
+            C().takesTemplate = takes;
+            H().chartType = c.kind;
+            PassCategoryCompute(C());
+            ASSERT_EQ(H().errorCode, 0) << c.kind;
+            entries[takes] = EntryLine(0, 1);
+        }
+        EXPECT_EQ(entries[0], "north low") << c.kind;
+        EXPECT_EQ(entries[1], "north") << c.kind;
+    }
+}
+
 TEST_F(DriverTest, ComputeClearsTheNewChartFlagAndResetsTheColourCount) {
     Load(Table({{"a", 23, {1, 2}}}));
     H().rebuildFlag = 1;
