@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "charts/category/category_slots.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
@@ -45,17 +44,6 @@ int32_t OpenChartFile(const char* name, FILE** chartFile, render::ChartType* cha
     *chartFile = f;
     DumpData();
     return kSourceOpen;
-}
-
-// Runs the chart's build; a new chart of a data set takes the template's settings during its
-// compute pass (the category family through its data-pass slot).
-void BuildChart(scene::Chart& chart, bool fromFile) {
-    charts::category::CategorySlots slots = charts::category::GetCategorySlots();
-    const charts::category::CategorySlots before = slots;
-    if (!fromFile) slots.chartDataPass = [](render::ChartContextRec& c) { render::ChartDataPass(c); };
-    charts::category::SetCategorySlots(slots);
-    chart.Build();
-    charts::category::SetCategorySlots(before);
 }
 
 scene::Chart* CreateForHook(int32_t window, const char* sourceFile, char* nameOut, const int32_t* colorTable,
@@ -129,12 +117,14 @@ scene::Chart* ChartFactory(int32_t window, const char* sourceName, render::Chart
     chart->SetBuildMode(buildMode);
     render::ChartContextRec* c = chart->GetContext();
     // A chart of a chart file keeps what its file brings in its first compute (the histogram's
-    // frequency scale).
+    // frequency scale); a new chart of a data set takes the template's settings as it is built.
     c->fromFile = chartFile ? chartFileFlag : 0;
     c->options->textSizeFactor = render::WinGetScale(window);
     std::copy(colorTable, colorTable + 16, c->options->colorTable);
-    BuildChart(*chart, chartFile != nullptr);
+    c->takesTemplate = chartFile ? 0 : 1;
+    chart->Build();
     c = chart->GetContext();
+    c->takesTemplate = 0;
     std::copy(colorTable, colorTable + 16, c->options->colorTable);
     ChartFillFromSource(chartFile, *c);
     if (!c->options->fontTable.first) render::FontTableFindOrAddDefault(&c->options->fontTable);

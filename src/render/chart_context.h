@@ -44,6 +44,9 @@ struct ChartContextRec {
     // 1 while a chart built for a chart file has not run its first compute pass, else 0. Kept
     // here, beside the records, because every record of the context is stored in chart files.
     int32_t fromFile;
+    // 1 while the host builds a chart of a data set: a new category chart's set-up then takes the
+    // data template's settings. In memory only, as fromFile.
+    int32_t takesTemplate = 0;
     // The share of the window's text scale that the texts of the chart's plot and legend are drawn
     // at: 1, or less for the 3-D charts, whose box is seen edge on in a smaller part of the window.
     // The options' text size factor holds that factor; the titles and footnotes take the whole

@@ -9,7 +9,6 @@
 #include "charts/category/category_codes.h"
 #include "charts/category/category_labels.h"
 #include "charts/category/category_setup.h"
-#include "charts/category/category_slots.h"
 #include "charts/category/data_ranges.h"
 #include "charts/category/legend_entries.h"
 #include "charts/category/population_table.h"
@@ -198,7 +197,7 @@ int32_t PopSetUpBoxplot(ChartContextRec& c) {
     }
     legend.titleLength = legend.titleText ? static_cast<int32_t>(std::strlen(legend.titleText)) : 0;
     if (isNew) {
-        if (auto dataPass = GetCategorySlots().chartDataPass) dataPass(c);
+        PopTakeTemplateSettings(c);
         if (header.errorCode != 0) return header.errorCode;
     }
     TypeBlockMarkPartsToDraw(block);

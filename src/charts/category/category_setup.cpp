@@ -7,7 +7,6 @@
 #include "charts/category/category_codes.h"
 #include "charts/category/category_labels.h"
 #include "charts/category/category_memory.h"
-#include "charts/category/category_slots.h"
 #include "charts/category/data_ranges.h"
 #include "charts/category/legend_entries.h"
 #include "charts/category/mixed_chart.h"
@@ -243,7 +242,7 @@ int32_t PopSetUpCategory(ChartContextRec& c) {
     }
     legend.titleLength = legend.titleText ? static_cast<int32_t>(std::strlen(legend.titleText)) : 0;
     if (isNew) {
-        if (auto dataPass = GetCategorySlots().chartDataPass) dataPass(c);
+        PopTakeTemplateSettings(c);
         if (header.errorCode != 0) return header.errorCode;
     }
     if (PopScaleTickLabels(scale, &header.errorCode) != 0) return header.errorCode;

@@ -3,10 +3,14 @@
 
 #include <initializer_list>
 
+#include "charts/category/boxplot_setup.h"
+#include "charts/category/category_body.h"
 #include "charts/category/category_codes.h"
+#include "charts/category/ibeam_engine.h"
+#include "charts/category/paired_lines.h"
+#include "charts/category/range_bars.h"
 #include "charts/category/category_labels.h"
 #include "charts/category/category_setup.h"
-#include "charts/category/category_slots.h"
 #include "charts/category/population_table.h"
 #include "charts/category/prepare_pass.h"
 #include "render/component_passes.h"
@@ -63,7 +67,7 @@ void RunDraw(ChartContextRec& c) {
         render::LayoutChart(2200, 3450, 2200, 2200, 2200, 3450, c, 1);
     else
         render::LayoutChart(2200, 2200, 2200, 2200, 2200, 2200, c, 1);
-    if (auto body = GetCategorySlots().drawBody) body(c, work);
+    PopDrawBody(c, work);
     if (h.errorCode != 0) return;
     if (c.layout->layoutStatus != 0) h.noticeCode = c.layout->layoutStatus;
     block.bodyState = render::kStateDrawn;
@@ -143,8 +147,6 @@ int32_t PassCategoryRun(ChartContextRec& c) {
 }
 
 int32_t PopSetUpByKind(ChartContextRec& c) {
-    const CategorySlots& slots = GetCategorySlots();
-    auto run = [&c](int32_t (*setUp)(ChartContextRec&)) { return setUp ? setUp(c) : 0; };
     using T = render::ChartType;
     switch (c.header->chartType) {
         case T::Line:
@@ -153,11 +155,11 @@ int32_t PopSetUpByKind(ChartContextRec& c) {
         case T::Bars:
         case T::StackedBars:
         case T::Mixed: return PopSetUpCategory(c);
-        case T::PairedLines: return run(slots.setUpType3);
-        case T::RangeBars: return run(slots.setUpType9);
-        case T::Boxplot: return run(slots.setUpBoxplot);
+        case T::PairedLines: return PopSetUpType3(c);
+        case T::RangeBars: return PopSetUpType9(c);
+        case T::Boxplot: return PopSetUpBoxplot(c);
         case T::Type24:
-        case T::Type25: return run(slots.setUpType2425);
+        case T::Type25: return PopSetUpType2425(c);
         case T::Type2: case T::Type4: case T::Type8: case T::Type10: case T::Histogram: case T::Pie:
         case T::Type13: case T::Scatterplot: case T::Type15: case T::Type16: case T::Type17: case T::Type18:
         case T::Type19: case T::Bars3d: case T::Type21: case T::ScatterMatrix: case T::Scatter3d: return 0;

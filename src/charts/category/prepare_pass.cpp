@@ -6,9 +6,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "charts/category/boxplot_setup.h"
 #include "charts/category/category_codes.h"
 #include "charts/category/category_setup.h"
-#include "charts/category/category_slots.h"
 #include "charts/category/data_ranges.h"
 #include "charts/category/population_table.h"
 #include "charts/category/type_block_defaults.h"
@@ -101,8 +101,7 @@ bool DataRange(render::ChartType kind, CategoryTypeBlockRec& block, render::Scal
     if (byKind && RangeFromLayers(kind)) {
         PopLayerDataRange(kAxisCodeFirst, scale, lo, hi);
     } else if (byKind && kind == render::ChartType::Boxplot) {
-        auto boxRange = GetCategorySlots().boxDataRange;
-        if (!boxRange || boxRange(kAxisCodeFirst, block, lo, hi) != 0) {
+        if (PopBoxDataRange(kAxisCodeFirst, block, lo, hi) != 0) {
             *errorCell = kErrorNoData;
             return false;
         }
@@ -183,8 +182,7 @@ void StyleGroups(render::ChartType k0, int32_t optionsLong, CategoryTypeBlockRec
     if (*errorCell != 0) return;
     StyleGroup(block.bodyState5, block.sideStylesKept, [&] {
         render::AssignFillStyles(n, items(&render::PopulationRec::brsapt));
-        auto median = GetCategorySlots().setMedianStyles;
-        if (k0 == render::ChartType::Boxplot && median && n > 0) median(n, items(&render::PopulationRec::brsapt));
+        if (k0 == render::ChartType::Boxplot && n > 0) PopSetMedianStyles(n, items(&render::PopulationRec::brsapt));
     });
     if (*errorCell != 0) return;
     StyleGroup(block.bodyState6, block.topStylesKept, [&] {

@@ -7,7 +7,6 @@
 #include "charts/category/category_codes.h"
 #include "charts/category/category_labels.h"
 #include "charts/category/category_setup.h"
-#include "charts/category/category_slots.h"
 #include "charts/category/data_ranges.h"
 #include "charts/category/legend_entries.h"
 #include "charts/category/population_table.h"
@@ -71,8 +70,7 @@ int32_t RangeSetUpTexts(render::ChartContextRec& c, bool isNew) {
         }
     }
     legend.titleLength = legend.titleText ? static_cast<int32_t>(std::strlen(legend.titleText)) : 0;
-    if (isNew)
-        if (auto dataPass = GetCategorySlots().chartDataPass) dataPass(c);
+    if (isNew) PopTakeTemplateSettings(c);
     return header.errorCode;
 }
 

@@ -6,6 +6,7 @@
 #include "charts/category/category_codes.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
+#include "render/data_pass.h"
 #include "render/scale_tick_labels.h"
 #include "util/memory.h"
 
@@ -69,5 +70,9 @@ void ScaleAxisTitleUpdate(render::ScaleAxisRec& axis) { ScaleAxisTitleFromSeries
 int32_t PopLegendAlwaysShown() { return 1; }
 
 int32_t PopLegendShownForCells() { return model::DmCellCount() != 1 ? 1 : 0; }
+
+void PopTakeTemplateSettings(render::ChartContextRec& c) {
+    if (c.takesTemplate != 0) render::ChartDataPass(c);
+}
 
 }  // namespace charts::category

@@ -26,5 +26,8 @@ void ScaleAxisTitleUpdate(render::ScaleAxisRec& axis);
 // exactly one cell (kinds 23 and 24).
 int32_t PopLegendAlwaysShown();
 int32_t PopLegendShownForCells();
+// A new chart that the host builds of a data set takes the data template's settings (the data
+// pass); a chart of a chart file keeps what its file brings, and any other build what it has.
+void PopTakeTemplateSettings(render::ChartContextRec& context);
 
 }  // namespace charts::category

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "charts/category/category_slots.h"
 #include "charts/category/legend_entries.h"
 #include "charts/category/population_table.h"
 #include "charts/category/style_preservation.h"
@@ -57,7 +56,6 @@ protected:
     void TearDown() override {
         ReleaseChart();
         PopStylesDiscard();
-        SetCategorySlots(DefaultCategorySlots());
         model::DmReleaseCurrent();
         model::HdfCleanUp();
         hostsvc::SetSettingsFolder("");

@@ -1,6 +1,7 @@
 // Drop lines and the work arrays of the category body.
 #include "charts/category/drop_lines.h"
 
+#include "charts/category/category_body.h"
 #include "charts/category/category_codes.h"
 #include "draw_fixture.h"
 #include "model/current_matrix.h"
@@ -90,7 +91,7 @@ TEST_F(CategoryBodyTest, AnErrorAlreadyInTheHeaderDrawsNothing) {
     Compute(render::ChartType::Bars);
     DrawPassWorkRec work{};
     H().errorCode = 13;
-    GetCategorySlots().drawBody(C(), work);
+    PopDrawBody(C(), work);
     EXPECT_EQ(H().errorCode, 13);
     EXPECT_EQ(*Pop(0).brsgpt, 0);
 }

@@ -1,10 +1,15 @@
 // The category pass driver: pass order, errors that stop the passes, the one-category error, the
-// two-axis layout, the kinds' set-up slots and the counts per display type.
+// two-axis layout, the kinds' own set-ups and the counts per display type.
 #include "charts/category/pass_driver.h"
 
-#include "category_fixture.h"
+#include "draw_fixture.h"
+#include "charts/category/boxplot_setup.h"
 #include "charts/category/category_codes.h"
 #include "charts/category/data_bounds.h"
+#include "charts/category/ibeam_engine.h"
+#include "charts/category/paired_lines.h"
+#include "charts/category/range_bars.h"
+#include "group_fixture.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_type.h"
 #include "util/hooks.h"
@@ -13,24 +18,10 @@ namespace charts::category::testing {
 namespace {
 
 struct Recorded {
-    int bodyCalls = 0;
-    int setUps = 0;
     int32_t reports[3] = {0, 0, 0};
-    int32_t layoutStatus = 0;
-    DataWindow window{};
-    double clusterOffset = 0, margin = 0, barBase = 0;
 };
 Recorded g_rec;
 
-void FakeBody(render::ChartContextRec& c, DrawPassWorkRec& work) {
-    ++g_rec.bodyCalls;
-    EXPECT_EQ(work.stackTop, nullptr);
-    c.layout->layoutStatus = g_rec.layoutStatus;
-    const render::CategoryTypeBlockRec& b = c.typeBlock->category;
-    PopDataBounds(-1, b, *c.scaleAxis, *c.horizAxis, *c.layout, c.header->orientation, &g_rec.window,
-                  &g_rec.clusterOffset, &g_rec.margin, &g_rec.barBase);
-}
-int32_t FakeSetUp(render::ChartContextRec&) { return ++g_rec.setUps; }
 int32_t RecordReport(int32_t code, int32_t detail, int32_t level) {
     g_rec.reports[0] = code;
     g_rec.reports[1] = detail;
@@ -38,19 +29,15 @@ int32_t RecordReport(int32_t code, int32_t detail, int32_t level) {
     return code;
 }
 
-class DriverTest : public CategoryChartTest {
+class DriverTest : public CategoryDrawTest {
 protected:
     void SetUp() override {
-        CategoryChartTest::SetUp();
+        CategoryDrawTest::SetUp();
         g_rec = Recorded{};
-        CategorySlots slots = DefaultCategorySlots();
-        slots.drawBody = &FakeBody;
-        slots.setUpType3 = slots.setUpType9 = slots.setUpBoxplot = slots.setUpType2425 = &FakeSetUp;
-        SetCategorySlots(slots);
     }
     void TearDown() override {
         util::SetChartReportErrorHook(nullptr);
-        CategoryChartTest::TearDown();
+        CategoryDrawTest::TearDown();
     }
     void ComputeAndDraw(render::ChartType kind) {
         H().chartType = kind;
@@ -63,7 +50,7 @@ TEST_F(DriverTest, OneCategoryWithOnlyLinesEndsTheDrawWithError2012) {
     Load(Table({{"a", 21, {4}}, {"b", 21, {5}}}));
     ComputeAndDraw(render::ChartType::Line);
     EXPECT_EQ(H().errorCode, kErrorOneCategory);
-    EXPECT_EQ(g_rec.bodyCalls, 1);  // the body ends at its first test of the error
+    EXPECT_EQ(Pop(0).linsid, 0);  // the body ends at its first test of the error
     EXPECT_NE(B().bodyState, render::kStateDrawn);
 }
 
@@ -96,8 +83,11 @@ TEST_F(DriverTest, ASeriesOnTheSecondAxisWidensTheRightInset) {
 
 TEST_F(DriverTest, ALayoutStatusBecomesTheWarningAndTheChartStillDraws) {
     Load(Table({{"a", 23, {1, 2}}}));
-    g_rec.layoutStatus = 13;
-    ComputeAndDraw(render::ChartType::Bars);
+    H().chartType = render::ChartType::Bars;
+    PassCategoryCompute(C());
+    H().layoutFlag = 1;
+    C().options->textSizeFactor = 12;  // texts so large that the plot keeps only its smallest size
+    PassCategoryPrepareDraw(C());
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(H().noticeCode, 13);
     EXPECT_EQ(B().bodyState, render::kStateDrawn);
@@ -107,7 +97,7 @@ TEST_F(DriverTest, PrepareAndDrawAfterAFailedComputeDoNothing) {
     Load(Table({{"a", 23, {5, 1}}, {"b", 23, {-3, 1}}}));
     ComputeAndDraw(render::ChartType::StackedBars);
     EXPECT_EQ(H().errorCode, kErrorNoData);
-    EXPECT_EQ(g_rec.bodyCalls, 0);
+    EXPECT_NE(B().bodyState, render::kStateDrawn);
     EXPECT_EQ(H().passCode, render::kPassCompute);
 }
 
@@ -118,18 +108,61 @@ TEST_F(DriverTest, KindsOutsideTheTableAreComputedWithoutSetUpOrError) {
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(H().computedFlag, 1);
     EXPECT_EQ(B().popAllocCount, 0);
-    EXPECT_EQ(g_rec.setUps, 0);
 }
 
-TEST_F(DriverTest, TheRangeKindsRunTheirOwnSetUps) {
-    Load(Table({{"a", 23, {1, 2}}}));
-    for (render::ChartType kind : {render::ChartType::PairedLines, render::ChartType::RangeBars, render::ChartType::Boxplot,
-                                   render::ChartType::Type24, render::ChartType::Type25}) {
-        H().chartType = kind;
+// Each range kind's compute runs its own set-up over a grouped data set: its own display type.
+class GroupDriverTest : public GroupChartTest {};
+
+TEST_F(GroupDriverTest, TheRangeKindsRunTheirOwnSetUps) {
+    const GroupSpec pair = TwoLayers("g", {1, 2}, {4, 5});
+    const GroupSpec beam{"g", {"low", "high", "mean"}, {{1, 2}, {5, 6}, {3, 4}}};
+    const GroupSpec box{"g", {"a", "b", "c", "d", "e"}, {{1, 2}, {9, 8}, {3, 4}, {7, 6}, {5, 5}}};
+    struct Case {
+        render::ChartType kind;
+        int32_t hostKind;
+        GroupSpec group;
+        int32_t dtype;
+    } cases[] = {
+        {render::ChartType::PairedLines, 12, pair, kDtypePair},
+        {render::ChartType::RangeBars, 11, pair, kDtypeRangeBars},
+        {render::ChartType::Boxplot, 6, box, kDtypeBoxes},
+        {render::ChartType::Type24, 15, beam, kDtypeIBeam10},
+        {render::ChartType::Type25, 8, beam, kDtypeIBeam11},
+    };
+    for (const Case& c : cases) {
+        ReleaseChart();
+        context_ = render::ChartContextAlloc(0);
+        LoadGroups(c.hostKind, {c.group}, Categories(2));
+        H().chartType = c.kind;
         PassCategoryCompute(C());
+        ASSERT_EQ(H().errorCode, 0) << c.kind;
+        ASSERT_GT(B().popAllocCount, 0) << c.kind;
+        EXPECT_EQ(DtypesInOrder().front(), c.dtype) << c.kind;
     }
-    EXPECT_EQ(g_rec.setUps, 5);
-    EXPECT_EQ(B().popAllocCount, 0);
+}
+
+// A new chart takes the data template's settings only while the host builds it of a data set:
+// the template's legend entries (one a group, its label) replace the set-up's own.
+TEST_F(GroupDriverTest, OnlyTheHostsBuildOfADataSetTakesTheTemplatesSettings) {
+    struct Case {
+        render::ChartType kind;
+        int32_t hostKind;
+    } cases[] = {{render::ChartType::PairedLines, 12}, {render::ChartType::RangeBars, 11}};
+    for (const Case& c : cases) {
+        std::string entries[2];
+        for (int32_t takes : {0, 1}) {
+            ReleaseChart();
+            context_ = render::ChartContextAlloc(0);
+            LoadGroups(c.hostKind, {TwoLayers("north", {1, 2}, {4, 5})}, Categories(2));
+            C().takesTemplate = takes;
+            H().chartType = c.kind;
+            PassCategoryCompute(C());
+            ASSERT_EQ(H().errorCode, 0) << c.kind;
+            entries[takes] = EntryLine(0, 1);
+        }
+        EXPECT_EQ(entries[0], "north low") << c.kind;
+        EXPECT_EQ(entries[1], "north") << c.kind;
+    }
 }
 
 TEST_F(DriverTest, ComputeClearsTheNewChartFlagAndResetsTheColourCount) {
@@ -171,12 +204,11 @@ TEST_F(DriverTest, RebuildReleasesEverySegmentAndBuildsTheChartAgain) {
     PassCategoryRebuild(C());
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(Pop(0).linsid, 0);
-    EXPECT_EQ(*Pop(1).brsgpt, 0);
+    EXPECT_NE(*Pop(1).brsgpt, bar);  // drawn again in a segment of its own
     EXPECT_EQ(B().dropLineKey, 0);
     EXPECT_FALSE(gfx::SegmentExists("/category-test/line"));
     EXPECT_FALSE(gfx::SegmentExists("/category-test/bar"));
     EXPECT_TRUE(gfx::SegmentExists("/category-test"));
-    EXPECT_EQ(g_rec.bodyCalls, 2);
     EXPECT_EQ(B().bodyState, render::kStateDrawn);
     EXPECT_EQ(B().blockState, render::kStateToDraw);
     gfx::DeleteSegment("/category-test");
@@ -209,12 +241,16 @@ TEST_F(DriverTest, BarLayoutAndDataWindowOfTheBarKinds) {
         EXPECT_EQ(B().barStackSize, c.stackSize) << c.kind;
         double m = B().barMargin / 100.0;
         double g = c.clusterSize + c.stackSize > 0 ? c.width * m / ((1 - m) * 2) : 0;
-        EXPECT_NEAR(g_rec.window.x0, c.clusterSize + c.stackSize > 0 ? -g : 0, 1e-6) << c.kind;
-        EXPECT_NEAR(g_rec.window.x1, c.width + g, 1e-6) << c.kind;
-        EXPECT_NEAR(g_rec.clusterOffset, c.offset, 1e-6) << c.kind;
-        EXPECT_EQ(g_rec.window.y0, Scale().smin) << c.kind;
-        EXPECT_EQ(g_rec.window.y1, Scale().smax) << c.kind;
-        EXPECT_EQ(g_rec.barBase, 0) << c.kind;
+        DataWindow window{};
+        double clusterOffset = 0, margin = 0, barBase = 0;
+        PopDataBounds(-1, B(), Scale(), *C().horizAxis, *C().layout, H().orientation, &window, &clusterOffset, &margin,
+                      &barBase);
+        EXPECT_NEAR(window.x0, c.clusterSize + c.stackSize > 0 ? -g : 0, 1e-6) << c.kind;
+        EXPECT_NEAR(window.x1, c.width + g, 1e-6) << c.kind;
+        EXPECT_NEAR(clusterOffset, c.offset, 1e-6) << c.kind;
+        EXPECT_EQ(window.y0, Scale().smin) << c.kind;
+        EXPECT_EQ(window.y1, Scale().smax) << c.kind;
+        EXPECT_EQ(barBase, 0) << c.kind;
     }
 }
 
