@@ -7,6 +7,7 @@
 
 #include "platform/graphics/attributes.h"
 #include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 #include "render/window_hooks.h"
 #include "util/font_table.h"
 #include "util/memory.h"
@@ -131,7 +132,7 @@ void ChartContextFree(ChartContextRec* c) {
     if (!c) return;
     const ComponentSteps& s = GetComponentSteps();
     FreeArrays(s.textBlockFreeTexts, c->textBlock);
-    FreeArrays(s.histFreeAxisItems, c->histAxis);
+    FreeArrays(GetFamilyRecordHooks().histFreeAxisItems, c->histAxis);
     FreeArrays(s.legendRecFree, c->legend);
     FreeArrays(s.scaleAxisRecFree, c->scaleAxis);
     FreeArrays(s.horizAxisRecFree, c->horizAxis);

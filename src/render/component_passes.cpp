@@ -3,6 +3,7 @@
 
 #include "model/current_matrix.h"
 #include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 
 namespace render {
 
@@ -29,7 +30,7 @@ void ComputeComponent(ChartContextRec& c, int32_t component, double systemMissin
     case 7: Run(s.annotationsPrepareTexts, c.annotations, systemMissing, &c.header->errorCode); break;
     case 8: Run(s.categoryAxisRecSetDefaults, c.categoryAxis8); break;
     case 9: Run(s.categoryAxisRecSetDefaults, c.categoryAxis9); break;
-    case 10: Run(s.plot3dAxisSetDefaults, c.scaleAxis); break;
+    case 10: Run(GetFamilyRecordHooks().plot3dAxisSetDefaults, c.scaleAxis); break;
     }
 }
 
@@ -66,7 +67,7 @@ void DrawComponent(ChartContextRec& c, int32_t component) {
         break;
     case 8: DrawCategoryAxis(c, c.categoryAxis8); break;
     case 9: DrawCategoryAxis(c, c.categoryAxis9); break;
-    case 10: Run(s.plot3dAxisDraw, c.scaleAxis); break;
+    case 10: Run(GetFamilyRecordHooks().plot3dAxisDraw, c.scaleAxis); break;
     }
 }
 

@@ -10,23 +10,22 @@
 namespace render {
 
 struct ComponentSteps {
-    // Compute pass (5).
+    // Compute pass.
     void (*chartOptionsSetDefaults)(ChartOptionsRec& options) = nullptr;
     void (*textBlockInitDefaults)(TextBlockRec& block, ChartType chartType) = nullptr;
     void (*categoryAxisRecSetDefaults)(CategoryAxisRec& axis) = nullptr;
     void (*scaleAxisRecReset)(ScaleAxisRec& axis) = nullptr;
     void (*horizAxisRecReset)(HorizAxisRec& axis) = nullptr;
-    void (*plot3dAxisSetDefaults)(ScaleAxisRec& axis) = nullptr;
     void (*legendRecSetDefaults)(LegendRec& legend, ChartType chartType) = nullptr;
     void (*annotationsPrepareTexts)(AnnotationsRec& annotations, double systemMissing, int32_t* status) = nullptr;
 
-    // Prepare pass (7); the error cell is the header's errorCode.
+    // Prepare pass; the error cell is the header's errorCode.
     void (*chartOptionsResetState)(ChartOptionsRec& options) = nullptr;
     void (*textBlockPrepare)(TextBlockRec& block) = nullptr;
     int32_t (*scaleAxisPrepare)(ChartContextRec& context, int32_t* errorCell) = nullptr;
     int32_t (*horizAxisPrepare)(ChartContextRec& context, ChartType chartType, int32_t* errorCell) = nullptr;
 
-    // Draw pass (3).
+    // Draw pass.
     void (*layoutDrawFrame)(ChartOptionsRec& options, PlotLayoutRec& layout, ChartHeaderRec& header) = nullptr;
     void (*textBlockDraw)(TextBlockRec& block, ChartType chartType, int32_t layoutState, int32_t layoutFlag,
                           PlotLayoutRec& layout, ChartOptionsRec& options) = nullptr;
@@ -36,7 +35,6 @@ struct ComponentSteps {
     void (*scaleAxisDraw)(ChartContextRec& context) = nullptr;
     void (*horizAxisDraw)(HorizAxisRec& axis, ChartHeaderRec& header, PlotLayoutRec& layout, ChartOptionsRec& options,
                           AnnotationsRec* annotations) = nullptr;
-    void (*plot3dAxisDraw)(ScaleAxisRec& axis) = nullptr;
     void (*annotationsDraw)(ChartContextRec& context) = nullptr;
     void (*segAssemblePlot)(ChartContextRec& context) = nullptr;
 
@@ -47,7 +45,7 @@ struct ComponentSteps {
     void (*layoutComputePlotLower)(ChartContextRec& context) = nullptr;
     void (*layoutComputePlotUpper)(ChartContextRec& context) = nullptr;
 
-    // Release pass (2).
+    // Release pass.
     void (*chartOptionsReleaseSegments)(ChartOptionsRec& options) = nullptr;
     void (*textBlockReleaseSegments)(TextBlockRec& block) = nullptr;
     void (*categoryAxisReleaseSegments)(CategoryAxisRec& axis) = nullptr;
@@ -59,7 +57,6 @@ struct ComponentSteps {
 
     // Arrays the records own, freed with the context (the records themselves stay).
     void (*textBlockFreeTexts)(TextBlockRec& block) = nullptr;
-    void (*histFreeAxisItems)(HistAxisRec& axis) = nullptr;
     void (*legendRecFree)(LegendRec& legend) = nullptr;
     void (*scaleAxisRecFree)(ScaleAxisRec& axis) = nullptr;
     void (*horizAxisRecFree)(HorizAxisRec& axis) = nullptr;
@@ -70,8 +67,7 @@ struct ComponentSteps {
 // The steps in effect: the engine's own, until SetComponentSteps replaces them.
 const ComponentSteps& GetComponentSteps();
 void SetComponentSteps(const ComponentSteps& steps);
-// The engine's own steps, as built so far; the families fill in theirs (the 3-D axes, the
-// histogram's axis items) with SetComponentSteps on a copy.
+// The engine's own steps (the families' steps on their own records are in family_record_hooks.h).
 ComponentSteps DefaultComponentSteps();
 
 }  // namespace render

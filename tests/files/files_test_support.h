@@ -15,7 +15,7 @@
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "render/chart_context.h"
-#include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 #include "render/ref_line_list.h"
 #include "util/memory.h"
 #include "support/chart_file_fixture.h"
@@ -31,7 +31,7 @@ struct Context {
     render::ChartContextRec* c = render::ChartContextAlloc(0);
     ~Context() {
         render::HistAxisRec* a = c->histAxis;
-        if (a && !render::GetComponentSteps().histFreeAxisItems) {
+        if (a && !render::GetFamilyRecordHooks().histFreeAxisItems) {
             util::MemFree(a->titletext);
             util::MemFree(a->labtext);
             util::MemFree(a->axislabtext);

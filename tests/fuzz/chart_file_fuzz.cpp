@@ -17,7 +17,7 @@
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "render/chart_context.h"
-#include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 #include "render/ref_line_list.h"
 #include "util/memory.h"
 
@@ -131,7 +131,7 @@ constexpr const char* kScratchStem = "chart_file_fuzz";
 // The interval axis's texts and lines, while the histogram family (which frees them with the
 // context) is not built in.
 void FreeIntervalAxis(render::HistAxisRec* a) {
-    if (!a || render::GetComponentSteps().histFreeAxisItems) return;
+    if (!a || render::GetFamilyRecordHooks().histFreeAxisItems) return;
     util::MemFree(a->titletext);
     util::MemFree(a->labtext);
     util::MemFree(a->axislabtext);

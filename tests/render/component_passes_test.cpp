@@ -9,6 +9,7 @@
 #include "context_fixture.h"
 #include "render/chart_type.h"
 #include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 
 namespace render {
 namespace {
@@ -36,7 +37,6 @@ ComponentSteps RecordingSteps() {
     s.categoryAxisRecSetDefaults = [](CategoryAxisRec& a) { Visit(AxisName(a)); };
     s.scaleAxisRecReset = [](ScaleAxisRec&) { Visit("scale"); };
     s.horizAxisRecReset = [](HorizAxisRec&) { Visit("horiz"); };
-    s.plot3dAxisSetDefaults = [](ScaleAxisRec&) { Visit("axis3d"); };
     s.legendRecSetDefaults = [](LegendRec&, ChartType) { Visit("legend"); };
     s.annotationsPrepareTexts = [](AnnotationsRec&, double, int32_t* status) {
         Visit("annotations");
@@ -54,7 +54,6 @@ ComponentSteps RecordingSteps() {
     s.horizAxisDraw = [](HorizAxisRec&, ChartHeaderRec&, PlotLayoutRec&, ChartOptionsRec&, AnnotationsRec*) {
         Visit("horiz");
     };
-    s.plot3dAxisDraw = [](ScaleAxisRec&) { Visit("axis3d"); };
     s.annotationsDraw = [](ChartContextRec&) { Visit("annotations"); };
     s.chartOptionsReleaseSegments = [](ChartOptionsRec&) { Visit("options"); };
     s.textBlockReleaseSegments = [](TextBlockRec&) { Visit("text"); };
@@ -67,10 +66,19 @@ ComponentSteps RecordingSteps() {
     return s;
 }
 
+FamilyRecordHooks RecordingFamilyHooks() {
+    FamilyRecordHooks h;
+    h.plot3dAxisSetDefaults = [](ScaleAxisRec&) { Visit("axis3d"); };
+    h.plot3dAxisDraw = [](ScaleAxisRec&) { Visit("axis3d"); };
+    return h;
+}
+
 class ComponentPasses : public ::testing::Test {
 protected:
     void SetUp() override {
         SetComponentSteps(RecordingSteps());
+        savedFamilyHooks = GetFamilyRecordHooks();
+        SetFamilyRecordHooks(RecordingFamilyHooks());
         axis8 = &f.categoryAxis8;
         axis9 = &f.categoryAxis9;
         errorOf = &f.header.errorCode;
@@ -79,8 +87,10 @@ protected:
     }
     void TearDown() override {
         SetComponentSteps(DefaultComponentSteps());
+        SetFamilyRecordHooks(savedFamilyHooks);
         errorOf = nullptr;
     }
+    FamilyRecordHooks savedFamilyHooks;
     ContextFixture f;
 };
 

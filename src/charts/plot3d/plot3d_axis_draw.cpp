@@ -13,7 +13,7 @@
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"
 #include "render/chart_context.h"
-#include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 #include "render/geometry_inserts.h"
 #include "render/layout_measure.h"
 #include "render/scale_tick_labels.h"
@@ -516,10 +516,10 @@ void Plot3dAxisSetDefaults(ScaleAxisRec& a) {
 }
 
 void InstallThreedHooks() {
-    render::ComponentSteps steps = render::GetComponentSteps();
-    steps.plot3dAxisSetDefaults = &Plot3dAxisSetDefaults;
-    steps.plot3dAxisDraw = &SlotDraw;
-    render::SetComponentSteps(steps);
+    render::FamilyRecordHooks records = render::GetFamilyRecordHooks();
+    records.plot3dAxisSetDefaults = &Plot3dAxisSetDefaults;
+    records.plot3dAxisDraw = &SlotDraw;
+    render::SetFamilyRecordHooks(records);
     scene::SetPlot3dViewHighlightHook(&Plot3dViewHighlight);
 }
 

@@ -2,7 +2,7 @@
 #include "charts/scatter/hist_records.h"
 
 #include "charts/scatter/hist_intervals.h"
-#include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 #include "render/layout_hooks.h"
 #include "render/ref_line_list.h"
 #include "render/style_records.h"
@@ -88,9 +88,9 @@ void HistInstallHooks() {
     layout.histPlaceIntervalsEvenly = HistPlaceIntervalsEvenly;
     layout.histPlaceIntervalsByMidpoints = HistPlaceIntervalsByMidpoints;
     render::SetLayoutHooks(layout);
-    render::ComponentSteps steps = render::GetComponentSteps();
-    steps.histFreeAxisItems = HistFreeAxisItems;
-    render::SetComponentSteps(steps);
+    render::FamilyRecordHooks records = render::GetFamilyRecordHooks();
+    records.histFreeAxisItems = HistFreeAxisItems;
+    render::SetFamilyRecordHooks(records);
 }
 
 }  // namespace charts::scatter

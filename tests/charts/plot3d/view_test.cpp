@@ -14,7 +14,7 @@
 #include "platform/graphics/searches.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "render/chart_type.h"
-#include "render/component_steps.h"
+#include "render/family_record_hooks.h"
 #include "scene/chart_window_hooks.h"
 #include "support/scratch_folder.h"
 
@@ -330,13 +330,14 @@ TEST_F(View, RotatingStateSettingsOfThePlotSegment) {
 }
 
 TEST_F(View, HooksReachTheAxesAndTheHighlight) {
+    const render::FamilyRecordHooks saved = render::GetFamilyRecordHooks();
     InstallThreedHooks();
-    EXPECT_EQ(render::GetComponentSteps().plot3dAxisSetDefaults, &Plot3dAxisSetDefaults);
-    EXPECT_NE(render::GetComponentSteps().plot3dAxisDraw, nullptr);
+    EXPECT_EQ(render::GetFamilyRecordHooks().plot3dAxisSetDefaults, &Plot3dAxisSetDefaults);
+    EXPECT_NE(render::GetFamilyRecordHooks().plot3dAxisDraw, nullptr);
     Build();
     scene::Plot3dViewHighlight(&context(), axis(0).ttlsid, 1);
     EXPECT_TRUE(Has(std::string(testing::kChartPath) + "/Plot/HighlightBox", "polyline"));
-    render::SetComponentSteps(render::DefaultComponentSteps());
+    render::SetFamilyRecordHooks(saved);
     scene::SetPlot3dViewHighlightHook(nullptr);
 }
 
