@@ -7,7 +7,7 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
-#include "render/component_steps.h"
+#include "render/plot_assembly.h"
 #include "render/plot_layout.h"
 
 namespace render {
@@ -36,7 +36,7 @@ void SegCloseChart() {
 }
 
 void SegFinishChart(ChartContextRec& context) {
-    if (const auto assemble = GetComponentSteps().segAssemblePlot) assemble(context);
+    SegAssemblePlot(context);
     SegCloseChart();
 }
 

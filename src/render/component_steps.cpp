@@ -7,7 +7,6 @@
 #include "render/horiz_axis_draw.h"
 #include "render/layout_edges.h"
 #include "render/legend_record.h"
-#include "render/plot_assembly.h"
 #include "render/scale_axis_draw.h"
 #include "render/scale_axis_prepare.h"
 #include "render/segment_parts.h"
@@ -29,7 +28,6 @@ ComponentSteps DefaultComponentSteps() {
     steps.scaleAxisPrepare = &ScaleAxisPrepare;
     steps.horizAxisPrepare = &HorizAxisPrepare;
     steps.layoutDrawFrame = &LayoutDrawFrame;
-    steps.segAssemblePlot = &SegAssemblePlot;
     steps.chartOptionsReleaseSegments = &ChartOptionsReleaseSegments;
     steps.textBlockReleaseSegments = &TextBlockReleaseSegments;
     steps.scaleAxisReleaseSegments = &ScaleAxisReleaseSegments;

@@ -36,7 +36,6 @@ struct ComponentSteps {
     void (*horizAxisDraw)(HorizAxisRec& axis, ChartHeaderRec& header, PlotLayoutRec& layout, ChartOptionsRec& options,
                           AnnotationsRec* annotations) = nullptr;
     void (*annotationsDraw)(ChartContextRec& context) = nullptr;
-    void (*segAssemblePlot)(ChartContextRec& context) = nullptr;
 
     // Layout from the measured texts: each moves the plot edges of the context's layout record
     // (plotX0 .. plotY1) inwards by what its texts need.

@@ -18,7 +18,7 @@
 #include "model/data_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/component_passes.h"
-#include "render/component_steps.h"
+#include "render/legend_record.h"
 #include "render/style_cycles.h"
 #include "util/settings.h"
 
@@ -170,7 +170,7 @@ int32_t PopSetUpBoxplot(ChartContextRec& c) {
     const bool isNew = block.popCount == 0;
     if (isNew) {
         if (render::PassCompute(c) != 0 || header.errorCode != 0) return header.errorCode;
-        if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(legend, render::ChartType::Boxplot);
+        render::LegendRecSetDefaults(legend, render::ChartType::Boxplot);
         header.orientation = 0;
     }
     if (PopSetUpCounts(c) != 0) return header.errorCode;

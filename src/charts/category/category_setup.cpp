@@ -17,7 +17,8 @@
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/component_passes.h"
-#include "render/component_steps.h"
+#include "render/legend_record.h"
+#include "render/scale_axis_draw.h"
 #include "render/style_cycles.h"
 #include "util/memory.h"
 
@@ -35,14 +36,7 @@ int32_t Fail(ChartContextRec& c, int32_t error) {
 
 // Frees what a scale axis record owns (its labels, title and reference lines).
 void FreeAxisArrays(ScaleAxisRec& axis) {
-    const render::ComponentSteps& steps = render::GetComponentSteps();
-    if (steps.scaleAxisRecFree) {
-        steps.scaleAxisRecFree(axis);
-        return;
-    }
-    util::MemFree(axis.labtext);
-    util::MemFree(axis.ttltext);
-    axis.labtext = axis.ttltext = nullptr;
+    render::ScaleAxisRecFree(axis);
 }
 
 // The derived scale axis of a new chart: a copy of the scale axis with a title of its own, no
@@ -63,7 +57,7 @@ void CopyToDerivedAxis(const ScaleAxisRec& from, ScaleAxisRec& to) {
 }
 
 void SetLegendDefaults(render::LegendRec& legend, render::ChartType kind) {
-    if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(legend, kind);
+    render::LegendRecSetDefaults(legend, kind);
 }
 
 // The legend entry table is replaced by one of n empty entries; the old one is released.

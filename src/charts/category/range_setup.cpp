@@ -15,7 +15,7 @@
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/component_passes.h"
-#include "render/component_steps.h"
+#include "render/legend_record.h"
 
 namespace charts::category {
 
@@ -52,7 +52,7 @@ int32_t RebuildTable(render::ChartContextRec& c, const GroupTableSpec& groups, i
 int32_t RangeSetUpStart(render::ChartContextRec& c, render::ChartType legendKind) {
     render::ChartHeaderRec& header = *c.header;
     if (render::PassCompute(c) != 0 || header.errorCode != 0) return header.errorCode;
-    if (auto fn = render::GetComponentSteps().legendRecSetDefaults) fn(*c.legend, legendKind);
+    render::LegendRecSetDefaults(*c.legend, legendKind);
     header.orientation = 0;
     return 0;
 }

@@ -12,10 +12,8 @@
 #include "charts/scatter/scatter3d_draw.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
-#include "render/axis_scaling.h"
 #include "render/chart_frame.h"
 #include "render/component_passes.h"
-#include "render/component_steps.h"
 #include "render/data_pass.h"
 #include "render/legend_record.h"
 #include "render/plot_layout.h"
@@ -89,8 +87,6 @@ void RunCompute(ChartContextRec& c) {
 
 void RunPrepare(ChartContextRec& c) {
     render::ChartOptionsResetState(*c.options);
-    const render::ComponentSteps& s = render::GetComponentSteps();
-    if (s.textBlockPrepare) s.textBlockPrepare(*c.textBlock);
     for (int k = 0; k < 3; ++k) {
         Plot3dAxisRefresh(c.axes3d[k], &c.header->errorCode);
         if (c.header->errorCode != 0) return StopClean(c);

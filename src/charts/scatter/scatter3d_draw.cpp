@@ -12,12 +12,14 @@
 #include "charts/scatter/scatter3d_cursor.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
-#include "render/component_steps.h"
+#include "render/chart_frame.h"
+#include "render/chart_text_items.h"
 #include "render/geometry_inserts.h"
 #include "render/plot_layout.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
 #include "render/text_primitives.h"
+#include "render/title_block.h"
 #include "util/hooks.h"
 
 namespace charts::threed {
@@ -237,10 +239,9 @@ void Plot3dScatterDrawAxes(ChartContextRec& c) {
 
 void Plot3dScatterDrawTexts(ChartContextRec& c) {
     render::ChartHeaderRec& h = *c.header;
-    const render::ComponentSteps& s = render::GetComponentSteps();
-    if (s.textBlockDraw) {
+    {
         render::OuterTextScale outer(c);
-        s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+        render::TextBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
     }
     if (h.errorCode != 0) return;
     h.chartState = render::kStateToDraw;
@@ -249,9 +250,9 @@ void Plot3dScatterDrawTexts(ChartContextRec& c) {
     ScatterTypeBlockRec& b = Block(c);
     scatter::ScatterLegendDraw(b, nullptr, *c.layout, *c.legend, *c.options, h.chartType);
     if (h.errorCode != 0) return;
-    if (s.annotationsDraw) s.annotationsDraw(c);
+    render::AnnotationsDraw(c);
     if (h.errorCode != 0) return;
-    if (s.layoutDrawFrame) s.layoutDrawFrame(*c.options, *c.layout, h);
+    render::LayoutDrawFrame(*c.options, *c.layout, h);
     if (h.errorCode != 0) return;
     h.chartState = render::kStateDrawn;
     c.options->innerFrameState = render::kStateDrawn;

@@ -10,14 +10,18 @@
 #include "charts/scatter/scatter_draw_steps.h"
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
-#include "render/component_steps.h"
+#include "render/chart_frame.h"
+#include "render/chart_text_items.h"
 #include "render/geometry_inserts.h"
+#include "render/horiz_axis_draw.h"
 #include "render/layout_measure.h"
 #include "render/legend_record.h"
 #include "render/plot_assembly.h"
+#include "render/scale_axis_draw.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
 #include "render/text_primitives.h"
+#include "render/title_block.h"
 #include "util/number_locale.h"
 
 namespace charts::scatter {
@@ -192,21 +196,20 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
 }
 
 void ScatterDrawComponents(render::ChartContextRec& c) {
-    const render::ComponentSteps& s = render::GetComponentSteps();
     render::ChartHeaderRec& h = *c.header;
-    if (s.textBlockDraw && c.textBlock)
-        s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+    if (c.textBlock)
+        render::TextBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
     if (h.errorCode != 0) return;
-    if (s.scaleAxisDraw) s.scaleAxisDraw(c);
+    render::ScaleAxisDraw(c);
     if (h.errorCode != 0) return;
-    if (s.horizAxisDraw) s.horizAxisDraw(*c.horizAxis, h, *c.layout, *c.options, c.annotations);
+    render::HorizAxisDraw(*c.horizAxis, h, *c.layout, *c.options, c.annotations);
     if (h.errorCode != 0) return;
     ScatterLegendDraw(c.typeBlock->scatter, c.typeBlock->scatter.fitResults, *c.layout, *c.legend, *c.options,
                       h.chartType);
     if (h.errorCode != 0) return;
-    if (s.layoutDrawFrame) s.layoutDrawFrame(*c.options, *c.layout, h);
+    render::LayoutDrawFrame(*c.options, *c.layout, h);
     if (h.errorCode != 0) return;
-    if (s.annotationsDraw) s.annotationsDraw(c);
+    render::AnnotationsDraw(c);
     if (h.errorCode != 0) return;
     h.chartState = render::kStateDrawn;
     h.layoutState = render::kStateDrawn;

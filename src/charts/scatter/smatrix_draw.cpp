@@ -17,7 +17,6 @@
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
 #include "render/chart_type.h"
-#include "render/component_steps.h"
 #include "render/geometry_inserts.h"
 #include "render/plot_assembly.h"
 #include "render/plot_layout.h"
@@ -26,6 +25,7 @@
 #include "render/style_apply.h"
 #include "render/text_block.h"
 #include "render/text_primitives.h"
+#include "render/title_block.h"
 
 namespace charts::scatter {
 
@@ -562,8 +562,7 @@ void SmatrixDraw(ChartContextRec& c) {
     if (h.errorCode != 0) return;
     PlotLayoutRec& l = *c.layout;
     if (l.winX1 != 0) l.plotFracX0 = l.plotX0 / l.winX1, l.plotFracX1 = l.plotX1 / l.winX1;
-    const render::ComponentSteps& s = render::GetComponentSteps();
-    if (s.textBlockDraw && c.textBlock) s.textBlockDraw(*c.textBlock, h.chartType, 1, h.layoutFlag, l, *c.options);
+    if (c.textBlock) render::TextBlockDraw(*c.textBlock, h.chartType, 1, h.layoutFlag, l, *c.options);
     if (h.errorCode != 0) return;
     DrawLegend(c);
     c.options->innerFrameShown = 0;
