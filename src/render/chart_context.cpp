@@ -6,7 +6,12 @@
 #include <type_traits>
 
 #include "platform/graphics/attributes.h"
-#include "render/component_steps.h"
+#include "render/category_axis_draw.h"
+#include "render/chart_text_items.h"
+#include "render/horiz_axis_draw.h"
+#include "render/legend_record.h"
+#include "render/scale_axis_draw.h"
+#include "render/title_block.h"
 #include "render/family_record_hooks.h"
 #include "render/window_hooks.h"
 #include "util/font_table.h"
@@ -130,19 +135,18 @@ ChartContextRec* ChartContextAlloc(int32_t dataMatrix) {
 
 void ChartContextFree(ChartContextRec* c) {
     if (!c) return;
-    const ComponentSteps& s = GetComponentSteps();
-    FreeArrays(s.textBlockFreeTexts, c->textBlock);
+    FreeArrays(&TextBlockFreeTexts, c->textBlock);
     FreeArrays(GetFamilyRecordHooks().histFreeAxisItems, c->histAxis);
-    FreeArrays(s.legendRecFree, c->legend);
-    FreeArrays(s.scaleAxisRecFree, c->scaleAxis);
-    FreeArrays(s.horizAxisRecFree, c->horizAxis);
+    FreeArrays(&LegendRecFree, c->legend);
+    FreeArrays(&ScaleAxisRecFree, c->scaleAxis);
+    FreeArrays(&HorizAxisRecFree, c->horizAxis);
     if (c->axes3d) {
-        for (int i = 0; i < 3; ++i) FreeArrays(s.scaleAxisRecFree, &c->axes3d[i]);
+        for (int i = 0; i < 3; ++i) FreeArrays(&ScaleAxisRecFree, &c->axes3d[i]);
     }
-    FreeArrays(s.categoryAxisRecFree, c->categoryAxis);
-    FreeArrays(s.categoryAxisRecFree, c->categoryAxis8);
-    FreeArrays(s.categoryAxisRecFree, c->categoryAxis9);
-    FreeArrays(s.annotationsFreeTexts, c->annotations);
+    FreeArrays(&CategoryAxisRecFree, c->categoryAxis);
+    FreeArrays(&CategoryAxisRecFree, c->categoryAxis8);
+    FreeArrays(&CategoryAxisRecFree, c->categoryAxis9);
+    FreeArrays(&AnnotationsFreeTexts, c->annotations);
     if (c->options) util::FontTableFree(&c->options->fontTable);
     ForEachCopiedRecord(*c, *c, [](auto* record, auto*, size_t) { ChartContextFreeBlock(record); });
     ChartContextFreeBlock(c->typeBlock);

@@ -46,17 +46,11 @@ ComponentSteps DefaultComponentSteps() {
     steps.scaleAxisDraw = &ScaleAxisDraw;
     steps.horizAxisDraw = &HorizAxisDraw;
     steps.categoryAxisReleaseSegments = &CategoryAxisReleaseSegments;
-    steps.textBlockFreeTexts = &TextBlockFreeTexts;
-    steps.scaleAxisRecFree = &ScaleAxisRecFree;
-    steps.horizAxisRecFree = &HorizAxisRecFree;
-    steps.categoryAxisRecFree = &CategoryAxisRecFree;
     steps.annotationsPrepareTexts = &AnnotationsPrepareTexts;
     steps.annotationsDraw = &AnnotationsDraw;
     steps.annotationsReleaseSegments = &AnnotationsReleaseSegments;
-    steps.annotationsFreeTexts = &AnnotationsFreeTexts;
     steps.legendRecSetDefaults = &LegendRecSetDefaults;
     steps.legendRecReleaseSegments = &LegendRecReleaseSegments;
-    steps.legendRecFree = &LegendRecFree;
     steps.layoutComputePlotLeft = &LayoutStepPlotLeft;
     steps.layoutComputePlotLowerAndSides = &LayoutStepPlotLowerAndSides;
     steps.layoutComputePlotLower = &LayoutStepPlotLower;

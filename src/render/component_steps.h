@@ -1,6 +1,5 @@
-// The steps that the component passes and the context's release run on each record. The pass
-// driver calls them through this table, so that each step can be built (and faked in tests) on
-// its own; a step left null is skipped.
+// The steps that the component passes and the plot layout run on each record. The pass driver
+// calls them through this table so that tests can fake them; a step left null is skipped.
 #pragma once
 
 #include <cstdint>
@@ -53,14 +52,6 @@ struct ComponentSteps {
     void (*auxPartsReleaseSegments)(AuxPartsRec& parts) = nullptr;
     void (*legendRecReleaseSegments)(LegendRec& legend) = nullptr;
     void (*annotationsReleaseSegments)(AnnotationsRec& annotations) = nullptr;
-
-    // Arrays the records own, freed with the context (the records themselves stay).
-    void (*textBlockFreeTexts)(TextBlockRec& block) = nullptr;
-    void (*legendRecFree)(LegendRec& legend) = nullptr;
-    void (*scaleAxisRecFree)(ScaleAxisRec& axis) = nullptr;
-    void (*horizAxisRecFree)(HorizAxisRec& axis) = nullptr;
-    void (*categoryAxisRecFree)(CategoryAxisRec& axis) = nullptr;
-    void (*annotationsFreeTexts)(AnnotationsRec& annotations) = nullptr;
 };
 
 // The steps in effect: the engine's own, until SetComponentSteps replaces them.

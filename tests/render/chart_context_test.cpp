@@ -7,7 +7,6 @@
 
 #include "context_fixture.h"
 #include "platform/hostsvc/heap.h"
-#include "render/component_steps.h"
 #include "render/window_hooks.h"
 #include "util/font_table.h"
 #include "util/memory.h"
@@ -84,15 +83,10 @@ TEST(ChartContext, LoadThenSaveKeepsTheRecords) {
 namespace render {
 namespace {
 
-// Counts the release steps that ChartContextFree runs.
-int freedArrays = 0;
+// A tracked block of n bytes, as the records' texts are.
+char* Text(size_t n = 8) { return static_cast<char*>(util::MemAlloc(n)); }
 
 TEST(ChartContext, AllocClearsAndFreeReleasesEverything) {
-    ComponentSteps steps = DefaultComponentSteps();
-    steps.scaleAxisRecFree = [](ScaleAxisRec&) { ++freedArrays; };
-    steps.categoryAxisRecFree = [](CategoryAxisRec&) { ++freedArrays; };
-    steps.textBlockFreeTexts = [](TextBlockRec&) { ++freedArrays; };
-    SetComponentSteps(steps);
     setenv("TRACKMEM", "1", 1);
     util::MemResetForTesting();
     ASSERT_TRUE(util::MemTrackingOn());
@@ -108,9 +102,13 @@ TEST(ChartContext, AllocClearsAndFreeReleasesEverything) {
     util::FontEntryRec entry{};
     util::FontTableAppend(&c->options->fontTable, &entry);  // the options own their font table
     EXPECT_EQ(util::MemLiveBlocks(), 18);
-    freedArrays = 0;
+    // The texts the records own go with the context: scale axis, 3-D axes, category axes, text block.
+    c->scaleAxis->ttltext = Text();
+    for (int i = 0; i < 3; ++i) c->axes3d[i].labtext = Text();
+    c->categoryAxis->ttltext = Text(), c->categoryAxis8->labtext = Text(), c->categoryAxis9->ttltext = Text();
+    c->textBlock->text[2] = Text();
+    EXPECT_EQ(util::MemLiveBlocks(), 18 + 8);
     ChartContextFree(c);
-    EXPECT_EQ(freedArrays, 1 + 3 + 3 + 1);  // scale axis, 3-D axes, category axes, text block
     EXPECT_EQ(util::MemLiveBlocks(), 0);
     ChartContextFree(nullptr);
 
@@ -123,7 +121,6 @@ TEST(ChartContext, AllocClearsAndFreeReleasesEverything) {
     }
     util::MemResetForTesting();
     unsetenv("TRACKMEM");
-    SetComponentSteps(DefaultComponentSteps());
 }
 
 }  // namespace
