@@ -127,7 +127,6 @@ void Scatter3dChart::ImportView(const model::AttrSet& set) {
     if (plot_) plot_->SetSpikeType(set.spikeType);
     SetAxisUpdateFlag(set.tripodOn);
     if (tripod_) tripod_->SetStyle(set.view3dStyle);
-    if (cube_) cube_->SetStyle(set.cubeStyle);
     // A set that carries no view (an all-zero matrix) leaves the chart's own.
     if (std::any_of(set.rotationMatrix, set.rotationMatrix + 16, [](float v) { return v != 0; }))
         Rotate(set.rotationView, set.rotationMatrix);

@@ -110,23 +110,6 @@ protected:
         ASSERT_EQ(context->header->errorCode, 0);
         Pass(render::kPassDraw);
     }
-    static int32_t Count(int32_t key, const std::string& type) {
-        if (key == 0) return -1;
-        gfx::BeginContentsSearch(gfx::FullPathOf(key), type);
-        const int32_t n = gfx::ContentsSearchCount();
-        gfx::EndContentsSearch();
-        return n;
-    }
-    // Handle markers of the part: those of its "markers" sub-segment.
-    static int32_t Handles(int32_t key) {
-        if (key == 0) return -1;
-        const std::string path = gfx::FullPathOf(key) + "/markers";
-        if (!gfx::SegmentExists(path)) return 0;
-        gfx::BeginContentsSearch(path, "marker");
-        const int32_t n = gfx::ContentsSearchCount();
-        gfx::EndContentsSearch();
-        return n;
-    }
 
     // After the compute pass, spikes of the mode as the plot options set them.
     void ComputeWithSpikes(int32_t mode) {

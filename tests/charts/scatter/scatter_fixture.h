@@ -117,24 +117,6 @@ protected:
         }
         return points;
     }
-    // The number of items of a kind ("line", "marker", "polyline", "text") in the segment of a key,
-    // and in its handle sub-segment "markers".
-    static int32_t Count(int32_t key, const std::string& type) {
-        if (key == 0) return -1;
-        gfx::BeginContentsSearch(gfx::FullPathOf(key), type);
-        const int32_t n = gfx::ContentsSearchCount();
-        gfx::EndContentsSearch();
-        return n;
-    }
-    static int32_t Handles(int32_t key) {
-        if (key == 0) return -1;
-        const std::string path = gfx::FullPathOf(key) + "/markers";
-        if (!gfx::SegmentExists(path)) return 0;
-        gfx::BeginContentsSearch(path, "marker");
-        const int32_t n = gfx::ContentsSearchCount();
-        gfx::EndContentsSearch();
-        return n;
-    }
     // The keys of the geometry of a kind in the segment, in order.
     static std::vector<int32_t> Items(int32_t key, const std::string& type) {
         std::vector<int32_t> keys;
