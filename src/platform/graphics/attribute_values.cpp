@@ -277,6 +277,12 @@ std::string WriteFloat(float value) {
 std::string WriteNumber(double value) {
     char buffer[64];
     if (value == 0) return "0";
+    // A whole number below 10000 (a colour index, a size) in its digits: the shortest form of
+    // such a number is plain, and the integer conversion writes it faster.
+    if (value > 0 && value < 10000 && value == static_cast<int>(value)) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int>(value));
+        return std::string(buffer, result.ptr);
+    }
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
