@@ -201,15 +201,14 @@ bool ReadKindMask(std::string_view kinds, uint32_t* mask);
 // The colour targets of a list of kind names, kept for the few lists a chart sets its colours
 // by, over and over; a list that fails is read again (and fails again) each time.
 bool KindMask(std::string_view kinds, uint32_t* mask) {
-    thread_local std::unordered_map<std::string, uint32_t> known;
-    const std::string key(kinds);
-    if (auto found = known.find(key); found != known.end()) {
+    thread_local std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> known;
+    if (auto found = known.find(kinds); found != known.end()) {
         *mask = found->second;
         return true;
     }
     if (!ReadKindMask(kinds, mask)) return false;
     if (known.size() >= 256) known.clear();
-    known.emplace(key, *mask);
+    known.emplace(std::string(kinds), *mask);
     return true;
 }
 
