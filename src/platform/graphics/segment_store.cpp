@@ -220,8 +220,8 @@ void EnsureRoot() {
 }
 
 Segment* OpenOrRoot() {
-    EnsureRoot();
     System& s = Sys();
+    if (!s.root) EnsureRoot();  // asked for thousands of times a chart: the check stays here
     if (s.openStack.empty()) return s.root.get();
     return s.openStack.back();
 }

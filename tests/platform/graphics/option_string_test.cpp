@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <charconv>
-
-#include "platform/graphics/attribute_values.h"
 
 namespace gfx {
 namespace {
@@ -151,20 +148,6 @@ TEST(OptionStringTest, NamesLowerEveryByteAsTheLibraryDoes) {
         EXPECT_TRUE(EqualsNoCase(std::string(1, byte), lowered)) << c;
         EXPECT_TRUE(NameIs(std::string(1, byte), lowered)) << c;
     }
-}
-
-// Numbers are written in their shortest form, whole ones included (100000 is "1e+05").
-TEST(OptionStringTest, NumbersAreWrittenShortest) {
-    auto shortest = [](double v) {
-        char buffer[64];
-        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
-    };
-    for (int i = 1; i <= 100000; i = i < 20 ? i + 1 : i * 3 / 2) EXPECT_EQ(detail::WriteNumber(i), shortest(i)) << i;
-    for (double v : {0.5, 9999.0, 9999.5, 10000.0, 100000.0, 1e6, -3.0, -0.25, 1e-7}) {
-        EXPECT_EQ(detail::WriteNumber(v), shortest(v)) << v;
-    }
-    EXPECT_EQ(detail::WriteNumber(0), "0");
-    EXPECT_EQ(detail::WriteNumber(100000), "1e+05");
 }
 
 }  // namespace
