@@ -11,47 +11,44 @@
 namespace gfx::detail {
 namespace {
 
+template <class Pattern>
+struct PatternCase {
+    const char* text;
+    bool known;
+    Pattern pattern;
+};
+
+template <class Pattern, size_t N>
+void ExpectPatterns(bool (*of)(std::string_view, Pattern*), const PatternCase<Pattern> (&cases)[N]) {
+    for (const auto& c : cases) {
+        Pattern p{};
+        EXPECT_EQ(of(c.text, &p), c.known) << '"' << c.text << '"';
+        if (c.known) {
+            EXPECT_EQ(p, c.pattern) << '"' << c.text << '"';
+        }
+    }
+}
+
 // A pattern by its drawn form (exactly as written) or by its name (in any case, blanks
 // collapsed); anything else is refused.
 TEST(AttributeValues, PatternsByDrawnFormAndByName) {
-    const struct {
-        const char* text;
-        bool known;
-        LinePattern pattern;
-    } lines[] = {{"----", true, LinePattern::Solid},          {" Solid ", true, LinePattern::Solid},
-                 {"- - ", true, LinePattern::Dashed},         {"- -", true, LinePattern::Dashed},
-                 {"DASHED", true, LinePattern::Dashed},       {"....", true, LinePattern::Dotted},
-                 {"dotted", true, LinePattern::Dotted},       {"-.-.", true, LinePattern::DashDot},
-                 {"Dash  Dot", true, LinePattern::DashDot},   {"dashdot", true, LinePattern::DashDot},
-                 {"-..-..", true, LinePattern::DashDotDot},   {"dash dot dot", true, LinePattern::DashDotDot},
-                 {"-- --", true, LinePattern::LongDash},      {"Long Dash", true, LinePattern::LongDash},
-                 {"invisible", true, LinePattern::Invisible}, {" ----", false, LinePattern::Solid},
-                 {"dash", false, LinePattern::Solid},         {"", false, LinePattern::Solid}};
-    for (const auto& c : lines) {
-        LinePattern p = LinePattern::Solid;
-        EXPECT_EQ(LinePatternOf(c.text, &p), c.known) << '"' << c.text << '"';
-        if (c.known) {
-            EXPECT_EQ(p, c.pattern) << '"' << c.text << '"';
-        }
-    }
-    const struct {
-        const char* text;
-        bool known;
-        FacePattern pattern;
-    } faces[] = {{"SOLID", true, FacePattern::Solid},     {" solid", true, FacePattern::Solid},
-                 {"Hollow", true, FacePattern::Hollow},   {"\\", true, FacePattern::Slant135},
-                 {" // ", true, FacePattern::Slant45},    {"==", true, FacePattern::Horizontal},
-                 {"||", true, FacePattern::Vertical},     {"##", true, FacePattern::Cross},
-                 {"<><>", true, FacePattern::Diamond},    {"::", true, FacePattern::Dots},
-                 {"[][]", true, FacePattern::Checker},    {"clear", false, FacePattern::Solid},
-                 {"so lid", false, FacePattern::Solid},   {"", false, FacePattern::Solid}};
-    for (const auto& c : faces) {
-        FacePattern p = FacePattern::Hollow;
-        EXPECT_EQ(FacePatternOf(c.text, &p), c.known) << '"' << c.text << '"';
-        if (c.known) {
-            EXPECT_EQ(p, c.pattern) << '"' << c.text << '"';
-        }
-    }
+    using L = LinePattern;
+    const PatternCase<L> lines[] = {
+        {"----", true, L::Solid},          {" Solid ", true, L::Solid},         {"- - ", true, L::Dashed},
+        {"- -", true, L::Dashed},          {"DASHED", true, L::Dashed},         {"....", true, L::Dotted},
+        {"dotted", true, L::Dotted},       {"-.-.", true, L::DashDot},          {"Dash  Dot", true, L::DashDot},
+        {"dashdot", true, L::DashDot},     {"-..-..", true, L::DashDotDot},     {"dash dot dot", true, L::DashDotDot},
+        {"-- --", true, L::LongDash},      {"Long Dash", true, L::LongDash},    {"invisible", true, L::Invisible},
+        {" ----", false, L::Solid},        {"dash", false, L::Solid},           {"", false, L::Solid}};
+    ExpectPatterns(&LinePatternOf, lines);
+    using F = FacePattern;
+    const PatternCase<F> faces[] = {
+        {"SOLID", true, F::Solid},     {" solid", true, F::Solid},    {"Hollow", true, F::Hollow},
+        {"\\", true, F::Slant135},     {" // ", true, F::Slant45},    {"==", true, F::Horizontal},
+        {"||", true, F::Vertical},     {"##", true, F::Cross},        {"<><>", true, F::Diamond},
+        {"::", true, F::Dots},         {"[][]", true, F::Checker},    {"clear", false, F::Solid},
+        {"so lid", false, F::Solid},   {"", false, F::Solid}};
+    ExpectPatterns(&FacePatternOf, faces);
 }
 
 TEST(AttributeValues, ColourKindsByName) {
