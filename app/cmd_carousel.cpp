@@ -3,8 +3,8 @@
 // the carousel (as a temporary copy, which the carousel deletes) and works with its charts.
 // On a display the carousel opens with its strip until the user closes it; --click clicks at
 // pixel (X, Y) of the carousel's client area (on the strip or the chart) once everything is
-// drawn, --screenshot writes the client area (strip and chart) once it is drawn and clicked;
-// --size gives the window a client area of W x H pixels.
+// drawn, --screenshot writes the client area (strip, chart and the dialogs over them) once it is
+// drawn and clicked; --size gives the window a client area of W x H pixels.
 // Headless: --prod NAME sets production mode, so that closing saves NAME1.cht, NAME2.cht, ...;
 // --pictures first writes each chart's picture (host request 41) as NAMEn.svg and NAMEn.png;
 // --batch DIR saves the charts one by one as DIR/1.cht, DIR/2.cht, ... ("title -> file");
