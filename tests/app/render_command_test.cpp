@@ -471,6 +471,9 @@ TEST_F(RenderCommand, PickNamesThePartsOfEveryFamily) {
                  {"19 615 380", "1: Bar3dFrame side faces 1\n"},
                  {"19 418 515", "1: Bar3dLabelList > TextElement3d "},
                  {"19 100 20", "1: TextElement title 1\n"},
+                 {"12 220 200", "1: BoxplotBox 2 box group\n"},
+                 {"12 180 120", "1: BoxplotPlot outlier labels\n"},
+                 {"12 100 120", "1: ScaleAxis labels\n"},
                  {"18 500 300", "1: "}};
     for (const Case& c : cases) {
         support::AppRun r = Run(std::string("pick sample.hdf ") + c.args);
