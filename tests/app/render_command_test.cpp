@@ -102,7 +102,8 @@ TEST_F(RenderCommand, TheClassicDataSetsMatchTheirReferencePictures) {
     }
 }
 
-// The 3-D bars turned a quarter about the vertical: the axes stand on other edges of the box.
+// The 3-D bars turned a quarter about the screen's vertical, as 18 presses of the palette turn
+// them: the box leans sideways and the axes stand on other edges.
 TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
     for (const char* out : {"bar3d_turned.png", "bar3d_turned.svg", "bar3d_turned.pdf"}) {
         support::AppRun r = Run(std::string("render sample.hdf 19 --turn 0,90,0 -o ") + out);
