@@ -89,7 +89,8 @@ int32_t PassCompute(ChartContextRec& c) {
     return 0;
 }
 
-// The text block has nothing to prepare; the other components are ready after compute.
+// Prepares the options and the two value axes; the text block and the other components have
+// nothing to prepare.
 int32_t PassPrepare(ChartContextRec& c, int32_t* errorCell) {
     ChartHeaderRec& h = *c.header;
     const ChartType type = h.chartType;

@@ -63,13 +63,6 @@ TEST(PlotLayout, FixedMarginsGiveThePlotArea) {
 // Texts too tall or too wide for the plot between them: the plot keeps its minimum size, in the
 // fallback band when its far edge leaves no room for that.
 class PlotFallback : public testing::LayoutTest {
-protected:
-    void TearDown() override {
-        f.legend.entries = nullptr;
-        f.legend.entryCount = 0;
-        LayoutTest::TearDown();
-    }
-
 public:  // the cases name the texts they add
     void HugeTitles() {
         SetLine(0, "Huge", 160);
