@@ -1,7 +1,6 @@
 // Charts drawn through hidden picture windows.
 #include "chart_render.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "host/picture_output.h"
 #include "host/rotation_angles.h"
 #include "host/window_exports.h"
-#include "platform/graphics/matrix4.h"
 #include "platform/hostsvc/ini_cache.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
@@ -49,21 +47,16 @@ bool SaveThroughWindow(host::ChartWindow& window, const std::string& name) {
     return saved != 0;
 }
 
-// The rotation of the angles as the chart window composes it: R(0, y, 0) x R(x, 0, 0) x R(0, 0, z).
-void RotationOfAngles(const double* a, float* out) {
-    const gfx::Matrix4 m = gfx::ComputeMatrixProduct(
-        gfx::ComputeMatrixProduct(gfx::ComputeRotationMatrix(0, a[1], 0), gfx::ComputeRotationMatrix(a[0], 0, 0)),
-        gfx::ComputeRotationMatrix(0, 0, a[2]));
-    for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(m[size_t(i)]);
-}
-
-// The 3-D scatterplot turned as the rotation palette turns it: each turn about x, then y, then z
+// A 3-D chart turned as the rotation palette turns it in the chart window: the rotation begins
+// at the chart's view (a chart file's own, else the default); each turn about x, then y, then z
 // is one step of the window's rotation (the angles wrapped into 0..359, the matrix times the
-// step's rotation).
-void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t* angles, const float* matrix) {
+// step's rotation); the rotation ends unless the picture is to show it rotating.
+void Turn3d(host::ChartView& view, const RenderRequest& r) {
+    int16_t angles[3];
     host::RotationAngles v;
+    view.GetView3d(angles, v.matrix);
     v.x = angles[0], v.y = angles[1], v.z = angles[2];
-    std::copy(matrix, matrix + 16, v.matrix);
+    view.BeginRotation();
     for (int k = 0; k < 3 && r.turn; ++k) {
         if (r.turnBy[k] == 0) continue;
         const int16_t s = static_cast<int16_t>(r.turnBy[k]);
@@ -73,32 +66,6 @@ void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t*
     }
     const int16_t at[3] = {v.x, v.y, v.z};
     if (!r.rotating) view.EndRotation(at, v.matrix);
-}
-
-// A 3-D chart turned through its view: the rotation begins, each turn about x, then y, then z
-// is one step from the chart's view (a chart file's own, else the default), and the rotation
-// ends unless the picture is to show it rotating. The 3-D scatterplot turns as the palette turns
-// it; the 3-D bars' matrix is composed again from the turned angles (a + s, not wrapped).
-void Turn3d(host::ChartView& view, const RenderRequest& r, render::ChartType type) {
-    int16_t angles[3];
-    float matrix[16];
-    view.GetView3d(angles, matrix);
-    view.BeginRotation();
-    if (type == render::ChartType::Scatter3d) {
-        TurnScatter3d(view, r, angles, matrix);
-        return;
-    }
-    double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
-    for (int k = 0; k < 3 && r.turn; ++k) {
-        if (r.turnBy[k] == 0) continue;
-        at[k] += r.turnBy[k];
-        RotationOfAngles(at, matrix);
-        for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
-        view.Rotate(angles, matrix);
-    }
-    RotationOfAngles(at, matrix);
-    for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
-    if (!r.rotating) view.EndRotation(angles, matrix);
 }
 
 // The host's template request (44) to the window: the mode (0 the styles, 1 the texts too) and
@@ -238,7 +205,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     if (view && ok) ok = CheckDrawnChart(view, r.file, command);
     if (!view) CheckDrawnChart(nullptr, r.file, command);
     if (ok && !r.templateFile.empty()) ok = ApplyTemplateFile(*window, r, command);
-    if (ok && Is3d(type) && (r.turn || r.rotating)) Turn3d(*view, r, type);
+    if (ok && Is3d(type) && (r.turn || r.rotating)) Turn3d(*view, r);
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);
     if (ok && !saving && r.writePicture && !host::WritePictureOutput(view->GetXvtWindow())) {
