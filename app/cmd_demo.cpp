@@ -8,8 +8,7 @@
 #include "chart_render.h"
 #include "command.h"
 #include "data_sets.h"
-#include "support/host_data_writer.h"
-#include "support/sample_host_data.h"
+#include "sample/sample_host_data.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                      args[0].c_str());
         return 2;
     }
-    if (!support::WriteBytes(kSampleFile, support::SampleHostDataFile())) {
+    if (!app::hdf::WriteFile(kSampleFile, app::SampleHostDataFile())) {
         std::fprintf(stderr, "chartengine: cannot write '%s' in the current folder\n", kSampleFile);
         return 1;
     }
