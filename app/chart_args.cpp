@@ -27,7 +27,7 @@ bool ParseTurn(const std::string& text, int32_t* out) {
 
 }  // namespace
 
-bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request) {
+bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* request) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -7,7 +7,7 @@
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "command.h"
 #include "output_file.h"
 
@@ -22,10 +22,10 @@ int Usage() {
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
     const int status = app::WithOutputFiles({request.output}, "render",
-                                            [&] { return app::RenderDataSet(request, "render"); });
+                                            [&] { return host::RenderDataSet(request, "render"); });
     if (status == 0) std::printf("wrote %s\n", request.output.c_str());
     return status;
 }

@@ -6,7 +6,7 @@
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "command.h"
 #include "output_file.h"
 
@@ -19,11 +19,11 @@ int Usage() {
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
     request.saveTo = request.output;
     const int status = app::WithOutputFiles({request.saveTo}, "save",
-                                            [&] { return app::RenderDataSet(request, "save"); });
+                                            [&] { return host::RenderDataSet(request, "save"); });
     if (status == 0) std::printf("saved %s\n", request.saveTo.c_str());
     return status;
 }
