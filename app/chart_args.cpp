@@ -1,9 +1,10 @@
-// The arguments that the render and save commands share.
+// What the render, save and print commands share: their arguments, their drawing.
 #include "chart_args.h"
 
 #include <cstdio>
 
 #include "arguments.h"
+#include "output_file.h"
 
 namespace app {
 
@@ -59,6 +60,13 @@ bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* r
         return NoteArgumentProblem("--template-texts: only with --template T.cht");
     request->file = positional[0];
     return positional.size() == 1 || ParseDataSetNumber(positional[1], &request->dataSet);
+}
+
+int DrawIntoFile(const host::RenderRequest& request, const std::string& file, const std::string& command,
+                 const char* done) {
+    const int status = WithOutputFiles({file}, command, [&] { return host::RenderDataSet(request, command); });
+    if (status == 0) std::printf("%s %s\n", done, file.c_str());
+    return status;
 }
 
 }  // namespace app

@@ -12,10 +12,9 @@
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "host/chart_render.h"
 #include "command.h"
-#include "output_file.h"
 #include "dialogs/print_dialog.h"
+#include "host/chart_render.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
@@ -132,10 +131,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     request.output += ".png";  // the hidden window's own picture, never written
     request.writePicture = false;
     request.afterDraw = [choices](host::ChartView& view) { return PrintView(view, choices); };
-    const int status = app::WithOutputFiles({printer.pdfFile}, "print",
-                                            [&] { return host::RenderDataSet(request, "print"); });
+    const int status = app::DrawIntoFile(request, printer.pdfFile, "print", "printed");
     std::remove(request.output.c_str());
-    if (status == 0) std::printf("printed %s\n", printer.pdfFile.c_str());
     return status;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -13,25 +14,39 @@ using hdf::DataSet;
 using hdf::Record;
 namespace rec = hdf::rec;
 
-DataSet SalesByRegion() {
-    const char* quarters[] = {"Q1", "Q2", "Q3", "Q4"};
-    const char* regions[] = {"North", "South", "West"};
-    const double sales[4][3] = {{12.5, 8.0, 10.2}, {14.1, 9.3, 11.8}, {13.0, 11.7, 12.4}, {16.4, 12.9, 15.0}};
-    DataSet d{1, {rec::DataSetTitle(SampleDataSetTitles()[0]), rec::ChartKind(2), rec::SeriesCount(3),
-                  rec::RowCount(4), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Quarterly sales"),
-                  rec::Title2("by region"), rec::Foot1("Sample data"), rec::RowTitle("Quarter"),
-                  rec::ColumnTitle("Region"), rec::YAxisTitle("Sales (millions)")}};
-    for (int32_t s = 0; s < 3; ++s) {
-        d.records.push_back(rec::ColumnLabel(s + 1, regions[s]));
+// A table of one value a cell: rows (categories) by series, each series a variable of its own.
+// Its header records, then `texts` (titles, footnotes, axis titles), the series' labels and the
+// rows with their cells.
+DataSet Table(int32_t id, int32_t hostKind, const std::vector<Record>& texts, const std::vector<std::string>& rows,
+              const std::vector<std::string>& series, const std::vector<std::vector<double>>& cells) {
+    const int32_t nSeries = static_cast<int32_t>(series.size());
+    DataSet d{id, {rec::DataSetTitle(SampleDataSetTitles()[size_t(id - 1)]), rec::ChartKind(hostKind),
+                   rec::SeriesCount(nSeries), rec::RowCount(static_cast<int32_t>(rows.size())),
+                   rec::SystemMissing(-99), rec::XScaleSetting(0)}};
+    d.records.insert(d.records.end(), texts.begin(), texts.end());
+    for (int32_t s = 0; s < nSeries; ++s) {
+        d.records.push_back(rec::ColumnLabel(s + 1, series[size_t(s)]));
         d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
     }
-    for (int32_t q = 0; q < 4; ++q) {
-        d.records.push_back(rec::RowLabel(q + 1, quarters[q]));
-        for (int32_t s = 0; s < 3; ++s) d.records.push_back(rec::Cell(q + 1, s + 1, sales[q][s]));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        d.records.push_back(rec::RowLabel(static_cast<int32_t>(r + 1), rows[r]));
+        for (int32_t s = 0; s < nSeries; ++s)
+            d.records.push_back(rec::Cell(static_cast<int32_t>(r + 1), s + 1, cells[r][size_t(s)]));
     }
     d.records.push_back(rec::EndOfDataSet());
     return d;
 }
+
+// The sales of three regions over four quarters, under the subtitle.
+DataSet QuarterlySales(int32_t id, int32_t hostKind, std::string_view subtitle) {
+    return Table(id, hostKind,
+                 {rec::Title1("Quarterly sales"), rec::Title2(subtitle), rec::Foot1("Sample data"),
+                  rec::RowTitle("Quarter"), rec::ColumnTitle("Region"), rec::YAxisTitle("Sales (millions)")},
+                 {"Q1", "Q2", "Q3", "Q4"}, {"North", "South", "West"},
+                 {{12.5, 8.0, 10.2}, {14.1, 9.3, 11.8}, {13.0, 11.7, 12.4}, {16.4, 12.9, 15.0}});
+}
+
+DataSet SalesByRegion() { return QuarterlySales(1, 2, "by region"); }
 
 DataSet MonthlyTemperatures() {
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -99,24 +114,12 @@ DataSet Grouped(int32_t id, const std::string& title, int32_t hostKind, const st
 }
 
 DataSet EnergyBySource() {
-    const char* years[] = {"2016", "2017", "2018", "2019", "2020", "2021", "2022", "2023"};
-    const char* sources[] = {"Coal", "Gas", "Renewables"};
-    const double use[8][3] = {{42, 30, 12}, {40, 31, 14}, {37, 33, 17}, {33, 34, 20},
-                              {28, 33, 24}, {27, 34, 28}, {24, 33, 32}, {20, 32, 37}};
-    DataSet d{5, {rec::DataSetTitle(SampleDataSetTitles()[4]), rec::ChartKind(13), rec::SeriesCount(3),
-                  rec::RowCount(8), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Energy use"),
-                  rec::Title2("by source"), rec::RowTitle("Year"), rec::ColumnTitle("Source"),
-                  rec::YAxisTitle("Terawatt hours")}};
-    for (int32_t s = 0; s < 3; ++s) {
-        d.records.push_back(rec::ColumnLabel(s + 1, sources[s]));
-        d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
-    }
-    for (int32_t y = 0; y < 8; ++y) {
-        d.records.push_back(rec::RowLabel(y + 1, years[y]));
-        for (int32_t s = 0; s < 3; ++s) d.records.push_back(rec::Cell(y + 1, s + 1, use[y][s]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    return d;
+    return Table(5, 13,
+                 {rec::Title1("Energy use"), rec::Title2("by source"), rec::RowTitle("Year"), rec::ColumnTitle("Source"),
+                  rec::YAxisTitle("Terawatt hours")},
+                 {"2016", "2017", "2018", "2019", "2020", "2021", "2022", "2023"}, {"Coal", "Gas", "Renewables"},
+                 {{42, 30, 12}, {40, 31, 14}, {37, 33, 17}, {33, 34, 20},
+                  {28, 33, 24}, {27, 34, 28}, {24, 33, 32}, {20, 32, 37}});
 }
 
 DataSet ExportsAndImports() {
@@ -173,25 +176,7 @@ DataSet SharePrice() {
     return d;
 }
 
-DataSet StackedSales() {
-    const char* quarters[] = {"Q1", "Q2", "Q3", "Q4"};
-    const char* regions[] = {"North", "South", "West"};
-    const double sales[4][3] = {{12.5, 8.0, 10.2}, {14.1, 9.3, 11.8}, {13.0, 11.7, 12.4}, {16.4, 12.9, 15.0}};
-    DataSet d{10, {rec::DataSetTitle(SampleDataSetTitles()[9]), rec::ChartKind(10), rec::SeriesCount(3),
-                   rec::RowCount(4), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Quarterly sales"),
-                   rec::Title2("stacked by region"), rec::Foot1("Sample data"), rec::RowTitle("Quarter"),
-                   rec::ColumnTitle("Region"), rec::YAxisTitle("Sales (millions)")}};
-    for (int32_t s = 0; s < 3; ++s) {
-        d.records.push_back(rec::ColumnLabel(s + 1, regions[s]));
-        d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
-    }
-    for (int32_t q = 0; q < 4; ++q) {
-        d.records.push_back(rec::RowLabel(q + 1, quarters[q]));
-        for (int32_t s = 0; s < 3; ++s) d.records.push_back(rec::Cell(q + 1, s + 1, sales[q][s]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    return d;
-}
+DataSet StackedSales() { return QuarterlySales(10, 10, "stacked by region"); }
 
 DataSet MonthlyRainfall() {
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -279,18 +264,11 @@ DataSet ShoeSizes() {
 
 // A pie of one series: the shares of a household's spending.
 DataSet HouseholdBudget() {
-    const char* items[] = {"Housing", "Food", "Transport", "Health", "Leisure", "Savings", "Clothing", "Gifts"};
-    const double percent[] = {35, 20, 14, 9, 8, 7, 4, 3};
-    DataSet d{15, {rec::DataSetTitle(SampleDataSetTitles()[14]), rec::ChartKind(1), rec::SeriesCount(1),
-                   rec::RowCount(8), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Household budget"),
-                   rec::Title2("share of monthly spending"), rec::Foot1("Sample data"), rec::RowTitle("Item"),
-                   rec::ColumnTitle("Percent"), rec::ColumnLabel(1, "Percent"), rec::SeriesDescriptor(1, 1)}};
-    for (int32_t i = 0; i < 8; ++i) {
-        d.records.push_back(rec::RowLabel(i + 1, items[i]));
-        d.records.push_back(rec::Cell(i + 1, 1, percent[i]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    return d;
+    return Table(15, 1,
+                 {rec::Title1("Household budget"), rec::Title2("share of monthly spending"), rec::Foot1("Sample data"),
+                  rec::RowTitle("Item"), rec::ColumnTitle("Percent")},
+                 {"Housing", "Food", "Transport", "Health", "Leisure", "Savings", "Clothing", "Gifts"}, {"Percent"},
+                 {{35}, {20}, {14}, {9}, {8}, {7}, {4}, {3}});
 }
 
 // A scatterplot matrix of four variables, the cases split by a control variable of three sites.
@@ -355,24 +333,11 @@ DataSet TreeMeasurements() {
 
 // A 3-D bar chart: the visitors of four parks over six months, one month of one park not counted.
 DataSet ParkVisitors() {
-    const char* months[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep"};
-    const char* parks[] = {"Lakeside", "Hilltop", "Riverbank", "Old Town"};
-    const double visitors[6][4] = {{12, 8, 5, 9},   {18, 11, 7, 10}, {25, 14, -99, 12},
-                                   {31, 17, 12, 15}, {28, 16, 10, 14}, {16, 10, 6, 11}};
-    DataSet d{19, {rec::DataSetTitle(SampleDataSetTitles()[18]), rec::ChartKind(16), rec::SeriesCount(4),
-                   rec::RowCount(6), rec::SystemMissing(-99), rec::XScaleSetting(0), rec::Title1("Park visitors"),
-                   rec::Title2("thousands a month"), rec::Foot1("Sample data"), rec::RowTitle("Month"),
-                   rec::ColumnTitle("Park")}};
-    for (int32_t s = 0; s < 4; ++s) {
-        d.records.push_back(rec::ColumnLabel(s + 1, parks[s]));
-        d.records.push_back(rec::SeriesDescriptor(s + 1, 1));
-    }
-    for (int32_t m = 0; m < 6; ++m) {
-        d.records.push_back(rec::RowLabel(m + 1, months[m]));
-        for (int32_t s = 0; s < 4; ++s) d.records.push_back(rec::Cell(m + 1, s + 1, visitors[m][s]));
-    }
-    d.records.push_back(rec::EndOfDataSet());
-    return d;
+    return Table(19, 16,
+                 {rec::Title1("Park visitors"), rec::Title2("thousands a month"), rec::Foot1("Sample data"),
+                  rec::RowTitle("Month"), rec::ColumnTitle("Park")},
+                 {"Apr", "May", "Jun", "Jul", "Aug", "Sep"}, {"Lakeside", "Hilltop", "Riverbank", "Old Town"},
+                 {{12, 8, 5, 9}, {18, 11, 7, 10}, {25, 14, -99, 12}, {31, 17, 12, 15}, {28, 16, 10, 14}, {16, 10, 6, 11}});
 }
 
 }  // namespace
