@@ -1,6 +1,8 @@
 // Charts drawn through the chart windows: a hidden picture window opened on a data set or chart
 // file by _BUILD_CHART_WINDOW, whose picture goes to a PNG, SVG or PDF file, or whose chart is
 // saved as a chart file.
+// The host's direct engine path: the stand-in host's commands, the tests and the benchmarks
+// draw through it.
 #pragma once
 
 #include <cstdint>
