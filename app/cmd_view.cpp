@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "command.h"
 #include "display_commands.h"
 #include "output_file.h"
-#include "data_sets.h"
+#include "host/host_data_files.h"
 #include "host/app_quit.h"
 #include "host/chart_view.h"
 #include "host/chart_tool_bar.h"
@@ -42,7 +42,7 @@
 namespace {
 
 struct ViewRun {
-    app::RenderRequest request;
+    host::RenderRequest request;
     std::string screenshot;
     std::string capture;  // what the screen shows where the window's client area is
     bool click = false;
@@ -173,7 +173,7 @@ bool ChartDrewWell(ViewRun& run) {
     if (run.chartChecked) return true;
     run.chartChecked = true;
     auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(run.top));
-    if (app::CheckDrawnChart(window ? window->View() : nullptr, run.request.file, "view")) return true;
+    if (host::CheckDrawnChart(window ? window->View() : nullptr, run.request.file, "view")) return true;
     run.failed = true;
     return false;
 }
@@ -283,11 +283,11 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     app::OutputFile shot(run.screenshot);
     if (!run.screenshot.empty() && !shot.CheckTarget("view")) return 1;
-    app::HostDataSession session;
+    host::HostDataSession session;
     std::string name;
     render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
-    if (!app::ChartSourceOf(run.request, "view", &name, &type, &fromFile)) return 1;
+    if (!host::ChartSourceOf(run.request, "view", &name, &type, &fromFile)) return 1;
     run.gtk = toolkit::gtk::PresenterStart();
     if (!run.gtk && run.screenshot.empty() && !run.quit) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
@@ -304,7 +304,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::optional<hostsvc::ScopedMessageHandler> headless;
     if (!run.screenshot.empty() || run.quit) headless.emplace(answers);
     int status = 1;
-    if (app::StartEngine("view") && app::TypeDrawable(type, fromFile, run.request, "view", false)) {
+    if (host::StartEngine("view") && host::TypeDrawable(type, fromFile, run.request, "view", false)) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         run.top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
@@ -320,7 +320,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             if ((!run.screenshot.empty() && !run.written && !run.failed) || quitMissed)
                 std::fprintf(stderr, "chartengine view: the window closed before it was drawn\n");
         } else {
-            app::CheckDrawnChart(nullptr, run.request.file, "view");
+            host::CheckDrawnChart(nullptr, run.request.file, "view");
         }
     }
     session.End();

@@ -1,17 +1,17 @@
 // Charts drawn through hidden picture windows.
-#include "chart_render.h"
+#include "host/chart_render.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "chart_source.h"
 #include "charts/pie/pie_chart.h"
-#include "data_sets.h"
 #include "host/chart_factory.h"
+#include "host/chart_source.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
+#include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
 #include "host/rotation_angles.h"
@@ -24,7 +24,7 @@
 #include "scene/chart.h"
 #include "scene/chart_classes.h"
 
-namespace app {
+namespace host {
 
 namespace {
 
@@ -227,4 +227,4 @@ bool DataSetDrawable(const RenderRequest& r, const std::string& command) {
     return ChartSourceOf(r, command, &name, &type, &fromFile);
 }
 
-}  // namespace app
+}  // namespace host
