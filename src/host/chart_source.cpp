@@ -92,7 +92,7 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     if (listed == model::kHdfGood) {
         const bool loaded = LoadHostDataSet(file, n, command, head, source->name);
         model::DataSetList::Free(head);
-        if (loaded) source->chartType = host::ChartTypeOfKind(model::DtGetChartType());
+        if (loaded) source->chartType = ChartTypeOfKind(model::DtGetChartType());
         return loaded;
     }
     model::DataSetList::Free(head);

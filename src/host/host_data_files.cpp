@@ -115,8 +115,8 @@ void PrintNoDataSet(const std::string& command, const std::string& file, int32_t
 }
 
 void HostDataSession::End() {
-    host::HostCloseWindows();
-    host::ChartSourceKeepLoaded(nullptr);
+    HostCloseWindows();
+    ChartSourceKeepLoaded(nullptr);
     model::DmReleaseCurrent();
     model::HdfCleanUp();
 }
