@@ -23,17 +23,17 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_render.h"
 #include "command.h"
 #include "display_commands.h"
-#include "data_sets.h"
 #include "gtk_script_screen.h"
 #include "output_file.h"
 #include "host/app_quit.h"
 #include "host/carousel_dialogs.h"
 #include "host/carousel_window.h"
+#include "host/chart_render.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
+#include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/window_exports.h"
 #include "host/window_script.h"
@@ -342,10 +342,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!OutputsWritable(a)) return 1;
     app::OutputFile screenshot(a.screenshot);
     if (!a.screenshot.empty() && !screenshot.CheckTarget("carousel")) return 1;
-    app::HostDataSession session;
+    host::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
     int status = 1;
-    if (app::StartEngine("carousel")) {
+    if (host::StartEngine("carousel")) {
         if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
         bool ok = true;
         for (const std::string& file : a.files) {

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_render.h"
 #include "command.h"
-#include "data_sets.h"
 #include "display_commands.h"
 #include "gtk_script_screen.h"
 #include "output_file.h"
 #include "host/app_quit.h"
+#include "host/chart_render.h"
 #include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
+#include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
 #include "host/rotation_tool_window.h"
@@ -40,7 +40,7 @@
 namespace {
 
 struct ViewArgs {
-    app::RenderRequest request;
+    host::RenderRequest request;
     host::WindowScript script;
     int32_t width = 0, height = 0;  // the window's client size (0: the default)
 };
@@ -106,11 +106,11 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     app::OutputFile shot(shotFile);
     if (!shotFile.empty() && !shot.CheckTarget("view")) return 1;
-    app::HostDataSession session;
+    host::HostDataSession session;
     std::string name;
     render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
-    if (!app::ChartSourceOf(a.request, "view", &name, &type, &fromFile)) return 1;
+    if (!host::ChartSourceOf(a.request, "view", &name, &type, &fromFile)) return 1;
     const bool gtk = toolkit::gtk::PresenterStart();
     if (!gtk && shotFile.empty() && !script.quit) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
@@ -128,7 +128,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!shotFile.empty() || script.quit) headless.emplace(answers);
     int status = 1;
     host::WindowScriptResult result;
-    if (app::StartEngine("view") && app::TypeDrawable(type, fromFile, a.request, "view", false)) {
+    if (host::StartEngine("view") && host::TypeDrawable(type, fromFile, a.request, "view", false)) {
         // A data set opens untitled (the numbered title); a chart file under its name, so that
         // Save writes it back.
         const toolkit::WindowId top = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
@@ -142,7 +142,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             if (!shotFile.empty() || script.quit) {
                 script.checkDrawn = [&a, top] {
                     auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(top));
-                    return app::CheckDrawnChart(window ? window->View() : nullptr, a.request.file, "view");
+                    return host::CheckDrawnChart(window ? window->View() : nullptr, a.request.file, "view");
                 };
             }
             result = host::RunWindowScript(top, script, gtk ? &app::GtkScriptScreen() : nullptr);
@@ -151,7 +151,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
             if ((!shotFile.empty() && !result.written && !result.failed) || quitMissed)
                 std::fprintf(stderr, "chartengine view: the window closed before it was drawn\n");
         } else {
-            app::CheckDrawnChart(nullptr, a.request.file, "view");
+            host::CheckDrawnChart(nullptr, a.request.file, "view");
         }
     }
     session.End();
