@@ -1,8 +1,8 @@
 // A scripted run of a chart window or of the carousel, for a host that runs one without a user:
 // a click at a pixel once it is drawn, presses of its tool strip's buttons, a screenshot once what
 // they changed is drawn, and a quit. On a screen the steps go through the presenter that shows
-// the window model (given as a ScriptScreen, so that this folder needs no toolkit of its own);
-// headless they go through the window model and the windows' own pictures.
+// the window model, given as a ScriptScreen by the program that links it (the engine links no
+// GTK); headless they go through the window model and the windows' own pictures.
 #pragma once
 
 #include <cstdint>
