@@ -49,21 +49,29 @@ protected:
     std::vector<std::string> sources_;
 };
 
-// Chart windows with the dialogs and bitmaps of the resources, that may quit the application:
-// the palettes are closed, the quit's windows dropped and the quit forgotten after each test.
-class QuitChartWindowTest : public ChartWindowTest {
+// Chart windows with the dialogs and bitmaps of the resources.
+class ResourceChartWindowTest : public ChartWindowTest {
 protected:
     void SetUp() override {
         ChartWindowTest::SetUp();
-        host::ForgetQuit();
         toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
         toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    }
+};
+
+// Such windows that may quit the application: the palettes are closed, the quit's windows
+// dropped and the quit forgotten after each test.
+class QuitChartWindowTest : public ResourceChartWindowTest {
+protected:
+    void SetUp() override {
+        ResourceChartWindowTest::SetUp();
+        host::ForgetQuit();
     }
     void TearDown() override {
         host::CloseAllPalettes();
         host::DropQuitWindows();
         host::ForgetQuit();
-        ChartWindowTest::TearDown();
+        ResourceChartWindowTest::TearDown();
     }
 };
 
