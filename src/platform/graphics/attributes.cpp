@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace gfx {
 
@@ -146,7 +147,7 @@ void SetSelectabilityOn(Segment& s, std::string_view options) {
             if (mask & (1u << i)) settings[i] = std::string(value);
         }
     }
-    s.attrs.selectability = settings;
+    s.attrs.selectability = std::move(settings);
 }
 
 // ---- colours
@@ -193,7 +194,7 @@ void SetColorOn(Segment& s, std::string_view options) {
         Fail("a colour kind without a colour in \"" + std::string(options) + "\"");
         return;
     }
-    s.attrs.colors = colors;
+    s.attrs.colors = std::move(colors);
 }
 
 bool ReadKindMask(std::string_view kinds, uint32_t* mask);
