@@ -99,7 +99,8 @@ TEST_F(ChartWindowTest, DrawingAChartWithoutItsOuterFrameKeepsTheViewsFit) {
 }
 
 // The 3-D bars' floor axes stand on the same edges in the chart window as in a picture window of
-// any shape: the edges follow the view alone.
+// any shape, at the default view and turned about the screen's y axis (by 90 degrees the floor
+// is seen edge-on): the edges follow the view alone.
 TEST_F(ChartWindowTest, TheThreeDBarsFloorAxesTakeTheSameEdgesInTheWindowAndInAPicture) {
     const auto shownSides = [](host::ChartWindow* w) {
         std::string sides;
@@ -110,19 +111,24 @@ TEST_F(ChartWindowTest, TheThreeDBarsFloorAxesTakeTheSameEdgesInTheWindowAndInAP
                     sides += gfx::ShowVisibilityOf(gfx::FullPathOf(key) + "/" + side) + ";";
         return sides;
     };
-    host::ChartWindow* window = Open(sources_.at(18));
-    ASSERT_TRUE(window && window->View() && window->View()->GetChart());
-    const std::string inWindow = shownSides(window);
-    EXPECT_NE(inWindow.find("text=on"), std::string::npos);
-    for (const auto& [width, height] : {std::pair{1000, 600}, {600, 900}, {1400, 500}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        host::PictureWindowRequest request;
-        request.width = width, request.height = height;
-        host::SetNextPictureWindow(&request);
-        host::ChartWindow* picture = Open(sources_.at(18));
-        host::SetNextPictureWindow(nullptr);
-        ASSERT_TRUE(picture && picture->View() && picture->View()->GetChart());
-        EXPECT_EQ(shownSides(picture), inWindow);
+    for (int16_t turn : {0, 90, 40}) {
+        SCOPED_TRACE(turn);
+        host::ChartWindow* window = Open(sources_.at(18));
+        ASSERT_TRUE(window && window->View() && window->View()->GetChart());
+        if (turn != 0) window->Rotate(0, turn, 0);
+        const std::string inWindow = shownSides(window);
+        EXPECT_NE(inWindow.find("text=on"), std::string::npos);
+        for (const auto& [width, height] : {std::pair{1000, 600}, {992, 642}, {600, 900}, {1400, 500}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            host::PictureWindowRequest request;
+            request.width = width, request.height = height;
+            host::SetNextPictureWindow(&request);
+            host::ChartWindow* picture = Open(sources_.at(18));
+            host::SetNextPictureWindow(nullptr);
+            ASSERT_TRUE(picture && picture->View() && picture->View()->GetChart());
+            if (turn != 0) picture->Rotate(0, turn, 0);
+            EXPECT_EQ(shownSides(picture), inWindow);
+        }
     }
 }
 
