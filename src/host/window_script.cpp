@@ -157,13 +157,7 @@ void ScriptRun::TryClick() {
         if (!screen_->click(target, x, y)) result_.failed = true;
         return;
     }
-    for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
-        toolkit::Event e;
-        e.type = type;
-        e.data[1] = x;
-        e.data[2] = y;
-        toolkit::QueueEvent(target, e);
-    }
+    QueueMouseClick(target, x, y);
 }
 
 // After a click: true once it was handled and what it changed is drawn (and painted since).
@@ -260,6 +254,16 @@ bool ScriptRun::Step() {
 }
 
 }  // namespace
+
+void QueueMouseClick(toolkit::WindowId target, int32_t x, int32_t y) {
+    for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
+        toolkit::Event e;
+        e.type = type;
+        e.data[1] = x;
+        e.data[2] = y;
+        toolkit::QueueEvent(target, e);
+    }
+}
 
 WindowScriptResult RunWindowScript(toolkit::WindowId top, const WindowScript& script, const ScriptScreen* screen) {
     ScriptRun run(top, script, screen);

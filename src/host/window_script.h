@@ -61,6 +61,9 @@ struct WindowScriptResult {
     int32_t windowsTold = 0;  // of the quit
 };
 
+// Queues a mouse press and release at (x, y) of `target`, as a click reaches a headless window.
+void QueueMouseClick(toolkit::WindowId target, int32_t x, int32_t y);
+
 // Runs the host loop on the chart window or the carousel `top` until the script is done, the
 // window is gone or the application quits; null `screen` runs headless. Headless the run ends
 // once nothing is queued and nothing is left to press (a screenshot not written by then never

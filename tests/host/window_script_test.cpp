@@ -60,13 +60,7 @@ struct FakeScreen {
                     ++iterations;
                     if (clickTarget && clickedAt < 0 && iterations >= clickMadeAt + 5) {
                         clickedAt = iterations;
-                        for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
-                            toolkit::Event e;
-                            e.type = type;
-                            e.data[1] = clickX;
-                            e.data[2] = clickY;
-                            toolkit::QueueEvent(clickTarget, e);
-                        }
+                        host::QueueMouseClick(clickTarget, clickX, clickY);
                     }
                     if (iterations == closeAfter) toolkit::DestroyWindow(top);
                 }};
