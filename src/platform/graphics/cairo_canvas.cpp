@@ -199,6 +199,7 @@ void CairoCanvas::PopClip() {
 }
 
 void CairoCanvas::ApplyClips() {
+    BeforeCairoDrawing();
     for (; applied_ < clips_.size(); ++applied_) {
         const DeviceRect& clip = clips_[applied_].own;
         cairo_save(cr_);

@@ -45,6 +45,10 @@ public:
     // The intersection of the pushed clips (the whole plane when none).
     DeviceRect clipRect() const;
 
+protected:
+    // Called before the canvas draws through the Cairo context.
+    virtual void BeforeCairoDrawing() {}
+
 private:
     void AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres);
     // Gives the Cairo context the pushed clips it does not have yet.

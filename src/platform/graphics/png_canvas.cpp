@@ -129,9 +129,15 @@ private:
     bool usable_ = false;
 };
 
-PngCanvas::PngCanvas(cairo_surface_t* image, double dpi) : CairoCanvas(image, dpi / 72.0, true), image_(image) {}
+PngCanvas::PngCanvas(cairo_surface_t* image, double dpi)
+    : CairoCanvas(image, dpi / 72.0, true),
+      image_(image),
+      width_(cairo_image_surface_get_width(image)),
+      height_(cairo_image_surface_get_height(image)),
+      clipOfBox_(clipRect()),
+      clipBox_(PixelClip(clipOfBox_, width_, height_)) {}
 
-PngCanvas::~PngCanvas() = default;
+PngCanvas::~PngCanvas() { ReturnPixels(); }
 
 const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
     for (const auto& kept : stamps_) {
@@ -144,15 +150,27 @@ const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, co
 
 PixelTarget PngCanvas::BeginPixels() {
     if (cairo_status(context()) != CAIRO_STATUS_SUCCESS) return {};
-    cairo_surface_flush(image_);
-    return {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
-            cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+    if (!pixelsOut_) cairo_surface_flush(image_);
+    PixelTarget target{cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+                       cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+    pixelsOut_ = target.pixels != nullptr;
+    return target;
 }
 
-void PngCanvas::EndPixels() { cairo_surface_mark_dirty(image_); }
+void PngCanvas::ReturnPixels() {
+    if (!pixelsOut_) return;
+    pixelsOut_ = false;
+    cairo_surface_mark_dirty(image_);
+}
 
-PixelBox PngCanvas::ClipBox() const {
-    return PixelClip(clipRect(), cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_));
+PixelBox PngCanvas::ClipBox() {
+    const DeviceRect clip = clipRect();
+    if (clip.left != clipOfBox_.left || clip.top != clipOfBox_.top || clip.right != clipOfBox_.right ||
+        clip.bottom != clipOfBox_.bottom) {
+        clipOfBox_ = clip;
+        clipBox_ = PixelClip(clip, width_, height_);
+    }
+    return clipBox_;
 }
 
 void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) {
@@ -177,7 +195,6 @@ void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillSt
     uint8_t* first = target.at(box.x0, box.y0);
     for (size_t offset = 0; offset < rowBytes; offset += 4) std::memcpy(first + offset, &word, 4);
     for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);
-    EndPixels();
 }
 
 void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {
@@ -191,7 +208,6 @@ void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const Str
     PlacePoints(points, closed, true, true, &placed_);
     DrawThinPolyline(target, ClipBox(), placed_, closed,
                      DashPattern(stroke, 1, unitsPerPoint(), true), InkOf(stroke.color), antialias());
-    EndPixels();
 }
 
 void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,
@@ -216,7 +232,6 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
         }
         stamp.Compose(target, clip, static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)), ink);
     }
-    EndPixels();
 }
 
 }  // namespace gfx

@@ -31,18 +31,30 @@ public:
     void DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,
                           const StrokeStyle& stroke) override;
 
+    // Tells Cairo about the pixels drawn directly since it last drew; called
+    // before anything but this canvas reads or draws the image (and by the
+    // canvas itself before Cairo draws).
+    void ReturnPixels();
+
+protected:
+    void BeforeCairoDrawing() override { ReturnPixels(); }
+
 private:
     // The pixels for direct drawing, after Cairo's pending work (none once
-    // the image is finished or the context has failed); EndPixels() tells
-    // Cairo they changed.
+    // the image is finished or the context has failed). They stay out, for
+    // the direct drawing that follows, until ReturnPixels().
     PixelTarget BeginPixels();
-    void EndPixels();
-    PixelBox ClipBox() const;
+    // The pushed clips as a box of pixels of the image.
+    PixelBox ClipBox();
     // The stamp of a marker, kept for the markers that follow: the last few
     // kinds drawn are made once.
     const MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
 
     cairo_surface_t* image_;
+    bool pixelsOut_ = false;
+    int width_, height_;
+    DeviceRect clipOfBox_;  // the clip that `clipBox_` was worked out for
+    PixelBox clipBox_;
     std::vector<std::unique_ptr<MarkerStamp>> stamps_;
     std::vector<DevicePoint> placed_;  // a line's points on the pixel grid
 };

@@ -7,6 +7,7 @@
 #include "platform/graphics/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace gfx::detail {
@@ -27,11 +28,6 @@ MarkerShape OutlineOf(const MarkerShape& shape) {
 
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
 
-LinePattern PatternOf(const std::string* text) {
-    LinePattern p = LinePattern::Solid;
-    if (text != nullptr) LinePatternOf(std::string_view(text->data(), text->size()), &p);
-    return p;
-}
 
 bool ProjectAll(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out) {
     out->clear();
@@ -62,6 +58,31 @@ double FaceThickness(const std::vector<DevicePoint>& points) {
 bool TooThinForAnEdge(const DeviceInfo& device, const std::vector<DevicePoint>& points) {
     return FaceThickness(points) < (device.image ? 3.0 : 1.0);
 }
+
+// The answers for the last few attribute texts (by their place), newest first.
+template <typename Answer>
+class TextAnswers {
+public:
+    template <typename Work>
+    Answer Get(const std::string* text, const Work& work) {
+        for (size_t i = 0; i < used_; ++i) {
+            if (kept_[i].text == text) return kept_[i].answer;
+        }
+        used_ = std::min(used_ + 1, kept_.size());
+        std::move_backward(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(used_ - 1),
+                           kept_.begin() + static_cast<std::ptrdiff_t>(used_));
+        kept_[0] = {text, work(text)};
+        return kept_[0].answer;
+    }
+
+private:
+    struct Kept {
+        const std::string* text;
+        Answer answer;
+    };
+    std::array<Kept, 8> kept_{};
+    size_t used_ = 0;
+};
 
 class Renderer {
 public:
@@ -105,6 +126,22 @@ public:
     }
 
 private:
+    // The pattern a line-pattern attribute names (solid when unset), and the shape a
+    // marker-symbol attribute names. The texts of a tree stay put while it is drawn, so the
+    // answers for the last few texts serve the items that share them.
+    LinePattern PatternOf(const std::string* text) {
+        return patterns_.Get(text, [](const std::string* t) {
+            LinePattern p = LinePattern::Solid;
+            if (t != nullptr) LinePatternOf(std::string_view(t->data(), t->size()), &p);
+            return p;
+        });
+    }
+    const MarkerShape& ShapeOf(const std::string* symbol) {
+        return *shapes_.Get(symbol, [](const std::string* t) {
+            return &MarkerShapeOf(t == nullptr ? std::string_view("(*)") : std::string_view(*t));
+        });
+    }
+
     void DrawWindowBackground(const SceneScope& scope) {
         const EffectiveState& s = *scope.state;
         if (!Visible(s, DrawClass::Windows)) return;
@@ -196,8 +233,7 @@ private:
         size *= scene_.device().markerScale;
         const Rgb color = ColorOf(s, ColorTarget::Markers), background = ColorOf(s, ColorTarget::Windows);
         StrokeStyle stroke{color, scene_.device().WeightOf(1), LinePattern::Solid};
-        std::string symbol = s.markerSymbol == nullptr ? "(*)" : *s.markerSymbol;
-        const MarkerShape& shape = MarkerShapeOf(symbol);
+        const MarkerShape& shape = ShapeOf(s.markerSymbol);
         canvas_.DrawMarkerStamps(centres_, size, shape, stroke);
         // A faint marker keeps its colour inside an outline of a legible shade of its hue.
         if (scene_.device().legibleLines && TooFaint(color, background)) {
@@ -211,6 +247,8 @@ private:
     Canvas& canvas_;
     std::vector<DevicePoint> points_;
     std::vector<DevicePoint> centres_;
+    TextAnswers<LinePattern> patterns_;
+    TextAnswers<const MarkerShape*> shapes_;
 };
 
 }  // namespace

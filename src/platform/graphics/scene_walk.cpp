@@ -1,6 +1,8 @@
 // The scene of a driver: windows of drawable entries in drawing order.
 #include "platform/graphics/scene_walk.h"
 
+#include "platform/graphics/depth_order.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -63,10 +65,13 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
             continue;
         }
         const size_t per = g->PointsPerItem();
+        auto& entries = target->entries;
+        if (entries.capacity() - entries.size() < static_cast<size_t>(g->count))
+            entries.reserve(std::max(2 * entries.capacity(), entries.size() + static_cast<size_t>(g->count)));
         for (int32_t i = 0; i < g->count; ++i) {
             if (g->count > 1) entry.item = i;
             entry.depth = PointsDepth(state, g->ItemPoints(i), per);
-            target->entries.push_back(entry);
+            entries.push_back(entry);
         }
     }
     for (const SubItem& item : segment.subitems) {
@@ -82,6 +87,8 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
 void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
     auto& entries = scope->entries;
     auto sorted = [](const SceneEntry& e) { return e.geometry != nullptr && e.state->hiddenSurfaces; };
+    std::vector<double> depths;
+    std::vector<size_t> order;
     size_t i = 0;
     while (i < entries.size()) {
         if (!sorted(entries[i])) {
@@ -90,20 +97,12 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         }
         size_t j = i;
         while (j < entries.size() && sorted(entries[j])) ++j;
-        // Sorted as small (depth, place) pairs, the place keeping equal depths in tree order (an
-        // item without a depth counts as the furthest).
-        std::vector<std::pair<double, size_t>> order;
-        order.reserve(j - i);
-        for (size_t k = i; k < j; ++k) {
-            const double depth = entries[k].depth;
-            order.emplace_back(std::isnan(depth) ? std::numeric_limits<double>::infinity() : depth, k);
-        }
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return a.first > b.first || (a.first == b.first && a.second < b.second);
-        });
+        depths.clear();
+        for (size_t k = i; k < j; ++k) depths.push_back(entries[k].depth);
+        OrderFurthestFirst(depths, &order);
         std::vector<SceneEntry> run;
         run.reserve(j - i);
-        for (const auto& o : order) run.push_back(entries[o.second]);
+        for (const size_t o : order) run.push_back(entries[i + o]);
         std::copy(run.begin(), run.end(), entries.begin() + static_cast<std::ptrdiff_t>(i));
         i = j;
     }
