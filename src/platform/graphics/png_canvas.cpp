@@ -104,7 +104,7 @@ public:
     }
 
     // Composes the stamp with its centre on pixel (cx, cy).
-    void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, const PixelInk& ink) const {
+    void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, PixelInk ink) const {
         bool inside = cx - half_ >= clip.x0 && cx + half_ < clip.x1 && cy - half_ >= clip.y0 && cy + half_ < clip.y1;
         if (inside) {
             uint8_t* centre = target.at(cx, cy);

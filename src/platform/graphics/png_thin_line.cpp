@@ -52,8 +52,7 @@ struct Plotter {
         const int minor = cover.minor;
         if (cover.coverage == 0 || minor < (xMajor ? clip.y0 : clip.x0) || minor >= (xMajor ? clip.y1 : clip.x1)) return;
         uint8_t* pixel = xMajor ? target.at(first, minor) : target.at(minor, first);
-        const ptrdiff_t step = xMajor ? 4 : target.stride;
-        for (int major = first; major <= last; ++major, pixel += step) BlendPixel(pixel, ink, cover.coverage);
+        BlendRun(pixel, xMajor ? 4 : target.stride, last - first + 1, ink, cover.coverage);
     }
 
     void PlotAcross(int major, const Cover* covers, int n, bool xMajor) const {
