@@ -184,8 +184,17 @@ TextExtent CairoCanvas::MeasureText(std::string_view utf8, const FontSpec& font)
 }
 
 void CairoCanvas::PushClip(const DeviceRect& rect) {
-    DeviceRect clip = NormalRect(rect);
-    if (pixelGrid_) clip = {std::round(clip.left), std::round(clip.top), std::round(clip.right), std::round(clip.bottom)};
+    // The renderer pushes one window's clip again and again, around each marker it draws.
+    if (!(rect.left == pushedRect_.left && rect.top == pushedRect_.top && rect.right == pushedRect_.right &&
+          rect.bottom == pushedRect_.bottom)) {
+        pushedRect_ = rect;
+        pushedClip_ = NormalRect(rect);
+        if (pixelGrid_) {
+            const DeviceRect& c = pushedClip_;
+            pushedClip_ = {std::round(c.left), std::round(c.top), std::round(c.right), std::round(c.bottom)};
+        }
+    }
+    const DeviceRect& clip = pushedClip_;
     clips_.push_back({clip, clips_.empty() ? clip : Intersect(clips_.back().total, clip)});
 }
 

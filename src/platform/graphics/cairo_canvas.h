@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace gfx {
@@ -65,6 +67,8 @@ private:
     bool antialias_ = true;
     std::vector<Clip> clips_;
     size_t applied_ = 0;  // how many of the clips the context has
+    DeviceRect pushedRect_{NAN, NAN, NAN, NAN};  // the last rectangle pushed
+    DeviceRect pushedClip_;                      // and the clip it gave
 };
 
 // The line width in device units that a stroke draws with: at least a

@@ -150,11 +150,20 @@ const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, co
 
 PixelTarget PngCanvas::BeginPixels() {
     if (cairo_status(context()) != CAIRO_STATUS_SUCCESS) return {};
-    if (!pixelsOut_) cairo_surface_flush(image_);
-    PixelTarget target{cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
-                       cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
-    pixelsOut_ = target.pixels != nullptr;
-    return target;
+    if (pixelsOut_) return pixels_;
+    cairo_surface_flush(image_);
+    pixels_ = {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+               cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+    pixelsOut_ = pixels_.pixels != nullptr;
+    return pixels_;
+}
+
+PixelInk PngCanvas::InkFor(const Rgb& color) {
+    if (color.r != inkColor_.r || color.g != inkColor_.g || color.b != inkColor_.b) {
+        inkColor_ = color;
+        ink_ = InkOf(color);
+    }
+    return ink_;
 }
 
 void PngCanvas::ReturnPixels() {
@@ -207,7 +216,7 @@ void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const Str
     if (!target.pixels) return;
     PlacePoints(points, closed, true, true, &placed_);
     DrawThinPolyline(target, ClipBox(), placed_, closed,
-                     DashPattern(stroke, 1, unitsPerPoint(), true), InkOf(stroke.color), antialias());
+                     DashPattern(stroke, 1, unitsPerPoint(), true), InkFor(stroke.color), antialias());
 }
 
 void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,
@@ -222,7 +231,7 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
     PixelBox clip = ClipBox();
     PixelTarget target = BeginPixels();
     if (!target.pixels || clip.empty()) return;
-    PixelInk ink = InkOf(stroke.color);
+    const PixelInk ink = InkFor(stroke.color);
     for (const DevicePoint& centre : centres) {
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
         double reach = kMaxStampPixels;

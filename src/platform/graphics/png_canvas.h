@@ -50,8 +50,14 @@ private:
     // kinds drawn are made once.
     const MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
 
+    // The ink of a colour, as the last colour drawn directly had it.
+    PixelInk InkFor(const Rgb& color);
+
     cairo_surface_t* image_;
     bool pixelsOut_ = false;
+    PixelTarget pixels_;  // while they are out
+    Rgb inkColor_{-1, -1, -1};
+    PixelInk ink_;
     int width_, height_;
     DeviceRect clipOfBox_;  // the clip that `clipBox_` was worked out for
     PixelBox clipBox_;

@@ -216,6 +216,13 @@ ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
     return out;
 }
 
+double ProjectDepth(const EffectiveState& s, const Vec3& p) {
+    if (!s.viewReady) PrepareView(s);
+    const ViewTransform& v = s.view;
+    Vec3 world = s.hasModelling ? TransformPoint(s.modelling, p) : p;
+    return Dot(Sub(world, v.position), v.dir);
+}
+
 void ProjectDirection(const EffectiveState& s, const Vec3& at, const Vec3& direction, double* dx, double* dy) {
     ProjectedPoint a = Project(s, at);
     double len = std::sqrt(Dot(direction, direction));

@@ -104,6 +104,8 @@ const std::vector<Rgb>& ColorMapOf(const EffectiveState& s, std::vector<Rgb>* st
 
 // Projection of a point of the segment's own coordinates onto the device.
 ProjectedPoint Project(const EffectiveState& s, const Vec3& p);
+// Its depth alone, the same value as Project's.
+double ProjectDepth(const EffectiveState& s, const Vec3& p);
 // The device direction (x right, y down; not normalised) that a modelling
 // direction takes at a point.
 void ProjectDirection(const EffectiveState& s, const Vec3& at, const Vec3& direction, double* dx, double* dy);

@@ -17,7 +17,7 @@ constexpr int kMaxIncludeDepth = 16;
 double PointsDepth(const EffectiveState& s, const Point* points, size_t count) {
     if (count == 0) return 0;
     double sum = 0;
-    for (const Point* p = points; p != points + count; ++p) sum += Project(s, {p->x, p->y, p->z}).depth;
+    for (const Point* p = points; p != points + count; ++p) sum += ProjectDepth(s, {p->x, p->y, p->z});
     return sum / static_cast<double>(count);
 }
 
