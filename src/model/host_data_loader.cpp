@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "model/current_matrix.h"
@@ -34,13 +35,15 @@ constexpr PayloadLayout kLayouts[] = {
     {530, 0, 0},   {531, 0, 0},   {560, 8, 8},   {570, 8, -1},  {580, 12, -1}, {581, 4, 4},
 };
 
+static_assert(std::is_sorted(std::begin(kLayouts), std::end(kLayouts),
+                             [](const PayloadLayout& a, const PayloadLayout& b) { return a.tag < b.tag; }));
+
 bool PayloadFits(const HdfRecordRec& r) {
-    for (const PayloadLayout& layout : kLayouts) {
-        if (layout.tag != r.tag) continue;
-        if (HdfPayloadSize(r) < layout.fixed) return false;
-        return layout.textAt < 0 || HdfPayloadText(r, layout.textAt) != nullptr;
-    }
-    return true;
+    const PayloadLayout* layout = std::lower_bound(std::begin(kLayouts), std::end(kLayouts), r.tag,
+                                                   [](const PayloadLayout& l, int32_t tag) { return l.tag < tag; });
+    if (layout == std::end(kLayouts) || layout->tag != r.tag) return true;
+    if (HdfPayloadSize(r) < layout->fixed) return false;
+    return layout->textAt < 0 || HdfPayloadText(r, layout->textAt) != nullptr;
 }
 
 // The state of one fill pass.

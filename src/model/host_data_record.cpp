@@ -2,6 +2,7 @@
 #include "model/host_data_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -135,7 +136,11 @@ bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {
 bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out) {
     if (!FieldFits(r, offset, 8)) return false;
     uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, r.payload + offset, sizeof u);  // the file's byte order
+    } else {
+        for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
+    }
     std::memcpy(out, &u, sizeof u);
     return true;
 }
