@@ -133,9 +133,7 @@ PngCanvas::PngCanvas(cairo_surface_t* image, double dpi)
     : CairoCanvas(image, dpi / 72.0, true),
       image_(image),
       width_(cairo_image_surface_get_width(image)),
-      height_(cairo_image_surface_get_height(image)),
-      clipOfBox_(clipRect()),
-      clipBox_(PixelClip(clipOfBox_, width_, height_)) {}
+      height_(cairo_image_surface_get_height(image)) {}
 
 PngCanvas::~PngCanvas() { ReturnPixels(); }
 
@@ -159,11 +157,8 @@ PixelTarget PngCanvas::BeginPixels() {
 }
 
 PixelInk PngCanvas::InkFor(const Rgb& color) {
-    if (color.r != inkColor_.r || color.g != inkColor_.g || color.b != inkColor_.b) {
-        inkColor_ = color;
-        ink_ = InkOf(color);
-    }
-    return ink_;
+    return inks_.Get(
+        color, [](const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }, InkOf);
 }
 
 void PngCanvas::ReturnPixels() {
@@ -173,13 +168,10 @@ void PngCanvas::ReturnPixels() {
 }
 
 PixelBox PngCanvas::ClipBox() {
-    const DeviceRect clip = clipRect();
-    if (clip.left != clipOfBox_.left || clip.top != clipOfBox_.top || clip.right != clipOfBox_.right ||
-        clip.bottom != clipOfBox_.bottom) {
-        clipOfBox_ = clip;
-        clipBox_ = PixelClip(clip, width_, height_);
-    }
-    return clipBox_;
+    auto same = [](const DeviceRect& a, const DeviceRect& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    return clipBoxes_.Get(clipRect(), same, [this](const DeviceRect& clip) { return PixelClip(clip, width_, height_); });
 }
 
 void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) {

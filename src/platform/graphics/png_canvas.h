@@ -5,6 +5,7 @@
 
 #include "platform/graphics/cairo_canvas.h"
 #include "platform/graphics/png_pixels.h"
+#include "platform/graphics/recent_answers.h"
 
 #include <memory>
 #include <vector>
@@ -44,23 +45,21 @@ private:
     // the image is finished or the context has failed). They stay out, for
     // the direct drawing that follows, until ReturnPixels().
     PixelTarget BeginPixels();
-    // The pushed clips as a box of pixels of the image.
+    // The pushed clips as a box of pixels of the image (kept for the last few clips).
     PixelBox ClipBox();
     // The stamp of a marker, kept for the markers that follow: the last few
     // kinds drawn are made once.
     const MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
 
-    // The ink of a colour, as the last colour drawn directly had it.
+    // The ink of a colour (kept for the last few colours).
     PixelInk InkFor(const Rgb& color);
 
     cairo_surface_t* image_;
     bool pixelsOut_ = false;
     PixelTarget pixels_;  // while they are out
-    Rgb inkColor_{-1, -1, -1};
-    PixelInk ink_;
+    detail::RecentAnswers<Rgb, PixelInk> inks_;
     int width_, height_;
-    DeviceRect clipOfBox_;  // the clip that `clipBox_` was worked out for
-    PixelBox clipBox_;
+    detail::RecentAnswers<DeviceRect, PixelBox, 4> clipBoxes_;
     std::vector<std::unique_ptr<MarkerStamp>> stamps_;
     std::vector<DevicePoint> placed_;  // a line's points on the pixel grid
 };

@@ -4,10 +4,10 @@
 
 #include "platform/graphics/legible_color.h"
 #include "platform/graphics/marker_symbols.h"
+#include "platform/graphics/recent_answers.h"
 #include "platform/graphics/text_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace gfx::detail {
@@ -59,31 +59,6 @@ bool TooThinForAnEdge(const DeviceInfo& device, const std::vector<DevicePoint>& 
     return FaceThickness(points) < (device.image ? 3.0 : 1.0);
 }
 
-// The answers for the last few attribute texts (by their place), newest first.
-template <typename Answer>
-class TextAnswers {
-public:
-    template <typename Work>
-    Answer Get(const std::string* text, const Work& work) {
-        for (size_t i = 0; i < used_; ++i) {
-            if (kept_[i].text == text) return kept_[i].answer;
-        }
-        used_ = std::min(used_ + 1, kept_.size());
-        std::move_backward(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(used_ - 1),
-                           kept_.begin() + static_cast<std::ptrdiff_t>(used_));
-        kept_[0] = {text, work(text)};
-        return kept_[0].answer;
-    }
-
-private:
-    struct Kept {
-        const std::string* text;
-        Answer answer;
-    };
-    std::array<Kept, 8> kept_{};
-    size_t used_ = 0;
-};
-
 class Renderer {
 public:
     Renderer(const Scene& scene, Canvas& canvas) : scene_(scene), canvas_(canvas) {}
@@ -130,14 +105,14 @@ private:
     // marker-symbol attribute names. The texts of a tree stay put while it is drawn, so the
     // answers for the last few texts serve the items that share them.
     LinePattern PatternOf(const std::string* text) {
-        return patterns_.Get(text, [](const std::string* t) {
+        return patterns_.Get(text, SamePlace, [](const std::string* t) {
             LinePattern p = LinePattern::Solid;
             if (t != nullptr) LinePatternOf(std::string_view(t->data(), t->size()), &p);
             return p;
         });
     }
     const MarkerShape& ShapeOf(const std::string* symbol) {
-        return *shapes_.Get(symbol, [](const std::string* t) {
+        return *shapes_.Get(symbol, SamePlace, [](const std::string* t) {
             return &MarkerShapeOf(t == nullptr ? std::string_view("(*)") : std::string_view(*t));
         });
     }
@@ -247,8 +222,10 @@ private:
     Canvas& canvas_;
     std::vector<DevicePoint> points_;
     std::vector<DevicePoint> centres_;
-    TextAnswers<LinePattern> patterns_;
-    TextAnswers<const MarkerShape*> shapes_;
+    static bool SamePlace(const std::string* a, const std::string* b) { return a == b; }
+
+    RecentAnswers<const std::string*, LinePattern> patterns_;
+    RecentAnswers<const std::string*, const MarkerShape*> shapes_;
 };
 
 }  // namespace
