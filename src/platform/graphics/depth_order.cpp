@@ -28,22 +28,31 @@ void OrderByComparison(const std::vector<uint64_t>& keys, std::vector<size_t>* o
     std::stable_sort(order->begin(), order->end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
 }
 
-// Least significant byte first; each pass is stable, so equal keys keep their places' order.
-// Bytes that every key shares are skipped.
+// Least significant digit first (11 bits a digit, so six passes at most); each pass is stable, so
+// equal keys keep their places' order. Digits that every key shares are skipped.
 void OrderByRadix(const std::vector<uint64_t>& keys, std::vector<size_t>* order) {
-    std::array<std::array<size_t, 256>, 8> counts{};
-    for (const uint64_t key : keys) {
-        for (int b = 0; b < 8; ++b) ++counts[b][(key >> (8 * b)) & 0xff];
+    constexpr int kDigitBits = 11;
+    constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr uint64_t kMask = (uint64_t{1} << kDigitBits) - 1;
+    struct Item {
+        uint64_t key;
+        size_t place;
+    };
+    std::vector<std::array<size_t, kMask + 1>> counts(kDigits);
+    std::vector<Item> items(keys.size()), spare(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        items[i] = {keys[i], i};
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(keys[i] >> (kDigitBits * d)) & kMask];
     }
-    std::vector<size_t> spare(order->size());
-    for (int b = 0; b < 8; ++b) {
-        auto& count = counts[b];
+    for (int d = 0; d < kDigits; ++d) {
+        auto& count = counts[d];
         if (std::find(count.begin(), count.end(), keys.size()) != count.end()) continue;
         size_t start = 0;
         for (size_t& c : count) start += std::exchange(c, start);
-        for (const size_t place : *order) spare[count[(keys[place] >> (8 * b)) & 0xff]++] = place;
-        order->swap(spare);
+        for (const Item& item : items) spare[count[(item.key >> (kDigitBits * d)) & kMask]++] = item;
+        items.swap(spare);
     }
+    for (size_t i = 0; i < items.size(); ++i) (*order)[i] = items[i].place;
 }
 
 }  // namespace
