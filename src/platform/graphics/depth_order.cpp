@@ -24,13 +24,9 @@ uint64_t FurthestFirstKey(double depth) {
     return ~ascending;
 }
 
-void OrderByComparison(const std::vector<uint64_t>& keys, std::vector<size_t>* order) {
-    std::stable_sort(order->begin(), order->end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
-}
-
 // Least significant digit first (11 bits a digit, so six passes at most); each pass is stable, so
 // equal keys keep their places' order. Digits that every key shares are skipped.
-void OrderByRadix(const std::vector<uint64_t>& keys, std::vector<size_t>* order) {
+void OrderByRadix(const std::vector<double>& depths, std::vector<size_t>* order) {
     constexpr int kDigitBits = 11;
     constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
     constexpr uint64_t kMask = (uint64_t{1} << kDigitBits) - 1;
@@ -39,19 +35,21 @@ void OrderByRadix(const std::vector<uint64_t>& keys, std::vector<size_t>* order)
         size_t place;
     };
     std::vector<std::array<size_t, kMask + 1>> counts(kDigits);
-    std::vector<Item> items(keys.size()), spare(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        items[i] = {keys[i], i};
-        for (int d = 0; d < kDigits; ++d) ++counts[d][(keys[i] >> (kDigitBits * d)) & kMask];
+    std::vector<Item> items(depths.size()), spare(depths.size());
+    for (size_t i = 0; i < depths.size(); ++i) {
+        const uint64_t key = FurthestFirstKey(depths[i]);
+        items[i] = {key, i};
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(key >> (kDigitBits * d)) & kMask];
     }
     for (int d = 0; d < kDigits; ++d) {
         auto& count = counts[d];
-        if (std::find(count.begin(), count.end(), keys.size()) != count.end()) continue;
+        if (std::find(count.begin(), count.end(), depths.size()) != count.end()) continue;
         size_t start = 0;
         for (size_t& c : count) start += std::exchange(c, start);
         for (const Item& item : items) spare[count[(item.key >> (kDigitBits * d)) & kMask]++] = item;
         items.swap(spare);
     }
+    order->resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) (*order)[i] = items[i].place;
 }
 
@@ -59,15 +57,15 @@ void OrderByRadix(const std::vector<uint64_t>& keys, std::vector<size_t>* order)
 
 void OrderFurthestFirst(const std::vector<double>& depths, std::vector<size_t>* order) {
     order->clear();
+    if (depths.size() >= kRadixFrom) {
+        OrderByRadix(depths, order);
+        return;
+    }
     std::vector<uint64_t> keys(depths.size());
     std::transform(depths.begin(), depths.end(), keys.begin(), FurthestFirstKey);
     order->resize(depths.size());
     for (size_t i = 0; i < order->size(); ++i) (*order)[i] = i;
-    if (depths.size() < kRadixFrom) {
-        OrderByComparison(keys, order);
-        return;
-    }
-    OrderByRadix(keys, order);
+    std::stable_sort(order->begin(), order->end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
 }
 
 }  // namespace gfx::detail

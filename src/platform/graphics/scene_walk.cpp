@@ -12,6 +12,23 @@ namespace {
 
 constexpr int kMaxIncludeDepth = 16;
 
+// At least as many entries as the window of `segment` can take: every item of the geometry below
+// it, and a place for each segment (a sub-window's entry). Reserved up front, a window's entries
+// are written once into memory of their own, not copied from one doubled block to the next.
+size_t EntriesAtMost(const Segment& segment, int includeDepth) {
+    size_t n = segment.subitems.size();
+    for (const auto& g : segment.geometry) n += static_cast<size_t>(std::max(g->count, 1));
+    for (const SubItem& item : segment.subitems) {
+        if (item.child) {
+            n += EntriesAtMost(*item.child, includeDepth);
+            continue;
+        }
+        const Segment* included = FindSegment(item.includeTarget);
+        if (included != nullptr && includeDepth < kMaxIncludeDepth) n += EntriesAtMost(*included, includeDepth + 1);
+    }
+    return n;
+}
+
 }  // namespace
 
 double PointsDepth(const EffectiveState& s, const Point* points, size_t count) {
@@ -31,6 +48,7 @@ Scene::Scene(const Segment& driver, const DeviceInfo& device) : device_(device) 
     }
     scopes_.emplace_back();
     SceneScope* root = &scopes_.back();
+    root->entries.reserve(EntriesAtMost(driver, 0));
     Walk(driver, states_.back(), root, 0);
     for (SceneScope& scope : scopes_) SortHiddenSurfaceRuns(&scope);
 }
@@ -51,6 +69,7 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         target->state = &state;
         target->rect = state.window;
         target->subWindow = true;
+        target->entries.reserve(EntriesAtMost(segment, includeDepth));
         SceneEntry entry;
         entry.window = target;
         entry.state = &state;
@@ -66,8 +85,6 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         }
         const size_t per = g->PointsPerItem();
         auto& entries = target->entries;
-        if (entries.capacity() - entries.size() < static_cast<size_t>(g->count))
-            entries.reserve(std::max(2 * entries.capacity(), entries.size() + static_cast<size_t>(g->count)));
         for (int32_t i = 0; i < g->count; ++i) {
             if (g->count > 1) entry.item = i;
             entry.depth = PointsDepth(state, g->ItemPoints(i), per);
@@ -83,6 +100,28 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         if (included != nullptr && includeDepth < kMaxIncludeDepth) Walk(*included, state, target, includeDepth + 1);
     }
 }
+
+namespace {
+
+// Puts entry order[k] at place k, in place: one cycle of the permutation after another, each
+// entry moved once.
+void Permute(const std::vector<size_t>& order, SceneEntry* entries) {
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        const SceneEntry first = entries[start];
+        size_t at = start;
+        while (order[at] != start) {
+            entries[at] = entries[order[at]];
+            placed[at] = true;
+            at = order[at];
+        }
+        entries[at] = first;
+        placed[at] = true;
+    }
+}
+
+}  // namespace
 
 void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
     auto& entries = scope->entries;
@@ -100,10 +139,7 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         depths.clear();
         for (size_t k = i; k < j; ++k) depths.push_back(entries[k].depth);
         OrderFurthestFirst(depths, &order);
-        std::vector<SceneEntry> run;
-        run.reserve(j - i);
-        for (const size_t o : order) run.push_back(entries[i + o]);
-        std::copy(run.begin(), run.end(), entries.begin() + static_cast<std::ptrdiff_t>(i));
+        Permute(order, entries.data() + i);
         i = j;
     }
 }
