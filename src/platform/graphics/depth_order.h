@@ -3,13 +3,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace gfx::detail {
 
-// The places 0..n-1 of `depths` ordered from the furthest (largest depth) to
-// the nearest, equal depths in their own order; a NaN depth counts as the
-// furthest of all (with infinity), and -0 equals 0.
-void OrderFurthestFirst(const std::vector<double>& depths, std::vector<size_t>* order);
+// An item's place and its depth as a key whose unsigned order runs from the
+// furthest (largest depth) to the nearest; a NaN depth counts as the furthest
+// of all (with infinity), and -0 equals 0.
+struct DepthItem {
+    uint64_t key;
+    size_t place;
+};
+DepthItem DepthItemOf(double depth, size_t place);
+
+// Sorts the items by key, equal keys in their order.
+void OrderFurthestFirst(std::vector<DepthItem>* items);
 
 }  // namespace gfx::detail

@@ -4,8 +4,6 @@
 #include "platform/graphics/depth_order.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace gfx::detail {
 namespace {
@@ -103,18 +101,18 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
 
 namespace {
 
-// Puts entry order[k] at place k, in place: one cycle of the permutation after another, each
+// Puts the entry at order[k].place at place k, in place: one cycle of the permutation after another, each
 // entry moved once.
-void Permute(const std::vector<size_t>& order, SceneEntry* entries) {
+void Permute(const std::vector<DepthItem>& order, SceneEntry* entries) {
     std::vector<bool> placed(order.size());
     for (size_t start = 0; start < order.size(); ++start) {
         if (placed[start]) continue;
         const SceneEntry first = entries[start];
         size_t at = start;
-        while (order[at] != start) {
-            entries[at] = entries[order[at]];
+        while (order[at].place != start) {
+            entries[at] = entries[order[at].place];
             placed[at] = true;
-            at = order[at];
+            at = order[at].place;
         }
         entries[at] = first;
         placed[at] = true;
@@ -126,8 +124,7 @@ void Permute(const std::vector<size_t>& order, SceneEntry* entries) {
 void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
     auto& entries = scope->entries;
     auto sorted = [](const SceneEntry& e) { return e.geometry != nullptr && e.state->hiddenSurfaces; };
-    std::vector<double> depths;
-    std::vector<size_t> order;
+    std::vector<DepthItem> order;
     size_t i = 0;
     while (i < entries.size()) {
         if (!sorted(entries[i])) {
@@ -136,9 +133,10 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         }
         size_t j = i;
         while (j < entries.size() && sorted(entries[j])) ++j;
-        depths.clear();
-        for (size_t k = i; k < j; ++k) depths.push_back(entries[k].depth);
-        OrderFurthestFirst(depths, &order);
+        order.clear();
+        order.reserve(j - i);
+        for (size_t k = i; k < j; ++k) order.push_back(DepthItemOf(entries[k].depth, k - i));
+        OrderFurthestFirst(&order);
         Permute(order, entries.data() + i);
         i = j;
     }

@@ -39,8 +39,11 @@ TEST(DepthOrderTest, MatchesAStableSortFromTheFurthest) {
             else if (pick == 1) d = static_cast<double>(random() % 5);  // ties
             else d = std::ldexp(static_cast<double>(random()) - 2147483648.0, static_cast<int>(random() % 40) - 20);
         }
-        std::vector<size_t> order{99};
-        OrderFurthestFirst(depths, &order);
+        std::vector<DepthItem> items;
+        for (size_t i = 0; i < n; ++i) items.push_back(DepthItemOf(depths[i], i));
+        OrderFurthestFirst(&items);
+        std::vector<size_t> order;
+        for (const DepthItem& item : items) order.push_back(item.place);
         EXPECT_EQ(order, Expected(depths)) << n << " depths";
     }
 }
