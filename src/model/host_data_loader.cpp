@@ -58,6 +58,7 @@ struct Fill {
     bool legendTried = false;
     bool legendMade = false;
     bool seriesDisplayTried = false;
+    std::vector<double> values{};  // a values record's numbers, the storage kept from record to record
 
     bool Point() const { return dataSet->xScaleSetting != 0; }
     bool Grouped() const { return dataSet->groupedLayout != 0; }
@@ -233,7 +234,8 @@ void ValuesRecord(Fill& f, const HdfRecordRec& r) {
     int32_t row;
     if (!Index(static_cast<int64_t>(L(r, 0)) - 1, f.m->rows, &row)) return;
     int64_t member = static_cast<int64_t>(L(r, 4)) - 1;
-    std::vector<double> values(static_cast<size_t>(n));
+    std::vector<double>& values = f.values;
+    values.resize(static_cast<size_t>(n));
     for (int64_t k = 0; k < n; ++k) values[static_cast<size_t>(k)] = D(r, static_cast<int32_t>(8 + 8 * k));
     if (f.Point()) {
         if (n > 0 && !Store(DataMatrix::SetValues(f.m, values.data(), static_cast<int32_t>(n), row, kKindRow)))

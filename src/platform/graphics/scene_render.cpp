@@ -101,9 +101,9 @@ public:
     }
 
 private:
-    // The pattern a line-pattern attribute names (solid when unset), and the shape a
-    // marker-symbol attribute names. The texts of a tree stay put while it is drawn, so the
-    // answers for the last few texts serve the items that share them.
+    // The pattern a line-pattern attribute names (solid when unset), the shape a marker-symbol
+    // attribute names and its outline. The texts of a tree stay put while it is drawn, and the
+    // shapes for good, so the answers for the last few serve the items that share them.
     LinePattern PatternOf(const std::string* text) {
         return patterns_.Get(text, SamePlace, [](const std::string* t) {
             LinePattern p = LinePattern::Solid;
@@ -115,6 +115,11 @@ private:
         return *shapes_.Get(symbol, SamePlace, [](const std::string* t) {
             return &MarkerShapeOf(t == nullptr ? std::string_view("(*)") : std::string_view(*t));
         });
+    }
+
+    const MarkerShape& OutlineFor(const MarkerShape& shape) {
+        return outlines_.Get(&shape, [](const MarkerShape* a, const MarkerShape* b) { return a == b; },
+                             [](const MarkerShape* s) { return OutlineOf(*s); });
     }
 
     void DrawWindowBackground(const SceneScope& scope) {
@@ -213,7 +218,7 @@ private:
         // A faint marker keeps its colour inside an outline of a legible shade of its hue.
         if (scene_.device().legibleLines && TooFaint(color, background)) {
             stroke.color = LegibleShade(color, background);
-            canvas_.DrawMarkerStamps(centres_, size, OutlineOf(shape), stroke);
+            canvas_.DrawMarkerStamps(centres_, size, OutlineFor(shape), stroke);
         }
         return end;
     }
@@ -226,6 +231,7 @@ private:
 
     RecentAnswers<const std::string*, LinePattern> patterns_;
     RecentAnswers<const std::string*, const MarkerShape*> shapes_;
+    RecentAnswers<const MarkerShape*, MarkerShape, 4> outlines_;  // of the shapes MarkerShapeOf keeps
 };
 
 }  // namespace
