@@ -7,6 +7,7 @@
 #include "platform/graphics/segment_store.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace gfx::detail {
@@ -37,6 +38,7 @@ struct ViewTransform {
     double halfWidth = 1, halfHeight = 1;
     double targetDistance = 1;
     bool perspective = false;
+    std::array<double, 16> modelling{};  // the state's modelling matrix, widened once
 };
 
 struct ProjectedPoint {
