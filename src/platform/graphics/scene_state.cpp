@@ -196,24 +196,10 @@ Rgb ColorOf(const EffectiveState& s, ColorTarget target) {
     return map[static_cast<size_t>(index)];
 }
 
-namespace {
-
-// TransformPoint with the matrix's floats already widened: the same sums, so the same results.
-Vec3 Modelled(const std::array<double, 16>& m, const Vec3& p) {
-    double x = p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12];
-    double y = p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13];
-    double z = p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14];
-    double w = p.x * m[3] + p.y * m[7] + p.z * m[11] + m[15];
-    if (w != 1.0 && w != 0.0) return {x / w, y / w, z / w};
-    return {x, y, z};
-}
-
-}  // namespace
-
 ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
     if (!s.viewReady) PrepareView(s);
     const ViewTransform& v = s.view;
-    Vec3 world = s.hasModelling ? Modelled(v.modelling, p) : p;
+    Vec3 world = s.hasModelling ? TransformPointBy(v.modelling, p) : p;
     Vec3 rel = Sub(world, v.target);
     double sx = Dot(rel, v.right), sy = Dot(rel, v.up);
     double depth = Dot(Sub(world, v.position), v.dir);
@@ -234,7 +220,7 @@ ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
 double ProjectDepth(const EffectiveState& s, const Vec3& p) {
     if (!s.viewReady) PrepareView(s);
     const ViewTransform& v = s.view;
-    Vec3 world = s.hasModelling ? Modelled(v.modelling, p) : p;
+    Vec3 world = s.hasModelling ? TransformPointBy(v.modelling, p) : p;
     return Dot(Sub(world, v.position), v.dir);
 }
 
