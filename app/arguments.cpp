@@ -51,6 +51,14 @@ bool ParseSizeOption(const std::string& text, int32_t* width, int32_t* height) {
                                " (width x height in pixels)");
 }
 
+bool ParseClickOption(const std::string& text, int32_t* x, int32_t* y) {
+    const size_t comma = text.find(',');
+    if (comma != std::string::npos && ParseWhole(text.substr(0, comma), 0, kMaxPictureSide, x) &&
+        ParseWhole(text.substr(comma + 1), 0, kMaxPictureSide, y))
+        return true;
+    return NoteArgumentProblem("--click " + text + ": X,Y, two whole pixels from 0 to " + std::to_string(kMaxPictureSide));
+}
+
 bool ParseDataSetNumber(const std::string& text, int32_t* out) {
     if (ParseWhole(text, 0, kMostDataSets, out)) return true;
     return NoteArgumentProblem(text + ": not a data set number (data sets count from 1)");

@@ -20,6 +20,9 @@ bool ParsePictureSize(const std::string& text, int32_t* width, int32_t* height);
 bool ParseWholeOption(const std::string& option, const std::string& text, int32_t least, int32_t most, int32_t* out);
 // The value of --size: "--size 0x0: the size must be from 1x1 to 20000x20000".
 bool ParseSizeOption(const std::string& text, int32_t* width, int32_t* height);
+// The value of --click, a pixel "X,Y" with both from 0 to kMaxPictureSide:
+// "--click 185: X,Y, two whole pixels from 0 to 20000".
+bool ParseClickOption(const std::string& text, int32_t* x, int32_t* y);
 // A data set number N: a whole number up to 9999 ("abc: not a data set number"). 0 is taken: the
 // source, which knows how many data sets it has, refuses it.
 bool ParseDataSetNumber(const std::string& text, int32_t* out);

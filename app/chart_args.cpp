@@ -1,9 +1,10 @@
-// The arguments that the render and save commands share.
+// What the render, save and print commands share: their arguments, their drawing.
 #include "chart_args.h"
 
 #include <cstdio>
 
 #include "arguments.h"
+#include "output_file.h"
 
 namespace app {
 
@@ -27,7 +28,7 @@ bool ParseTurn(const std::string& text, int32_t* out) {
 
 }  // namespace
 
-bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request) {
+bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* request) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -59,6 +60,13 @@ bool ParseChartArgs(const std::vector<std::string>& args, RenderRequest* request
         return NoteArgumentProblem("--template-texts: only with --template T.cht");
     request->file = positional[0];
     return positional.size() == 1 || ParseDataSetNumber(positional[1], &request->dataSet);
+}
+
+int DrawIntoFile(const host::RenderRequest& request, const std::string& file, const std::string& command,
+                 const char* done) {
+    const int status = WithOutputFiles({file}, command, [&] { return host::RenderDataSet(request, command); });
+    if (status == 0) std::printf("%s %s\n", done, file.c_str());
+    return status;
 }
 
 }  // namespace app

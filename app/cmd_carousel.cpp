@@ -3,8 +3,8 @@
 // the carousel (as a temporary copy, which the carousel deletes) and works with its charts.
 // On a display the carousel opens with its strip until the user closes it; --click clicks at
 // pixel (X, Y) of the carousel's client area (on the strip or the chart) once everything is
-// drawn, --screenshot writes the client area (strip and chart) once it is drawn and clicked;
-// --size gives the window a client area of W x H pixels.
+// drawn, --screenshot writes the client area (strip, chart and the dialogs over them) once it is
+// drawn and clicked; --size gives the window a client area of W x H pixels.
 // Headless: --prod NAME sets production mode, so that closing saves NAME1.cht, NAME2.cht, ...;
 // --pictures first writes each chart's picture (host request 41) as NAMEn.svg and NAMEn.png;
 // --batch DIR saves the charts one by one as DIR/1.cht, DIR/2.cht, ... ("title -> file");
@@ -23,22 +23,20 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_render.h"
 #include "command.h"
 #include "display_commands.h"
-#include "data_sets.h"
+#include "gtk_script_screen.h"
 #include "output_file.h"
 #include "host/app_quit.h"
 #include "host/carousel_dialogs.h"
-#include "host/carousel_strip.h"
 #include "host/carousel_window.h"
-#include "host/chart_view.h"
+#include "host/chart_render.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
+#include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/window_exports.h"
-#include "platform/graphics/png_reader.h"
-#include "platform/graphics/png_writer.h"
+#include "host/window_script.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/printing.h"
 #include "platform/hostsvc/workdir.h"
@@ -81,13 +79,6 @@ bool EndsWith(const std::string& s, const char* end) {
     return s.size() > n && s.compare(s.size() - n, n, end) == 0;
 }
 
-bool ParseClick(const std::string& text, CarouselArgs* a) {
-    const size_t comma = text.find(',');
-    if (comma == std::string::npos) return false;
-    return app::ParseWhole(text.substr(0, comma), 0, app::kMaxPictureSide, &a->clickX) &&
-           app::ParseWhole(text.substr(comma + 1), 0, app::kMaxPictureSide, &a->clickY);
-}
-
 bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
@@ -106,9 +97,7 @@ bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
         } else if (s == "--print" && more) {
             a->print = args[++i];
         } else if (s == "--click" && more) {
-            if (!ParseClick(args[++i], a))
-                return app::NoteArgumentProblem("--click " + args[i] + ": X,Y, two whole pixels from 0 to " +
-                                                std::to_string(app::kMaxPictureSide));
+            if (!app::ParseClickOption(args[++i], &a->clickX, &a->clickY)) return false;
             a->click = true;
         } else if (s == "--screenshot" && more) {
             a->screenshot = args[++i];
@@ -249,210 +238,21 @@ void AnswerSaveAll(const CarouselArgs& a, std::string* chosen) {
                                                  {Verb::Click, kOkButton, "", {}}});
 }
 
-// ---- the window on the screen, or its picture headless
-
-struct ScreenRun {
-    const CarouselArgs* args = nullptr;
-    toolkit::WindowId top = 0;
-    bool gtk = false;
-    bool clicked = false;
-    int32_t updatesAtClick = 0;
-    int32_t mouseUpsAtClick = 0;
-    int16_t shownAtClick = -1;
-    int32_t paintsAtClickResult = -1;
-    int32_t stepsSinceClick = 0;
-    int idleSteps = 0;
-    bool written = false;
-    bool failed = false;
-};
-
-toolkit::WindowId ViewOf(const ScreenRun& run) {
-    host::CarouselWindow* c = Carousel();
-    return c && c->GetXvtWindow() == run.top && c->View() ? c->View()->GetXvtWindow() : 0;
-}
-
-toolkit::WindowId StripOf(const ScreenRun& run) {
-    host::CarouselWindow* c = Carousel();
-    return c && c->GetXvtWindow() == run.top && c->Strip() ? c->Strip()->GetXvtWindow() : 0;
-}
-
-bool PictureDrawn(const ScreenRun& run, toolkit::WindowId w) {
-    const toolkit::WindowState* s = toolkit::FindWindow(w);
-    if (!s || !s->visible) return true;  // nothing of it shows
-    if (s->picture.updates == 0 || s->picture.width != s->rect.Width() || s->picture.height != s->rect.Height())
-        return false;
-    return !run.gtk || toolkit::gtk::PresenterPaints(w) > 0;
-}
-
-bool Drawn(const ScreenRun& run) {
-    const toolkit::WindowId view = ViewOf(run);
-    return view && toolkit::PendingEventCount() == 0 && PictureDrawn(run, view) && PictureDrawn(run, StripOf(run));
-}
-
-// The child window in front at a point of the carousel's client area, and the point in it.
-toolkit::WindowId ChildAt(toolkit::WindowId parent, int32_t* x, int32_t* y) {
-    const toolkit::WindowState* p = toolkit::FindWindow(parent);
-    if (!p) return 0;
-    for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) {
-        const toolkit::WindowState* c = toolkit::FindWindow(*it);
-        if (!c || !c->visible || c->type != toolkit::WindowType::Child) continue;
-        const toolkit::WinRect& r = c->rect;
-        if (*x < r.left || *x >= r.right || *y < r.top || *y >= r.bottom) continue;
-        *x -= r.left;
-        *y -= r.top;
-        toolkit::WindowId deeper = ChildAt(c->id, x, y);
-        return deeper ? deeper : c->id;
-    }
-    return 0;
-}
-
-// The mouse-ups the strip and the view have handled.
-int32_t MouseUps() {
-    host::CarouselWindow* c = Carousel();
-    if (!c) return 0;
-    return (c->Strip() ? c->Strip()->MouseUps() : 0) + (c->View() ? c->View()->MouseUps() : 0);
-}
-
-void TryClick(ScreenRun& run) {
-    if (!run.args->click || run.clicked || !Drawn(run)) return;
-    run.clicked = true;
-    run.updatesAtClick = toolkit::FindWindow(ViewOf(run))->picture.updates;
-    run.shownAtClick = Carousel()->GetWord18();
-    run.mouseUpsAtClick = MouseUps();
-    int32_t x = run.args->clickX, y = run.args->clickY;
-    const toolkit::WindowId target = ChildAt(run.top, &x, &y);
-    if (!target) return;
-    if (run.gtk) {
-        if (!toolkit::gtk::PresenterClick(target, x, y)) run.failed = true;
-        return;
-    }
-    for (int16_t type : {toolkit::E_MOUSE_DOWN, toolkit::E_MOUSE_UP}) {
-        toolkit::Event e;
-        e.type = type;
-        e.data[1] = x;
-        e.data[2] = y;
-        toolkit::QueueEvent(target, e);
-    }
-}
-
-// After a click: once it was handled and what it changed is drawn (and painted).
-bool ClickShown(ScreenRun& run) {
-    if (!run.args->click) return true;
-    if (!run.clicked) return false;
-    const toolkit::WindowId view = ViewOf(run);
-    const int32_t updates = toolkit::FindWindow(view)->picture.updates;
-    if (MouseUps() <= run.mouseUpsAtClick || toolkit::PendingEventCount() > 0) return false;
-    // A click that changed nothing (a place without a control) is shown as it is.
-    if (Carousel()->GetWord18() == run.shownAtClick && updates == run.updatesAtClick) return true;
-    if (updates <= run.updatesAtClick) return false;
-    if (!run.gtk) return true;
-    const int32_t paints = toolkit::gtk::PresenterPaints(view);
-    // A paint after the new chart was drawn.
-    if (run.paintsAtClickResult < 0) run.paintsAtClickResult = paints;
-    return paints > run.paintsAtClickResult;
-}
-
-// The pixels of a child window: what the screen shows of it, or its own picture headless.
-bool ChildPixels(const ScreenRun& run, toolkit::WindowId w, gfx::RgbImage* image) {
-    if (run.gtk) {
-        char name[] = "/tmp/carouselshotXXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0) return false;
-        close(fd);
-        const bool ok = toolkit::gtk::PresenterScreenshot(w, name) && gfx::ReadPngFile(name, *image);
-        std::remove(name);
-        return ok;
-    }
-    const toolkit::WindowState* s = toolkit::FindWindow(w);
-    if (!s || s->picture.pixels.empty()) return false;
-    const toolkit::PictureBuffer& p = s->picture;
-    image->width = p.width;
-    image->height = p.height;
-    image->rgb.resize(static_cast<size_t>(p.width) * p.height * 3);
-    for (int32_t y = 0; y < p.height; ++y) {
-        for (int32_t x = 0; x < p.width; ++x) {
-            uint32_t px = 0;
-            std::memcpy(&px, p.pixels.data() + static_cast<size_t>(y) * p.stride + x * 4, 4);
-            uint8_t* out = image->rgb.data() + (static_cast<size_t>(y) * p.width + x) * 3;
-            out[0] = (px >> 16) & 0xFF, out[1] = (px >> 8) & 0xFF, out[2] = px & 0xFF;
-        }
-    }
-    return true;
-}
-
-// Draws every visible child window of `parent` at its place, the ones in front last.
-void Compose(const ScreenRun& run, toolkit::WindowId parent, int32_t dx, int32_t dy, std::vector<uint32_t>& canvas,
-             int32_t width, int32_t height) {
-    const toolkit::WindowState* p = toolkit::FindWindow(parent);
-    if (!p) return;
-    for (toolkit::WindowId child : p->children) {
-        const toolkit::WindowState* c = toolkit::FindWindow(child);
-        if (!c || !c->visible || c->type != toolkit::WindowType::Child) continue;
-        gfx::RgbImage image;
-        const int32_t left = dx + c->rect.left, top = dy + c->rect.top;
-        if (ChildPixels(run, child, &image)) {
-            for (int32_t y = 0; y < image.height; ++y) {
-                for (int32_t x = 0; x < image.width; ++x) {
-                    const int32_t cx = left + x, cy = top + y;
-                    if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
-                    const gfx::RgbPixel px = image.At(x, y);
-                    canvas[static_cast<size_t>(cy) * width + cx] = (px.r << 16) | (px.g << 8) | px.b;
-                }
-            }
-        }
-        Compose(run, child, left, top, canvas, width, height);
-    }
-}
-
-// The carousel's client area as a PNG: its strip and its chart.
-bool WriteClientPicture(const ScreenRun& run, const std::string& file) {
-    const toolkit::WinRect client = toolkit::GetClientRect(run.top);
-    const int32_t width = client.Width(), height = client.Height();
-    if (width <= 0 || height <= 0) return false;
-    std::vector<uint32_t> canvas(static_cast<size_t>(width) * height, 0x00FFFFFF);
-    Compose(run, run.top, 0, 0, canvas, width, height);
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    const bool ok = gfx::WritePngRgb24(out, reinterpret_cast<unsigned char*>(canvas.data()), width * 4, width, height, 96);
-    return std::fclose(out) == 0 && ok;
-}
-
-void TryScreenshot(ScreenRun& run) {
-    if (!Drawn(run) || !ClickShown(run)) return;
-    if (run.gtk && ++run.idleSteps < 3) return;
-    run.written = WriteClientPicture(run, run.args->screenshot);
-    if (!run.written) {
-        std::fprintf(stderr, "chartengine carousel: '%s' could not be written\n", run.args->screenshot.c_str());
-        run.failed = true;
-    }
-}
-
-bool Step(void* context) {
-    ScreenRun& run = *static_cast<ScreenRun*>(context);
-    if (!toolkit::WindowExists(run.top) || !Carousel()) return false;
-    TryClick(run);
-    if (run.clicked && ++run.stepsSinceClick > 20000) {
-        std::fprintf(stderr, "chartengine carousel: the click was never handled\n");
-        run.failed = true;
-        return false;
-    }
-    if (!run.args->screenshot.empty()) {
-        TryScreenshot(run);
-        if (run.written || run.failed) return false;
-    }
-    if (run.gtk) {
-        toolkit::gtk::PresenterIterate(toolkit::PendingEventCount() == 0 && run.args->screenshot.empty() &&
-                                       (!run.args->click || run.clicked));
-        return true;
-    }
-    // Headless nothing but the queue changes the window: a picture that is not drawn by then
-    // never will be.
-    if (toolkit::PendingEventCount() > 0) return true;
-    if (++run.idleSteps > 100) run.failed = true;
-    return !run.failed;
-}
-
 // ---- the run
+
+// The window's script: the click at a pixel of the client area (the strip or the chart), and the
+// screenshot of the client area with everything in it.
+host::WindowScript ScriptOf(const CarouselArgs& a) {
+    host::WindowScript script;
+    script.command = "carousel";
+    script.click = a.click;
+    script.clickOrigin = host::ClickOrigin::ClientArea;
+    script.clickX = a.clickX;
+    script.clickY = a.clickY;
+    script.screenshot = a.screenshot;
+    script.whole = true;
+    return script;
+}
 
 // The folders that the batch, the save-all and production mode write into take files; the
 // print's target can be written.
@@ -542,10 +342,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!OutputsWritable(a)) return 1;
     app::OutputFile screenshot(a.screenshot);
     if (!a.screenshot.empty() && !screenshot.CheckTarget("carousel")) return 1;
-    app::HostDataSession session;
+    host::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
     int status = 1;
-    if (app::StartEngine("carousel")) {
+    if (host::StartEngine("carousel")) {
         if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
         bool ok = true;
         for (const std::string& file : a.files) {
@@ -562,12 +362,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         if (c && a.width > 0) Resize(*c, a.width, a.height);
         if (!c) std::fprintf(stderr, "chartengine carousel: no chart to show\n");
         if (c) ok = Headless(a, *c) && ok;
-        ScreenRun run;
-        run.args = &a;
-        run.gtk = gtk;
+        host::WindowScriptResult run;
         if (Carousel() && (gtk || !a.screenshot.empty() || a.click)) {
-            run.top = Carousel()->GetXvtWindow();
-            host::RunHostLoop(&Step, &run);
+            run = host::RunWindowScript(Carousel()->GetXvtWindow(), ScriptOf(a), gtk ? &app::GtkScriptScreen() : nullptr);
             ok = ok && !run.failed && (a.screenshot.empty() || run.written);
             if (!a.screenshot.empty() && !run.written && !run.failed)
                 std::fprintf(stderr, "chartengine carousel: the window closed before it was drawn\n");

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "host/picture_output.h"
 #include "host/chart_view.h"
 #include "command.h"
@@ -161,7 +161,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
     render::WindowHooks hooks = before;
     hooks.showMessage = [](render::WindowId, int32_t id) {
         ++g_messagesShown;
-        std::printf("%s\n", app::MessageWithText(id).c_str());
+        std::printf("%s\n", host::MessageWithText(id).c_str());
     };
     render::SetWindowHooks(hooks);
     PrintingRunner runner(r.cancel);
@@ -219,7 +219,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     ChangeRequest change;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -277,7 +277,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     request.afterDraw = [&change](host::ChartView& view) { return RunSteps(view, change); };
     std::vector<std::string> written;
     if (request.writePicture) written.push_back(request.output);
-    const int status = app::WithOutputFiles(written, "change", [&] { return app::RenderDataSet(request, "change"); });
+    const int status = app::WithOutputFiles(written, "change", [&] { return host::RenderDataSet(request, "change"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
     return status;

@@ -8,7 +8,7 @@
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "command.h"
 #include "output_file.h"
 #include "host/chart_view.h"
@@ -53,7 +53,7 @@ bool CopyAndWrite(host::ChartView& view, const std::string& base, std::string* r
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
     const std::string base = request.output;
     request.output = base + ".png";  // the hidden window's own picture, never written
@@ -61,7 +61,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::string report;
     request.afterDraw = [&base, &report](host::ChartView& view) { return CopyAndWrite(view, base, &report); };
     const int status = app::WithOutputFiles({base + ".svg", base + ".png"}, "copy",
-                                            [&] { return app::RenderDataSet(request, "copy"); });
+                                            [&] { return host::RenderDataSet(request, "copy"); });
     if (status == 0) std::fputs(report.c_str(), stdout);
     return status;
 }

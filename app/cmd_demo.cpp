@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "command.h"
-#include "data_sets.h"
-#include "support/host_data_writer.h"
-#include "support/sample_host_data.h"
+#include "data_set_list.h"
+#include "host/host_data_files.h"
+#include "sample/sample_host_data.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                      args[0].c_str());
         return 2;
     }
-    if (!support::WriteBytes(kSampleFile, support::SampleHostDataFile())) {
+    if (!app::hdf::WriteFile(kSampleFile, app::SampleHostDataFile())) {
         std::fprintf(stderr, "chartengine: cannot write '%s' in the current folder\n", kSampleFile);
         return 1;
     }
     std::printf("wrote %s; its data sets:\n", kSampleFile);
     int32_t count = 0;
     {
-        app::HostDataSession session;
+        host::HostDataSession session;
         model::DataSetEntryRec* head = nullptr;
         const bool listed = app::ListDataSets("demo", kSampleFile, &head);
         for (const model::DataSetEntryRec* e = head; e; e = e->next) ++count;
@@ -38,13 +38,13 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::printf("load one with: chartengine load %s N\n", kSampleFile);
     int status = 0;
     for (int32_t n = 1; n <= count; ++n) {
-        app::RenderRequest request;
+        host::RenderRequest request;
         request.file = kSampleFile;
         request.dataSet = n;
         request.output = "sample-" + std::to_string(n) + ".png";
-        const app::RenderOutcome outcome = app::RenderDataSetTo(request, "demo", true);
-        if (outcome == app::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, request.output.c_str());
-        if (outcome == app::RenderOutcome::Failed) status = 1;
+        const host::RenderOutcome outcome = host::RenderDataSetTo(request, "demo", true);
+        if (outcome == host::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, request.output.c_str());
+        if (outcome == host::RenderOutcome::Failed) status = 1;
     }
     std::printf("draw one with: chartengine render %s N -o chart.png\n", kSampleFile);
     return status;

@@ -5,7 +5,8 @@
 
 #include "arguments.h"
 #include "command.h"
-#include "data_sets.h"
+#include "data_set_list.h"
+#include "host/host_data_files.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         app::NoteArgumentProblem(args.empty() ? "no FILE: name a host data file" : args[1] + ": one FILE only");
         return app::UsageError("list", "usage: chartengine list FILE\n");
     }
-    app::HostDataSession session;
+    host::HostDataSession session;
     model::DataSetEntryRec* head = nullptr;
     bool listed = app::ListDataSets("list", args[0], &head);
     model::DataSetList::Free(head);

@@ -7,7 +7,8 @@
 
 #include "arguments.h"
 #include "command.h"
-#include "data_sets.h"
+#include "data_set_list.h"
+#include "host/host_data_files.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_loader.h"
@@ -20,7 +21,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (args.size() > 2) app::NoteArgumentProblem(args[2] + ": one FILE and one data set number at most");
     if (args.empty() || args.size() > 2 || (args.size() == 2 && !app::ParseDataSetNumber(args[1], &wanted)))
         return app::UsageError("load", "usage: chartengine load FILE [N]   (N counts the data sets from 1)\n");
-    app::HostDataSession session;
+    host::HostDataSession session;
     model::DataSetEntryRec* head = nullptr;
     bool listed = app::ListDataSets("load", args[0], &head);
     const model::DataSetEntryRec* entry = head;
@@ -29,10 +30,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     for (int i = 1; entry && i < wanted; ++i) entry = entry->next;
     int status = 1;
     if (!entry || wanted < 1) {
-        if (listed) app::PrintNoDataSet("load", args[0], wanted, count);
+        if (listed) host::PrintNoDataSet("load", args[0], wanted, count);
     } else if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
         std::fprintf(stderr, "chartengine load: data set %d of '%s' could not be loaded: %s\n", wanted,
-                     args[0].c_str(), app::ReaderErrorText().c_str());
+                     args[0].c_str(), host::ReaderErrorText().c_str());
     } else {
         const model::DataMatrix* m = model::DmGetCurrentMatrix();
         std::printf("loaded data set %d: %s (%d rows, %d columns)\n", wanted, entry->title, m->rows, m->columns);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "host/picture_output.h"
 #include "host/chart_view.h"
 #include "command.h"
@@ -68,7 +68,7 @@ bool PickOnChart(host::ChartView& view, PickRequest& p) {
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     PickRequest pick;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -114,7 +114,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     request.afterDraw = [&pick](host::ChartView& view) { return PickOnChart(view, pick); };
     std::vector<std::string> written;
     if (request.writePicture) written.push_back(request.output);
-    const int status = app::WithOutputFiles(written, "pick", [&] { return app::RenderDataSet(request, "pick"); });
+    const int status = app::WithOutputFiles(written, "pick", [&] { return host::RenderDataSet(request, "pick"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
     if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
     return status;

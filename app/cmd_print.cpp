@@ -12,10 +12,9 @@
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "chart_render.h"
 #include "command.h"
-#include "output_file.h"
 #include "dialogs/print_dialog.h"
+#include "host/chart_render.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
@@ -120,7 +119,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         app::NoteArgumentProblem("--shown: not with --mono, --colors or --aspect-fixed");
         return Usage();
     }
-    app::RenderRequest request;
+    host::RenderRequest request;
     if (!app::ParseChartArgs(rest, &request)) return Usage();
     if (!EndsWithPdf(request.output)) {
         app::NoteArgumentProblem("-o " + request.output + ": the printer writes a .pdf file");
@@ -132,10 +131,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     request.output += ".png";  // the hidden window's own picture, never written
     request.writePicture = false;
     request.afterDraw = [choices](host::ChartView& view) { return PrintView(view, choices); };
-    const int status = app::WithOutputFiles({printer.pdfFile}, "print",
-                                            [&] { return app::RenderDataSet(request, "print"); });
+    const int status = app::DrawIntoFile(request, printer.pdfFile, "print", "printed");
     std::remove(request.output.c_str());
-    if (status == 0) std::printf("printed %s\n", printer.pdfFile.c_str());
     return status;
 }
 

@@ -1,15 +1,13 @@
 // `chartengine render SOURCE [N] -o OUT [--size WxH]`: draws data set N (default 1) of a host
 // data file, or a chart file, as a chart into a PNG, SVG or PDF picture of W x H pixels
 // (default 1000 x 600).
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "chart_render.h"
 #include "command.h"
-#include "output_file.h"
+#include "host/chart_render.h"
 
 namespace {
 
@@ -22,12 +20,9 @@ int Usage() {
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
-    const int status = app::WithOutputFiles({request.output}, "render",
-                                            [&] { return app::RenderDataSet(request, "render"); });
-    if (status == 0) std::printf("wrote %s\n", request.output.c_str());
-    return status;
+    return app::DrawIntoFile(request, request.output, "render", "wrote");
 }
 
 const bool registered = app::RegisterCommand(

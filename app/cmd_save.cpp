@@ -1,14 +1,12 @@
 // `chartengine save SOURCE [N] -o OUT.cht [--size WxH]`: draws data set N (default 1) of a host
 // data file, or a chart file, as `render` does and saves the chart with its data as a chart file.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "arguments.h"
 #include "chart_args.h"
-#include "chart_render.h"
 #include "command.h"
-#include "output_file.h"
+#include "host/chart_render.h"
 
 namespace {
 
@@ -19,13 +17,10 @@ int Usage() {
 }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
-    app::RenderRequest request;
+    host::RenderRequest request;
     if (!app::ParseChartArgs(args, &request)) return Usage();
     request.saveTo = request.output;
-    const int status = app::WithOutputFiles({request.saveTo}, "save",
-                                            [&] { return app::RenderDataSet(request, "save"); });
-    if (status == 0) std::printf("saved %s\n", request.saveTo.c_str());
-    return status;
+    return app::DrawIntoFile(request, request.saveTo, "save", "saved");
 }
 
 const bool registered = app::RegisterCommand(

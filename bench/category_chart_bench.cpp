@@ -3,7 +3,7 @@
 // is one chart: load, compute, prepare, draw and the picture written. Then, through the category
 // chart class on the drawn line chart: a redraw, and one pick (the selection at a pixel of the
 // plot and the highlight of what it found).
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "drawn_chart.h"
 #include "host/chart_view.h"
 
@@ -32,7 +32,7 @@ void DrawChart(benchmark::State& state, int32_t hostKind, int32_t series, int32_
     const std::filesystem::path work = std::filesystem::temp_directory_path() / "category_chart_bench";
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
-    app::RenderRequest request;
+    host::RenderRequest request;
     request.file = WriteChart("bench_chart", hostKind, series, categories, representation);
     request.output = (work / "chart.png").string();
     bench::ForgetPicture(request.output);
@@ -54,7 +54,7 @@ void OnDrawnLineChart(benchmark::State& state, const char* name, Run run) {
     const std::filesystem::path work = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
-    app::RenderRequest request;
+    host::RenderRequest request;
     request.file = WriteChart(name, 3, 12, 1000, 3);
     request.output = (work / "chart.png").string();
     request.writePicture = false;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "platform/hostsvc/heap.h"
 #include "support/picture_ink.h"
 
@@ -23,9 +23,9 @@ inline bool Refuse(benchmark::State& state, const std::string& why) {
 }
 
 // One drawing of the request; false after stopping the benchmark.
-inline bool DrawChart(benchmark::State& state, const app::RenderRequest& request) {
+inline bool DrawChart(benchmark::State& state, const host::RenderRequest& request) {
     const int32_t reports = hostsvc::HeapOutOfMemoryReports();
-    if (app::RenderDataSet(request, "bench") != 0) return Refuse(state, "the chart was not drawn");
+    if (host::RenderDataSet(request, "bench") != 0) return Refuse(state, "the chart was not drawn");
     if (hostsvc::HeapOutOfMemoryReports() != reports)
         return Refuse(state, "the engine ran out of memory while drawing the chart");
     return true;

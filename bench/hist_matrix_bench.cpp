@@ -1,7 +1,7 @@
 // A histogram of 100,000 cases and a scatterplot matrix of 6 variables and 5000 cases, each from
 // a host data file to a PNG picture through the direct engine path. One iteration is one chart:
 // load, compute, prepare, draw and the picture written.
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "drawn_chart.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +54,7 @@ void Run(benchmark::State& state, const char* name, std::string (*write)(const s
     const std::filesystem::path work = std::filesystem::temp_directory_path() / (std::string(name) + "_bench");
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
-    app::RenderRequest request;
+    host::RenderRequest request;
     request.file = write((work / "chart.hdf").string());
     request.output = (work / "chart.png").string();
     bench::ForgetPicture(request.output);

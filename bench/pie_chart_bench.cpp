@@ -1,7 +1,7 @@
 // Pies from host data to a PNG picture through the direct engine path: 499 slices with their
 // names in columns (the most that still get labels) and 3000 slices without labels. One
 // iteration is one chart: load, compute, prepare, draw and the picture written.
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "drawn_chart.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ void DrawPie(benchmark::State& state, int32_t slices) {
     const std::filesystem::path work = std::filesystem::temp_directory_path() / "pie_chart_bench";
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
-    app::RenderRequest request;
+    host::RenderRequest request;
     request.file = WritePie(slices);
     request.output = (work / "pie.png").string();
     bench::ForgetPicture(request.output);

@@ -1,7 +1,7 @@
 // A 3-D scatterplot of 5000 points in three groups, drawn through the direct engine path with
 // spikes to the floor, then turned by 360 one-degree steps between the begin and the end of a
 // rotation; one iteration is the 360 steps and the full update after them.
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "drawn_chart.h"
 #include "host/chart_view.h"
 #include "scene/chart.h"
@@ -57,7 +57,7 @@ void BM_TurnScatter3d5000(benchmark::State& state) {
     const std::filesystem::path work = std::filesystem::temp_directory_path() / "scatter3d_chart_bench";
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
-    app::RenderRequest request;
+    host::RenderRequest request;
     request.file = WritePoints((work / "cloud.hdf").string());
     request.output = (work / "cloud.png").string();
     request.writePicture = false;

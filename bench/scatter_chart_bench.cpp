@@ -2,7 +2,7 @@
 // to a PNG picture through the direct engine path. One iteration is one chart: load, compute,
 // prepare, draw and the picture written. With SCATTER_BENCH_DATA naming a folder, the host data
 // file and the same points as CSV ("x,y" lines) are left there for other plotting programs.
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "drawn_chart.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ void BM_Scatterplot100000(benchmark::State& state) {
     const std::filesystem::path work = std::filesystem::temp_directory_path() / "scatter_chart_bench";
     std::filesystem::create_directories(work);
     hostsvc::SetWorkDir(work.string());
-    app::RenderRequest request;
+    host::RenderRequest request;
     const char* keep = std::getenv("SCATTER_BENCH_DATA");
     const std::filesystem::path data = keep ? std::filesystem::path(keep) : work;
     request.file = WriteScatter((data / "scatter.hdf").string(), keep ? (data / "scatter.csv").string() : "");

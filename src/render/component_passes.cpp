@@ -1,9 +1,17 @@
-// The component table and the four component passes.
+// The four component passes: each runs render's own step for every component of the chart type.
 #include "render/component_passes.h"
 
 #include "model/current_matrix.h"
-#include "render/component_steps.h"
+#include "render/category_axis_draw.h"
+#include "render/chart_frame.h"
+#include "render/chart_text_items.h"
 #include "render/family_record_hooks.h"
+#include "render/horiz_axis_draw.h"
+#include "render/legend_record.h"
+#include "render/scale_axis_draw.h"
+#include "render/scale_axis_prepare.h"
+#include "render/segment_parts.h"
+#include "render/title_block.h"
 
 namespace render {
 
@@ -12,59 +20,53 @@ namespace {
 // The order in which compute and draw visit the components.
 constexpr int32_t kVisitOrder[] = {1, 2, 3, 4, 5, 8, 9, 10, 6, 7};
 
+// Runs a step on a record that the context holds; an absent record skips it, as does a
+// family's step that no family has installed.
 template <typename Rec, typename Fn, typename... Args>
 void Run(Fn* step, Rec* record, Args&&... args) {
     if (step && record) step(*record, args...);
 }
 
 void ComputeComponent(ChartContextRec& c, int32_t component, double systemMissing) {
-    const ComponentSteps& s = GetComponentSteps();
     const ChartType type = c.header->chartType;
     switch (component) {
-    case 1: Run(s.chartOptionsSetDefaults, c.options); break;
-    case 2: Run(s.textBlockInitDefaults, c.textBlock, type); break;
-    case 3: Run(s.categoryAxisRecSetDefaults, c.categoryAxis); break;
-    case 4: Run(s.scaleAxisRecReset, c.scaleAxis); break;
-    case 5: Run(s.horizAxisRecReset, c.horizAxis); break;
-    case 6: Run(s.legendRecSetDefaults, c.legend, type); break;
-    case 7: Run(s.annotationsPrepareTexts, c.annotations, systemMissing, &c.header->errorCode); break;
-    case 8: Run(s.categoryAxisRecSetDefaults, c.categoryAxis8); break;
-    case 9: Run(s.categoryAxisRecSetDefaults, c.categoryAxis9); break;
+    case 1: Run(&ChartOptionsSetDefaults, c.options); break;
+    case 2: Run(&TextBlockInitDefaults, c.textBlock, type); break;
+    case 3: Run(&CategoryAxisRecSetDefaults, c.categoryAxis); break;
+    case 4: Run(&ScaleAxisRecReset, c.scaleAxis); break;
+    case 5: Run(&HorizAxisRecReset, c.horizAxis); break;
+    case 6: Run(&LegendRecSetDefaults, c.legend, type); break;
+    case 7: Run(&AnnotationsPrepareTexts, c.annotations, systemMissing, &c.header->errorCode); break;
+    case 8: Run(&CategoryAxisRecSetDefaults, c.categoryAxis8); break;
+    case 9: Run(&CategoryAxisRecSetDefaults, c.categoryAxis9); break;
     case 10: Run(GetFamilyRecordHooks().plot3dAxisSetDefaults, c.scaleAxis); break;
     }
 }
 
 void DrawCategoryAxis(ChartContextRec& c, CategoryAxisRec* axis) {
-    const ComponentSteps& s = GetComponentSteps();
-    if (!s.categoryAxisDraw || !axis || !c.layout || !c.options) return;
-    s.categoryAxisDraw(*axis, *c.header, *c.layout, c.typeBlock, &c.header->errorCode, *c.options, c.annotations);
+    if (!axis || !c.layout || !c.options) return;
+    CategoryAxisDraw(*axis, *c.header, *c.layout, c.typeBlock, &c.header->errorCode, *c.options, c.annotations);
 }
 
 void DrawComponent(ChartContextRec& c, int32_t component) {
-    const ComponentSteps& s = GetComponentSteps();
     ChartHeaderRec& h = *c.header;
     switch (component) {
     case 1:
-        if (s.layoutDrawFrame && c.options && c.layout) s.layoutDrawFrame(*c.options, *c.layout, h);
+        if (c.options && c.layout) LayoutDrawFrame(*c.options, *c.layout, h);
         break;
     case 2:
-        if (s.textBlockDraw && c.textBlock && c.layout && c.options) {
+        if (c.textBlock && c.layout && c.options) {
             OuterTextScale outer(c);
-            s.textBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
+            TextBlockDraw(*c.textBlock, h.chartType, h.layoutState, h.layoutFlag, *c.layout, *c.options);
         }
         break;
     case 3: DrawCategoryAxis(c, c.categoryAxis); break;
-    case 4:
-        if (s.scaleAxisDraw) s.scaleAxisDraw(c);
-        break;
+    case 4: ScaleAxisDraw(c); break;
     case 5:
-        if (s.horizAxisDraw && c.horizAxis && c.layout && c.options)
-            s.horizAxisDraw(*c.horizAxis, h, *c.layout, *c.options, c.annotations);
+        if (c.horizAxis && c.layout && c.options) HorizAxisDraw(*c.horizAxis, h, *c.layout, *c.options, c.annotations);
         break;
     case 6: break;  // each family draws its legend in its chart body
-    case 7:
-        if (s.annotationsDraw) s.annotationsDraw(c);
-        break;
+    case 7: AnnotationsDraw(c); break;
     case 8: DrawCategoryAxis(c, c.categoryAxis8); break;
     case 9: DrawCategoryAxis(c, c.categoryAxis9); break;
     case 10: Run(GetFamilyRecordHooks().plot3dAxisDraw, c.scaleAxis); break;
@@ -87,17 +89,16 @@ int32_t PassCompute(ChartContextRec& c) {
     return 0;
 }
 
+// Prepares the options and the two value axes; the text block and the other components have
+// nothing to prepare.
 int32_t PassPrepare(ChartContextRec& c, int32_t* errorCell) {
-    const ComponentSteps& s = GetComponentSteps();
     ChartHeaderRec& h = *c.header;
     const ChartType type = h.chartType;
-    if (ChartTypeHasComponent(type, 1)) Run(s.chartOptionsResetState, c.options);
+    if (ChartTypeHasComponent(type, 1)) Run(&ChartOptionsResetState, c.options);
     if (*errorCell != 0) return *errorCell;
-    if (ChartTypeHasComponent(type, 2)) Run(s.textBlockPrepare, c.textBlock);
+    if (ChartTypeHasComponent(type, 4)) ScaleAxisPrepare(c, errorCell);
     if (*errorCell != 0) return *errorCell;
-    if (ChartTypeHasComponent(type, 4) && s.scaleAxisPrepare) s.scaleAxisPrepare(c, errorCell);
-    if (*errorCell != 0) return *errorCell;
-    if (ChartTypeHasComponent(type, 5) && s.horizAxisPrepare) s.horizAxisPrepare(c, type, errorCell);
+    if (ChartTypeHasComponent(type, 5)) HorizAxisPrepare(c, type, errorCell);
     if (*errorCell != 0) return *errorCell;
     if (h.chartState == 3) h.chartState = 1;
     return *errorCell;
@@ -115,23 +116,22 @@ int32_t PassDraw(ChartContextRec& c) {
 }
 
 int32_t PassRelease(ChartContextRec& c) {
-    const ComponentSteps& s = GetComponentSteps();
     const int32_t& error = c.header->errorCode;
-    Run(s.chartOptionsReleaseSegments, c.options);
+    Run(&ChartOptionsReleaseSegments, c.options);
     if (error != 0) return error;
-    Run(s.textBlockReleaseSegments, c.textBlock);
+    Run(&TextBlockReleaseSegments, c.textBlock);
     if (error != 0) return error;
-    Run(s.categoryAxisReleaseSegments, c.categoryAxis);
+    Run(&CategoryAxisReleaseSegments, c.categoryAxis);
     if (error != 0) return error;
-    Run(s.scaleAxisReleaseSegments, static_cast<ScaleAxisFields*>(c.scaleAxis));
+    Run(&ScaleAxisReleaseSegments, static_cast<ScaleAxisFields*>(c.scaleAxis));
     if (error != 0) return error;
-    Run(s.horizAxisReleaseSegments, static_cast<ScaleAxisFields*>(c.horizAxis));
+    Run(&HorizAxisReleaseSegments, static_cast<ScaleAxisFields*>(c.horizAxis));
     if (error != 0) return error;
-    Run(s.auxPartsReleaseSegments, c.auxParts);
+    Run(&AuxPartsReleaseSegments, c.auxParts);
     if (error != 0) return error;
-    Run(s.legendRecReleaseSegments, c.legend);
+    Run(&LegendRecReleaseSegments, c.legend);
     if (error != 0) return error;
-    Run(s.annotationsReleaseSegments, c.annotations);
+    Run(&AnnotationsReleaseSegments, c.annotations);
     return error;
 }
 

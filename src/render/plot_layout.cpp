@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/component_steps.h"
+#include "render/layout_edges.h"
 
 namespace render {
 
@@ -32,10 +32,6 @@ void LayoutFixedMargins(PlotLayoutRec& l, double a, double b, double c, double d
     l.bottomLabelsRow2Y = l.plotY0 - 150 - 550;
     l.bottomLabelsHeight = l.plotY0 - 1350;
     l.leftLabelsWidth = l.plotX0 - 1600;
-}
-
-void RunLayoutStep(void (*step)(ChartContextRec&), ChartContextRec& context) {
-    if (step) step(context);
 }
 
 void LayoutKeepMinimumHeight(PlotLayoutRec& l) {
@@ -75,7 +71,6 @@ void LayoutKeepMinimumWidth(PlotLayoutRec& l) {
 
 void LayoutFromTexts(ChartContextRec& context, int32_t sideFlag) {
     PlotLayoutRec& l = *context.layout;
-    const ComponentSteps& steps = GetComponentSteps();
     if (sideFlag) {
         l.plotX0 = l.winX0;
         l.plotX1 = l.winX1;
@@ -85,14 +80,14 @@ void LayoutFromTexts(ChartContextRec& context, int32_t sideFlag) {
     l.plot3dLow = l.winY0;
     l.plot3dHigh = l.winY1;
     if (sideFlag) {
-        RunLayoutStep(steps.layoutComputePlotLeft, context);
+        LayoutStepPlotLeft(context);
         const float leftBefore = l.plotX0;
-        RunLayoutStep(steps.layoutComputePlotLowerAndSides, context);
-        if (l.plotX0 != leftBefore) RunLayoutStep(steps.layoutComputePlotLeft, context);
+        LayoutStepPlotLowerAndSides(context);
+        if (l.plotX0 != leftBefore) LayoutStepPlotLeft(context);
     } else {
-        RunLayoutStep(steps.layoutComputePlotLower, context);
+        LayoutStepPlotLower(context);
     }
-    RunLayoutStep(steps.layoutComputePlotUpper, context);
+    LayoutStepPlotUpper(context);
     LayoutKeepMinimumHeight(l);
     if (sideFlag) LayoutKeepMinimumWidth(l);
 }

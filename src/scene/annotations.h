@@ -63,6 +63,9 @@ struct AnnotationBExchangeList : util::TypedList<AnnotationCatItemRec> {
 
 class Annotation : public CompositeElement {
 public:
+    static constexpr const char* kClassName = "Annotation";
+    const char* ClassName() const override { return kClassName; }
+    PartName NamePart(const ChartElement& part) const override;
     // Bound to entry `index` of the annotations record of the parent's chart.
     Annotation(ChartElement* parent, int16_t index);
     ~Annotation() override;
@@ -111,6 +114,8 @@ private:
 
 class AnnotationList : public CompositeElement {
 public:
+    const char* ClassName() const override { return "AnnotationList"; }
+    PartName NamePart(const ChartElement& part) const override;
     // The 20 annotations, indices 0 to 19; the records they bind to are made when missing.
     explicit AnnotationList(ChartElement* parent);
     ~AnnotationList() override;

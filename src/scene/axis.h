@@ -72,6 +72,8 @@ inline constexpr int32_t kScaleLogarithmic = 2;
 
 class Axis : public CompositeElement {
 public:
+    const char* ClassName() const override { return "Axis"; }
+    PartName NamePart(const ChartElement& part) const override;
     Axis(ChartElement* parent, int16_t kind, int16_t is3d);
     ~Axis() override;
 

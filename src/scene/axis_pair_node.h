@@ -33,6 +33,7 @@ struct AxisSettingsRec : util::ToolkitAllocated {
 
 class AxisPairNode : public CompositeElement {
 public:
+    const char* ClassName() const override { return "AxisPairNode"; }
     // Owns neither the axes nor the name cell (which holds an engine-pool text or null).
     AxisPairNode(ChartElement* parent, Axis* xAxis, Axis* yAxis, char** nameCell)
         : CompositeElement(parent), x_(xAxis), y_(yAxis), nameCell_(nameCell) {}

@@ -45,6 +45,8 @@ inline constexpr size_t kCategoryLabelMax = 20;
 
 class CategoryAxis : public CompositeElement {
 public:
+    const char* ClassName() const override { return "CategoryAxis"; }
+    PartName NamePart(const ChartElement& part) const override;
     // The flat axis on the chart's category axis record.
     explicit CategoryAxis(ChartElement* parent);
     // The 3-D variant on a given record; axis number 0 the category axis, 1 the series axis.

@@ -36,6 +36,8 @@ inline constexpr int kChartNameMax = 100;
 
 class Chart : public CompositeElement, public ChartExchange, public DataSource {
 public:
+    const char* ClassName() const override { return "Chart"; }
+    PartName NamePart(const ChartElement& part) const override;
     // Takes the context over (null: a chart without context, which MakeChart refuses); counts the
     // use of the current data matrix, whose handle goes into the context.
     Chart(int16_t subtype, int32_t window, render::ChartContextRec* context, const char* name);

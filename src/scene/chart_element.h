@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "model/attr_records.h"
 #include "util/style_defaults.h"
@@ -47,6 +48,16 @@ public:
     void Add(ChartElement* element);
 };
 using ElementPtrListIter = util::TypedListIter<ChartElement>;
+
+// A part of a chart as reports name it: the class that heads the name (the element that names
+// the part, or the part itself), that element's number among its like when it has one, and the
+// part's own name ("ScaleAxisKind1" "labels", "BarSeriesElement" 1 "bar group", "TextElement"
+// "title 1"). A null owner: no element names the part.
+struct PartName {
+    const char* owner = nullptr;
+    int32_t number = 0;
+    std::string part;
+};
 
 class ChartElement {
 public:
@@ -118,6 +129,13 @@ public:
     virtual int16_t IsExploded();
     virtual int16_t ExplodeSelected(int16_t flag);
     virtual void SetMonochrome();
+
+    // ---- names for reports (what the pick prints)
+    // The class as reports name it; a class that does not name itself goes by its base's name.
+    virtual const char* ClassName() const { return "ChartElement"; }
+    // The name this element gives `part`, itself or an element within it; a null owner when it
+    // names none of its parts (the default), and the report gives the chain of classes instead.
+    virtual PartName NamePart(const ChartElement& part) const;
 
     // ---- tree services
     ChartElement* GetParent() const { return parent_; }

@@ -10,6 +10,7 @@ namespace scene {
 // what GetChildren lists (the parts that exist), in the order of every recursion.
 class CompositeElement : public ChartElement {
 public:
+    const char* ClassName() const override { return "CompositeElement"; }
     explicit CompositeElement(ChartElement* parent) : ChartElement(parent) {}
 
     void EraseSegment() override;
@@ -43,6 +44,7 @@ protected:
 // parenthood: members keep the parent their creator gave them.
 class SelectionGroup : public CompositeElement {
 public:
+    const char* ClassName() const override { return "SelectionGroup"; }
     explicit SelectionGroup(ChartElement* parent) : CompositeElement(parent) {}
     // A group of the list's elements, in order (the pointers are copied).
     SelectionGroup(ChartElement* parent, const ElementPtrList& members);

@@ -17,6 +17,7 @@ namespace scene {
 
 class LeafElement : public ChartElement {
 public:
+    const char* ClassName() const override { return "LeafElement"; }
     LeafElement(int32_t* keyCell, render::StyleItemRec* style, int32_t* stateCell, ChartElement* parent)
         : ChartElement(parent), keyCell_(keyCell), style_(style), stateCell_(stateCell) {}
 
@@ -66,6 +67,7 @@ public:
 // A filled area, a bar face, a box: fill colour, border colour, fill pattern, line style, weight.
 class FillElement : public StrokedElement {
 public:
+    const char* ClassName() const override { return "FillElement"; }
     using StrokedElement::StrokedElement;
     int16_t SetColor(int16_t code) override;
     int16_t GetColor() override;
@@ -79,6 +81,7 @@ public:
 // A line: line colour, line style, weight.
 class LineElement : public StrokedElement {
 public:
+    const char* ClassName() const override { return "LineElement"; }
     using StrokedElement::StrokedElement;
     int16_t SetColor(int16_t code) override;
     int16_t GetColor() override;
@@ -88,6 +91,7 @@ public:
 // The markers of a series: colour, symbol, size and the markers-shown flag.
 class MarkerElement : public LeafElement {
 public:
+    const char* ClassName() const override { return "MarkerElement"; }
     // The shown cell may be null (markers always shown).
     MarkerElement(int32_t* keyCell, render::StyleItemRec* style, int32_t* stateCell, int32_t* symbolCell,
                   int32_t* sizeCell, int32_t* markerStateCell, int32_t* shownCell, ChartElement* parent)
@@ -122,6 +126,7 @@ private:
 // the element's segment. The setters answer 1 also when nothing changed.
 class WindowElement : public LeafElement {
 public:
+    const char* ClassName() const override { return "WindowElement"; }
     using LeafElement::LeafElement;
     // Its own key or the window segment around it.
     ChartElement* FindByKey(int32_t key) override;
@@ -148,6 +153,7 @@ protected:
 // The chart's inner and outer frames.
 class FrameElement : public WindowElement {
 public:
+    const char* ClassName() const override { return "FrameElement"; }
     using WindowElement::WindowElement;
     int16_t SetSelected(int16_t flag) override;
 };
@@ -155,6 +161,7 @@ public:
 // The line part and the marker part of a series, edited as one element. It owns neither part.
 class LineMarkerStyle : public CompositeElement {
 public:
+    const char* ClassName() const override { return "LineMarkerStyle"; }
     explicit LineMarkerStyle(ChartElement* parent) : CompositeElement(parent) {}
     void SetParts(ChartElement* linePart, ChartElement* markerPart) {
         line_ = linePart;

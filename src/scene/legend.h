@@ -32,6 +32,8 @@ inline constexpr size_t kLegendTitleMax = 80;
 
 class Legend : public CompositeElement {
 public:
+    const char* ClassName() const override { return "Legend"; }
+    PartName NamePart(const ChartElement& part) const override;
     explicit Legend(ChartElement* parent);
     ~Legend() override;
 

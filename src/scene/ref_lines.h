@@ -18,12 +18,14 @@ namespace scene {
 // The line of one reference line; a double click opens the axis's reference-line dialog.
 class RefLineLine : public LineElement {
 public:
+    const char* ClassName() const override { return "RefLineLine"; }
     using LineElement::LineElement;
     int16_t Edit() override { return EditReferenceLines(); }
 };
 
 class RefLine : public CompositeElement {
 public:
+    const char* ClassName() const override { return "RefLine"; }
     RefLine(render::RefLineItemRec* item, ChartElement* parent, int16_t position);
     ~RefLine() override;
 
@@ -53,6 +55,7 @@ using RefLinePtrIter = util::TypedListIter<RefLine>;
 
 class RefLineList : public CompositeElement {
 public:
+    const char* ClassName() const override { return "RefLineList"; }
     // One line per item, from the first, positions 0, 1, 2, ...
     RefLineList(render::RefLineItemRec* first, int32_t count, ChartElement* parent);
     ~RefLineList() override;

@@ -101,6 +101,7 @@ private:
 
 class ScaleAxis : public ScaleFieldsAxis {
 public:
+    const char* ClassName() const override { return "ScaleAxis"; }
     ScaleAxis(ChartElement* parent, render::ScaleAxisRec* record, int16_t kind, int16_t is3d);
     ~ScaleAxis() override;
     render::ScaleAxisRec* GetRecordPtr() const { return record_; }
@@ -119,6 +120,7 @@ private:
 // The chart chooses the axis dialog of these axes.
 class ScaleAxisKind1 : public ScaleAxis {
 public:
+    const char* ClassName() const override { return "ScaleAxisKind1"; }
     ScaleAxisKind1(ChartElement* parent, render::ScaleAxisRec* record) : ScaleAxis(parent, record, 1, 0) {}
     // The chart's EditAxis (0 when the chart hands it back to this axis).
     int16_t EditAxis() override;
@@ -129,6 +131,7 @@ private:
 
 class ScaleAxis2 : public ScaleFieldsAxis {
 public:
+    const char* ClassName() const override { return "ScaleAxis2"; }
     ScaleAxis2(ChartElement* parent, render::HorizAxisRec* record, int16_t kind, int16_t is3d);
     ~ScaleAxis2() override;
     render::HorizAxisRec* GetRecordPtr() const { return record_; }
@@ -141,6 +144,7 @@ private:
 
 class ScaleAxis2Kind1 : public ScaleAxis2 {
 public:
+    const char* ClassName() const override { return "ScaleAxis2Kind1"; }
     ScaleAxis2Kind1(ChartElement* parent, render::HorizAxisRec* record) : ScaleAxis2(parent, record, 1, 0) {}
     int16_t EditAxis() override;
 

@@ -8,6 +8,7 @@ namespace scene {
 
 class TextElement : public LeafElement {
 public:
+    const char* ClassName() const override { return "TextElement"; }
     TextElement(int32_t* keyCell, render::TextStyleRec* text, int32_t* stateCell, ChartElement* parent)
         : LeafElement(keyCell, text ? &text->item : nullptr, stateCell, parent), text_(text) {}
 
@@ -42,6 +43,7 @@ private:
 // The text of a 3-D plot, highlighted by a box drawn around it.
 class TextElement3d : public TextElement {
 public:
+    const char* ClassName() const override { return "TextElement3d"; }
     using TextElement::TextElement;
     // Always 1.
     int16_t SetSelected(int16_t flag) override;

@@ -22,6 +22,8 @@ class TextElement;
 
 class TitleBlock : public CompositeElement {
 public:
+    const char* ClassName() const override { return "TitleBlock"; }
+    PartName NamePart(const ChartElement& part) const override;
     // Text elements on lines 1 to 3 of the parent chart's text block.
     explicit TitleBlock(ChartElement* parent);
     ~TitleBlock() override;
@@ -53,6 +55,8 @@ private:
 
 class FootnoteBlock : public CompositeElement {
 public:
+    const char* ClassName() const override { return "FootnoteBlock"; }
+    PartName NamePart(const ChartElement& part) const override;
     // Text elements on lines 4 and 5 of the parent chart's text block.
     explicit FootnoteBlock(ChartElement* parent);
     ~FootnoteBlock() override;

@@ -145,6 +145,11 @@ TEST_F(CarouselCommand, AClickOnTheNextArrowShowsTheSecondChart) {
     EXPECT_GT(CountDifferent(c, f, belowStrip), 1000);
     // The strip is drawn: light grey around its controls.
     EXPECT_EQ(c.At(c.width - 2, 2), (gfx::RgbPixel{192, 192, 192}));
+    // A click needs no screenshot; a click where no window lies says so.
+    EXPECT_EQ(Run(std::string("carousel three.hdf --click ") + kNextArrow).status, 0);
+    support::AppRun outside = Run("carousel three.hdf --click 3000,3000 --screenshot o.png");
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_NE(outside.out.find("chartengine carousel: no window at 3000,3000 to click"), std::string::npos) << outside.out;
 }
 
 TEST_F(CarouselCommand, FilesThatAreNotThereOrHoldNoChart) {

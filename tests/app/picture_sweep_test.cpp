@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "host/chart_view.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -109,7 +109,7 @@ protected:
     // Draws data set n at the size (a 3-D chart turned by `turn` degrees about x, y and z when
     // given) into a driver of the output's kind and checks its texts; answers them.
     std::vector<gfx::DrawnText> Check(int32_t n, Size size, const char* output, const int32_t* turn = nullptr) {
-        app::RenderRequest r;
+        host::RenderRequest r;
         r.file = path_;
         r.dataSet = n;
         r.turn = turn != nullptr;
@@ -123,7 +123,7 @@ protected:
             texts = gfx::ComputeDrawnTexts(view.DriverPath());
             return true;
         };
-        EXPECT_EQ(app::RenderDataSetTo(r, "sweep", false), app::RenderOutcome::Written);
+        EXPECT_EQ(host::RenderDataSetTo(r, "sweep", false), host::RenderOutcome::Written);
         EXPECT_FALSE(std::filesystem::exists(r.output));  // read back, never written
         EXPECT_FALSE(texts.empty());
         const double unit = std::string(output).ends_with(".png") ? 1.0 : 0.75;  // a pixel

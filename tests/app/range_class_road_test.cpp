@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "charts/category/range_chart_base.h"
 #include "host/chart_view.h"
 #include "platform/graphics/tree_dump.h"
@@ -53,7 +53,7 @@ TEST_F(RangeClassRoad, EachSampleDataSetIsDrawnByItsClass) {
         render::ChartType type = render::ChartType::Line;
         int16_t family = -1, subtype = -1;
         bool rangeClass = false;
-        app::RenderRequest request;
+        host::RenderRequest request;
         request.file = path_;
         request.dataSet = c.dataSet;
         request.output = files_.File("road.png");
@@ -68,7 +68,7 @@ TEST_F(RangeClassRoad, EachSampleDataSetIsDrawnByItsClass) {
             drawn = gfx::DumpTree(view.DriverPath() + "/chart", {false});
             return true;
         };
-        ASSERT_EQ(app::RenderDataSet(request, "road"), 0);
+        ASSERT_EQ(host::RenderDataSet(request, "road"), 0);
         EXPECT_EQ(type, c.type);
         EXPECT_TRUE(rangeClass);
         EXPECT_EQ(family, c.family);

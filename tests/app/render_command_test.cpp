@@ -102,7 +102,8 @@ TEST_F(RenderCommand, TheClassicDataSetsMatchTheirReferencePictures) {
     }
 }
 
-// The 3-D bars turned a quarter about the vertical: the axes stand on other edges of the box.
+// The 3-D bars turned a quarter about the screen's vertical, as 18 presses of the palette turn
+// them: the box leans sideways and the axes stand on other edges.
 TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
     for (const char* out : {"bar3d_turned.png", "bar3d_turned.svg", "bar3d_turned.pdf"}) {
         support::AppRun r = Run(std::string("render sample.hdf 19 --turn 0,90,0 -o ") + out);
@@ -471,6 +472,9 @@ TEST_F(RenderCommand, PickNamesThePartsOfEveryFamily) {
                  {"19 615 380", "1: Bar3dFrame side faces 1\n"},
                  {"19 418 515", "1: Bar3dLabelList > TextElement3d "},
                  {"19 100 20", "1: TextElement title 1\n"},
+                 {"12 220 200", "1: BoxplotBox 2 box group\n"},
+                 {"12 180 120", "1: BoxplotPlot outlier labels\n"},
+                 {"12 100 120", "1: ScaleAxis labels\n"},
                  {"18 500 300", "1: "}};
     for (const Case& c : cases) {
         support::AppRun r = Run(std::string("pick sample.hdf ") + c.args);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "host/chart_view.h"
 #include "charts/scatter/hist_chart.h"
 #include "charts/scatter/scatter_chart.h"
@@ -44,7 +44,7 @@ protected:
     // The class of the chart the render command's hidden window made through the factory, and
     // the size of its chart segment's dump.
     void Draw(int32_t set, int32_t w, int32_t h, std::string* klass, size_t* drawn) {
-        app::RenderRequest r;
+        host::RenderRequest r;
         r.file = path_;
         r.dataSet = set;
         r.width = w;
@@ -59,7 +59,7 @@ protected:
             if (dynamic_cast<charts::scatter::ScatterMatrixChart*>(chart)) *klass = "matrix";
             return true;
         };
-        EXPECT_EQ(app::RenderDataSet(r, "render"), 0);
+        EXPECT_EQ(host::RenderDataSet(r, "render"), 0);
     }
 
     support::ScratchFolder work_, settings_, files_;

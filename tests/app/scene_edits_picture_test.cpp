@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "chart_render.h"
+#include "host/chart_render.h"
 #include "host/chart_view.h"
 #include "support/picture_compare.h"
 #include "platform/graphics/png_reader.h"
@@ -87,7 +87,7 @@ TEST(SceneEditsPicture, TheEditedBarChartMatchesItsReferencePicture) {
     settings.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");
     support::WriteBytes(files.File("sample.hdf"), support::SampleHostDataFile());
 
-    app::RenderRequest request;
+    host::RenderRequest request;
     request.file = files.File("sample.hdf");
     request.output = files.File("scene_edits.png");
     request.afterDraw = [](host::ChartView& view) {
@@ -96,7 +96,7 @@ TEST(SceneEditsPicture, TheEditedBarChartMatchesItsReferencePicture) {
         EditThroughDialogs(*chart);
         return true;
     };
-    ASSERT_EQ(app::RenderDataSet(request, "test"), 0);
+    ASSERT_EQ(host::RenderDataSet(request, "test"), 0);
     hostsvc::SetSettingsFolder("");
     hostsvc::SetWorkDir("");
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
+#include "support/picture_compare.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
 
@@ -124,6 +125,23 @@ TEST_F(ViewCommand, TheWholeWindowShowsTheToolStripAndAPressEntersRotationMode) 
     EXPECT_EQ(flat.status, 1);
     EXPECT_NE(flat.out.find("no enabled button 5007"), std::string::npos) << flat.out;
     EXPECT_EQ(Run("view sample.hdf 1 --press x --screenshot f.png").status, 2);
+}
+
+// Eighteen presses of the palette's "turn 5 degrees about y" turn the 3-D bars to the view that
+// `--turn 0,90,0` gives them (both shown turning, as edges): a turn is the palette's, about the
+// screen's axes.
+TEST_F(ViewCommand, ThePalettesPressesTurnTheThreeDBarsAsTurnDoes) {
+    ASSERT_EQ(Run("save sample.hdf 19 --turn 0,90,0 -o turned.cht").status, 0);
+    ASSERT_EQ(Run("view turned.cht --press 5007 --screenshot file.png").status, 0);
+    std::string presses;
+    for (int i = 0; i < 18; ++i) presses += " --press 5002";
+    ASSERT_EQ(Run("view sample.hdf 19 --press 5007" + presses + " --screenshot palette.png").status, 0);
+    gfx::RgbImage file, palette;
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("file.png"), file));
+    ASSERT_TRUE(gfx::ReadPngFile(here_.File("palette.png"), palette));
+    ASSERT_EQ(file.rgb.size(), palette.rgb.size());
+    EXPECT_GT(Ink(file, 0, 0, file.width, file.height), 2000);
+    EXPECT_LE(support::CountDifferentPixels(file, palette), file.width * file.height / 1000);
 }
 
 TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {

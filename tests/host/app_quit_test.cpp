@@ -8,8 +8,6 @@
 #include "chart_window_fixture.h"
 #include "host/chart_palettes.h"
 #include "host/host_loop.h"
-#include "platform/toolkit/bitmap_resources.h"
-#include "platform/toolkit/dialog_template.h"
 
 namespace {
 
@@ -22,21 +20,7 @@ struct RecordingWindow : host::TaggedMdiWindow {
     std::vector<int16_t> requests;
 };
 
-class AppQuitTest : public hosttest::ChartWindowTest {
-protected:
-    void SetUp() override {
-        ChartWindowTest::SetUp();
-        host::ForgetQuit();
-        toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
-        toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
-    }
-    void TearDown() override {
-        host::CloseAllPalettes();
-        host::DropQuitWindows();
-        host::ForgetQuit();
-        ChartWindowTest::TearDown();
-    }
-};
+using AppQuitTest = hosttest::QuitChartWindowTest;
 
 TEST_F(AppQuitTest, EveryWindowHearsRequest48AndTheChartWindowsLetGo) {
     host::ChartWindow* a = Open(sources_[0]);

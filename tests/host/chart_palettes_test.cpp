@@ -17,16 +17,11 @@
 
 namespace {
 
-class ChartPalettesTest : public hosttest::ChartWindowTest {
+class ChartPalettesTest : public hosttest::ResourceChartWindowTest {
 protected:
-    void SetUp() override {
-        ChartWindowTest::SetUp();
-        toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
-        toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
-    }
     void TearDown() override {
         host::CloseAllPalettes();
-        ChartWindowTest::TearDown();
+        ResourceChartWindowTest::TearDown();
     }
     static bool ControlEnabled(controls::Dialog* d, int16_t id) {
         const toolkit::WindowState* s = toolkit::FindWindow(toolkit::GetDlgItem(d->Window(), id));

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "host/app_quit.h"
+#include "host/chart_palettes.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/window_exports.h"
 #include "host_fixture.h"
 #include "model/host_data_file.h"
+#include "platform/toolkit/bitmap_resources.h"
+#include "platform/toolkit/dialog_template.h"
 #include "scene/chart.h"
 #include "scene/chart_window_hooks.h"
 #include "support/sample_sources.h"
@@ -43,6 +47,32 @@ protected:
         w.OnAppEvent(m);
     }
     std::vector<std::string> sources_;
+};
+
+// Chart windows with the dialogs and bitmaps of the resources.
+class ResourceChartWindowTest : public ChartWindowTest {
+protected:
+    void SetUp() override {
+        ChartWindowTest::SetUp();
+        toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
+        toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    }
+};
+
+// Such windows that may quit the application: the palettes are closed, the quit's windows
+// dropped and the quit forgotten after each test.
+class QuitChartWindowTest : public ResourceChartWindowTest {
+protected:
+    void SetUp() override {
+        ResourceChartWindowTest::SetUp();
+        host::ForgetQuit();
+    }
+    void TearDown() override {
+        host::CloseAllPalettes();
+        host::DropQuitWindows();
+        host::ForgetQuit();
+        ResourceChartWindowTest::TearDown();
+    }
 };
 
 }  // namespace hosttest

@@ -21,22 +21,17 @@
 
 namespace {
 
-using hosttest::ChartWindowTest;
+using hosttest::ResourceChartWindowTest;
 
 constexpr size_t kBarDataSet = 0, kBar3dDataSet = 18;
 
-class ToolStripsTest : public ChartWindowTest {
+class ToolStripsTest : public ResourceChartWindowTest {
 protected:
-    void SetUp() override {
-        ChartWindowTest::SetUp();
-        toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
-        toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
-    }
     void TearDown() override {
         win::ClearWindowProcs();
         win::ResetCursors();
         host::ResetChartSubclassForTesting();
-        ChartWindowTest::TearDown();
+        ResourceChartWindowTest::TearDown();
     }
     // A chart window with the tag on the data set, its events delivered.
     host::ChartWindow* OpenTagged(size_t dataSet, const char* tag) {

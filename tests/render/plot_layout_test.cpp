@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "context_fixture.h"
-#include "render/component_steps.h"
+#include "layout_fixture.h"
 #include "render/layout_margins.h"
 
 namespace render {
@@ -58,50 +60,113 @@ TEST(PlotLayout, FixedMarginsGiveThePlotArea) {
     EXPECT_EQ(f.header.layoutState, 2);  // unchanged plot area
 }
 
-// Text measurement that leaves the plot a given height below a given upper edge.
-float fakeTop, fakeHeight, fakeWidth;
-
-TEST(PlotLayout, TooLowAndTooNarrowPlotsFallBack) {
-    ComponentSteps steps;
-    steps.layoutComputePlotLower = [](ChartContextRec& c) { c.layout->plotY0 = fakeTop - fakeHeight; };
-    steps.layoutComputePlotLowerAndSides = steps.layoutComputePlotLower;
-    steps.layoutComputePlotUpper = [](ChartContextRec& c) { c.layout->plotY1 = fakeTop; };
-    steps.layoutComputePlotLeft = [](ChartContextRec& c) { c.layout->plotX1 = c.layout->plotX0 + fakeWidth; };
-    SetComponentSteps(steps);
-
-    struct Case { float top, height, width; int32_t side; int32_t status; float y0, y1, x0, x1; };
-    const Case cases[] = {
-        {3000, 1000, 0, 0, 12, 2200, 7800, 0, 0},        // upper edge low: the fallback band
-        {8000, 1000, 0, 0, 12, 6750, 8000, 0, 0},        // room below: 1250 under the upper edge
-        {8000, 5000, 0, 0, 0, 3000, 8000, 0, 0},
-        {8000, 5000, 1000, 1, 13, 3000, 8000, 2200, 14466.667f},
-        {3000, 1000, 1000, 1, 13, 2200, 7800, 2200, 14466.667f},  // both: status ends 13
-    };
-    for (const Case& c : cases) {
-        fakeTop = c.top, fakeHeight = c.height, fakeWidth = c.width;
-        ContextFixture f;
-        f.header.layoutFlag = 1;
-        LayoutChart(0, 0, 0, 0, 0, 0, f.context, c.side);
-        EXPECT_EQ(f.layout.layoutStatus, c.status) << c.top << " " << c.height;
-        EXPECT_FLOAT_EQ(f.layout.plotY0, c.y0);
-        EXPECT_FLOAT_EQ(f.layout.plotY1, c.y1);
-        if (c.side) {
-            EXPECT_FLOAT_EQ(f.layout.plotX0, c.x0);
-            EXPECT_FLOAT_EQ(f.layout.plotX1, c.x1);
-        }
-        if (c.status == 12 && c.y1 == 7800) {
-            EXPECT_FLOAT_EQ(f.layout.title2Y, 8900);
-            EXPECT_FLOAT_EQ(f.layout.title1Y, 9300);
-            EXPECT_FLOAT_EQ(f.layout.title3Y, 8300);
-        }
-        if (c.status == 12) {
-            EXPECT_FLOAT_EQ(f.layout.foot4Y, 370);
-            EXPECT_FLOAT_EQ(f.layout.bottomLabelsHeight, c.y0 - 150 - 1450);
-            EXPECT_FLOAT_EQ(f.layout.labelColumnY, c.y0 - 300);
-        }
+// Texts too tall or too wide for the plot between them: the plot keeps its minimum size, in the
+// fallback band when its far edge leaves no room for that.
+class PlotFallback : public testing::LayoutTest {
+public:  // the cases name the texts they add
+    void HugeTitles() {
+        SetLine(0, "Huge", 160);
+        SetLine(1, "Huge", 160);
     }
-    SetComponentSteps(DefaultComponentSteps());
+    void HugeFootnotes() {
+        SetLine(3, "Huge", 200);
+        SetLine(4, "Huge", 200);
+    }
+    void WideLeftLabels() {
+        ScaleAxisRec& s = f.scaleAxis;
+        s.qlabels = 1;
+        s.labcount = 1;
+        s.labtext = Keep(testing::LabelFields({"12345678901234567890"}));
+        s.labstyle = testing::StyleOfSize(120);
+    }
+    void WideLegend() {
+        entry_ = {Keep("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), nullptr};
+        table_[0] = &entry_;
+        f.legend.shown = 1;
+        f.legend.entryCount = 1;
+        f.legend.entries = table_;
+        f.legend.entryStyle = testing::StyleOfSize(100);
+    }
+    LegendEntryRec entry_{};
+    LegendEntryRec* table_[1]{};
+};
+
+// How a side of the plot came out: as the texts left it, at the minimum size from its far edge,
+// or in the fallback band.
+enum class Kept { AsMeasured, MinimumSize, FallbackBand };
+
+struct FallbackCase {
+    const char* name;
+    std::vector<void (PlotFallback::*)()> texts;
+    int32_t side;
+    int32_t status;
+    Kept height, width;
+};
+
+class TooLowAndTooNarrowPlots : public PlotFallback, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(TooLowAndTooNarrowPlots, FallBack) {
+    const FallbackCase& c = GetParam();
+    for (auto dress : c.texts) (this->*dress)();
+    LayoutChart(0, 0, 0, 0, 0, 0, f.context, c.side);
+    const PlotLayoutRec& l = f.layout;
+    EXPECT_EQ(l.layoutStatus, c.status);
+    switch (c.height) {
+    case Kept::AsMeasured: EXPECT_GE(l.plotY1 - l.plotY0, kMinPlotSize); break;
+    case Kept::MinimumSize:
+        EXPECT_GT(l.plotY1, kFallbackBand + kMinPlotSize);  // the upper edge stays
+        EXPECT_FLOAT_EQ(l.plotY0, l.plotY1 - kMinPlotSize);
+        break;
+    case Kept::FallbackBand:
+        EXPECT_FLOAT_EQ(l.plotY0, 2200);
+        EXPECT_FLOAT_EQ(l.plotY1, 7800);
+        EXPECT_FLOAT_EQ(l.title2Y, 8900);
+        EXPECT_FLOAT_EQ(l.title1Y, 9300);
+        EXPECT_FLOAT_EQ(l.title3Y, 8300);
+        break;
+    }
+    if (c.height != Kept::AsMeasured) {  // the texts below the plot follow its lower edge
+        EXPECT_FLOAT_EQ(l.foot4Y, 370);
+        EXPECT_FLOAT_EQ(l.foot5Y, 180);
+        EXPECT_FLOAT_EQ(l.bottomTitleY, 1350);
+        EXPECT_FLOAT_EQ(l.bottomLabelsHeight, l.plotY0 - 150 - 1450);
+        EXPECT_FLOAT_EQ(l.labelColumnY, l.plotY0 - 300);
+    }
+    if (!c.side) return;
+    switch (c.width) {
+    case Kept::AsMeasured: EXPECT_GE(l.plotX1 - l.plotX0, kMinPlotSize); break;
+    case Kept::MinimumSize:
+        EXPECT_FLOAT_EQ(l.plotX1, l.winX1 - 500);  // the right edge stays
+        EXPECT_FLOAT_EQ(l.plotX0, l.plotX1 - kMinPlotSize);
+        break;
+    case Kept::FallbackBand:
+        EXPECT_FLOAT_EQ(l.plotX0, 2200);
+        EXPECT_FLOAT_EQ(l.plotX1, 14466.667f);
+        break;
+    }
+    if (c.width != Kept::AsMeasured) {  // the left axis texts follow the left edge
+        EXPECT_FLOAT_EQ(l.leftTitleX, l.plotX0 - 1600);
+        EXPECT_FLOAT_EQ(l.leftLabelsX, l.plotX0 - 150);
+        EXPECT_FLOAT_EQ(l.leftLabelsWidth, 1450);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TooLowAndTooNarrowPlots,
+    ::testing::Values(
+        FallbackCase{"TitlesPushTheUpperEdgeLow", {&PlotFallback::HugeTitles}, 0, 12, Kept::FallbackBand,
+                     Kept::AsMeasured},
+        FallbackCase{"FootnotesLeaveRoomUnderTheUpperEdge", {&PlotFallback::HugeFootnotes}, 0, 12,
+                     Kept::MinimumSize, Kept::AsMeasured},
+        FallbackCase{"TextsThatFit", {}, 1, 0, Kept::AsMeasured, Kept::AsMeasured},
+        FallbackCase{"LeftLabelsLeaveRoomLeftOfTheRightEdge", {&PlotFallback::WideLeftLabels}, 1, 13,
+                     Kept::AsMeasured, Kept::MinimumSize},
+        FallbackCase{"LegendPushesTheRightEdgeFarLeft", {&PlotFallback::WideLegend}, 1, 13, Kept::AsMeasured,
+                     Kept::FallbackBand},
+        // Too low and too narrow: the status ends 13.
+        FallbackCase{"BothWays", {&PlotFallback::HugeTitles, &PlotFallback::WideLegend}, 1, 13,
+                     Kept::FallbackBand, Kept::FallbackBand}),
+    [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 TEST(PlotLayout, PanelIsACentredSquare) {
     PlotLayoutRec l{};

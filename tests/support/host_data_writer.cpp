@@ -1,4 +1,4 @@
-// Writer of host data files for tests and sample data.
+// Writer of host data files for tests.
 #include "support/host_data_writer.h"
 
 #include <algorithm>

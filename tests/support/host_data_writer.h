@@ -1,4 +1,4 @@
-// Writer of host data files for tests and sample data: header, tagged records, trailer.
+// Writer of host data files for tests: header, tagged records, trailer.
 //
 // Written from the file format alone (it shares no code with the engine's reader), so
 // that a test compares the reader against an independent description of the bytes.

@@ -1,4 +1,5 @@
-// The sample host data file of the stand-in host: a few data sets of table and point layout.
+// The sample host data file that the stand-in host's demo writes, in the tests' records: the
+// demo's own data sets, placed in a file by the tests' writer.
 #pragma once
 
 #include <string>
@@ -10,9 +11,7 @@ namespace support {
 
 // The titles of the sample's data sets, in file order.
 const std::vector<std::string>& SampleDataSetTitles();
-// The data sets: bars and lines over a table, a scatterplot and a histogram over points, areas,
-// grouped tables of paired lines, range bars and I-beams, a pie (data set 15), a scatterplot
-// matrix with subgroups (16) and a histogram with its normal curve (17).
+// The data sets, as the demo defines them (see app/sample_host_data.h).
 std::vector<DataSet> SampleDataSets();
 // The whole file: the data sets one after another, closed by the trailer.
 Bytes SampleHostDataFile();

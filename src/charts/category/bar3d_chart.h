@@ -103,6 +103,7 @@ private:
 
 class Bar3dChart : public Bar3dChartBase {
 public:
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     Bar3dChart(render::ChartContextRec* context, int16_t subtype, int32_t window, const char* name);
     ~Bar3dChart() override;
 

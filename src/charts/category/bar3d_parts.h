@@ -19,6 +19,7 @@ class Bar3dChart;
 // A category axis on the series axis record; its labels are those of the selected series.
 class Bar3dLabelList : public scene::CategoryAxis {
 public:
+    const char* ClassName() const override { return "Bar3dLabelList"; }
     Bar3dLabelList(scene::ChartElement* parent, render::CategoryAxisRec* record);
 
 protected:
@@ -28,6 +29,8 @@ protected:
 
 class Bar3dFrame : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "Bar3dFrame"; }
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     explicit Bar3dFrame(Bar3dChart& chart);
     ~Bar3dFrame() override;
 

@@ -14,6 +14,7 @@ class BoxplotPlot;
 
 class BoxplotChart : public RangeChartBase {
 public:
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     BoxplotChart(render::ChartContextRec* context, int32_t window, const char* name);
 
     int16_t EditPlotOptions() override;

@@ -15,6 +15,8 @@ namespace charts::category {
 
 class BoxplotBox : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "BoxplotBox"; }
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     BoxplotBox(scene::ChartElement* plot, render::PopulationRec* population);
     ~BoxplotBox() override;
 
@@ -37,6 +39,8 @@ private:
 
 class BoxplotPlot : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "BoxplotPlot"; }
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     explicit BoxplotPlot(scene::ChartElement* chart);
     ~BoxplotPlot() override;
 

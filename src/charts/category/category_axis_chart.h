@@ -21,6 +21,7 @@ namespace charts::category {
 
 class CategoryAxisChart : public scene::Chart {
 public:
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     // On the context (which the chart takes over), for the window; the header takes the chart
     // type and is marked for a rebuild.
     CategoryAxisChart(render::ChartContextRec* context, render::ChartType chartType, int32_t window, const char* name);

@@ -44,6 +44,7 @@ bool IsCategoryChartType(render::ChartType type);
 
 class CategoryChart : public CategoryAxisChart {
 public:
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     // On the context (which the chart takes over), for the window; the header takes the type.
     CategoryChart(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name);
     ~CategoryChart() override;

@@ -22,6 +22,8 @@ class CategoryChart;
 
 class CategoryPlot : public LabeledPlotBase {
 public:
+    const char* ClassName() const override { return "CategoryPlot"; }
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     // The plot of the chart, which also checks a stacking choice (CategoryChart::CheckSelection).
     explicit CategoryPlot(CategoryChart* chart);
     ~CategoryPlot() override;

@@ -106,6 +106,7 @@ private:
 // The paired-line chart's plot: one band series per population.
 class Type3Plot : public CategoryPlotBase {
 public:
+    const char* ClassName() const override { return "Type3Plot"; }
     explicit Type3Plot(scene::ChartElement* parent);
     int16_t Edit() override { return EditVariables(); }
 };
@@ -113,6 +114,7 @@ public:
 // The range-bar chart's plot: one bar series per population.
 class Type9Plot : public LabeledPlotBase {
 public:
+    const char* ClassName() const override { return "Type9Plot"; }
     explicit Type9Plot(scene::ChartElement* parent);
     int16_t Edit() override { return EditVariables(); }
     int16_t IsClustered() override { return GetClusterSize() >= 2 ? 1 : 0; }
@@ -123,6 +125,7 @@ public:
 // The I-beam charts' plot: the I-beams, and the markers of a third value.
 class Type2425Plot : public SeriesPlotBase {
 public:
+    const char* ClassName() const override { return "Type2425Plot"; }
     explicit Type2425Plot(scene::ChartElement* parent);
     int16_t Edit() override;
     int16_t IsClustered() override;

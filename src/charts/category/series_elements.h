@@ -97,6 +97,7 @@ private:
 // Markers and a line (the third value of an I-beam, the base of the line and band series).
 class MarkedSeriesElement : public PairedSeriesElement {
 public:
+    const char* ClassName() const override { return "MarkedSeriesElement"; }
     MarkedSeriesElement(scene::ChartElement* parent, render::PopulationRec* population, int32_t* markersShownCell);
     ~MarkedSeriesElement() override;
 
@@ -116,6 +117,7 @@ private:
 // A line population (display types 1 and 5) with its projected part.
 class LineSeriesElement : public MarkedSeriesElement {
 public:
+    const char* ClassName() const override { return "LineSeriesElement"; }
     LineSeriesElement(scene::ChartElement* parent, render::PopulationRec* population);
     ~LineSeriesElement() override;
 
@@ -142,6 +144,7 @@ private:
 // The paired lines with a band between them (chart type 3).
 class FilledMarkedSeriesElement : public MarkedSeriesElement {
 public:
+    const char* ClassName() const override { return "FilledMarkedSeriesElement"; }
     FilledMarkedSeriesElement(scene::ChartElement* parent, render::PopulationRec* population);
     FilledMarkedSeriesElement(scene::ChartElement* parent, render::PopulationRec* population,
                               int32_t* markersShownCell);
@@ -163,6 +166,7 @@ private:
 // An area population (display type 3).
 class AreaSeriesElement : public PairedSeriesElement {
 public:
+    const char* ClassName() const override { return "AreaSeriesElement"; }
     AreaSeriesElement(scene::ChartElement* parent, render::PopulationRec* population);
     ~AreaSeriesElement() override;
 
@@ -181,6 +185,8 @@ private:
 // A bar population (display types 6 and 7; the range bars of chart type 9).
 class BarSeriesElement : public StyledPlotElement {
 public:
+    const char* ClassName() const override { return "BarSeriesElement"; }
+    scene::PartName NamePart(const scene::ChartElement& part) const override;
     BarSeriesElement(scene::ChartElement* parent, render::PopulationRec* population);
     ~BarSeriesElement() override;
 
@@ -204,6 +210,7 @@ private:
 // The I-beams of chart types 24 and 25.
 class LineSeriesElement2425 : public StyledPlotElement {
 public:
+    const char* ClassName() const override { return "LineSeriesElement2425"; }
     LineSeriesElement2425(scene::ChartElement* parent, render::PopulationRec* population);
     ~LineSeriesElement2425() override;
 

@@ -48,6 +48,7 @@ private:
 
 class PieSector : public PieSectorBase {
 public:
+    const char* ClassName() const override { return "PieSector"; }
     using PieSectorBase::PieSectorBase;
     // 1 when the chart's selected element is this sector.
     int16_t IsSelectedSector() override;
@@ -60,6 +61,7 @@ public:
 
 class PiePlot : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "PiePlot"; }
     // Reads the options from the block of the chart's context and makes the five label elements
     // and one sector per slice index that the block's arrays hold.
     explicit PiePlot(PieChart* chart);

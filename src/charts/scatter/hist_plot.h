@@ -32,6 +32,7 @@ public:
 
 class HistBarsElement : public HistElement {
 public:
+    const char* ClassName() const override { return "HistBarsElement"; }
     explicit HistBarsElement(scene::ChartElement* parent);
     ~HistBarsElement() override;
     // Bars, bar labels, label boxes.
@@ -48,6 +49,7 @@ private:
 
 class HistPlot : public HistElement {
 public:
+    const char* ClassName() const override { return "HistPlot"; }
     explicit HistPlot(scene::ChartElement* parent);
     ~HistPlot() override;
     // Curve, statistics text, bars group.
@@ -104,6 +106,7 @@ private:
 
 class HistIntervalAxis : public HistElement, public model::AttrIntervalAxis {
 public:
+    const char* ClassName() const override { return "HistIntervalAxis"; }
     explicit HistIntervalAxis(scene::ChartElement* parent);
     ~HistIntervalAxis() override;
     // Labels, grid, ticks, reference lines, axis line, title.

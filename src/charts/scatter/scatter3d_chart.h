@@ -33,6 +33,7 @@ class Scatter3dChart;
 // One point group: its markers (the point markers and their second segment) and its spikes.
 class Scatter3dGroup : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "Scatter3dGroup"; }
     Scatter3dGroup(scene::ChartElement* parent, render::ScatterTypeBlockRec* block, int32_t index);
     ~Scatter3dGroup() override;
     // The chart's variables dialog when the markers are selected.
@@ -62,6 +63,7 @@ private:
 // of the plot options.
 class Scatter3dPlot : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "Scatter3dPlot"; }
     Scatter3dPlot(scene::ChartElement* parent, render::ScatterTypeBlockRec* block, bool controlVariable,
                   bool nameVariable);
     ~Scatter3dPlot() override;

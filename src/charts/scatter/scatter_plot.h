@@ -27,6 +27,7 @@ namespace charts::scatter {
 // The groups of one or more type blocks that one element stands for, with their markers and lines.
 class ScatterSubgroupElement : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "ScatterSubgroupElement"; }
     explicit ScatterSubgroupElement(scene::ChartElement* parent);
     ~ScatterSubgroupElement() override;
 
@@ -68,6 +69,7 @@ enum : int16_t { kFitLinear = 0, kFitQuadratic = 1, kFitCubic = 2, kFitSpline = 
 
 class ScatterPlot : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "ScatterPlot"; }
     ScatterPlot(scene::Chart* chart, int16_t hasSubgroups);
     ~ScatterPlot() override;
 

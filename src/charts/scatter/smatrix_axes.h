@@ -25,6 +25,7 @@ namespace charts::scatter {
 
 class SmatrixAxisGroup : public scene::CompositeElement, public model::AttrSmatrixAxes {
 public:
+    const char* ClassName() const override { return "SmatrixAxisGroup"; }
     explicit SmatrixAxisGroup(scene::ChartElement* parent);
     ~SmatrixAxisGroup() override;
 
@@ -72,6 +73,7 @@ private:
 
 class SmatrixAxes : public scene::CompositeElement {
 public:
+    const char* ClassName() const override { return "SmatrixAxes"; }
     explicit SmatrixAxes(scene::ChartElement* parent);
     ~SmatrixAxes() override;
 

@@ -1,16 +1,11 @@
-// Host data files in the stand-in host: listing a file's data sets and explaining reader errors.
+// Host data files on the direct engine path: what the reader refused in words, and the session
+// that releases what the reader and the loader hold.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "model/host_data_set_list.h"
-
-namespace app {
-
-// Lists the data sets of a host data file, printing "N: title" for each (N from 1); answers
-// true with the list in *head (the caller frees it), or false after printing why to stderr.
-bool ListDataSets(const std::string& command, const std::string& file, model::DataSetEntryRec** head);
+namespace host {
 
 // Says that the file has no data set n: "data set 0: data sets count from 1; 'F' has 19", or
 // "'F' has no data set 40 (it has 19)".
@@ -38,4 +33,4 @@ public:
     HostDataSession& operator=(const HostDataSession&) = delete;
 };
 
-}  // namespace app
+}  // namespace host

@@ -1,6 +1,8 @@
 // Charts drawn through the chart windows: a hidden picture window opened on a data set or chart
 // file by _BUILD_CHART_WINDOW, whose picture goes to a PNG, SVG or PDF file, or whose chart is
 // saved as a chart file.
+// The host's direct engine path: the stand-in host's commands, the tests and the benchmarks
+// draw through it.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +12,8 @@
 #include "render/chart_type.h"
 
 namespace host {
-class ChartView;
-}
 
-namespace app {
+class ChartView;
 
 // Starts the engine and the manager's frame the first time; later only the frame when it went.
 // False when the engine is not ready, said on the standard error under the command's name with
@@ -30,7 +30,7 @@ struct RenderRequest {
     int32_t height = 600;
     // Runs after the chart was drawn and before the picture is written, on the window's view (its
     // chart, its window id). A false answer fails the rendering.
-    std::function<bool(host::ChartView& view)> afterDraw;
+    std::function<bool(ChartView& view)> afterDraw;
     bool writePicture = true;  // false: draw, run afterDraw, write nothing
     std::string saveTo;       // when set: the drawn chart is saved as this chart file, no picture
     bool turn = false;        // --turn: the 3-D view turned by these degrees about x, then y, then z
@@ -63,6 +63,6 @@ bool ChartSourceOf(const RenderRequest& request, const std::string& command, std
 bool TypeDrawable(render::ChartType type, bool fromFile, const RenderRequest& request, const std::string& command, bool quiet);
 // After a window's load: false with the reason printed when no chart came (the window closed) or
 // the chart could not be drawn; prints a notice of the drawing.
-bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std::string& command);
+bool CheckDrawnChart(ChartView* view, const std::string& source, const std::string& command);
 
-}  // namespace app
+}  // namespace host

@@ -1,5 +1,5 @@
-// Host data files in the stand-in host: listing a file's data sets and explaining reader errors.
-#include "data_sets.h"
+// Host data files on the direct engine path: reader errors in words, the session's release.
+#include "host/host_data_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
 
-namespace app {
+namespace host {
 
 namespace {
 
@@ -114,20 +114,11 @@ void PrintNoDataSet(const std::string& command, const std::string& file, int32_t
                  count);
 }
 
-bool ListDataSets(const std::string& command, const std::string& file, model::DataSetEntryRec** head) {
-    int16_t status = model::DataSetList::Load(file.c_str(), head);
-    int n = 0;
-    for (const model::DataSetEntryRec* e = *head; e; e = e->next) std::printf("%d: %s\n", ++n, e->title);
-    if (status == model::kHdfGood) return true;
-    std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, false).c_str());
-    return false;
-}
-
 void HostDataSession::End() {
-    host::HostCloseWindows();
-    host::ChartSourceKeepLoaded(nullptr);
+    HostCloseWindows();
+    ChartSourceKeepLoaded(nullptr);
     model::DmReleaseCurrent();
     model::HdfCleanUp();
 }
 
-}  // namespace app
+}  // namespace host

@@ -1,24 +1,24 @@
 // The sources a chart is drawn from: host data sets and chart files.
-#include "chart_source.h"
+#include "host/chart_source.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
-#include "host/chart_kinds.h"
-#include "data_sets.h"
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
 #include "files/data_block.h"
 #include "files/record_codec.h"
+#include "host/chart_kinds.h"
+#include "host/host_data_files.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"
 #include "model/host_data_set_list.h"
 
-namespace app {
+namespace host {
 
 namespace {
 
@@ -92,7 +92,7 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     if (listed == model::kHdfGood) {
         const bool loaded = LoadHostDataSet(file, n, command, head, source->name);
         model::DataSetList::Free(head);
-        if (loaded) source->chartType = host::ChartTypeOfKind(model::DtGetChartType());
+        if (loaded) source->chartType = ChartTypeOfKind(model::DtGetChartType());
         return loaded;
     }
     model::DataSetList::Free(head);
@@ -108,4 +108,4 @@ void CloseChartSource(ChartSource& source) {
     model::DtFree();
 }
 
-}  // namespace app
+}  // namespace host

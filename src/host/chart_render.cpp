@@ -1,23 +1,21 @@
 // Charts drawn through hidden picture windows.
-#include "chart_render.h"
+#include "host/chart_render.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "chart_source.h"
 #include "charts/pie/pie_chart.h"
-#include "data_sets.h"
 #include "host/chart_factory.h"
+#include "host/chart_source.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
+#include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
 #include "host/rotation_angles.h"
 #include "host/window_exports.h"
-#include "platform/graphics/matrix4.h"
 #include "platform/hostsvc/ini_cache.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
@@ -26,7 +24,7 @@
 #include "scene/chart.h"
 #include "scene/chart_classes.h"
 
-namespace app {
+namespace host {
 
 namespace {
 
@@ -42,32 +40,27 @@ bool Is3d(render::ChartType type) {
 }
 
 // Saves through the window: Save As with the chooser answered by the name.
-bool SaveThroughWindow(host::ChartWindow& window, const std::string& name) {
+bool SaveThroughWindow(ChartWindow& window, const std::string& name) {
     toolkit::SetScriptedChoice(&name);
     const int16_t saved = window.SaveAs();
     toolkit::SetScriptedChoice(nullptr);
     return saved != 0;
 }
 
-// The rotation of the angles as the chart window composes it: R(0, y, 0) x R(x, 0, 0) x R(0, 0, z).
-void RotationOfAngles(const double* a, float* out) {
-    const gfx::Matrix4 m = gfx::ComputeMatrixProduct(
-        gfx::ComputeMatrixProduct(gfx::ComputeRotationMatrix(0, a[1], 0), gfx::ComputeRotationMatrix(a[0], 0, 0)),
-        gfx::ComputeRotationMatrix(0, 0, a[2]));
-    for (int i = 0; i < 16; ++i) out[i] = static_cast<float>(m[size_t(i)]);
-}
-
-// The 3-D scatterplot turned as the rotation palette turns it: each turn about x, then y, then z
+// A 3-D chart turned as the rotation palette turns it in the chart window: the rotation begins
+// at the chart's view (a chart file's own, else the default); each turn about x, then y, then z
 // is one step of the window's rotation (the angles wrapped into 0..359, the matrix times the
-// step's rotation).
-void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t* angles, const float* matrix) {
-    host::RotationAngles v;
+// step's rotation); the rotation ends unless the picture is to show it rotating.
+void Turn3d(ChartView& view, const RenderRequest& r) {
+    int16_t angles[3];
+    RotationAngles v;
+    view.GetView3d(angles, v.matrix);
     v.x = angles[0], v.y = angles[1], v.z = angles[2];
-    std::copy(matrix, matrix + 16, v.matrix);
+    view.BeginRotation();
     for (int k = 0; k < 3 && r.turn; ++k) {
         if (r.turnBy[k] == 0) continue;
         const int16_t s = static_cast<int16_t>(r.turnBy[k]);
-        host::StepRotation(v, k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0);
+        StepRotation(v, k == 0 ? s : 0, k == 1 ? s : 0, k == 2 ? s : 0);
         const int16_t at[3] = {v.x, v.y, v.z};
         view.Rotate(at, v.matrix);
     }
@@ -75,35 +68,9 @@ void TurnScatter3d(host::ChartView& view, const RenderRequest& r, const int16_t*
     if (!r.rotating) view.EndRotation(at, v.matrix);
 }
 
-// A 3-D chart turned through its view: the rotation begins, each turn about x, then y, then z
-// is one step from the chart's view (a chart file's own, else the default), and the rotation
-// ends unless the picture is to show it rotating. The 3-D scatterplot turns as the palette turns
-// it; the 3-D bars' matrix is composed again from the turned angles (a + s, not wrapped).
-void Turn3d(host::ChartView& view, const RenderRequest& r, render::ChartType type) {
-    int16_t angles[3];
-    float matrix[16];
-    view.GetView3d(angles, matrix);
-    view.BeginRotation();
-    if (type == render::ChartType::Scatter3d) {
-        TurnScatter3d(view, r, angles, matrix);
-        return;
-    }
-    double at[3] = {double(angles[0]), double(angles[1]), double(angles[2])};
-    for (int k = 0; k < 3 && r.turn; ++k) {
-        if (r.turnBy[k] == 0) continue;
-        at[k] += r.turnBy[k];
-        RotationOfAngles(at, matrix);
-        for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
-        view.Rotate(angles, matrix);
-    }
-    RotationOfAngles(at, matrix);
-    for (int i = 0; i < 3; ++i) angles[i] = static_cast<int16_t>(at[i]);
-    if (!r.rotating) view.EndRotation(angles, matrix);
-}
-
 // The host's template request (44) to the window: the mode (0 the styles, 1 the texts too) and
 // the template's name. False after printing why when the template is not a readable chart file.
-bool ApplyTemplateFile(host::ChartWindow& window, const RenderRequest& r, const std::string& command) {
+bool ApplyTemplateFile(ChartWindow& window, const RenderRequest& r, const std::string& command) {
     ChartSource source;
     if (!OpenChartSource(r.templateFile, 1, command, &source)) return false;
     const bool chartFile = source.fromFile();
@@ -118,9 +85,9 @@ bool ApplyTemplateFile(host::ChartWindow& window, const RenderRequest& r, const 
     const int16_t mode = r.templateTexts ? 1 : 0;
     std::memcpy(request.data(), &mode, sizeof mode);
     std::memcpy(request.data() + 2, name.c_str(), name.size());
-    toolkit::EventMessage message(host::kRequestTemplate, request.data(), static_cast<uint16_t>(request.size()));
+    toolkit::EventMessage message(kRequestTemplate, request.data(), static_cast<uint16_t>(request.size()));
     window.SendAppEvent(message);
-    host::HostDrainEvents();
+    HostDrainEvents();
     return true;
 }
 
@@ -128,11 +95,11 @@ bool ApplyTemplateFile(host::ChartWindow& window, const RenderRequest& r, const 
 
 bool StartEngine(const std::string& command) {
     // The engine starts once a process; a later session only needs the manager's frame again.
-    if (host::Engine().ready) {
+    if (Engine().ready) {
         toolkit::ManagerStart();
         return true;
     }
-    if (host::HostSessionStart()) return true;
+    if (HostSessionStart()) return true;
     // Mostly a settings file that cannot be used: named with its cause.
     const std::string& refusal = hostsvc::IniRefusal();
     std::fprintf(stderr, "chartengine %s: the engine could not be started%s%s\n", command.c_str(),
@@ -154,7 +121,7 @@ bool ChartSourceOf(const RenderRequest& r, const std::string& command, std::stri
     *fromFile = source.fromFile();
     // A data set stays loaded for the chart window, which takes it without a second load.
     if (!*fromFile) {
-        host::ChartSourceKeepLoaded(name->c_str());
+        ChartSourceKeepLoaded(name->c_str());
         return true;
     }
     CloseChartSource(source);
@@ -178,7 +145,7 @@ bool TypeDrawable(render::ChartType type, bool fromFile, const RenderRequest& r,
     return false;
 }
 
-bool CheckDrawnChart(host::ChartView* view, const std::string& source, const std::string& command) {
+bool CheckDrawnChart(ChartView* view, const std::string& source, const std::string& command) {
     scene::Chart* chart = view ? view->GetChart() : nullptr;
     render::ChartContextRec* c = chart ? chart->GetContext() : nullptr;
     if (!c) {
@@ -208,7 +175,7 @@ int RenderDataSet(const RenderRequest& r, const std::string& command) {
 
 RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command, bool quiet) {
     const bool saving = !r.saveTo.empty();
-    if (!saving && host::PictureKindOf(r.output) == host::PictureKind::Unknown) {
+    if (!saving && PictureKindOf(r.output) == PictureKind::Unknown) {
         std::fprintf(stderr, "chartengine %s: '%s' is not a .png, .svg or .pdf file\n", command.c_str(),
                      r.output.c_str());
         return RenderOutcome::Failed;
@@ -220,30 +187,30 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     if (!ChartSourceOf(r, command, &name, &type, &fromFile)) return RenderOutcome::Failed;
     if (!StartEngine(command)) return RenderOutcome::Failed;
     if (!TypeDrawable(type, fromFile, r, command, quiet)) return RenderOutcome::NotDrawable;
-    host::PictureWindowRequest picture;
+    PictureWindowRequest picture;
     picture.width = r.width;
     picture.height = r.height;
     picture.file = saving ? std::string() : r.output;
-    host::SetNextPictureWindow(&picture);
+    SetNextPictureWindow(&picture);
     // A data set opens untitled (its spooled file is the engine's); a chart file under its name.
     const toolkit::WindowId id = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
-    host::SetNextPictureWindow(nullptr);
-    host::HostDrainEvents();
-    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(id));
-    host::ChartView* view = window ? window->View() : nullptr;
-    bool ok = view && (saving || host::HasPictureOutput(view->GetXvtWindow()));
+    SetNextPictureWindow(nullptr);
+    HostDrainEvents();
+    auto* window = dynamic_cast<ChartWindow*>(toolkit::WindowBase::FromXvtWindow(id));
+    ChartView* view = window ? window->View() : nullptr;
+    bool ok = view && (saving || HasPictureOutput(view->GetXvtWindow()));
     if (view && !ok)
         std::fprintf(stderr, "chartengine %s: cannot draw into '%s' (%s)\n", command.c_str(), r.output.c_str(),
-                     host::PictureOutputError().c_str());
+                     PictureOutputError().c_str());
     if (view && ok) ok = CheckDrawnChart(view, r.file, command);
     if (!view) CheckDrawnChart(nullptr, r.file, command);
     if (ok && !r.templateFile.empty()) ok = ApplyTemplateFile(*window, r, command);
-    if (ok && Is3d(type) && (r.turn || r.rotating)) Turn3d(*view, r, type);
+    if (ok && Is3d(type) && (r.turn || r.rotating)) Turn3d(*view, r);
     if (ok && saving) ok = SaveThroughWindow(*window, r.saveTo);
     if (ok && r.afterDraw) ok = r.afterDraw(*view);
-    if (ok && !saving && r.writePicture && !host::WritePictureOutput(view->GetXvtWindow())) {
+    if (ok && !saving && r.writePicture && !WritePictureOutput(view->GetXvtWindow())) {
         // The graphics' error names the file and the system's reason.
-        const std::string error = host::PictureOutputError();
+        const std::string error = PictureOutputError();
         std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(),
                      error.empty() ? ("'" + r.output + "' could not be written").c_str() : error.c_str());
         ok = false;
@@ -260,4 +227,4 @@ bool DataSetDrawable(const RenderRequest& r, const std::string& command) {
     return ChartSourceOf(r, command, &name, &type, &fromFile);
 }
 
-}  // namespace app
+}  // namespace host

@@ -8,7 +8,7 @@
 
 #include "render/chart_type.h"
 
-namespace app {
+namespace host {
 
 struct ChartSource {
     render::ChartType chartType = render::ChartType::Line;
@@ -27,4 +27,4 @@ bool OpenChartSource(const std::string& file, int32_t dataSet, const std::string
 // data template): the engine opens the source again by its name.
 void CloseChartSource(ChartSource& source);
 
-}  // namespace app
+}  // namespace host

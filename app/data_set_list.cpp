@@ -1,0 +1,20 @@
+// The data sets of a host data file, listed.
+#include "data_set_list.h"
+
+#include <cstdio>
+
+#include "host/host_data_files.h"
+#include "model/host_data_file.h"
+
+namespace app {
+
+bool ListDataSets(const std::string& command, const std::string& file, model::DataSetEntryRec** head) {
+    int16_t status = model::DataSetList::Load(file.c_str(), head);
+    int n = 0;
+    for (const model::DataSetEntryRec* e = *head; e; e = e->next) std::printf("%d: %s\n", ++n, e->title);
+    if (status == model::kHdfGood) return true;
+    std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), host::SourceProblem(file, false).c_str());
+    return false;
+}
+
+}  // namespace app
