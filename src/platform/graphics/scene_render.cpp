@@ -28,7 +28,6 @@ MarkerShape OutlineOf(const MarkerShape& shape) {
 
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
 
-
 bool ProjectAll(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out) {
     out->clear();
     out->reserve(count);
@@ -104,6 +103,7 @@ private:
     // The pattern a line-pattern attribute names (solid when unset), the shape a marker-symbol
     // attribute names and its outline. The texts of a tree stay put while it is drawn, and the
     // shapes for good, so the answers for the last few serve the items that share them.
+    static bool SamePlace(const std::string* a, const std::string* b) { return a == b; }
     LinePattern PatternOf(const std::string* text) {
         return patterns_.Get(text, SamePlace, [](const std::string* t) {
             LinePattern p = LinePattern::Solid;
@@ -227,8 +227,6 @@ private:
     Canvas& canvas_;
     std::vector<DevicePoint> points_;
     std::vector<DevicePoint> centres_;
-    static bool SamePlace(const std::string* a, const std::string* b) { return a == b; }
-
     RecentAnswers<const std::string*, LinePattern> patterns_;
     RecentAnswers<const std::string*, const MarkerShape*> shapes_;
     RecentAnswers<const MarkerShape*, MarkerShape, 4> outlines_;  // of the shapes MarkerShapeOf keeps

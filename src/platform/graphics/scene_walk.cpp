@@ -27,6 +27,24 @@ size_t EntriesAtMost(const Segment& segment, int includeDepth) {
     return n;
 }
 
+// Puts the entry at order[k].place at place k, in place: one cycle of the permutation after
+// another, each entry moved once.
+void Permute(const std::vector<DepthItem>& order, SceneEntry* entries) {
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        const SceneEntry first = entries[start];
+        size_t at = start;
+        while (order[at].place != start) {
+            entries[at] = entries[order[at].place];
+            placed[at] = true;
+            at = order[at].place;
+        }
+        entries[at] = first;
+        placed[at] = true;
+    }
+}
+
 }  // namespace
 
 double PointsDepth(const EffectiveState& s, const Point* points, size_t count) {
@@ -82,11 +100,10 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
             continue;
         }
         const size_t per = g->PointsPerItem();
-        auto& entries = target->entries;
         for (int32_t i = 0; i < g->count; ++i) {
             if (g->count > 1) entry.item = i;
             entry.depth = PointsDepth(state, g->ItemPoints(i), per);
-            entries.push_back(entry);
+            target->entries.push_back(entry);
         }
     }
     for (const SubItem& item : segment.subitems) {
@@ -98,28 +115,6 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         if (included != nullptr && includeDepth < kMaxIncludeDepth) Walk(*included, state, target, includeDepth + 1);
     }
 }
-
-namespace {
-
-// Puts the entry at order[k].place at place k, in place: one cycle of the permutation after another, each
-// entry moved once.
-void Permute(const std::vector<DepthItem>& order, SceneEntry* entries) {
-    std::vector<bool> placed(order.size());
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start]) continue;
-        const SceneEntry first = entries[start];
-        size_t at = start;
-        while (order[at].place != start) {
-            entries[at] = entries[order[at].place];
-            placed[at] = true;
-            at = order[at].place;
-        }
-        entries[at] = first;
-        placed[at] = true;
-    }
-}
-
-}  // namespace
 
 void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
     auto& entries = scope->entries;
@@ -133,6 +128,8 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         }
         size_t j = i;
         while (j < entries.size() && sorted(entries[j])) ++j;
+        // Furthest first, equal depths in tree order (an item without a depth counts as the
+        // furthest).
         order.clear();
         order.reserve(j - i);
         for (size_t k = i; k < j; ++k) order.push_back(DepthItemOf(entries[k].depth, k - i));
