@@ -145,9 +145,7 @@ private:
             case GeometryKind::Line:
             case GeometryKind::Polyline: {
                 if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, points, count, &points_)) return;
-                Rgb color = ColorOf(s, ColorTarget::Lines);
-                if (scene_.device().legibleLines) color = LegibleShade(color, ColorOf(s, ColorTarget::Windows));
-                StrokeStyle stroke{color, scene_.device().WeightOf(s.lineWeight), PatternOf(s.linePattern)};
+                const StrokeStyle stroke = LineStrokeOf(s);
                 if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, false);
                 return;
             }
@@ -207,20 +205,48 @@ private:
             }
             ++end;
         }
-        if (!Visible(s, DrawClass::Markers)) return end;
-        double size = s.markerSize * 0.03 * (s.window.bottom - s.window.top);
-        if (size <= 0) return end;
-        size *= scene_.device().markerScale;
-        const Rgb color = ColorOf(s, ColorTarget::Markers), background = ColorOf(s, ColorTarget::Windows);
-        StrokeStyle stroke{color, scene_.device().WeightOf(1), LinePattern::Solid};
-        const MarkerShape& shape = ShapeOf(s.markerSymbol);
-        canvas_.DrawMarkerStamps(centres_, size, shape, stroke);
-        // A faint marker keeps its colour inside an outline of a legible shade of its hue.
-        if (scene_.device().legibleLines && TooFaint(color, background)) {
-            stroke.color = LegibleShade(color, background);
-            canvas_.DrawMarkerStamps(centres_, size, OutlineFor(shape), stroke);
-        }
+        const MarkerLook look = MarkerLookOf(s);
+        if (!look.shown) return end;
+        canvas_.DrawMarkerStamps(centres_, look.size, *look.shape, look.stroke);
+        if (look.outlined) canvas_.DrawMarkerStamps(centres_, look.size, OutlineFor(*look.shape), look.outline);
         return end;
+    }
+
+    // How the lines and the markers of a state are drawn, worked out once for the items of the
+    // last few states (the states of a scene stay put while it is drawn).
+    struct MarkerLook {
+        bool shown = false;  // visible, and of a size above 0
+        double size = 0;
+        StrokeStyle stroke;
+        const MarkerShape* shape = nullptr;
+        bool outlined = false;  // faint: an outline of a legible shade goes round it
+        StrokeStyle outline;
+    };
+    static bool SameState(const EffectiveState* a, const EffectiveState* b) { return a == b; }
+
+    StrokeStyle LineStrokeOf(const EffectiveState& state) {
+        return lineStrokes_.Get(&state, SameState, [this](const EffectiveState* s) {
+            Rgb color = ColorOf(*s, ColorTarget::Lines);
+            if (scene_.device().legibleLines) color = LegibleShade(color, ColorOf(*s, ColorTarget::Windows));
+            return StrokeStyle{color, scene_.device().WeightOf(s->lineWeight), PatternOf(s->linePattern)};
+        });
+    }
+
+    MarkerLook MarkerLookOf(const EffectiveState& state) {
+        return markerLooks_.Get(&state, SameState, [this](const EffectiveState* s) {
+            MarkerLook look;
+            look.size = s->markerSize * 0.03 * (s->window.bottom - s->window.top);
+            look.shown = Visible(*s, DrawClass::Markers) && !(look.size <= 0);
+            if (!look.shown) return look;
+            look.size *= scene_.device().markerScale;
+            const Rgb color = ColorOf(*s, ColorTarget::Markers), background = ColorOf(*s, ColorTarget::Windows);
+            look.stroke = {color, scene_.device().WeightOf(1), LinePattern::Solid};
+            look.shape = &ShapeOf(s->markerSymbol);
+            // A faint marker keeps its colour inside an outline of a legible shade of its hue.
+            look.outlined = scene_.device().legibleLines && TooFaint(color, background);
+            if (look.outlined) look.outline = {LegibleShade(color, background), look.stroke.width, LinePattern::Solid};
+            return look;
+        });
     }
 
     const Scene& scene_;
@@ -230,6 +256,8 @@ private:
     RecentAnswers<const std::string*, LinePattern> patterns_;
     RecentAnswers<const std::string*, const MarkerShape*> shapes_;
     RecentAnswers<const MarkerShape*, MarkerShape, 4> outlines_;  // of the shapes MarkerShapeOf keeps
+    RecentAnswers<const EffectiveState*, StrokeStyle> lineStrokes_;
+    RecentAnswers<const EffectiveState*, MarkerLook> markerLooks_;
 };
 
 }  // namespace
