@@ -142,11 +142,12 @@ int32_t MemoryWrite(HdfBlockStore* store, const uint8_t* in, int32_t n, int16_t 
     return put;
 }
 
+// A stream's file is used by one thread at a time: its reads and writes skip stdio's lock.
 int32_t FileRead(FILE* file, uint8_t* out, int32_t n) {
     int32_t got = 0;
     while (got < n) {
         size_t want = static_cast<size_t>(std::min(n - got, kHdfFileChunk));
-        size_t c = std::fread(out + got, 1, want, file);
+        size_t c = fread_unlocked(out + got, 1, want, file);
         got += static_cast<int32_t>(c);
         if (c < want) break;
     }
@@ -157,7 +158,7 @@ int32_t FileWrite(FILE* file, const uint8_t* in, int32_t n) {
     int32_t put = 0;
     while (put < n) {
         size_t want = static_cast<size_t>(std::min(n - put, kHdfFileChunk));
-        size_t c = std::fwrite(in + put, 1, want, file);
+        size_t c = fwrite_unlocked(in + put, 1, want, file);
         put += static_cast<int32_t>(c);
         if (c < want) break;
     }

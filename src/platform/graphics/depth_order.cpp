@@ -14,24 +14,33 @@ namespace {
 
 constexpr size_t kRadixFrom = 64;  // shorter runs are sorted by comparison
 
-// Least significant digit first (11 bits a digit, so six passes at most); each pass is stable, so
-// equal keys keep their order. Digits that every key shares are skipped.
+// The keys' high 33 bits by three stable passes of 11 bits (least significant first; a digit that
+// every key shares is skipped), then each run of items whose high bits agree by their whole keys
+// (seldom more than one item: depths that close are rare). Equal keys keep their order throughout.
 void OrderByRadix(std::vector<DepthItem>* items) {
     constexpr int kDigitBits = 11;
-    constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr int kLowBits = 64 - 3 * kDigitBits;
     constexpr uint64_t kMask = (uint64_t{1} << kDigitBits) - 1;
-    std::vector<std::array<size_t, kMask + 1>> counts(kDigits);
+    auto digit = [](uint64_t key, int d) { return (key >> (kLowBits + kDigitBits * d)) & kMask; };
+    std::vector<std::array<size_t, kMask + 1>> counts(3);
     for (const DepthItem& item : *items) {
-        for (int d = 0; d < kDigits; ++d) ++counts[d][(item.key >> (kDigitBits * d)) & kMask];
+        for (int d = 0; d < 3; ++d) ++counts[d][digit(item.key, d)];
     }
     std::vector<DepthItem> spare(items->size());
-    for (int d = 0; d < kDigits; ++d) {
+    for (int d = 0; d < 3; ++d) {
         auto& count = counts[d];
         if (std::find(count.begin(), count.end(), items->size()) != count.end()) continue;
         size_t start = 0;
         for (size_t& c : count) start += std::exchange(c, start);
-        for (const DepthItem& item : *items) spare[count[(item.key >> (kDigitBits * d)) & kMask]++] = item;
+        for (const DepthItem& item : *items) spare[count[digit(item.key, d)]++] = item;
         items->swap(spare);
+    }
+    auto byKey = [](const DepthItem& a, const DepthItem& b) { return a.key < b.key; };
+    for (auto run = items->begin(); run != items->end();) {
+        auto next = run + 1;
+        while (next != items->end() && (next->key >> kLowBits) == (run->key >> kLowBits)) ++next;
+        if (next - run > 1) std::stable_sort(run, next, byKey);
+        run = next;
     }
 }
 
