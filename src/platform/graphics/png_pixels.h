@@ -69,11 +69,17 @@ inline void BlendPixel(uint8_t* pixel, const PixelInk& ink, unsigned coverage) {
 inline void BlendRun(uint8_t* pixel, ptrdiff_t step, ptrdiff_t count, PixelInk ink, unsigned coverage) {
     const uint8_t b = ink.bgr[0], g = ink.bgr[1], r = ink.bgr[2];
     if (coverage >= 255) {
-        for (ptrdiff_t at = 0, end = count * step; at != end; at += step) {
-            pixel[at] = b;
-            pixel[at + 1] = g;
-            pixel[at + 2] = r;
+        auto set = [b, g, r](uint8_t* p) {
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+        };
+        ptrdiff_t at = 0;
+        for (const ptrdiff_t pairs = (count / 2) * 2 * step; at != pairs; at += 2 * step) {
+            set(pixel + at);
+            set(pixel + at + step);
         }
+        if (count % 2 != 0) set(pixel + at);
         return;
     }
     const unsigned keep = 255 - coverage;
