@@ -81,8 +81,8 @@ void PlacePoints(const std::vector<DevicePoint>& points, bool closed, bool pixel
         if (pixelGrid) {
             bool hasPrev = i > 0 || closed;
             bool hasNext = i + 1 < count || closed;
-            const DevicePoint& prev = points[(i + count - 1) % count];
-            const DevicePoint& next = points[(i + 1) % count];
+            const DevicePoint& prev = points[i == 0 ? count - 1 : i - 1];
+            const DevicePoint& next = points[i + 1 == count ? 0 : i + 1];
             bool vertical = (hasPrev && SameCoordinate(prev.x, points[i].x)) ||
                             (hasNext && SameCoordinate(next.x, points[i].x));
             bool horizontal = (hasPrev && SameCoordinate(prev.y, points[i].y)) ||
@@ -128,6 +128,7 @@ double UsableLineWidth(const StrokeStyle& stroke, double unitsPerPoint, bool pix
 }
 
 std::vector<double> DashPattern(const StrokeStyle& stroke, double width, double unitsPerPoint, bool pixelGrid) {
+    if (stroke.pattern == LinePattern::Solid || stroke.pattern == LinePattern::Invisible) return {};
     double unit = std::max(width, kHairlinePoints * unitsPerPoint);
     if (pixelGrid) unit = std::max(1.0, std::round(unit));
     double dash = 6 * unit;
