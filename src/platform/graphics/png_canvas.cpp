@@ -104,11 +104,17 @@ public:
     }
 
     // Composes the stamp with its centre on pixel (cx, cy).
-    void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, PixelInk ink) const {
+    void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, PixelInk ink) {
         bool inside = cx - half_ >= clip.x0 && cx + half_ < clip.x1 && cy - half_ >= clip.y0 && cy + half_ < clip.y1;
         if (inside) {
+            if (target.stride != offsetsStride_) {
+                offsets_.clear();
+                for (const Pixel& p : pixels_)
+                    offsets_.push_back({static_cast<ptrdiff_t>(p.dy) * target.stride + p.dx * 4, p.coverage});
+                offsetsStride_ = target.stride;
+            }
             uint8_t* centre = target.at(cx, cy);
-            for (const Pixel& p : pixels_) BlendPixel(centre + p.dy * target.stride + p.dx * 4, ink, p.coverage);
+            for (const Offset& o : offsets_) BlendPixel(centre + o.bytes, ink, o.coverage);
             return;
         }
         for (const Pixel& p : pixels_) {
@@ -121,6 +127,14 @@ private:
         int dx, dy;
         uint8_t coverage;
     };
+    // The pixels as byte offsets from the centre in an image of the stride (worked out at the
+    // first stamp in an image).
+    struct Offset {
+        ptrdiff_t bytes;
+        uint8_t coverage;
+    };
+    std::vector<Offset> offsets_;
+    int offsetsStride_ = -1;  // none yet
     MarkerShape shape_;
     double size_, width_;
     bool antialias_;
@@ -137,7 +151,7 @@ PngCanvas::PngCanvas(cairo_surface_t* image, double dpi)
 
 PngCanvas::~PngCanvas() { ReturnPixels(); }
 
-const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
+MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
     for (const auto& kept : stamps_) {
         if (kept->Fits(shape, size, stroke, antialias())) return *kept;
     }
@@ -215,7 +229,7 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
                                  const StrokeStyle& stroke) {
     if (!std::isfinite(sizeDevice) || sizeDevice <= 0 || stroke.pattern == LinePattern::Invisible) return;
     double size = std::max(2.0, 2 * std::round(std::min(sizeDevice, 1e6) / 2));
-    const MarkerStamp& stamp = StampFor(shape, size, stroke);
+    MarkerStamp& stamp = StampFor(shape, size, stroke);
     if (!stamp.usable()) {
         CairoCanvas::DrawMarkerStamps(centres, sizeDevice, shape, stroke);
         return;

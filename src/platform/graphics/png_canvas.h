@@ -49,7 +49,7 @@ private:
     PixelBox ClipBox();
     // The stamp of a marker, kept for the markers that follow: the last few
     // kinds drawn are made once.
-    const MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
+    MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
 
     // The ink of a colour (kept for the last few colours).
     PixelInk InkFor(const Rgb& color);
