@@ -164,8 +164,6 @@ int16_t ChartView::ShowChartFile(const std::string& sourceName, bool tellNoChart
         }
         ApplyTemplate(templateName_, kTemplateMaskAll);
         chart_->Redraw();
-        // The drawn chart goes back into the view's fit (drawing it took its segment's window).
-        SetAspect(0, 0);
         ViewWinUpdate(GetXvtWindow());
     } else {
         Show(false);

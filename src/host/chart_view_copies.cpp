@@ -59,8 +59,8 @@ std::string PrinterChartPath() { return std::string(kPrinterDriverPath) + "/char
 // The printer's window made ready for a new drawing while the object lives: its view reset, its
 // chart camera at the options' aspect, its chart segment empty with the view's colours, its text
 // scale. The page's printable area, placed on the chart segment by the print job, moves to the
-// driver segment while the chart is laid out and drawn (a chart without an outer frame drops its
-// own segment's window, and its texts must be measured in the window they are printed in); the
+// driver segment while the chart is laid out and drawn (its texts must be measured in the window
+// they are printed in); the
 // driver segment is without it again afterwards, when the job places it on the picture.
 class PrinterDrawing {
 public:

@@ -21,7 +21,8 @@ constexpr StyleItemRec kFrameStyle{1, 0, 1, 0, 1};
 void DrawOuterFrame(ChartOptionsRec& o, const PlotLayoutRec& l) {
     SegDeleteByKey(&o.outerFrameKey);
     if (o.outerFrameShown == 0) {
-        gfx::UnsetWindow();
+        // The look of the window only: its rectangle belongs to whoever placed it (the chart
+        // window's fit of the page), as for a shown frame.
         gfx::UnsetWindowPattern();
         gfx::UnsetWindowFrame();
         gfx::UnsetColor();

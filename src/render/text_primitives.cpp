@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/graphics/attributes.h"
@@ -41,15 +42,41 @@ void ApplyFont(TextStyleRec& style, const ChartOptionsRec& options, bool fullLis
     TextDumpFont(names, size);
 }
 
+// The open segment's text extents and window for one measurement, its drawing state worked out
+// once. With no open segment (after an open that failed) each query goes on its own and reports
+// that, as it does alone.
+class OpenSegmentQueries {
+public:
+    OpenSegmentQueries() {
+        if (gfx::OpenSegmentKey() != gfx::kNoKey) view_.emplace(".");
+    }
+
+    void TextExtent(const char* text, double* width, double* height) const {
+        if (view_) {
+            view_->TextExtent(text, width, height);
+        } else {
+            gfx::ComputeTextExtent(".", text, width, height);
+        }
+    }
+    // A window without extent is left to the one-point conversion, which reports it.
+    bool WindowPixels(double* width, double* height) const {
+        if (view_ && view_->WindowPixels(width, height) && *width > 0 && *height > 0) return true;
+        return TextWindowPixels(".", width, height);
+    }
+
+private:
+    std::optional<gfx::SegmentView> view_;
+};
+
 // The share of the chart's window that the open segment's window covers, in x and y: 1 and 1 in
 // the chart segment itself, less in the sub-windows of titles, labels and the plot below it, and
 // when the open segment lies under no chart segment.
-void ShareOfChartWindow(double* sx, double* sy) {
+void ShareOfChartWindow(const OpenSegmentQueries& open, double* sx, double* sy) {
     *sx = *sy = 1;
     const std::string chart = ChartPathOf(gfx::FullPathOf(gfx::OpenSegmentKey()));
     if (chart.empty()) return;
     double w = 0, h = 0, cw = 0, ch = 0;
-    if (!TextWindowPixels(".", &w, &h) || !TextWindowPixels(chart, &cw, &ch)) return;
+    if (!open.WindowPixels(&w, &h) || !TextWindowPixels(chart, &cw, &ch)) return;
     *sx = w / cw;
     *sy = h / ch;
 }
@@ -58,10 +85,11 @@ void ShareOfChartWindow(double* sx, double* sy) {
 // units span), whatever sub-window the open segment has.
 void Fractions(const char* text, double* fx, double* fy, double* gx, double* gy) {
     *fx = *fy = *gx = *gy = 0;
-    if (text) gfx::ComputeTextExtent(".", text, fx, fy);
-    gfx::ComputeTextExtent(".", "X", gx, gy);
+    const OpenSegmentQueries open;
+    if (text) open.TextExtent(text, fx, fy);
+    open.TextExtent("X", gx, gy);
     double sx = 1, sy = 1;
-    ShareOfChartWindow(&sx, &sy);
+    ShareOfChartWindow(open, &sx, &sy);
     *fx *= sx;
     *gx *= sx;
     *fy *= sy;

@@ -2,6 +2,8 @@
 // and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,11 @@ protected:
         return support::RunApp(std::string(CE_BINARY_DIR) + "/app/chartengine",
                                "--workdir . --settings settings " + args,
                                "cd '" + here_.Path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY ");
+    }
+    // Two screenshots of the scratch folder, read, of one size.
+    bool ReadPair(const char* first, const char* second, gfx::RgbImage& a, gfx::RgbImage& b) {
+        return gfx::ReadPngFile(here_.File(first), a) && gfx::ReadPngFile(here_.File(second), b) &&
+               a.rgb.size() == b.rgb.size();
     }
     support::ScratchFolder here_;
 };
@@ -137,11 +144,46 @@ TEST_F(ViewCommand, ThePalettesPressesTurnTheThreeDBarsAsTurnDoes) {
     for (int i = 0; i < 18; ++i) presses += " --press 5002";
     ASSERT_EQ(Run("view sample.hdf 19 --press 5007" + presses + " --screenshot palette.png").status, 0);
     gfx::RgbImage file, palette;
-    ASSERT_TRUE(gfx::ReadPngFile(here_.File("file.png"), file));
-    ASSERT_TRUE(gfx::ReadPngFile(here_.File("palette.png"), palette));
-    ASSERT_EQ(file.rgb.size(), palette.rgb.size());
+    ASSERT_TRUE(ReadPair("file.png", "palette.png", file, palette));
     EXPECT_GT(Ink(file, 0, 0, file.width, file.height), 2000);
     EXPECT_LE(support::CountDifferentPixels(file, palette), file.width * file.height / 1000);
+}
+
+// The rectangle the ink of a band of rows [y0, y1) covers: left, top, right, bottom.
+std::array<int, 4> InkExtent(const gfx::RgbImage& image, int y0, int y1) {
+    std::array<int, 4> e{image.width, image.height, -1, -1};
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (image.rgb[3 * (static_cast<size_t>(y) * image.width + x)] >= 160) continue;
+            e = {std::min(e[0], x), std::min(e[1], y), std::max(e[2], x), std::max(e[3], y)};
+        }
+    return e;
+}
+
+// Rotation mode left with "keep" and no turn leaves the 3-D bars where and as large as the window
+// first showed them, inside the view's fit, for a data set and for its chart file alike: drawing a
+// chart without an outer frame keeps the window's placement of the picture.
+TEST_F(ViewCommand, KeepingAnUnturnedViewLeavesTheThreeDBarsInPlace) {
+    ASSERT_EQ(Run("save sample.hdf 19 -o bars.cht").status, 0);
+    for (const std::string source : {"sample.hdf 19", "bars.cht"}) {
+        SCOPED_TRACE(source);
+        ASSERT_EQ(Run("view " + source + " --screenshot opened.png").status, 0);
+        ASSERT_EQ(Run("view " + source + " --press 5007 --press 5007 --screenshot kept.png").status, 0);
+        gfx::RgbImage opened, kept;
+        ASSERT_TRUE(ReadPair("opened.png", "kept.png", opened, kept));
+        EXPECT_GT(Ink(opened, 0, 0, opened.width, opened.height), 5000);
+        // The box with its axes, between the titles and the footnote. The window lays the chart
+        // out two pixels smaller than it shows it and the kept view's camera is fitted again at
+        // the shown size, so a pixel may move.
+        const int y0 = opened.height / 4, y1 = opened.height * 4 / 5;
+        const std::array<int, 4> before = InkExtent(opened, y0, y1), after = InkExtent(kept, y0, y1);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(before[i], after[i], 2) << "edge " << i;
+        EXPECT_LE(support::CountDifferentPixels(opened, kept), opened.width * opened.height / 50);
+        // The fit's margin above and below the page stays white.
+        const int margin = opened.height / 50;
+        EXPECT_EQ(Ink(opened, 0, 0, opened.width, margin), 0);
+        EXPECT_EQ(Ink(opened, 0, opened.height - margin, opened.width, opened.height), 0);
+    }
 }
 
 TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {

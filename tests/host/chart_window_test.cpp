@@ -16,6 +16,7 @@
 #include "host/view_state_fields.h"
 #include "model/attr_set.h"
 #include "scene/title_block.h"
+#include "platform/graphics/attributes.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
@@ -70,6 +71,65 @@ TEST_F(ChartWindowTest, TheFitKeepsTheChartsAspectInsideTheWindow) {
     EXPECT_NEAR(v.FitX(), 0.79f, 0.005f);
     EXPECT_FLOAT_EQ(v.FitScale(), scale);
     EXPECT_FALSE(std::isnan(v.FitScale()));
+}
+
+// A chart drawn without its outer frame (the default) stays in the view's fit: the chart
+// segment's window is the fit after the load and after a redraw, for a flat chart and the 3-D
+// bars, so that a later resize finds the picture where it was.
+TEST_F(ChartWindowTest, DrawingAChartWithoutItsOuterFrameKeepsTheViewsFit) {
+    for (size_t set : {0u, 18u}) {
+        SCOPED_TRACE(set);
+        host::ChartWindow* w = Open(sources_.at(set));
+        ASSERT_TRUE(w && w->View() && w->View()->GetChart());
+        host::ChartView& v = *w->View();
+        ASSERT_EQ(v.IsOuterFrameShown(), 0);
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) v.GetChart()->Redraw();
+            double left = 0, right = 0, bottom = 0, top = 0;
+            {
+                gfx::SegmentScope chart(v.DriverPath() + "/chart");
+                ASSERT_TRUE(gfx::ShowWindow(&left, &right, &bottom, &top)) << "round " << round;
+            }
+            EXPECT_NEAR(left, -v.FitX(), 1e-4);
+            EXPECT_NEAR(right, v.FitX(), 1e-4);
+            EXPECT_NEAR(bottom, -v.FitY(), 1e-4);
+            EXPECT_NEAR(top, v.FitY(), 1e-4);
+        }
+    }
+}
+
+// The 3-D bars' floor axes stand on the same edges in the chart window as in a picture window of
+// any shape, at the default view and turned about the screen's y axis (by 90 degrees the floor
+// is seen edge-on): the edges follow the view alone.
+TEST_F(ChartWindowTest, TheThreeDBarsFloorAxesTakeTheSameEdgesInTheWindowAndInAPicture) {
+    const auto shownSides = [](host::ChartWindow* w) {
+        std::string sides;
+        render::ChartContextRec* c = w->View()->GetChart()->GetContext();
+        for (const render::CategoryAxisRec* a : {c->categoryAxis8, c->categoryAxis9})
+            for (int32_t key : {a->labsid, a->ttlsid})
+                for (const char* side : {"Front", "Back"})
+                    sides += gfx::ShowVisibilityOf(gfx::FullPathOf(key) + "/" + side) + ";";
+        return sides;
+    };
+    for (int16_t turn : {0, 90, 40}) {
+        SCOPED_TRACE(turn);
+        host::ChartWindow* window = Open(sources_.at(18));
+        ASSERT_TRUE(window && window->View() && window->View()->GetChart());
+        if (turn != 0) window->Rotate(0, turn, 0);
+        const std::string inWindow = shownSides(window);
+        EXPECT_NE(inWindow.find("text=on"), std::string::npos);
+        for (const auto& [width, height] : {std::pair{1000, 600}, {992, 642}, {600, 900}, {1400, 500}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            host::PictureWindowRequest request;
+            request.width = width, request.height = height;
+            host::SetNextPictureWindow(&request);
+            host::ChartWindow* picture = Open(sources_.at(18));
+            host::SetNextPictureWindow(nullptr);
+            ASSERT_TRUE(picture && picture->View() && picture->View()->GetChart());
+            if (turn != 0) picture->Rotate(0, turn, 0);
+            EXPECT_EQ(shownSides(picture), inWindow);
+        }
+    }
 }
 
 // The text font lines of a tree's dump, sorted.

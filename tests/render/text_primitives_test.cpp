@@ -155,6 +155,36 @@ TEST_F(TextPrimitives, ExtentsInLayoutUnits) {
     EXPECT_GT(wide, 3 * w);
 }
 
+// Extents are in the chart's layout units from whichever segment measures: a sub-window half the
+// chart's width gives the chart's figures. After an open that failed, each query reports it.
+TEST_F(TextPrimitives, ExtentsFromASubWindowAndAfterAFailedOpen) {
+    TextStyleRec style = kTitleStyle;
+    TextApplyFont(style, options);
+    float w = 0, h = 0, tw = 0, th = 0;
+    TextExtentSimple("Xy", 2, &w, nullptr, &h);
+    TextExtentTightSimple("Xy", 2, &tw, nullptr, &th);
+    gfx::OpenSegment("half");
+    gfx::SetWindow(-1, 0, -1, 1);
+    float subW = 0, subH = 0, subTw = 0, subTh = 0;
+    TextExtentSimple("Xy", 2, &subW, nullptr, &subH);
+    TextExtentTightSimple("Xy", 2, &subTw, nullptr, &subTh);
+    EXPECT_NEAR(subW, w, 1e-3 * w);
+    EXPECT_NEAR(subH, h, 1e-3 * h);
+    EXPECT_NEAR(subTw, tw, 1e-3 * tw);
+    EXPECT_NEAR(subTh, th, 1e-3 * th);
+    gfx::CloseSegment();
+
+    gfx::ClearErrors();
+    gfx::OpenSegment("bad*");
+    ASSERT_EQ(gfx::ErrorCount(), 1);
+    TextExtentSimple("Xy", 2, &w, nullptr, &h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(gfx::ErrorCount(), 3);  // the text's extent and that of "X"
+    gfx::CloseSegment();
+    gfx::ClearErrors();
+}
+
 TEST_F(TextPrimitives, FittingShrinksUntilTheWidestLineFits) {
     char lines[2 * 10 + 1] = "short     a much lon";
     const PlotLayoutRec& layout = *CurrentChartContext().layout;

@@ -82,6 +82,17 @@ double NormalZ(std::initializer_list<Vec3> points) {
     return Plot3dPolygonNormal(static_cast<int32_t>(points.size()), xyz.data(), "right").z;
 }
 
+// A projected point on the line of the edge a-b, or so near it that only the rounding of the
+// coordinates to 16 bits could put it on one side: the views that see a floor corner exactly on
+// an edge (the floor seen edge-on, or along its diagonal) decide alike at every layout size.
+constexpr double kOnEdgeShare = 1e-3;
+bool NearEdgeLine(const Vec3& p, const Vec3& a, const Vec3& b) {
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double length2 = ex * ex + ey * ey;
+    const double cross = ex * (p.y - a.y) - ey * (p.x - a.x);
+    return length2 > 0 && std::abs(cross) <= kOnEdgeShare * length2;
+}
+
 bool TitleCentred(const ScaleAxisRec* axis) { return axis && axis->ttlstyle.justification == 1; }
 
 // Both floor corners at the edge of a wall, and the same corners raised.
@@ -161,6 +172,7 @@ int32_t Plot3dPointInProjectedQuad(const PlotLayoutRec& l, const Vec3& point, co
     const double a = NormalZ({q[0], q[1], q[2]});
     if (a == 0) return 0;
     for (int j = 0; j < 4; ++j) {
+        if (NearEdgeLine(p, q[j], q[(j + 1) % 4])) return 0;
         const double b = NormalZ({q[j], q[(j + 1) % 4], p, q[j]});
         if (b == 0 || b - a > 1e-6 || a - b > 1e-6) return 0;
     }
@@ -171,18 +183,22 @@ Plot3dQuadrantsRec Plot3dViewQuadrants(const PlotLayoutRec& l, const float* rota
     const gfx::Matrix4 v = Plot3dViewMatrix(l, rotation);
     Vec3 t[4];
     for (int32_t j = 0; j < 4; ++j) t[j] = gfx::TransformPoint(v, Plot3dFloorCorner(l, j));
+    // Corners this near on the screen or in depth are level: the first (or the later) one is
+    // taken as for an exact tie, at every layout size.
+    const Box3d b = BoxOf(l);
+    const double tie = kOnEdgeShare * std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0);
     Plot3dQuadrantsRec r;
     bool found = false;
     for (int32_t i = 0; i < 4 && !found; ++i) {
         if (!CornerHidden(l, i, rotation)) continue;
         found = true;
         r.p = Mod4(i + 2);
-        r.q = t[Mod4(i + 1)].x >= t[Mod4(i + 3)].x ? Mod4(i + 3) : Mod4(i + 1);
+        r.q = t[Mod4(i + 1)].x >= t[Mod4(i + 3)].x - tie ? Mod4(i + 3) : Mod4(i + 1);
     }
     if (!found) {
         r.q = 0;
         for (int32_t j = 1; j < 4; ++j) {
-            if (t[j].x < t[r.q].x) r.q = j;
+            if (t[j].x < t[r.q].x - tie) r.q = j;
         }
         r.p = Mod4(r.q + 1);
         const Vec3 diagonal[4] = {Plot3dFloorCorner(l, r.q), Plot3dFloorCorner(l, r.q, true),
@@ -193,7 +209,7 @@ Plot3dQuadrantsRec Plot3dViewQuadrants(const PlotLayoutRec& l, const float* rota
             r.p = Mod4(r.q + 1);
         }
     }
-    r.n = t[r.p].z > t[Mod4(r.p + 2)].z ? r.p : Mod4(r.p + 2);
+    r.n = t[r.p].z > t[Mod4(r.p + 2)].z + tie ? r.p : Mod4(r.p + 2);
     return r;
 }
 

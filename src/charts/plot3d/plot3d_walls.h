@@ -25,7 +25,9 @@ std::string_view Plot3dAlignmentOfCode(int32_t code);
 gfx::Vec3 Plot3dPolygonNormal(int32_t count, const float* points, std::string_view handedness);
 
 // 1 when the point, seen through V, lies strictly inside the quadrilateral q0..q3 seen through
-// V; 0 otherwise, and for a quadrilateral that projects onto a line.
+// V; 0 otherwise, and for a quadrilateral that projects onto a line. A point within a thousandth
+// of an edge's length of that edge's line lies on it, whatever the rounding of the coordinates
+// makes of it: the answer does not depend on the size the box was laid out at.
 int32_t Plot3dPointInProjectedQuad(const render::PlotLayoutRec& layout, const gfx::Vec3& point,
                                    const gfx::Vec3 (&quad)[4], const float* rotation);
 

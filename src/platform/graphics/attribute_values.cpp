@@ -68,17 +68,16 @@ bool DrawClassesOf(std::string_view name, uint32_t* mask) {
 }
 
 bool ColorTargetsOf(std::string_view name, uint32_t* mask) {
-    std::string n = NormalizeName(name);
-    if (n == "face contrast") {
+    if (NameIs(name, "face contrast")) {
         *mask = Bit(ColorTarget::FaceContrast);
         return true;
     }
-    if (n == "window contrast") {
+    if (NameIs(name, "window contrast")) {
         *mask = Bit(ColorTarget::WindowContrast);
         return true;
     }
     // Draw classes and colour targets share their first six positions.
-    return DrawClassesOf(n, mask);
+    return DrawClassesOf(name, mask);
 }
 
 bool ParseColorValue(std::string_view text, ColorValue* out) {
@@ -116,22 +115,22 @@ bool ParseColorValue(std::string_view text, ColorValue* out) {
     return true;
 }
 
-bool LinePatternOf(std::string_view text, LinePattern* out) {
-    std::string raw(text);
-    std::string n = NormalizeName(text);
-    if (raw == "----" || n == "solid") {
+bool LinePatternOf(std::string_view raw, LinePattern* out) {
+    // The drawn forms and the names never overlap, so each is compared as it stands.
+    auto is = [raw](std::string_view name) { return NameIs(raw, name); };
+    if (raw == "----" || is("solid")) {
         *out = LinePattern::Solid;
-    } else if (raw == "- - " || raw == "- -" || n == "dashed") {
+    } else if (raw == "- - " || raw == "- -" || is("dashed")) {
         *out = LinePattern::Dashed;
-    } else if (raw == "...." || n == "dotted") {
+    } else if (raw == "...." || is("dotted")) {
         *out = LinePattern::Dotted;
-    } else if (raw == "-.-." || n == "dash dot" || n == "dashdot") {
+    } else if (raw == "-.-." || is("dash dot") || is("dashdot")) {
         *out = LinePattern::DashDot;
-    } else if (raw == "-..-.." || n == "dash dot dot") {
+    } else if (raw == "-..-.." || is("dash dot dot")) {
         *out = LinePattern::DashDotDot;
-    } else if (raw == "-- --" || n == "long dash") {
+    } else if (raw == "-- --" || is("long dash")) {
         *out = LinePattern::LongDash;
-    } else if (n == "invisible") {
+    } else if (is("invisible")) {
         *out = LinePattern::Invisible;
     } else {
         return false;
@@ -140,8 +139,7 @@ bool LinePatternOf(std::string_view text, LinePattern* out) {
 }
 
 bool FacePatternOf(std::string_view text, FacePattern* out) {
-    std::string raw = Trim(text);
-    std::string n = NormalizeName(text);
+    const std::string_view raw = TrimmedView(text);
     struct Entry {
         const char* text;
         FacePattern pattern;
@@ -151,11 +149,11 @@ bool FacePatternOf(std::string_view text, FacePattern* out) {
         {"||", FacePattern::Vertical}, {"##", FacePattern::Cross},    {"<><>", FacePattern::Diamond},
         {"::", FacePattern::Dots},     {"[][]", FacePattern::Checker},
     };
-    if (n == "solid") {
+    if (NameIs(text, "solid")) {
         *out = FacePattern::Solid;
         return true;
     }
-    if (n == "hollow") {
+    if (NameIs(text, "hollow")) {
         *out = FacePattern::Hollow;
         return true;
     }
@@ -277,6 +275,12 @@ std::string WriteFloat(float value) {
 std::string WriteNumber(double value) {
     char buffer[64];
     if (value == 0) return "0";
+    // A whole number below 10000 (a colour index, a size) in its digits: the shortest form of
+    // such a number is plain, and the integer conversion writes it faster.
+    if (value > 0 && value < 10000 && value == static_cast<int>(value)) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int>(value));
+        return std::string(buffer, result.ptr);
+    }
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace gfx {
 
@@ -146,7 +147,7 @@ void SetSelectabilityOn(Segment& s, std::string_view options) {
             if (mask & (1u << i)) settings[i] = std::string(value);
         }
     }
-    s.attrs.selectability = settings;
+    s.attrs.selectability = std::move(settings);
 }
 
 // ---- colours
@@ -193,7 +194,7 @@ void SetColorOn(Segment& s, std::string_view options) {
         Fail("a colour kind without a colour in \"" + std::string(options) + "\"");
         return;
     }
-    s.attrs.colors = colors;
+    s.attrs.colors = std::move(colors);
 }
 
 bool ReadKindMask(std::string_view kinds, uint32_t* mask);
@@ -201,15 +202,14 @@ bool ReadKindMask(std::string_view kinds, uint32_t* mask);
 // The colour targets of a list of kind names, kept for the few lists a chart sets its colours
 // by, over and over; a list that fails is read again (and fails again) each time.
 bool KindMask(std::string_view kinds, uint32_t* mask) {
-    thread_local std::unordered_map<std::string, uint32_t> known;
-    const std::string key(kinds);
-    if (auto found = known.find(key); found != known.end()) {
+    thread_local std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> known;
+    if (auto found = known.find(kinds); found != known.end()) {
         *mask = found->second;
         return true;
     }
     if (!ReadKindMask(kinds, mask)) return false;
     if (known.size() >= 256) known.clear();
-    known.emplace(key, *mask);
+    known.emplace(std::string(kinds), *mask);
     return true;
 }
 

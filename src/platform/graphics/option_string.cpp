@@ -7,6 +7,14 @@ namespace gfx {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// std::tolower, without the library call for the ASCII characters that are not capitals (most of
+// a name): no locale makes them capitals, and only capitals change.
+char Lower(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80 && (u < 'A' || u > 'Z')) return c;
+    return static_cast<char>(std::tolower(u));
+}
 bool IsQuote(char c) { return c == '"' || c == '\'' || c == '`'; }
 
 // Walks a text keeping track of parentheses and quotes: Step answers whether
@@ -78,13 +86,15 @@ bool IsParenthesised(std::string_view value) {
 
 }  // namespace
 
-std::string Trim(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
     while (end > begin && IsBlank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::string Unquote(std::string_view text) {
     std::string trimmed = Trim(text);
@@ -96,6 +106,7 @@ std::string Unquote(std::string_view text) {
 
 std::string NormalizeName(std::string_view text) {
     std::string out;
+    out.reserve(text.size());
     bool pendingBlank = false;
     for (char c : text) {
         if (IsBlank(c)) {
@@ -104,7 +115,7 @@ std::string NormalizeName(std::string_view text) {
         }
         if (pendingBlank) out += ' ';
         pendingBlank = false;
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out += Lower(c);
     }
     return out;
 }
@@ -120,7 +131,7 @@ bool NameIs(std::string_view text, std::string_view name) {
         }
         if (pendingBlank && !next(' ')) return false;
         pendingBlank = false;
-        if (!next(static_cast<char>(std::tolower(static_cast<unsigned char>(c))))) return false;
+        if (!next(Lower(c))) return false;
     }
     return at == name.size();
 }
@@ -128,9 +139,7 @@ bool NameIs(std::string_view text, std::string_view name) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
+        if (Lower(a[i]) != Lower(b[i])) return false;
     }
     return true;
 }

@@ -44,6 +44,7 @@ bool ParseStringField(std::string_view text, char delimiter, int index, std::str
 
 // Helpers shared by the interpreters of the options.
 std::string Trim(std::string_view text);
+std::string_view TrimmedView(std::string_view text);  // Trim without the copy
 std::string Unquote(std::string_view text);
 std::string NormalizeName(std::string_view text);  // lower case, blanks collapsed
 bool EqualsNoCase(std::string_view a, std::string_view b);

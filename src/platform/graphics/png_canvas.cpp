@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxStampPixels = 2048;  // larger markers are drawn as paths
 constexpr size_t kKeptStamps = 8;
+constexpr int kNarrowFill = 8;  // pixels
 
 bool SameShape(const MarkerShape& a, const MarkerShape& b) {
     if (a.parts.size() != b.parts.size()) return false;
@@ -206,10 +207,20 @@ void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillSt
     if (!target.pixels) return;
     const PixelInk ink = SolidInkOf(fill.color);
     const uint32_t word = 0xff000000u | uint32_t{ink.bgr[2]} << 16 | uint32_t{ink.bgr[1]} << 8 | ink.bgr[0];
-    const size_t rowBytes = static_cast<size_t>(box.x1 - box.x0) * 4;
+    const int width = box.x1 - box.x0;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
     uint8_t* first = target.at(box.x0, box.y0);
     for (size_t offset = 0; offset < rowBytes; offset += 4) std::memcpy(first + offset, &word, 4);
-    for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);
+    if (width <= kNarrowFill) {
+        // A narrow box (a bar among hundreds) is stored pixel by pixel: a library copy a row
+        // costs more than its few pixels.
+        for (int y = box.y0 + 1; y < box.y1; ++y) {
+            uint8_t* row = target.at(box.x0, y);
+            for (int x = 0; x < width; ++x) std::memcpy(row + 4 * x, &word, 4);
+        }
+    } else {
+        for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);
+    }
 }
 
 void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {

@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace gfx {
 
@@ -106,7 +106,7 @@ size_t Repeated(const unsigned char* at, size_t distance, size_t most) {
 class BitSink {
 public:
     BitSink(size_t pieceBytes, const std::function<bool(const unsigned char*, size_t)>& sink)
-        : piece_(pieceBytes < 16 ? 16 : pieceBytes), sink_(sink) {}
+        : size_(pieceBytes < 16 ? 16 : pieceBytes), piece_(new unsigned char[size_]), sink_(sink) {}
 
     // Up to 32 bits.
     void Put(Code c) {
@@ -116,8 +116,8 @@ public:
         const auto word = static_cast<uint32_t>(bits_);
         unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
                                   static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
-        if (ok_ && used_ + 4 < piece_.size()) {  // room without filling the piece: no flush due
-            std::memcpy(piece_.data() + used_, bytes, 4);
+        if (ok_ && used_ + 4 < size_) {  // room without filling the piece: no flush due
+            std::memcpy(piece_.get() + used_, bytes, 4);
             used_ += 4;
         } else {
             Bytes(bytes, 4);
@@ -139,7 +139,7 @@ public:
     void Bytes(const unsigned char* data, size_t n) {
         for (size_t i = 0; i < n && ok_; ++i) {
             piece_[used_++] = data[i];
-            if (used_ == piece_.size()) Flush();
+            if (used_ == size_) Flush();
         }
     }
     bool Finish() {
@@ -151,10 +151,13 @@ public:
 
 private:
     void Flush() {
-        ok_ = ok_ && sink_(piece_.data(), used_);
+        ok_ = ok_ && sink_(piece_.get(), used_);
         used_ = 0;
     }
-    std::vector<unsigned char> piece_;
+    size_t size_;
+    // Left unset: a picture's stream often fills a small part of a piece, and only the pages
+    // written are brought in.
+    std::unique_ptr<unsigned char[]> piece_;
     const std::function<bool(const unsigned char*, size_t)>& sink_;
     size_t used_ = 0;
     uint64_t bits_ = 0;

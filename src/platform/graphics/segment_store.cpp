@@ -226,8 +226,8 @@ void EnsureRoot() {
 }
 
 Segment* OpenOrRoot() {
-    EnsureRoot();
     System& s = Sys();
+    if (!s.root) EnsureRoot();  // asked for thousands of times a chart: the check stays here
     if (s.openStack.empty()) return s.root.get();
     return s.openStack.back();
 }
@@ -400,7 +400,8 @@ Segment* Resolve(std::string_view path, bool create, std::string* error) {
             return nullptr;
         }
     }
-    for (const std::string& component : PathComponents(p)) {
+    PathComponentReader components(p);
+    for (std::string_view component; components.Next(&component);) {
         if (component == "..") {
             if (at->owner == nullptr) {
                 *error = "\"..\" above the root in \"" + std::string(path) + "\"";
@@ -409,16 +410,17 @@ Segment* Resolve(std::string_view path, bool create, std::string* error) {
             at = at->owner;
             continue;
         }
-        if (component.find('*') != std::string::npos || component == "...") {
+        if (component.find('*') != std::string_view::npos || component == "...") {
             *error = "a wildcard where one segment is meant: \"" + std::string(path) + "\"";
             return nullptr;
         }
         if (component.front() == '@') {
+            const std::string key(component);  // strtoul reads up to a terminator
             char* end = nullptr;
-            unsigned long value = std::strtoul(component.c_str() + 1, &end, 16);
+            unsigned long value = std::strtoul(key.c_str() + 1, &end, 16);
             Segment* found = FindSegment(static_cast<Key>(static_cast<uint32_t>(value)));
             if (end == nullptr || *end != '\0' || found == nullptr || found->owner != at) {
-                *error = "no segment \"" + component + "\" in \"" + std::string(path) + "\"";
+                *error = "no segment \"" + key + "\" in \"" + std::string(path) + "\"";
                 return nullptr;
             }
             at = found;
@@ -439,16 +441,24 @@ Segment* Resolve(std::string_view path, bool create, std::string* error) {
 
 }  // namespace
 
+bool PathComponentReader::Next(std::string_view* component) {
+    while (pos_ <= path_.size()) {
+        size_t slash = path_.find('/', pos_);
+        if (slash == std::string_view::npos) slash = path_.size();
+        const std::string_view c = TrimmedView(path_.substr(pos_, slash - pos_));
+        pos_ = slash + 1;
+        if (!c.empty() && c != ".") {
+            *component = c;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> PathComponents(std::string_view path) {
     std::vector<std::string> components;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        if (slash == std::string_view::npos) slash = path.size();
-        std::string component = Trim(path.substr(pos, slash - pos));
-        pos = slash + 1;
-        if (!component.empty() && component != ".") components.push_back(std::move(component));
-    }
+    PathComponentReader reader(path);
+    for (std::string_view c; reader.Next(&c);) components.emplace_back(c);
     return components;
 }
 

@@ -214,6 +214,17 @@ Segment* ResolvePath(std::string_view path, bool create);
 Segment* LookUpPath(std::string_view path);
 // The components of a path between its "/", trimmed; empty ones and "." dropped.
 std::vector<std::string> PathComponents(std::string_view path);
+// The same one at a time, as views into the path (which must outlive the reader).
+class PathComponentReader {
+public:
+    explicit PathComponentReader(std::string_view path) : path_(path) {}
+    // The next component; false past the last.
+    bool Next(std::string_view* component);
+
+private:
+    std::string_view path_;
+    size_t pos_ = 0;
+};
 // The path with its leading alias expanded.
 std::string ExpandAliases(std::string_view path);
 

@@ -2,6 +2,7 @@
 // state with its hidden parts and hollow markers, the handles and the highlight box.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -208,6 +209,40 @@ TEST_F(View, QuadrantsOverASweepOfViews) {
     // leftmost corner on the screen, the first of the two at x0.
     testing::RotationOfAngles(0, 0, 0, rotation());
     EXPECT_EQ(Plot3dViewQuadrants(layout(), rotation()).q, 0);
+}
+
+// The quadrants follow the view alone, not the size the box was laid out at: a box laid out in
+// a window a little smaller or of another shape takes the same corners at every view of a sweep,
+// the views that see the floor edge-on among them (no tilt, and the default view turned about
+// the screen's y axis as the rotation palette turns it), where a floor corner lies on an edge.
+TEST_F(View, QuadrantsDoNotDependOnTheLayoutsSize) {
+    std::vector<gfx::Matrix4> views;
+    for (int i = 0; i < 72; ++i)
+        for (int j = 0; j < 72; ++j) {
+            testing::RotationOfAngles(5 * i, 5 * j, 0, rotation());
+            views.push_back(RotationOf(rotation()));
+        }
+    testing::RotationOfAngles(15, 135, 0, rotation());
+    for (int k = 1; k < 72; ++k)
+        views.push_back(gfx::ComputeMatrixProduct(RotationOf(rotation()), gfx::ComputeRotationMatrix(0, 5 * k, 0)));
+    const auto quadrants = [&views] {
+        std::vector<std::array<int32_t, 3>> all;
+        float r[16];
+        for (const gfx::Matrix4& m : views) {
+            for (int i = 0; i < 16; ++i) r[i] = static_cast<float>(m[size_t(i)]);
+            const Plot3dQuadrantsRec q = Plot3dViewQuadrants(layout(), r);
+            all.push_back({q.p, q.q, q.n});
+        }
+        return all;
+    };
+    LayOut(10000, 6000);
+    const std::vector<std::array<int32_t, 3>> reference = quadrants();
+    for (const auto& [w, h] : {std::pair{9920.0f, 6420.0f}, {6000.0f, 9000.0f}, {14000.0f, 5000.0f}}) {
+        LayOut(w, h);
+        const std::vector<std::array<int32_t, 3>> other = quadrants();
+        for (size_t v = 0; v < views.size(); ++v)
+            ASSERT_EQ(other[v], reference[v]) << "view " << v << " in " << w << " x " << h << ": " << other[v][0] << other[v][1] << other[v][2] << " vs " << reference[v][0] << reference[v][1] << reference[v][2];
+    }
 }
 
 TEST_F(View, EdgeThroughTheCentreIsAlignedTopLeft) {

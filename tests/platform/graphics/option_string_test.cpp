@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace gfx {
 namespace {
 
@@ -133,6 +135,18 @@ TEST(OptionStringTest, NameIsComparesAsNormalised) {
     for (const auto& c : cases) {
         EXPECT_EQ(NameIs(c.text, c.name), c.same) << '"' << c.text << '"';
         EXPECT_EQ(NameIs(c.text, c.name), NormalizeName(c.text) == c.name) << '"' << c.text << '"';
+    }
+}
+
+// Every byte but a blank normalises as std::tolower lowers it, and compares so.
+TEST(OptionStringTest, NamesLowerEveryByteAsTheLibraryDoes) {
+    for (int c = 1; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n') continue;
+        const std::string lowered(1, static_cast<char>(std::tolower(c)));
+        EXPECT_EQ(NormalizeName(std::string(1, byte)), lowered) << c;
+        EXPECT_TRUE(EqualsNoCase(std::string(1, byte), lowered)) << c;
+        EXPECT_TRUE(NameIs(std::string(1, byte), lowered)) << c;
     }
 }
 

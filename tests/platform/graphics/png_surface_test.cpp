@@ -321,17 +321,21 @@ TEST(PngSurface, ClipsNestAndPopInOrder) {
 
 // Solid rectangles of whole pixels are set straight into the pixels; the same faces with a fifth
 // corner on an edge go through Cairo's filler, and both give the very same pixels: colours that
-// round differently on the way to a byte, fractional and overlapping edges, clips.
+// round differently on the way to a byte, fractional and overlapping edges, clips, wide faces and
+// bars a few pixels wide.
 TEST(PngSurface, RectanglesSetIntoThePixelsMatchCairosFill) {
     const Rgb colours[] = {{0.5, 0.25, 0.75}, {0.1234, 0.5678, 0.9012}, {1.0 / 3, 2.0 / 3, 0.998}, {0, 1, 0.002}};
     auto draw = [&](Canvas& c, bool fifthCorner) {
+        auto face = [&](double x, double y, double w, double h, const Rgb& colour) {
+            std::vector<DevicePoint> points = Rect(x, y, x + w, y + h);
+            if (fifthCorner) {
+                points.insert(points.begin() + 1, {(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2});
+            }
+            c.FillPolygon(points, Fill(colour));
+        };
         c.PushClip({5, 7, 190, 93});
-        for (int i = 0; i < 12; ++i) {
-            const double x = 3 + i * 15.5, y = 2 + (i % 4) * 21, w = 20 + i % 3, h = 30.25;
-            std::vector<DevicePoint> face = Rect(x, y, x + w, y + h);
-            if (fifthCorner) face.insert(face.begin() + 1, {(face[0].x + face[1].x) / 2, (face[0].y + face[1].y) / 2});
-            c.FillPolygon(face, Fill(colours[i % 4]));
-        }
+        for (int i = 0; i < 12; ++i) face(3 + i * 15.5, 2 + (i % 4) * 21, 20 + i % 3, 30.25, colours[i % 4]);
+        for (int i = 0; i < 30; ++i) face(2 + i * 6.5, 50 + (i % 3) * 4, 1 + (i % 5) * 0.75, 40, colours[(i + 1) % 4]);
         c.PopClip();
     };
     auto direct = Render("rects-direct.png", 200, 100, [&](Canvas& c) { draw(c, false); });
