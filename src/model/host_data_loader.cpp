@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "model/current_matrix.h"
@@ -34,13 +35,15 @@ constexpr PayloadLayout kLayouts[] = {
     {530, 0, 0},   {531, 0, 0},   {560, 8, 8},   {570, 8, -1},  {580, 12, -1}, {581, 4, 4},
 };
 
+static_assert(std::is_sorted(std::begin(kLayouts), std::end(kLayouts),
+                             [](const PayloadLayout& a, const PayloadLayout& b) { return a.tag < b.tag; }));
+
 bool PayloadFits(const HdfRecordRec& r) {
-    for (const PayloadLayout& layout : kLayouts) {
-        if (layout.tag != r.tag) continue;
-        if (HdfPayloadSize(r) < layout.fixed) return false;
-        return layout.textAt < 0 || HdfPayloadText(r, layout.textAt) != nullptr;
-    }
-    return true;
+    const PayloadLayout* layout = std::lower_bound(std::begin(kLayouts), std::end(kLayouts), r.tag,
+                                                   [](const PayloadLayout& l, int32_t tag) { return l.tag < tag; });
+    if (layout == std::end(kLayouts) || layout->tag != r.tag) return true;
+    if (HdfPayloadSize(r) < layout->fixed) return false;
+    return layout->textAt < 0 || HdfPayloadText(r, layout->textAt) != nullptr;
 }
 
 // The state of one fill pass.
@@ -55,6 +58,7 @@ struct Fill {
     bool legendTried = false;
     bool legendMade = false;
     bool seriesDisplayTried = false;
+    std::vector<double> values{};  // a values record's numbers, the storage kept from record to record
 
     bool Point() const { return dataSet->xScaleSetting != 0; }
     bool Grouped() const { return dataSet->groupedLayout != 0; }
@@ -230,7 +234,8 @@ void ValuesRecord(Fill& f, const HdfRecordRec& r) {
     int32_t row;
     if (!Index(static_cast<int64_t>(L(r, 0)) - 1, f.m->rows, &row)) return;
     int64_t member = static_cast<int64_t>(L(r, 4)) - 1;
-    std::vector<double> values(static_cast<size_t>(n));
+    std::vector<double>& values = f.values;
+    values.resize(static_cast<size_t>(n));
     for (int64_t k = 0; k < n; ++k) values[static_cast<size_t>(k)] = D(r, static_cast<int32_t>(8 + 8 * k));
     if (f.Point()) {
         if (n > 0 && !Store(DataMatrix::SetValues(f.m, values.data(), static_cast<int32_t>(n), row, kKindRow)))

@@ -2,6 +2,8 @@
 #include "model/host_data_record.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -18,6 +20,15 @@ constexpr int32_t kAcceptedTags[] = {
     460, 470, 480, 490, 500, 510, 520, 521, 522, 530, 531, 532, 533, 534, 535, 550, 560, 570, 580, 581,
 };
 static_assert(sizeof kAcceptedTags / sizeof kAcceptedTags[0] == 61);
+
+// The accepted tags as a table indexed by tag (every record is looked up).
+constexpr int32_t kLargestTag = 581;
+constexpr std::array<bool, kLargestTag + 1> kTagTable = [] {
+    std::array<bool, kLargestTag + 1> table{};
+    for (int32_t tag : kAcceptedTags) table[static_cast<size_t>(tag)] = true;
+    return table;
+}();
+static_assert(std::end(kAcceptedTags)[-1] == kLargestTag);
 
 bool FieldFits(const HdfRecordRec& r, int32_t offset, int32_t width) {
     return offset >= 0 && static_cast<int64_t>(offset) + width <= HdfPayloadSize(r);
@@ -62,7 +73,7 @@ void HdfPutLong(uint8_t* p, int32_t v) {
 }
 
 bool HdfTagAccepted(int32_t tag) {
-    return std::binary_search(std::begin(kAcceptedTags), std::end(kAcceptedTags), tag);
+    return tag >= 0 && tag <= kLargestTag && kTagTable[static_cast<size_t>(tag)];
 }
 
 HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
@@ -135,7 +146,11 @@ bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {
 bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out) {
     if (!FieldFits(r, offset, 8)) return false;
     uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, r.payload + offset, sizeof u);  // the file's byte order
+    } else {
+        for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
+    }
     std::memcpy(out, &u, sizeof u);
     return true;
 }

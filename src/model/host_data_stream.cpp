@@ -2,6 +2,8 @@
 #include "model/host_data_stream.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/types.h>
 #include <unistd.h>
@@ -140,11 +142,12 @@ int32_t MemoryWrite(HdfBlockStore* store, const uint8_t* in, int32_t n, int16_t 
     return put;
 }
 
+// A stream's file is used by one thread at a time: its reads and writes skip stdio's lock.
 int32_t FileRead(FILE* file, uint8_t* out, int32_t n) {
     int32_t got = 0;
     while (got < n) {
         size_t want = static_cast<size_t>(std::min(n - got, kHdfFileChunk));
-        size_t c = std::fread(out + got, 1, want, file);
+        size_t c = fread_unlocked(out + got, 1, want, file);
         got += static_cast<int32_t>(c);
         if (c < want) break;
     }
@@ -155,11 +158,24 @@ int32_t FileWrite(FILE* file, const uint8_t* in, int32_t n) {
     int32_t put = 0;
     while (put < n) {
         size_t want = static_cast<size_t>(std::min(n - put, kHdfFileChunk));
-        size_t c = std::fwrite(in + put, 1, want, file);
+        size_t c = fwrite_unlocked(in + put, 1, want, file);
         put += static_cast<int32_t>(c);
         if (c < want) break;
     }
     return put;
+}
+
+// The stream's file opened with a buffer of 64 KB (stdio's own is 4 KB): a data set of a few
+// hundred kilobytes goes to and from its file in a few system calls. Without the memory for it
+// the file keeps stdio's buffer.
+constexpr size_t kFileBufferSize = 64 * 1024;
+
+FILE* OpenBuffered(HdfStreamRec* stream, const char* name, const char* mode) {
+    FILE* file = util::FileOpen(name, mode);
+    if (!file) return nullptr;
+    if (!stream->fileBuffer) stream->fileBuffer = static_cast<char*>(std::malloc(kFileBufferSize));
+    if (stream->fileBuffer) std::setvbuf(file, stream->fileBuffer, _IOFBF, kFileBufferSize);
+    return file;
 }
 
 // The stream has a file with contents of its own (a name and no longer fresh).
@@ -169,7 +185,7 @@ bool HasFile(const HdfStreamRec* stream) { return stream->name && !stream->fresh
 bool OpenStreamFile(HdfStreamRec* stream) {
     if (stream->file) return true;
     if (!stream->name) return false;
-    stream->file = util::FileOpen(stream->name, stream->fresh ? "w+b" : "r+b");
+    stream->file = OpenBuffered(stream, stream->name, stream->fresh ? "w+b" : "r+b");
     if (!stream->file) return false;
     stream->fresh = 0;
     return true;
@@ -212,6 +228,7 @@ HdfStreamRec* NewStream() {
 
 void FreeStream(HdfStreamRec* stream) {
     if (stream->file) std::fclose(stream->file);
+    std::free(stream->fileBuffer);
     FreeBlockStore(stream->blocks);
     HdfFree(stream->name);
     HdfFree(stream);
@@ -224,7 +241,7 @@ HdfStreamRec* HdfStreamOpenFile(const char* name, const char* mode) {
     HdfStreamRec* stream = NewStream();
     if (!stream) return nullptr;
     stream->name = HdfCopyText(name);
-    if (stream->name) stream->file = util::FileOpen(name, mode);
+    if (stream->name) stream->file = OpenBuffered(stream, name, mode);
     if (!stream->file) {
         if (stream->name) HdfSetError(kHdfErrOpen);
         FreeStream(stream);
@@ -265,7 +282,7 @@ HdfStreamRec* HdfStreamCreate(const char* name, int16_t kind) {
         FreeStream(stream);
         return nullptr;
     }
-    stream->file = util::FileOpen(stream->name, "w+b");
+    stream->file = OpenBuffered(stream, stream->name, "w+b");
     if (!stream->file) {
         HdfSetError(kHdfErrOpen);
         FreeStream(stream);

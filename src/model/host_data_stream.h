@@ -39,6 +39,7 @@ struct HdfStreamRec {
     int16_t home;           // what the stream was made for: 1 memory, 2 file
     int16_t fresh;          // 1 until the stream has created its file
     int16_t ownsFile;       // 1 for a stream made by HdfStreamCreate: closing may delete its file
+    char* fileBuffer = nullptr;  // the open file's stdio buffer, owned; null until a file is opened
 };
 
 // A stream on an existing file, opened at once with the mode; null without memory or when

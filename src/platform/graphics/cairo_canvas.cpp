@@ -81,8 +81,8 @@ void PlacePoints(const std::vector<DevicePoint>& points, bool closed, bool pixel
         if (pixelGrid) {
             bool hasPrev = i > 0 || closed;
             bool hasNext = i + 1 < count || closed;
-            const DevicePoint& prev = points[(i + count - 1) % count];
-            const DevicePoint& next = points[(i + 1) % count];
+            const DevicePoint& prev = points[i == 0 ? count - 1 : i - 1];
+            const DevicePoint& next = points[i + 1 == count ? 0 : i + 1];
             bool vertical = (hasPrev && SameCoordinate(prev.x, points[i].x)) ||
                             (hasNext && SameCoordinate(next.x, points[i].x));
             bool horizontal = (hasPrev && SameCoordinate(prev.y, points[i].y)) ||
@@ -128,6 +128,7 @@ double UsableLineWidth(const StrokeStyle& stroke, double unitsPerPoint, bool pix
 }
 
 std::vector<double> DashPattern(const StrokeStyle& stroke, double width, double unitsPerPoint, bool pixelGrid) {
+    if (stroke.pattern == LinePattern::Solid || stroke.pattern == LinePattern::Invisible) return {};
     double unit = std::max(width, kHairlinePoints * unitsPerPoint);
     if (pixelGrid) unit = std::max(1.0, std::round(unit));
     double dash = 6 * unit;
@@ -184,8 +185,17 @@ TextExtent CairoCanvas::MeasureText(std::string_view utf8, const FontSpec& font)
 }
 
 void CairoCanvas::PushClip(const DeviceRect& rect) {
-    DeviceRect clip = NormalRect(rect);
-    if (pixelGrid_) clip = {std::round(clip.left), std::round(clip.top), std::round(clip.right), std::round(clip.bottom)};
+    // The renderer pushes one window's clip again and again, around each marker it draws.
+    if (!(rect.left == pushedRect_.left && rect.top == pushedRect_.top && rect.right == pushedRect_.right &&
+          rect.bottom == pushedRect_.bottom)) {
+        pushedRect_ = rect;
+        pushedClip_ = NormalRect(rect);
+        if (pixelGrid_) {
+            const DeviceRect& c = pushedClip_;
+            pushedClip_ = {std::round(c.left), std::round(c.top), std::round(c.right), std::round(c.bottom)};
+        }
+    }
+    const DeviceRect& clip = pushedClip_;
     clips_.push_back({clip, clips_.empty() ? clip : Intersect(clips_.back().total, clip)});
 }
 
@@ -199,6 +209,7 @@ void CairoCanvas::PopClip() {
 }
 
 void CairoCanvas::ApplyClips() {
+    BeforeCairoDrawing();
     for (; applied_ < clips_.size(); ++applied_) {
         const DeviceRect& clip = clips_[applied_].own;
         cairo_save(cr_);

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace gfx {
@@ -45,6 +47,10 @@ public:
     // The intersection of the pushed clips (the whole plane when none).
     DeviceRect clipRect() const;
 
+protected:
+    // Called before the canvas draws through the Cairo context.
+    virtual void BeforeCairoDrawing() {}
+
 private:
     void AddPath(const std::vector<DevicePoint>& points, bool closed, bool snapToCentres);
     // Gives the Cairo context the pushed clips it does not have yet.
@@ -61,6 +67,8 @@ private:
     bool antialias_ = true;
     std::vector<Clip> clips_;
     size_t applied_ = 0;  // how many of the clips the context has
+    DeviceRect pushedRect_{NAN, NAN, NAN, NAN};  // the last rectangle pushed
+    DeviceRect pushedClip_;                      // and the clip it gave
 };
 
 // The line width in device units that a stroke draws with: at least a

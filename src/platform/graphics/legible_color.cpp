@@ -1,8 +1,9 @@
 // Contrast of colours and the legible shades of faint lines and markers.
 #include "platform/graphics/legible_color.h"
 
+#include "platform/graphics/recent_answers.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace gfx {
@@ -22,12 +23,12 @@ double Luminance(const Rgb& c) {
 bool Same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 struct Answer {
-    Rgb color, background, shade;
+    Rgb shade;
     bool faint = false;
 };
 
 Answer Compute(const Rgb& color, const Rgb& background) {
-    Answer a{color, background, color, ContrastRatio(color, background) < kLeastLegibleContrast};
+    Answer a{color, ContrastRatio(color, background) < kLeastLegibleContrast};
     if (!a.faint) return a;
     const bool darken = Luminance(background) > 0.5;
     for (int step = 1; step <= kShadeSteps && ContrastRatio(a.shade, background) < kShadeContrast; ++step) {
@@ -40,26 +41,17 @@ Answer Compute(const Rgb& color, const Rgb& background) {
 
 // The answers for the last few pairs of colour and background: a chart draws thousands of
 // lines and markers in a handful of colours, and each answer costs a dozen powers or more.
-class RecentAnswers {
-public:
-    const Answer& For(const Rgb& color, const Rgb& background) {
-        for (int i = 0; i < used_; ++i) {
-            if (Same(answers_[i].color, color) && Same(answers_[i].background, background)) return answers_[i];
-        }
-        Answer& a = answers_[next_];
-        next_ = (next_ + 1) % kSize;
-        used_ = std::min(used_ + 1, kSize);
-        a = Compute(color, background);
-        return a;
-    }
-
-private:
-    static constexpr int kSize = 16;
-    std::array<Answer, kSize> answers_;
-    int used_ = 0, next_ = 0;
+struct Pair {
+    Rgb color, background;
 };
 
-thread_local RecentAnswers recent;
+const Answer& AnswerFor(const Rgb& color, const Rgb& background) {
+    thread_local detail::RecentAnswers<Pair, Answer, 16> recent;
+    return recent.Get(
+        {color, background},
+        [](const Pair& a, const Pair& b) { return Same(a.color, b.color) && Same(a.background, b.background); },
+        [](const Pair& p) { return Compute(p.color, p.background); });
+}
 
 }  // namespace
 
@@ -68,8 +60,8 @@ double ContrastRatio(const Rgb& a, const Rgb& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool TooFaint(const Rgb& color, const Rgb& background) { return recent.For(color, background).faint; }
+bool TooFaint(const Rgb& color, const Rgb& background) { return AnswerFor(color, background).faint; }
 
-Rgb LegibleShade(const Rgb& color, const Rgb& background) { return recent.For(color, background).shade; }
+Rgb LegibleShade(const Rgb& color, const Rgb& background) { return AnswerFor(color, background).shade; }
 
 }  // namespace gfx

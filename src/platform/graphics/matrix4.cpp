@@ -71,14 +71,7 @@ Matrix4 ComputeMatrixProduct(const Matrix4& a, const Matrix4& b) {
     return out;
 }
 
-Vec3 TransformPoint(const Matrix4& m, const Vec3& p) {
-    double x = p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12];
-    double y = p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13];
-    double z = p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14];
-    double w = p.x * m[3] + p.y * m[7] + p.z * m[11] + m[15];
-    if (w != 1.0 && w != 0.0) return {x / w, y / w, z / w};
-    return {x, y, z};
-}
+Vec3 TransformPoint(const Matrix4& m, const Vec3& p) { return TransformPointBy(m, p); }
 
 Vec3 TransformVector(const Matrix4& m, const Vec3& v) {
     return {v.x * m[0] + v.y * m[4] + v.z * m[8], v.x * m[1] + v.y * m[5] + v.z * m[9],

@@ -37,6 +37,17 @@ Matrix4 ComputeMatrixProduct(const Matrix4& a, const Matrix4& b);
 void ComputeTransformedPoints(int32_t count, const float* in, const Matrix4& matrix, float* out);
 
 Vec3 TransformPoint(const Matrix4& matrix, const Vec3& p);
+// The same with the matrix's elements of another type (a float matrix widened to doubles gives
+// the same results, without widening at every point).
+template <typename T>
+Vec3 TransformPointBy(const std::array<T, 16>& m, const Vec3& p) {
+    double x = p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12];
+    double y = p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13];
+    double z = p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14];
+    double w = p.x * m[3] + p.y * m[7] + p.z * m[11] + m[15];
+    if (w != 1.0 && w != 0.0) return {x / w, y / w, z / w};
+    return {x, y, z};
+}
 // A direction: the matrix without its translation.
 Vec3 TransformVector(const Matrix4& matrix, const Vec3& v);
 

@@ -105,11 +105,17 @@ public:
     }
 
     // Composes the stamp with its centre on pixel (cx, cy).
-    void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, const PixelInk& ink) const {
+    void Compose(const PixelTarget& target, const PixelBox& clip, int cx, int cy, PixelInk ink) {
         bool inside = cx - half_ >= clip.x0 && cx + half_ < clip.x1 && cy - half_ >= clip.y0 && cy + half_ < clip.y1;
         if (inside) {
+            if (target.stride != offsetsStride_) {
+                offsets_.clear();
+                for (const Pixel& p : pixels_)
+                    offsets_.push_back({static_cast<ptrdiff_t>(p.dy) * target.stride + p.dx * 4, p.coverage});
+                offsetsStride_ = target.stride;
+            }
             uint8_t* centre = target.at(cx, cy);
-            for (const Pixel& p : pixels_) BlendPixel(centre + p.dy * target.stride + p.dx * 4, ink, p.coverage);
+            for (const Offset& o : offsets_) BlendPixel(centre + o.bytes, ink, o.coverage);
             return;
         }
         for (const Pixel& p : pixels_) {
@@ -122,6 +128,14 @@ private:
         int dx, dy;
         uint8_t coverage;
     };
+    // The pixels as byte offsets from the centre in an image of the stride (worked out at the
+    // first stamp in an image).
+    struct Offset {
+        ptrdiff_t bytes;
+        uint8_t coverage;
+    };
+    std::vector<Offset> offsets_;
+    int offsetsStride_ = -1;  // none yet
     MarkerShape shape_;
     double size_, width_;
     bool antialias_;
@@ -130,11 +144,15 @@ private:
     bool usable_ = false;
 };
 
-PngCanvas::PngCanvas(cairo_surface_t* image, double dpi) : CairoCanvas(image, dpi / 72.0, true), image_(image) {}
+PngCanvas::PngCanvas(cairo_surface_t* image, double dpi)
+    : CairoCanvas(image, dpi / 72.0, true),
+      image_(image),
+      width_(cairo_image_surface_get_width(image)),
+      height_(cairo_image_surface_get_height(image)) {}
 
-PngCanvas::~PngCanvas() = default;
+PngCanvas::~PngCanvas() { ReturnPixels(); }
 
-const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
+MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke) {
     for (const auto& kept : stamps_) {
         if (kept->Fits(shape, size, stroke, antialias())) return *kept;
     }
@@ -145,15 +163,30 @@ const MarkerStamp& PngCanvas::StampFor(const MarkerShape& shape, double size, co
 
 PixelTarget PngCanvas::BeginPixels() {
     if (cairo_status(context()) != CAIRO_STATUS_SUCCESS) return {};
+    if (pixelsOut_) return pixels_;
     cairo_surface_flush(image_);
-    return {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
-            cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+    pixels_ = {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+               cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+    pixelsOut_ = pixels_.pixels != nullptr;
+    return pixels_;
 }
 
-void PngCanvas::EndPixels() { cairo_surface_mark_dirty(image_); }
+PixelInk PngCanvas::InkFor(const Rgb& color) {
+    return inks_.Get(
+        color, [](const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }, InkOf);
+}
 
-PixelBox PngCanvas::ClipBox() const {
-    return PixelClip(clipRect(), cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_));
+void PngCanvas::ReturnPixels() {
+    if (!pixelsOut_) return;
+    pixelsOut_ = false;
+    cairo_surface_mark_dirty(image_);
+}
+
+PixelBox PngCanvas::ClipBox() {
+    auto same = [](const DeviceRect& a, const DeviceRect& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    return clipBoxes_.Get(clipRect(), same, [this](const DeviceRect& clip) { return PixelClip(clip, width_, height_); });
 }
 
 void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillStyle& fill) {
@@ -188,7 +221,6 @@ void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillSt
     } else {
         for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);
     }
-    EndPixels();
 }
 
 void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {
@@ -201,15 +233,14 @@ void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const Str
     if (!target.pixels) return;
     PlacePoints(points, closed, true, true, &placed_);
     DrawThinPolyline(target, ClipBox(), placed_, closed,
-                     DashPattern(stroke, 1, unitsPerPoint(), true), InkOf(stroke.color), antialias());
-    EndPixels();
+                     DashPattern(stroke, 1, unitsPerPoint(), true), InkFor(stroke.color), antialias());
 }
 
 void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,
                                  const StrokeStyle& stroke) {
     if (!std::isfinite(sizeDevice) || sizeDevice <= 0 || stroke.pattern == LinePattern::Invisible) return;
     double size = std::max(2.0, 2 * std::round(std::min(sizeDevice, 1e6) / 2));
-    const MarkerStamp& stamp = StampFor(shape, size, stroke);
+    MarkerStamp& stamp = StampFor(shape, size, stroke);
     if (!stamp.usable()) {
         CairoCanvas::DrawMarkerStamps(centres, sizeDevice, shape, stroke);
         return;
@@ -217,7 +248,7 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
     PixelBox clip = ClipBox();
     PixelTarget target = BeginPixels();
     if (!target.pixels || clip.empty()) return;
-    PixelInk ink = InkOf(stroke.color);
+    const PixelInk ink = InkFor(stroke.color);
     for (const DevicePoint& centre : centres) {
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
         double reach = kMaxStampPixels;
@@ -227,7 +258,6 @@ void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double
         }
         stamp.Compose(target, clip, static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)), ink);
     }
-    EndPixels();
 }
 
 }  // namespace gfx

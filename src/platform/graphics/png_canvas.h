@@ -5,6 +5,7 @@
 
 #include "platform/graphics/cairo_canvas.h"
 #include "platform/graphics/png_pixels.h"
+#include "platform/graphics/recent_answers.h"
 
 #include <memory>
 #include <vector>
@@ -31,18 +32,34 @@ public:
     void DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,
                           const StrokeStyle& stroke) override;
 
+    // Tells Cairo about the pixels drawn directly since it last drew; called
+    // before anything but this canvas reads or draws the image (and by the
+    // canvas itself before Cairo draws).
+    void ReturnPixels();
+
+protected:
+    void BeforeCairoDrawing() override { ReturnPixels(); }
+
 private:
     // The pixels for direct drawing, after Cairo's pending work (none once
-    // the image is finished or the context has failed); EndPixels() tells
-    // Cairo they changed.
+    // the image is finished or the context has failed). They stay out, for
+    // the direct drawing that follows, until ReturnPixels().
     PixelTarget BeginPixels();
-    void EndPixels();
-    PixelBox ClipBox() const;
+    // The pushed clips as a box of pixels of the image (kept for the last few clips).
+    PixelBox ClipBox();
     // The stamp of a marker, kept for the markers that follow: the last few
     // kinds drawn are made once.
-    const MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
+    MarkerStamp& StampFor(const MarkerShape& shape, double size, const StrokeStyle& stroke);
+
+    // The ink of a colour (kept for the last few colours).
+    PixelInk InkFor(const Rgb& color);
 
     cairo_surface_t* image_;
+    bool pixelsOut_ = false;
+    PixelTarget pixels_;  // while they are out
+    detail::RecentAnswers<Rgb, PixelInk> inks_;
+    int width_, height_;
+    detail::RecentAnswers<DeviceRect, PixelBox, 4> clipBoxes_;
     std::vector<std::unique_ptr<MarkerStamp>> stamps_;
     std::vector<DevicePoint> placed_;  // a line's points on the pixel grid
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace gfx {
@@ -59,6 +60,36 @@ inline void BlendPixel(uint8_t* pixel, const PixelInk& ink, unsigned coverage) {
     for (int c = 0; c < 3; ++c) {
         unsigned t = ink.bgr[c] * coverage + pixel[c] * (255 - coverage) + 128;
         pixel[c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);  // t / 255, rounded
+    }
+}
+
+// Lays `ink` over `count` (at least 0) pixels, each `step` bytes after the one before, all with
+// one coverage: BlendPixel on each, with the ink and coverage held apart from the pixels (as a
+// write through a byte pointer could change them, they would otherwise be read at every pixel).
+inline void BlendRun(uint8_t* pixel, ptrdiff_t step, ptrdiff_t count, PixelInk ink, unsigned coverage) {
+    const uint8_t b = ink.bgr[0], g = ink.bgr[1], r = ink.bgr[2];
+    if (coverage >= 255) {
+        auto set = [b, g, r](uint8_t* p) {
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+        };
+        ptrdiff_t at = 0;
+        for (const ptrdiff_t pairs = (count / 2) * 2 * step; at != pairs; at += 2 * step) {
+            set(pixel + at);
+            set(pixel + at + step);
+        }
+        if (count % 2 != 0) set(pixel + at);
+        return;
+    }
+    const unsigned keep = 255 - coverage;
+    const unsigned inkB = b * coverage + 128, inkG = g * coverage + 128, inkR = r * coverage + 128;
+    for (ptrdiff_t at = 0, end = count * step; at != end; at += step) {
+        uint8_t* p = pixel + at;
+        const unsigned tb = inkB + p[0] * keep, tg = inkG + p[1] * keep, tr = inkR + p[2] * keep;
+        p[0] = static_cast<uint8_t>((tb + (tb >> 8)) >> 8);
+        p[1] = static_cast<uint8_t>((tg + (tg >> 8)) >> 8);
+        p[2] = static_cast<uint8_t>((tr + (tr >> 8)) >> 8);
     }
 }
 

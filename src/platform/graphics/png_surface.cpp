@@ -98,6 +98,7 @@ public:
 
     bool Finish() override {
         if (!file_) return written_;
+        canvas_.ReturnPixels();
         cairo_surface_flush(image_);
         written_ = cairo_status(canvas_.context()) == CAIRO_STATUS_SUCCESS &&
                    WritePngRgb24(file_, cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),

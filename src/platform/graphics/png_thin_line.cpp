@@ -52,17 +52,7 @@ struct Plotter {
         const int minor = cover.minor;
         if (cover.coverage == 0 || minor < (xMajor ? clip.y0 : clip.x0) || minor >= (xMajor ? clip.y1 : clip.x1)) return;
         uint8_t* pixel = xMajor ? target.at(first, minor) : target.at(minor, first);
-        const ptrdiff_t step = xMajor ? 4 : target.stride;
-        if (cover.coverage >= 255) {  // the common run (an upright or level edge on whole pixels)
-            const uint8_t b = ink.bgr[0], g = ink.bgr[1], r = ink.bgr[2];
-            for (int major = first; major <= last; ++major, pixel += step) {
-                pixel[0] = b;
-                pixel[1] = g;
-                pixel[2] = r;
-            }
-            return;
-        }
-        for (int major = first; major <= last; ++major, pixel += step) BlendPixel(pixel, ink, cover.coverage);
+        BlendRun(pixel, xMajor ? 4 : target.stride, last - first + 1, ink, cover.coverage);
     }
 
     void PlotAcross(int major, const Cover* covers, int n, bool xMajor) const {

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/legible_color.h"
 #include "platform/graphics/marker_symbols.h"
+#include "platform/graphics/recent_answers.h"
 #include "platform/graphics/text_layout.h"
 
 #include <algorithm>
@@ -26,12 +27,6 @@ MarkerShape OutlineOf(const MarkerShape& shape) {
 }
 
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
-
-LinePattern PatternOf(const std::string* text) {
-    LinePattern p = LinePattern::Solid;
-    if (text != nullptr) LinePatternOf(std::string_view(text->data(), text->size()), &p);
-    return p;
-}
 
 bool ProjectAll(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out) {
     out->clear();
@@ -105,6 +100,28 @@ public:
     }
 
 private:
+    // The pattern a line-pattern attribute names (solid when unset), the shape a marker-symbol
+    // attribute names and its outline. The texts of a tree stay put while it is drawn, and the
+    // shapes for good, so the answers for the last few serve the items that share them.
+    static bool SamePlace(const std::string* a, const std::string* b) { return a == b; }
+    LinePattern PatternOf(const std::string* text) {
+        return patterns_.Get(text, SamePlace, [](const std::string* t) {
+            LinePattern p = LinePattern::Solid;
+            if (t != nullptr) LinePatternOf(std::string_view(t->data(), t->size()), &p);
+            return p;
+        });
+    }
+    const MarkerShape& ShapeOf(const std::string* symbol) {
+        return *shapes_.Get(symbol, SamePlace, [](const std::string* t) {
+            return &MarkerShapeOf(t == nullptr ? std::string_view("(*)") : std::string_view(*t));
+        });
+    }
+
+    const MarkerShape& OutlineFor(const MarkerShape& shape) {
+        return outlines_.Get(&shape, [](const MarkerShape* a, const MarkerShape* b) { return a == b; },
+                             [](const MarkerShape* s) { return OutlineOf(*s); });
+    }
+
     void DrawWindowBackground(const SceneScope& scope) {
         const EffectiveState& s = *scope.state;
         if (!Visible(s, DrawClass::Windows)) return;
@@ -128,9 +145,7 @@ private:
             case GeometryKind::Line:
             case GeometryKind::Polyline: {
                 if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, points, count, &points_)) return;
-                Rgb color = ColorOf(s, ColorTarget::Lines);
-                if (scene_.device().legibleLines) color = LegibleShade(color, ColorOf(s, ColorTarget::Windows));
-                StrokeStyle stroke{color, scene_.device().WeightOf(s.lineWeight), PatternOf(s.linePattern)};
+                const StrokeStyle stroke = LineStrokeOf(s);
                 if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, false);
                 return;
             }
@@ -190,27 +205,59 @@ private:
             }
             ++end;
         }
-        if (!Visible(s, DrawClass::Markers)) return end;
-        double size = s.markerSize * 0.03 * (s.window.bottom - s.window.top);
-        if (size <= 0) return end;
-        size *= scene_.device().markerScale;
-        const Rgb color = ColorOf(s, ColorTarget::Markers), background = ColorOf(s, ColorTarget::Windows);
-        StrokeStyle stroke{color, scene_.device().WeightOf(1), LinePattern::Solid};
-        std::string symbol = s.markerSymbol == nullptr ? "(*)" : *s.markerSymbol;
-        const MarkerShape& shape = MarkerShapeOf(symbol);
-        canvas_.DrawMarkerStamps(centres_, size, shape, stroke);
-        // A faint marker keeps its colour inside an outline of a legible shade of its hue.
-        if (scene_.device().legibleLines && TooFaint(color, background)) {
-            stroke.color = LegibleShade(color, background);
-            canvas_.DrawMarkerStamps(centres_, size, OutlineOf(shape), stroke);
-        }
+        const MarkerLook look = MarkerLookOf(s);
+        if (!look.shown) return end;
+        canvas_.DrawMarkerStamps(centres_, look.size, *look.shape, look.stroke);
+        if (look.outlined) canvas_.DrawMarkerStamps(centres_, look.size, OutlineFor(*look.shape), look.outline);
         return end;
+    }
+
+    // How the lines and the markers of a state are drawn, worked out once for the items of the
+    // last few states (the states of a scene stay put while it is drawn).
+    struct MarkerLook {
+        bool shown = false;  // visible, and of a size above 0
+        double size = 0;
+        StrokeStyle stroke;
+        const MarkerShape* shape = nullptr;
+        bool outlined = false;  // faint: an outline of a legible shade goes round it
+        StrokeStyle outline;
+    };
+    static bool SameState(const EffectiveState* a, const EffectiveState* b) { return a == b; }
+
+    StrokeStyle LineStrokeOf(const EffectiveState& state) {
+        return lineStrokes_.Get(&state, SameState, [this](const EffectiveState* s) {
+            Rgb color = ColorOf(*s, ColorTarget::Lines);
+            if (scene_.device().legibleLines) color = LegibleShade(color, ColorOf(*s, ColorTarget::Windows));
+            return StrokeStyle{color, scene_.device().WeightOf(s->lineWeight), PatternOf(s->linePattern)};
+        });
+    }
+
+    MarkerLook MarkerLookOf(const EffectiveState& state) {
+        return markerLooks_.Get(&state, SameState, [this](const EffectiveState* s) {
+            MarkerLook look;
+            look.size = s->markerSize * 0.03 * (s->window.bottom - s->window.top);
+            look.shown = Visible(*s, DrawClass::Markers) && !(look.size <= 0);
+            if (!look.shown) return look;
+            look.size *= scene_.device().markerScale;
+            const Rgb color = ColorOf(*s, ColorTarget::Markers), background = ColorOf(*s, ColorTarget::Windows);
+            look.stroke = {color, scene_.device().WeightOf(1), LinePattern::Solid};
+            look.shape = &ShapeOf(s->markerSymbol);
+            // A faint marker keeps its colour inside an outline of a legible shade of its hue.
+            look.outlined = scene_.device().legibleLines && TooFaint(color, background);
+            if (look.outlined) look.outline = {LegibleShade(color, background), look.stroke.width, LinePattern::Solid};
+            return look;
+        });
     }
 
     const Scene& scene_;
     Canvas& canvas_;
     std::vector<DevicePoint> points_;
     std::vector<DevicePoint> centres_;
+    RecentAnswers<const std::string*, LinePattern> patterns_;
+    RecentAnswers<const std::string*, const MarkerShape*> shapes_;
+    RecentAnswers<const MarkerShape*, MarkerShape, 4> outlines_;  // of the shapes MarkerShapeOf keeps
+    RecentAnswers<const EffectiveState*, StrokeStyle> lineStrokes_;
+    RecentAnswers<const EffectiveState*, MarkerLook> markerLooks_;
 };
 
 }  // namespace

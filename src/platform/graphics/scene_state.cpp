@@ -79,6 +79,7 @@ void PrepareView(const EffectiveState& s) {
     }
     if (v.halfWidth == 0) v.halfWidth = 1;
     if (v.halfHeight == 0) v.halfHeight = 1;
+    std::copy(s.modelling.begin(), s.modelling.end(), v.modelling.begin());
     s.view = v;
     s.viewReady = true;
 }
@@ -198,7 +199,7 @@ Rgb ColorOf(const EffectiveState& s, ColorTarget target) {
 ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
     if (!s.viewReady) PrepareView(s);
     const ViewTransform& v = s.view;
-    Vec3 world = s.hasModelling ? TransformPoint(s.modelling, p) : p;
+    Vec3 world = s.hasModelling ? TransformPointBy(v.modelling, p) : p;
     Vec3 rel = Sub(world, v.target);
     double sx = Dot(rel, v.right), sy = Dot(rel, v.up);
     double depth = Dot(Sub(world, v.position), v.dir);
@@ -214,6 +215,13 @@ ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
     out.y = cy - sy / v.halfHeight * (w.bottom - w.top) / 2;
     out.depth = depth;
     return out;
+}
+
+double ProjectDepth(const EffectiveState& s, const Vec3& p) {
+    if (!s.viewReady) PrepareView(s);
+    const ViewTransform& v = s.view;
+    Vec3 world = s.hasModelling ? TransformPointBy(v.modelling, p) : p;
+    return Dot(Sub(world, v.position), v.dir);
 }
 
 void ProjectDirection(const EffectiveState& s, const Vec3& at, const Vec3& direction, double* dx, double* dy) {

@@ -7,6 +7,7 @@
 #include "platform/graphics/segment_store.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace gfx::detail {
@@ -37,6 +38,7 @@ struct ViewTransform {
     double halfWidth = 1, halfHeight = 1;
     double targetDistance = 1;
     bool perspective = false;
+    std::array<double, 16> modelling{};  // the state's modelling matrix, widened once
 };
 
 struct ProjectedPoint {
@@ -104,6 +106,8 @@ const std::vector<Rgb>& ColorMapOf(const EffectiveState& s, std::vector<Rgb>* st
 
 // Projection of a point of the segment's own coordinates onto the device.
 ProjectedPoint Project(const EffectiveState& s, const Vec3& p);
+// Its depth alone, the same value as Project's.
+double ProjectDepth(const EffectiveState& s, const Vec3& p);
 // The device direction (x right, y down; not normalised) that a modelling
 // direction takes at a point.
 void ProjectDirection(const EffectiveState& s, const Vec3& at, const Vec3& direction, double* dx, double* dy);

@@ -1,21 +1,56 @@
 // The scene of a driver: windows of drawable entries in drawing order.
 #include "platform/graphics/scene_walk.h"
 
+#include "platform/graphics/depth_order.h"
+
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace gfx::detail {
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
 
+// At least as many entries as the window of `segment` can take: every item of the geometry below
+// it, and a place for each segment (a sub-window's entry). Reserved up front, a window's entries
+// are written once into memory of their own, not copied from one doubled block to the next.
+size_t EntriesAtMost(const Segment& segment, int includeDepth) {
+    size_t n = segment.subitems.size();
+    for (const auto& g : segment.geometry) n += static_cast<size_t>(std::max(g->count, 1));
+    for (const SubItem& item : segment.subitems) {
+        if (item.child) {
+            n += EntriesAtMost(*item.child, includeDepth);
+            continue;
+        }
+        const Segment* included = FindSegment(item.includeTarget);
+        if (included != nullptr && includeDepth < kMaxIncludeDepth) n += EntriesAtMost(*included, includeDepth + 1);
+    }
+    return n;
+}
+
+// Puts the entry at order[k].place at place k, in place: one cycle of the permutation after
+// another, each entry moved once.
+void Permute(const std::vector<DepthItem>& order, SceneEntry* entries) {
+    std::vector<bool> placed(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        const SceneEntry first = entries[start];
+        size_t at = start;
+        while (order[at].place != start) {
+            entries[at] = entries[order[at].place];
+            placed[at] = true;
+            at = order[at].place;
+        }
+        entries[at] = first;
+        placed[at] = true;
+    }
+}
+
 }  // namespace
 
 double PointsDepth(const EffectiveState& s, const Point* points, size_t count) {
     if (count == 0) return 0;
     double sum = 0;
-    for (const Point* p = points; p != points + count; ++p) sum += Project(s, {p->x, p->y, p->z}).depth;
+    for (const Point* p = points; p != points + count; ++p) sum += ProjectDepth(s, {p->x, p->y, p->z});
     return sum / static_cast<double>(count);
 }
 
@@ -29,6 +64,7 @@ Scene::Scene(const Segment& driver, const DeviceInfo& device) : device_(device) 
     }
     scopes_.emplace_back();
     SceneScope* root = &scopes_.back();
+    root->entries.reserve(EntriesAtMost(driver, 0));
     Walk(driver, states_.back(), root, 0);
     for (SceneScope& scope : scopes_) SortHiddenSurfaceRuns(&scope);
 }
@@ -49,6 +85,7 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
         target->state = &state;
         target->rect = state.window;
         target->subWindow = true;
+        target->entries.reserve(EntriesAtMost(segment, includeDepth));
         SceneEntry entry;
         entry.window = target;
         entry.state = &state;
@@ -82,6 +119,7 @@ void Scene::Walk(const Segment& segment, const EffectiveState& parent, SceneScop
 void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
     auto& entries = scope->entries;
     auto sorted = [](const SceneEntry& e) { return e.geometry != nullptr && e.state->hiddenSurfaces; };
+    std::vector<DepthItem> order;
     size_t i = 0;
     while (i < entries.size()) {
         if (!sorted(entries[i])) {
@@ -90,21 +128,13 @@ void Scene::SortHiddenSurfaceRuns(SceneScope* scope) {
         }
         size_t j = i;
         while (j < entries.size() && sorted(entries[j])) ++j;
-        // Sorted as small (depth, place) pairs, the place keeping equal depths in tree order (an
-        // item without a depth counts as the furthest).
-        std::vector<std::pair<double, size_t>> order;
+        // Furthest first, equal depths in tree order (an item without a depth counts as the
+        // furthest).
+        order.clear();
         order.reserve(j - i);
-        for (size_t k = i; k < j; ++k) {
-            const double depth = entries[k].depth;
-            order.emplace_back(std::isnan(depth) ? std::numeric_limits<double>::infinity() : depth, k);
-        }
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return a.first > b.first || (a.first == b.first && a.second < b.second);
-        });
-        std::vector<SceneEntry> run;
-        run.reserve(j - i);
-        for (const auto& o : order) run.push_back(entries[o.second]);
-        std::copy(run.begin(), run.end(), entries.begin() + static_cast<std::ptrdiff_t>(i));
+        for (size_t k = i; k < j; ++k) order.push_back(DepthItemOf(entries[k].depth, k - i));
+        OrderFurthestFirst(&order);
+        Permute(order, entries.data() + i);
         i = j;
     }
 }

@@ -192,9 +192,14 @@ Geometry* RunHolding(uint32_t key) {
     return key - it->first < static_cast<uint32_t>(g->count) ? g : nullptr;
 }
 
+// Whether the counter's next key is free. Every key in use was the counter's once (a run's items
+// take the counter's keys one after another), so until the counter has come round, none lies at
+// or above it.
 bool KeyFree(uint32_t candidate) {
     auto key = static_cast<Key>(candidate);
-    return key != 0 && key != -1 && Sys().keys.count(key) == 0 && RunHolding(candidate) == nullptr;
+    if (key == 0 || key == -1) return false;
+    const System& s = Sys();
+    return !s.keysWrapped || (s.keys.count(key) == 0 && RunHolding(candidate) == nullptr);
 }
 
 }  // namespace
@@ -203,6 +208,7 @@ Key NewKey() {
     System& s = Sys();
     for (;;) {
         uint32_t candidate = s.nextKey++;
+        if (s.nextKey == 0) s.keysWrapped = true;
         if (KeyFree(candidate)) return static_cast<Key>(candidate);
     }
 }

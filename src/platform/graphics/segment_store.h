@@ -178,6 +178,7 @@ struct System {
     KeyMap keys;
     RunMap runs;
     uint32_t nextKey = 1;
+    bool keysWrapped = false;  // the counter has passed its last value and started again
     std::vector<std::pair<std::string, std::string>> aliases;  // lower-case name, expansion
     OptionList systemOptions;
     std::vector<std::unique_ptr<DriverBinding>> drivers;

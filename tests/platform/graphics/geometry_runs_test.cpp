@@ -2,7 +2,10 @@
 // a place in the dumps and searches, a hit and a drawing of their own.
 #include "segment_fixture.h"
 
+#include "platform/graphics/segment_store.h"
+
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace gfx::testing {
@@ -57,6 +60,31 @@ TEST_F(GeometryRunTest, ConsecutiveMarkersShareOneRecordAndKeepTheirKeys) {
     const std::string dump = KeyedDump("/runs");
     EXPECT_NE(dump.find(Line("marker", keys[0], "(0 0 0)") + Line("marker", keys[1], "(1 2 0)")), std::string::npos)
         << dump;
+}
+
+// When the key counter comes round past its last value, the keys it hands out skip 0, -1 and
+// every key still in use (a segment's, and the items of a run made before).
+TEST_F(GeometryRunTest, KeysStayUniqueWhenTheCounterComesRound) {
+    detail::System& sys = detail::Sys();
+    sys.nextKey = 5;
+    const Key low = OpenSegment("/low");
+    for (int i = 0; i < 3; ++i) InsertMarker(i, 0, 0);  // the keys 6, 7 and 8, in one run
+    CloseSegment();
+    sys.nextKey = 0xfffffff8u;
+    OpenSegment("/high");
+    std::vector<Key> keys;
+    for (int i = 0; i < 20; ++i) keys.push_back(InsertMarker(i, 1, 0));
+    CloseSegment();
+    std::set<Key> distinct(keys.begin(), keys.end());
+    EXPECT_EQ(distinct.size(), keys.size());
+    for (Key k : {Key{0}, Key{-1}, low, Key{6}, Key{7}, Key{8}}) EXPECT_EQ(distinct.count(k), 0u) << k;
+    Point p;
+    ASSERT_TRUE(ShowMarker(keys.back(), &p));
+    EXPECT_EQ(p.x, 19);
+    EXPECT_EQ(FullPathOf(keys.back()), "/high");
+    ResetSystem();
+    sys.nextKey = 1;  // a fresh tree: no key in use
+    sys.keysWrapped = false;
 }
 
 TEST_F(GeometryRunTest, AnItemIsDeletedMovedAndEditedOnItsOwn) {
