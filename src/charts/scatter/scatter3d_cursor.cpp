@@ -125,4 +125,15 @@ int32_t Plot3dScatterNextPoint(render::ChartContextRec& c, double* x, double* y,
     return 0;
 }
 
+void Plot3dScatterCursorAtEnd(render::ChartContextRec& c, const Scatter3dGroupPoints& kept) {
+    render::ChartExtraRec& e = *c.extra;
+    const render::ChartExtraRec& at = kept.cursorAtEnd;
+    e.allGroups = at.allGroups;
+    e.currentCategory = at.currentCategory;
+    e.tripleNumber = at.tripleNumber;
+    e.xColumn = at.xColumn;
+    e.yColumn = at.yColumn;
+    e.zColumn = at.zColumn;
+}
+
 }  // namespace charts::threed

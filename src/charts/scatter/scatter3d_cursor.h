@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "platform/graphics/matrix4.h"
 #include "render/chart_context.h"
 
 namespace charts::threed {
@@ -25,5 +27,22 @@ int32_t Plot3dScatterNextCase(int32_t xColumn, int32_t yColumn, int32_t zColumn,
 int32_t Plot3dScatterNextCaseOfCategory(int32_t category, int32_t xColumn, int32_t yColumn, int32_t zColumn, double* x,
                                         double* y, double* z, int32_t* end, int32_t xScale, int32_t yScale,
                                         int32_t zScale);
+
+// One point as the cursor handed it out, with its place in the plot box.
+struct Scatter3dPoint {
+    double x, y, z;
+    gfx::Vec3 model;
+};
+
+// The points of one group read to its end, with the cursor's place after the last, so that a
+// second pass over the group (the spikes after the markers) need not read the data again.
+struct Scatter3dGroupPoints {
+    bool complete = false;
+    std::vector<Scatter3dPoint> points;
+    render::ChartExtraRec cursorAtEnd{};
+};
+
+// Puts the chart's cursor where reading the kept group to its end left it.
+void Plot3dScatterCursorAtEnd(render::ChartContextRec& context, const Scatter3dGroupPoints& kept);
 
 }  // namespace charts::threed

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "charts/scatter/scatter_legend.h"
 #include "charts/scatter/scatter_records.h"
@@ -92,21 +93,28 @@ void Plot3dScatterGroupRange(ScatterTypeBlockRec& b, int32_t* first, int32_t* la
 }
 
 void Plot3dScatterGroupMarkers(ChartContextRec& c, const render::StyleItemRec* style, int32_t symbol, int32_t size,
-                               int32_t k, int32_t allGroups) {
+                               int32_t k, int32_t allGroups, Scatter3dGroupPoints* keep) {
     int32_t status = 0;
     Plot3dScatterSeekGroup(c, k, allGroups, &status);
     if (status != 0) util::ChartReportError(status);
-    Plot3dScatterDrawMarkers(c, symbol, size, style);
+    Plot3dScatterDrawMarkers(c, symbol, size, style, status == 0 ? keep : nullptr);
 }
 
-void Plot3dScatterDrawMarkers(ChartContextRec& c, int32_t symbol, int32_t size, const render::StyleItemRec* style) {
+void Plot3dScatterDrawMarkers(ChartContextRec& c, int32_t symbol, int32_t size, const render::StyleItemRec* style,
+                              Scatter3dGroupPoints* keep) {
     render::StyleSetMarkers(symbol, size, static_cast<int16_t>(style ? style->color : 1));
     const Box3d box = BoxOf(*c.layout);
     int32_t count = 0, end = 0;
     double x = 0, y = 0, z = 0;
+    if (keep) *keep = Scatter3dGroupPoints{};
     for (;;) {
-        if (Plot3dScatterNextPoint(c, &x, &y, &z, &end) != 0 || end != 0 || c.extra->abortStatus == 2) break;
+        if (Plot3dScatterNextPoint(c, &x, &y, &z, &end) != 0 || c.extra->abortStatus == 2) break;
+        if (end != 0) {
+            if (keep) keep->complete = true, keep->cursorAtEnd = *c.extra;
+            break;
+        }
         const gfx::Vec3 p = Plot3dScatterToModel(c, x, y, z);
+        if (keep) keep->points.push_back({x, y, z, p});
         if (!Plot3dInBox(box, p)) continue;
         ++count;
         render::GeoInsertMarker(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
@@ -134,7 +142,7 @@ bool Plot3dScatterCentroid(int32_t xc, int32_t yc, int32_t zc, int32_t weightSta
     return true;
 }
 
-void Plot3dScatterDrawSpikes(ChartContextRec& c, int32_t k, int32_t allGroups) {
+void Plot3dScatterDrawSpikes(ChartContextRec& c, int32_t k, int32_t allGroups, const Scatter3dGroupPoints* kept) {
     ScatterTypeBlockRec& b = Block(c);
     const bool logs[3] = {IsLog(c.axes3d[0]), IsLog(c.axes3d[1]), IsLog(c.axes3d[2])};
     if (b.spikeMode == kSpikesOrigin && (logs[0] || logs[1] || logs[2])) {
@@ -157,24 +165,33 @@ void Plot3dScatterDrawSpikes(ChartContextRec& c, int32_t k, int32_t allGroups) {
             centre[i] = std::log10(centre[i]);
         }
     }
-    int32_t status = 0;
-    Plot3dScatterSeekGroup(c, k, allGroups, &status);
     const Box3d box = BoxOf(*c.layout);
-    int32_t count = 0, end = 0;
-    double x = 0, y = 0, z = 0;
-    for (;;) {
-        if (Plot3dScatterNextPoint(c, &x, &y, &z, &end) != 0 || end != 0 || c.extra->abortStatus == 2) break;
-        if (!d.Holds(x, y, z)) continue;
-        double target[3] = {x, d.lo[1], z};
+    int32_t count = 0;
+    auto spike = [&](const Scatter3dPoint& q) {
+        if (!d.Holds(q.x, q.y, q.z)) return;
+        double target[3] = {q.x, d.lo[1], q.z};
         if (b.spikeMode == kSpikesOrigin) target[0] = target[1] = target[2] = 0;
         if (b.spikeMode == kSpikesCentroid) target[0] = centre[0], target[1] = centre[1], target[2] = centre[2];
-        const gfx::Vec3 p = Plot3dScatterToModel(c, x, y, z);
+        const gfx::Vec3 p = q.model;
         const gfx::Vec3 t = Plot3dClipToBox(box, p, Plot3dScatterToModel(c, target[0], target[1], target[2]));
         ++count;
         if (count <= kScatter3dHandleLimit)
             render::GeoInsertLine(p.x, p.y, p.z, t.x, t.y, t.z, kKeepDepth);
         else
             render::GeoInsertLineOptHandles(p.x, p.y, p.z, t.x, t.y, t.z, kKeepDepth, 0);
+    };
+    if (kept && kept->complete) {
+        for (const Scatter3dPoint& q : kept->points) spike(q);
+        Plot3dScatterCursorAtEnd(c, *kept);
+        return;
+    }
+    int32_t status = 0;
+    Plot3dScatterSeekGroup(c, k, allGroups, &status);
+    int32_t end = 0;
+    double x = 0, y = 0, z = 0;
+    for (;;) {
+        if (Plot3dScatterNextPoint(c, &x, &y, &z, &end) != 0 || end != 0 || c.extra->abortStatus == 2) break;
+        spike({x, y, z, Plot3dScatterToModel(c, x, y, z)});
     }
 }
 
@@ -274,12 +291,18 @@ void Plot3dScatterDraw(ChartContextRec& c) {
     int32_t first = 0, last = 0;
     Plot3dScatterGroupRange(b, &first, &last);
     const bool grouped = e.grouped != 0;
+    // The spikes pass goes over the same points as the markers pass: the points read for the
+    // markers are kept for it.
+    const bool spikesToDraw = b.linesState == render::kStateToDraw && b.spikeMode != kSpikesNone;
+    std::vector<Scatter3dGroupPoints> kept(spikesToDraw && b.pointsState == render::kStateToDraw ? last : 0);
+    auto keptOf = [&kept](int32_t i) { return i < int32_t(kept.size()) ? &kept[size_t(i)] : nullptr; };
     if (b.pointsState == render::kStateToDraw) {
         for (int32_t i = 0; i < b.recordCount; ++i) render::SegDeleteByKey(&b.groups[i].markersKey);
         for (int32_t i = first; i < last; ++i) {
             ScatterSubgroupRec& g = b.groups[i];
             OpenPart(&g.markersKey, g.markerStyle);
-            Plot3dScatterGroupMarkers(c, g.markerStyle, g.markerSymbol, g.markerSize, grouped ? i - 1 : i, i == 0);
+            Plot3dScatterGroupMarkers(c, g.markerStyle, g.markerSymbol, g.markerSize, grouped ? i - 1 : i, i == 0,
+                                      keptOf(i));
             gfx::CloseSegment();
             if (Stop(c)) return;
         }
@@ -289,8 +312,9 @@ void Plot3dScatterDraw(ChartContextRec& c) {
         for (int32_t i = first; b.spikeMode != kSpikesNone && i < last; ++i) {
             ScatterSubgroupRec& g = b.groups[i];
             OpenPart(&g.spikesKey, g.meanStyle);
-            Plot3dScatterDrawSpikes(c, grouped ? i - 1 : i, i == 0);
+            Plot3dScatterDrawSpikes(c, grouped ? i - 1 : i, i == 0, keptOf(i));
             gfx::CloseSegment();
+            if (Scatter3dGroupPoints* done = keptOf(i)) *done = Scatter3dGroupPoints{};
             if (Stop(c)) return;
         }
     }

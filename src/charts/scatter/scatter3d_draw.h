@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "charts/plot3d/plot3d_box.h"
+#include "charts/scatter/scatter3d_cursor.h"
 #include "render/chart_context.h"
 
 namespace charts::threed {
@@ -23,11 +24,15 @@ void Plot3dScatterDraw(render::ChartContextRec& context);
 gfx::Vec3 Plot3dScatterToModel(const render::ChartContextRec& context, double x, double y, double z);
 // The subgroups drawn: [*first, *last); their spike flags follow the type block's.
 void Plot3dScatterGroupRange(render::ScatterTypeBlockRec& block, int32_t* first, int32_t* last);
+// The markers of group k; with `keep`, the points read are kept there for the group's spikes
+// (complete only when the group was read to its end).
 void Plot3dScatterGroupMarkers(render::ChartContextRec& context, const render::StyleItemRec* style, int32_t symbol,
-                               int32_t size, int32_t k, int32_t allGroups);
+                               int32_t size, int32_t k, int32_t allGroups, Scatter3dGroupPoints* keep = nullptr);
 void Plot3dScatterDrawMarkers(render::ChartContextRec& context, int32_t symbol, int32_t size,
-                              const render::StyleItemRec* style);
-void Plot3dScatterDrawSpikes(render::ChartContextRec& context, int32_t k, int32_t allGroups);
+                              const render::StyleItemRec* style, Scatter3dGroupPoints* keep = nullptr);
+// The spikes of group k, from the kept points when they are complete, else read from the data.
+void Plot3dScatterDrawSpikes(render::ChartContextRec& context, int32_t k, int32_t allGroups,
+                             const Scatter3dGroupPoints* kept = nullptr);
 // The weighted means of the columns over the cases whose three values are present; false (the
 // means untouched) when no usable weight came.
 bool Plot3dScatterCentroid(int32_t xColumn, int32_t yColumn, int32_t zColumn, int32_t weightStatus, double* x,

@@ -123,6 +123,67 @@ TEST_F(Draw, CentroidSpikesOfEveryTripleGoToTheFirstTriplesCentroid) {
     }
 }
 
+// The end points of every line in the segment, in order.
+std::vector<gfx::Point> LinePoints(gfx::Key segment) {
+    std::vector<gfx::Point> all;
+    gfx::BeginContentsSearch(gfx::FullPathOf(segment), "line");
+    std::string type;
+    gfx::Key key = 0;
+    while (gfx::FindContentsMatch(&type, &key)) {
+        std::vector<gfx::Point> points;
+        gfx::ShowGeometryPoints(key, &points);
+        all.insert(all.end(), points.begin(), points.end());
+    }
+    gfx::EndContentsSearch();
+    return all;
+}
+
+// The spikes drawn with the markers come from the points the markers pass kept; redrawn alone
+// they are read from the data again, and must come out the same, the cursor left alike.
+TEST_F(Draw, SpikesFromTheKeptPointsEqualSpikesReadAgain) {
+    MatrixSpec twoTriples;
+    twoTriples.columns = {{1, -99, 3, 4}, {2, 5, -99, 1}, {3, 1, 2, 4}, {4, 3, 2, 1}, {1, 1, 5, 2}, {2, 4, 3, 3}};
+    MatrixSpec groups = OneTriple(9);
+    groups.control = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+    groups.categories = 3;
+    for (const MatrixSpec* s : {&twoTriples, &groups}) {
+        for (int32_t mode : {kSpikesFloor, kSpikesOrigin, kSpikesCentroid}) {
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << (s == &groups ? " groups" : " triples"));
+            Load(*s);
+            ComputeWithSpikes(mode);
+            PrepareAndDraw();
+            ASSERT_EQ(context->header->errorCode, 0);
+            std::vector<std::vector<gfx::Point>> withMarkers;
+            for (int32_t g = 0; g < block().recordCount; ++g)
+                withMarkers.push_back(LinePoints(block().groups[g].spikesKey));
+            const render::ChartExtraRec cursor = *context->extra;
+            block().linesState = render::kStateToDraw;  // the markers stay as drawn
+            Plot3dScatterDraw(*context);
+            ASSERT_EQ(context->header->errorCode, 0);
+            size_t lines = 0;
+            for (int32_t g = 0; g < block().recordCount; ++g) {
+                const std::vector<gfx::Point> alone = LinePoints(block().groups[g].spikesKey);
+                ASSERT_EQ(alone.size(), withMarkers[size_t(g)].size()) << g;
+                for (size_t i = 0; i < alone.size(); ++i) {
+                    EXPECT_EQ(alone[i].x, withMarkers[size_t(g)][i].x);
+                    EXPECT_EQ(alone[i].y, withMarkers[size_t(g)][i].y);
+                    EXPECT_EQ(alone[i].z, withMarkers[size_t(g)][i].z);
+                }
+                lines += alone.size() / 2;
+            }
+            EXPECT_GT(lines, 0u);
+            EXPECT_EQ(context->extra->currentCategory, cursor.currentCategory);
+            EXPECT_EQ(context->extra->tripleNumber, cursor.tripleNumber);
+            EXPECT_EQ(context->extra->allGroups, cursor.allGroups);
+            EXPECT_EQ(context->extra->zColumn, cursor.zColumn);
+            scatter::ScatterFreeSubgroups(block());
+            gfx::CloseSegment();
+            gfx::DeleteSegment("/chart");
+            gfx::OpenSegment("/chart");
+        }
+    }
+}
+
 TEST(Scatter3dCentroid, NoUsableWeightLeavesTheMeansAndAsksForNoSpikes) {
     double x = 7, y = 7, z = 7;
     // No matrix: no cases, no weight.
