@@ -29,7 +29,7 @@ DataSetStreamRec* StartDataSet(HdfList* list, const HdfRecordRec& record, int16_
         return nullptr;
     }
     if (!dataSet->stream->file) {
-        FILE* reserve = util::FileOpen(dataSet->name, "w+b");
+        FILE* reserve = util::FileOpenEmptied(dataSet->name);
         if (reserve) std::fclose(reserve);
     }
     return dataSet;

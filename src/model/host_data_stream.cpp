@@ -171,7 +171,7 @@ int32_t FileWrite(FILE* file, const uint8_t* in, int32_t n) {
 constexpr size_t kFileBufferSize = 64 * 1024;
 
 FILE* OpenBuffered(HdfStreamRec* stream, const char* name, const char* mode) {
-    FILE* file = util::FileOpen(name, mode);
+    FILE* file = std::strcmp(mode, "w+b") == 0 ? util::FileOpenEmptied(name) : util::FileOpen(name, mode);
     if (!file) return nullptr;
     if (!stream->fileBuffer) stream->fileBuffer = static_cast<char*>(std::malloc(kFileBufferSize));
     if (stream->fileBuffer) std::setvbuf(file, stream->fileBuffer, _IOFBF, kFileBufferSize);

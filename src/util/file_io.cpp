@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace util {
@@ -26,6 +28,24 @@ FILE* FileOpen(const char* name, const char* mode) {
         return nullptr;
     }
     return std::fopen(name, mode);
+}
+
+FILE* FileOpenEmptied(const char* name) {
+    if (!name) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = ::open(name, O_RDWR | O_CREAT, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    FILE* f = nullptr;
+    if (::fstat(fd, &st) == 0 && (st.st_size == 0 || ::ftruncate(fd, 0) == 0)) f = ::fdopen(fd, "w+b");
+    if (!f) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+    }
+    return f;
 }
 
 int16_t FileRename(const char* oldName, const char* newName) {

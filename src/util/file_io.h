@@ -15,6 +15,10 @@ namespace util {
 int16_t FileNameToOem(const char* name, char* buffer, size_t size);
 // fopen, rename, remove and access with the C library's results (null FILE, -1).
 FILE* FileOpen(const char* name, const char* mode);
+// As FileOpen(name, "w+b"), but a file that is already empty is not truncated again: truncating
+// an empty file marks it on some file systems (ext4) to be written to disk at its close, which
+// makes closing and deleting a short-lived file many times slower.
+FILE* FileOpenEmptied(const char* name);
 int16_t FileRename(const char* oldName, const char* newName);
 int16_t FileDelete(const char* name);
 int16_t FileAccess(const char* name, int16_t mode);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -54,6 +55,35 @@ TEST(FileIo, TemporaryFiles) {
     EXPECT_EQ(FileCreateTemp(dir.Path().c_str(), "je", small, sizeof small), nullptr);
     EXPECT_STREQ(small, "");
     EXPECT_EQ(FileCreateTemp(dir.File("missing").c_str(), "je", a, sizeof a), nullptr);
+}
+
+// Opened emptied for reading and writing whether the file was missing, empty or full; a folder
+// that is missing fails like fopen.
+TEST(FileIo, OpenEmptied) {
+    support::ScratchFolder dir;
+    for (const char* before : {static_cast<const char*>(nullptr), "", "old contents"}) {
+        SCOPED_TRACE(before ? before : "missing");
+        const std::string name = dir.File("data");
+        std::remove(name.c_str());
+        if (before) {
+            FILE* f = FileOpen(name.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs(before, f);
+            std::fclose(f);
+        }
+        FILE* f = FileOpenEmptied(name.c_str());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::fgetc(f), EOF);  // nothing of the old contents
+        std::clearerr(f);
+        std::fputs("new", f);
+        std::rewind(f);
+        char back[8] = {};
+        EXPECT_EQ(std::fread(back, 1, sizeof back, f), 3u);
+        EXPECT_STREQ(back, "new");
+        std::fclose(f);
+    }
+    EXPECT_EQ(FileOpenEmptied(dir.File("missing/data").c_str()), nullptr);
+    EXPECT_EQ(FileOpenEmptied(nullptr), nullptr);
 }
 
 }  // namespace
