@@ -1,6 +1,7 @@
 // The column store of a data matrix: chained value, cell-weight and string blocks.
 #include "model/column_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstring>
@@ -167,6 +168,19 @@ double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col) {
     const ColumnRec& column = store[col];
     const ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock, column.valueCursor);
     return block ? block->values[row % kValuesPerBlock] : 0.0;
+}
+
+int32_t ColumnFindValue(const ColumnRec* store, int16_t col, int32_t from, int32_t end, double value) {
+    const ColumnRec& column = store[col];
+    for (int32_t row = std::max(from, 0); row < end;) {
+        const ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock, column.valueCursor);
+        if (!block) return value == 0.0 ? row : -1;  // the rows past the chain read 0.0
+        const int32_t base = row / kValuesPerBlock * kValuesPerBlock;
+        const int32_t stop = std::min(end, base + kValuesPerBlock);
+        for (; row < stop; ++row)
+            if (block->values[row - base] == value) return row;
+    }
+    return -1;
 }
 
 int16_t ColumnSetCellWeight(ColumnRec* store, int32_t rows, int32_t row, int16_t col, double weight) {

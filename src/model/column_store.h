@@ -92,6 +92,8 @@ void ColumnSetAxisFlag(ColumnRec* store, int16_t col, int16_t flag);
 // Stores the value and widens the column's minimum and maximum unless it is systemMissing.
 void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, double systemMissing);
 double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col);  // 0.0 when the block is missing
+// The first row of from..end-1 whose value (as ColumnGetValue reads it) equals `value`; -1 when none.
+int32_t ColumnFindValue(const ColumnRec* store, int16_t col, int32_t from, int32_t end, double value);
 
 // The first cell weight of a column allocates rows / 16 + 1 blocks, every weight 1.0.
 // 5 when the blocks cannot be had (none kept) or the row's block is missing.

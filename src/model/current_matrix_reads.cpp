@@ -96,8 +96,8 @@ int16_t DmFindCaseByKey(int32_t key, int32_t col1, double* out1, int32_t col2, d
     if (!m || !IsColumn(*m, m->controlVariable) || !IsColumn(*m, col1) || !IsColumn(*m, col2)) return kEndOfCases;
     if (col3 >= 0 && !IsColumn(*m, col3)) return kEndOfCases;
     auto control = static_cast<int16_t>(m->controlVariable);
-    for (int32_t row = m->caseCursor < 0 ? 0 : m->caseCursor; row < m->rows; ++row) {
-        if (ColumnGetValue(m->columnStore, row, control) != static_cast<double>(key)) continue;
+    const int32_t row = ColumnFindValue(m->columnStore, control, m->caseCursor, m->rows, static_cast<double>(key));
+    if (row >= 0) {
         if (out1) *out1 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col1));
         if (out2) *out2 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col2));
         if (col3 >= 0 && out3) *out3 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col3));

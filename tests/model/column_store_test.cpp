@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -125,6 +126,29 @@ TEST(ColumnStore, EveryOrderOfAccessFindsTheRowsBlock) {
         EXPECT_EQ(Take(ColumnGetString(s.store, 5000, 1)), "<null>");
         EXPECT_EQ(ColumnGetValue(s.store, 130, 0), 130.0);
     }
+}
+
+// The search finds what a row-by-row walk with ColumnGetValue finds, across block ends, from any
+// start, and past the chain, whose rows read 0.0.
+TEST(ColumnStore, FindValueAgreesWithReadingEveryRow) {
+    constexpr int32_t kRows = 300;  // three blocks, the last one partly used
+    Store s(kRows, 1);
+    ASSERT_NE(s.store, nullptr);
+    for (int32_t r = 0; r < kRows; ++r) ColumnSetValue(s.store, r, 0, r % 7 == 3 ? 2.0 : r % 5, -99.0);
+    ColumnSetValue(s.store, 299, 0, 9.0, -99.0);
+    auto walk = [&](int32_t from, int32_t end, double v) {
+        for (int32_t r = std::max(from, 0); r < end; ++r)
+            if (ColumnGetValue(s.store, r, 0) == v) return r;
+        return -1;
+    };
+    for (double v : {0.0, 2.0, 4.0, 9.0, 6.0})
+        for (int32_t from : {-1, 0, 1, 127, 128, 129, 255, 256, 299, 300})
+            for (int32_t end : {0, 128, 299, kRows, 520})
+                ASSERT_EQ(ColumnFindValue(s.store, 0, from, end, v), walk(from, end, v))
+                    << v << " from " << from << " to " << end;
+    EXPECT_EQ(ColumnFindValue(s.store, 0, 300, 520, 0.0), 300);  // an unused slot of the last block
+    EXPECT_EQ(ColumnFindValue(s.store, 0, 390, 520, 0.0), 390);  // past the chain's three blocks
+    EXPECT_EQ(ColumnFindValue(s.store, 0, 390, 520, 9.0), -1);
 }
 
 // A copy walks its own chains: reading it after the source is gone touches none of the source's.
