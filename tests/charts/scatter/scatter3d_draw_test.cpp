@@ -149,9 +149,11 @@ TEST_F(Draw, SpikesFromTheKeptPointsEqualSpikesReadAgain) {
     for (const MatrixSpec* s : {&twoTriples, &groups}) {
         for (int32_t mode : {kSpikesFloor, kSpikesOrigin, kSpikesCentroid}) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << (s == &groups ? " groups" : " triples"));
-            // Each case on a cleared context, as the chart clears it before it computes again.
+            // Each case on a fresh context.
             scatter::ScatterFreeSubgroups(block());
-            render::ChartContextClear(*context);
+            render::ChartContextFree(context);
+            context = render::ChartContextAlloc(0);
+            ASSERT_NE(context, nullptr);
             context->header->chartType = render::ChartType::Scatter3d;
             Load(*s);
             ComputeWithSpikes(mode);
