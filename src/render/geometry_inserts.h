@@ -11,7 +11,9 @@
 
 namespace render {
 
-// Depth: an order o other than -1 puts every point at z = (26000 - o) x 10.
+// Depth: an order o other than kKeepDepth puts every point at z = (26000 - o) x 10; kKeepDepth
+// keeps the points' own z.
+constexpr int32_t kKeepDepth = -1;
 void GeoInsertLine(double x1, double y1, double z1, double x2, double y2, double z2, int32_t order);
 void GeoInsertLineOptHandles(double x1, double y1, double z1, double x2, double y2, double z2, int32_t order,
                              int32_t handles);

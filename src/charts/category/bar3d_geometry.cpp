@@ -21,7 +21,7 @@ namespace {
 using render::Bar3dTypeBlockRec;
 using render::ScaleAxisRec;
 
-constexpr int32_t kKeepZ = -1;
+using render::kKeepDepth;
 constexpr int32_t kFloatsPerCell = 12;
 constexpr int32_t kLogScale = 2;
 
@@ -264,20 +264,20 @@ void Plot3dBarDrawCuboid(Bar3dTypeBlockRec& b, int32_t v, double x0, double y0, 
         gfx::SegmentScope open(fb);
         for (double z : {z0, z1}) {
             const render::GeoPoint p[4] = {pt(x0, y0, z), pt(x0, y1, z), pt(x1, y1, z), pt(x1, y0, z)};
-            render::GeoInsertPolygon(4, p, kKeepZ);
+            render::GeoInsertPolygon(4, p, kKeepDepth);
         }
     }
     {
         gfx::SegmentScope open(bt);
         for (double y : {y0, y1}) {
             const render::GeoPoint p[4] = {pt(x0, y, z0), pt(x0, y, z1), pt(x1, y, z1), pt(x1, y, z0)};
-            render::GeoInsertPolygon(4, p, kKeepZ);
+            render::GeoInsertPolygon(4, p, kKeepDepth);
         }
     }
     gfx::SegmentScope open(sd);
     for (double x : {x0, x1}) {
         const render::GeoPoint p[4] = {pt(x, y0, z0), pt(x, y0, z1), pt(x, y1, z1), pt(x, y1, z0)};
-        render::GeoInsertPolygon(4, p, kKeepZ);
+        render::GeoInsertPolygon(4, p, kKeepDepth);
     }
 }
 
@@ -304,10 +304,10 @@ void Plot3dBarBoxEdges(ScaleAxisRec& value, render::CategoryAxisRec& series, ren
     if (value.key3d1 != 0) {
         gfx::SegmentScope open(value.key3d1);
         render::StyleApply(value.axlstyle);
-        render::GeoInsertLine(b.x0, b.y0, b.z1, b.x1, b.y0, b.z1, kKeepZ);
-        render::GeoInsertLine(b.x0, b.y0, b.z0, b.x1, b.y0, b.z0, kKeepZ);
-        render::GeoInsertLine(b.x0, b.y0, b.z1, b.x0, b.y0, b.z0, kKeepZ);
-        render::GeoInsertLine(b.x1, b.y0, b.z1, b.x1, b.y0, b.z0, kKeepZ);
+        render::GeoInsertLine(b.x0, b.y0, b.z1, b.x1, b.y0, b.z1, kKeepDepth);
+        render::GeoInsertLine(b.x0, b.y0, b.z0, b.x1, b.y0, b.z0, kKeepDepth);
+        render::GeoInsertLine(b.x0, b.y0, b.z1, b.x0, b.y0, b.z0, kKeepDepth);
+        render::GeoInsertLine(b.x1, b.y0, b.z1, b.x1, b.y0, b.z0, kKeepDepth);
     }
     struct Edge {
         double ax, az, bx, bz;
@@ -321,7 +321,7 @@ void Plot3dBarBoxEdges(ScaleAxisRec& value, render::CategoryAxisRec& series, ren
         render::StyleApply(value.axlstyle);
         for (const auto& [name, e] : {std::pair{"Front", front}, std::pair{"Back", back}}) {
             gfx::SegmentScope side(name);
-            render::GeoInsertLine(e.ax, b.y1, e.az, e.bx, b.y1, e.bz, kKeepZ);
+            render::GeoInsertLine(e.ax, b.y1, e.az, e.bx, b.y1, e.bz, kKeepDepth);
         }
     };
     topEdges(series, {b.x0, b.z1, b.x1, b.z1}, {b.x0, b.z0, b.x1, b.z0});

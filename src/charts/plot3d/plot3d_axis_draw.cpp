@@ -34,7 +34,7 @@ using render::kStateToDraw;
 using render::PlotLayoutRec;
 using render::ScaleAxisRec;
 
-constexpr int32_t kKeepZ = -1;
+using render::kKeepDepth;
 constexpr int32_t kNoMemory = 9;
 constexpr int32_t kMaxMinorSteps = 1000;
 constexpr double kVerticalLabelEdgeShift = 300;
@@ -72,7 +72,7 @@ void Part(int32_t* key, int32_t* state, bool shown, Fill fill) {
     fill();
 }
 
-void Line(const gfx::Vec3& a, const gfx::Vec3& b) { render::GeoInsertLine(a.x, a.y, a.z, b.x, b.y, b.z, kKeepZ); }
+void Line(const gfx::Vec3& a, const gfx::Vec3& b) { render::GeoInsertLine(a.x, a.y, a.z, b.x, b.y, b.z, kKeepDepth); }
 
 std::string TitleText(const ScaleAxisRec& a) { return render::TitleTextCopy(a.ttltext, a.ttllen); }
 
@@ -91,7 +91,7 @@ void SpinTitle(const AxisPass& s, const std::string& title) {
     gfx::SetTextPath(1, 0, 0);
     if (s.axis.qaxline2 == 0) return;
     const gfx::Vec3 at = SpinPoint(s);
-    render::TextInsertInSegment(at.x, at.y, at.z, title.c_str(), 0, kKeepZ, 5);
+    render::TextInsertInSegment(at.x, at.y, at.z, title.c_str(), 0, kKeepDepth, 5);
 }
 
 void MeasureW8(AxisPass& s) {
@@ -140,11 +140,11 @@ void DrawFloorTitle(AxisPass& s) {
         const bool z = a.axpos3d == 3;
         {
             gfx::SegmentScope back("Back");
-            render::TextInsertInSegment(z ? b.x0 : m, yT, z ? m : b.z1, title.c_str(), 0, kKeepZ, 5);
+            render::TextInsertInSegment(z ? b.x0 : m, yT, z ? m : b.z1, title.c_str(), 0, kKeepDepth, 5);
         }
         {
             gfx::SegmentScope front("Front");
-            render::TextInsertInSegment(z ? b.x1 : m, yT, z ? m : b.z0, title.c_str(), 0, kKeepZ, 5);
+            render::TextInsertInSegment(z ? b.x1 : m, yT, z ? m : b.z0, title.c_str(), 0, kKeepDepth, 5);
         }
         SpinTitle(s, title);
     });
@@ -165,14 +165,14 @@ void DrawVerticalTitle(AxisPass& s) {
         MeasureW8(s);
         const double v = (1.5 * w + 150.0) * 1.732;
         if (a.axpos3d == 4) {
-            render::TextInsertRotated(b.x0 - v, m, b.z1, title.c_str(), 90, kKeepZ);
+            render::TextInsertRotated(b.x0 - v, m, b.z1, title.c_str(), 90, kKeepDepth);
             return;
         }
         const gfx::Vec3 at[4] = {{b.x0 - v, m, b.z1}, {b.x0 - v, m, b.z0}, {b.x1 + v, m, b.z0}, {b.x1 + v, m, b.z1}};
         for (int k = 0; k < 4; ++k) {
             gfx::SegmentScope edge(kEdges[k]);
             gfx::SetVisibility(kEverythingOff);
-            render::TextInsertInSegment(at[k].x, at[k].y, at[k].z, title.c_str(), 0, kKeepZ, 5);
+            render::TextInsertInSegment(at[k].x, at[k].y, at[k].z, title.c_str(), 0, kKeepDepth, 5);
         }
         SpinTitle(s, title);
     });

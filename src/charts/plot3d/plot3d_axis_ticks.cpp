@@ -18,7 +18,7 @@ namespace {
 using render::PlotLayoutRec;
 using render::ScaleAxisRec;
 
-constexpr int32_t kKeepZ = -1;
+using render::kKeepDepth;
 constexpr double kFloorMark = 75;
 constexpr double kVerticalMajorMark = 150;
 constexpr double kVerticalMinorMark = 75;
@@ -148,9 +148,9 @@ void Plot3dAxisFloorTicks(const ScaleAxisRec& axis, const PlotLayoutRec& l, cons
     const double y0 = l.plotY0;
     for (double p : MarkPositions(m)) {
         if (axis.axpos3d == 3) {
-            render::GeoInsertLine(sx, y0, p, sx, y0 - kFloorMark, p, kKeepZ);
+            render::GeoInsertLine(sx, y0, p, sx, y0 - kFloorMark, p, kKeepDepth);
         } else {
-            render::GeoInsertLine(p, y0, sz, p, y0 - kFloorMark, sz, kKeepZ);
+            render::GeoInsertLine(p, y0, sz, p, y0 - kFloorMark, sz, kKeepDepth);
         }
     }
 }
@@ -159,7 +159,7 @@ void Plot3dAxisVerticalTicks(const ScaleAxisRec&, const PlotLayoutRec&, const Pl
                              double ez) {
     if (!m.positions || m.n <= 0) return;
     const double length = m.major ? kVerticalMajorMark : kVerticalMinorMark;
-    for (double h : MarkPositions(m)) render::GeoInsertLine(ex, h, ez, ex - length, h, ez, kKeepZ);
+    for (double h : MarkPositions(m)) render::GeoInsertLine(ex, h, ez, ex - length, h, ez, kKeepDepth);
 }
 
 int32_t Plot3dAxisFloorLabels(const ScaleAxisRec& axis, const PlotLayoutRec& l, const render::ChartOptionsRec& options,
@@ -181,9 +181,9 @@ int32_t Plot3dAxisFloorLabels(const ScaleAxisRec& axis, const PlotLayoutRec& l, 
         if (text.empty()) continue;
         render::TextSetAlignment(settings.alignment);
         if (axis.axpos3d == 3) {
-            render::TextInsertInSegment(cross, y, positions[i], text.c_str(), settings.angle, kKeepZ, settings.alignment);
+            render::TextInsertInSegment(cross, y, positions[i], text.c_str(), settings.angle, kKeepDepth, settings.alignment);
         } else {
-            render::TextInsertInSegment(positions[i], y, cross, text.c_str(), settings.angle, kKeepZ, settings.alignment);
+            render::TextInsertInSegment(positions[i], y, cross, text.c_str(), settings.angle, kKeepDepth, settings.alignment);
         }
     }
     return settings.kind;
@@ -204,9 +204,9 @@ void Plot3dAxisVerticalLabels(const ScaleAxisRec& axis, const PlotLayoutRec& l, 
         if (text.empty()) continue;
         if (axis.axpos3d == 4) {
             render::TextSetAlignment(kVerticalLabelAlignment);
-            render::TextInsertRotated(x, positions[i], l.plot3dHigh, text.c_str(), 0, kKeepZ);
+            render::TextInsertRotated(x, positions[i], l.plot3dHigh, text.c_str(), 0, kKeepDepth);
         } else {
-            render::TextInsertInSegment(x, positions[i], ez, text.c_str(), 0, kKeepZ, kVerticalLabelAlignment);
+            render::TextInsertInSegment(x, positions[i], ez, text.c_str(), 0, kKeepDepth, kVerticalLabelAlignment);
         }
     }
 }

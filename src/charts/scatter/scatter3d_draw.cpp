@@ -31,7 +31,7 @@ using render::ChartContextRec;
 using render::ScatterSubgroupRec;
 using render::ScatterTypeBlockRec;
 
-constexpr int32_t kKeepDepth = -1;
+using render::kKeepDepth;
 constexpr int16_t kRead = 6;
 constexpr int16_t kFailedRead = 5;
 
