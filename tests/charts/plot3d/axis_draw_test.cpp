@@ -28,19 +28,6 @@ protected:
         gfx::SegmentScope chart(testing::kChartPath);
         Plot3dAxisDraw(a);
     }
-    // The items of a type in the segment of a key (one sub-segment, or the segment itself).
-    static int Items(int32_t key, const std::string& sub, const std::string& type) {
-        if (key == 0) return 0;
-        const std::string path = gfx::FullPathOf(key) + (sub.empty() ? "" : "/" + sub);
-        if (!gfx::SegmentExists(path)) return 0;
-        gfx::BeginContentsSearch(path, type);
-        int n = 0;
-        std::string t;
-        gfx::Key k = 0;
-        while (gfx::FindContentsMatch(&t, &k)) ++n;
-        gfx::EndContentsSearch();
-        return n;
-    }
 };
 
 TEST_F(AxisDraw, MinorGridLeavesTheMajorLinesToTheMajorGrid) {

@@ -25,17 +25,6 @@ protected:
         x.axpos3d = 1;
     }
     double Length() const { return layout().plotX1 - layout().plotX0; }
-    // The texts and lines of a part's placement sub-segment.
-    static int Items(int32_t key, const std::string& sub, const std::string& type) {
-        if (key == 0) return 0;
-        gfx::BeginContentsSearch(gfx::FullPathOf(key) + (sub.empty() ? "" : "/" + sub), type);
-        int n = 0;
-        std::string t;
-        gfx::Key k = 0;
-        while (gfx::FindContentsMatch(&t, &k)) ++n;
-        gfx::EndContentsSearch();
-        return n;
-    }
     void Labels(std::vector<std::string> texts) {
         util::MemFree(x.labtext);
         x.labtext = nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "box_scene.h"
+#include "platform/graphics/searches.h"
+#include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
 
 namespace charts::threed::testing {
@@ -35,6 +37,20 @@ protected:
         gfx::DumpOptions options;
         options.keys = false;
         return gfx::DumpTree(path, options);
+    }
+    // The items of a type in the segment of a key, or in its sub-segment `sub`; 0 for no key or
+    // no such segment.
+    static int Items(int32_t key, const std::string& sub, const std::string& type) {
+        if (key == 0) return 0;
+        const std::string path = gfx::FullPathOf(key) + (sub.empty() ? "" : "/" + sub);
+        if (!gfx::SegmentExists(path)) return 0;
+        gfx::BeginContentsSearch(path, type);
+        int n = 0;
+        std::string t;
+        gfx::Key k = 0;
+        while (gfx::FindContentsMatch(&t, &k)) ++n;
+        gfx::EndContentsSearch();
+        return n;
     }
 };
 
