@@ -51,6 +51,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"demo", "demo", "write the sample host data file sample.hdf, list it and draw its charts (the default)", &Run});
+    {"demo", "demo",
+     "write sample.hdf into the current folder, list it and draw its charts as sample-N.png (run when no "
+     "command is given)",
+     &Run});
 
 }  // namespace

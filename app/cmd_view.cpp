@@ -23,12 +23,10 @@
 #include "output_file.h"
 #include "host/app_quit.h"
 #include "host/chart_render.h"
-#include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
 #include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
-#include "host/rotation_tool_window.h"
 #include "host/window_exports.h"
 #include "host/window_script.h"
 #include "platform/hostsvc/messages.h"
@@ -51,23 +49,12 @@ constexpr const char* kUsage =
 
 int Usage() { return app::UsageError("view", kUsage); }
 
-// The usage and the buttons --press can press: the tool bar's, and the rotation strip's once
-// rotation mode is on.
-int Help() {
-    std::printf("%s\nbuttons of the tool strip for --press:\n", kUsage);
-    for (const host::StripCommand& c : host::ChartToolBarCommands()) std::printf("  %d  %s\n", c.id, c.name);
-    std::printf("\nin rotation mode (after --press %d), the rotation strip's:\n", host::kToolRotationMode);
-    for (const host::StripCommand& c : host::RotationStripCommands()) std::printf("  %d  %s\n", c.id, c.name);
-    return 0;
-}
-
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     ViewArgs a;
     host::WindowScript& script = a.script;
     script.command = "view";
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") return Help();
         if (args[i] == "--screenshot" && i + 1 < args.size()) {
             script.screenshot = args[++i];
         } else if (args[i] == "--click" && i + 1 < args.size()) {

@@ -13,8 +13,9 @@ void PrintNoDataSet(const std::string& command, const std::string& file, int32_t
 
 // Why the host data reader refused the file, naming it: the system's reason when it cannot be
 // opened ("cannot open 'F': No such file or directory (reader error 231)"), a folder, a file of
-// another format and the first bytes it has (a chart file is named as such unless `chartFileToo`
-// says the chart-file reader refused it too), else the reader's error and what it means.
+// another format in words (what it looks like, where the host data file is described), then the
+// first bytes it has (a chart file is named as such unless `chartFileToo` says the chart-file
+// reader refused it too), else the reader's error and what it means.
 std::string SourceProblem(const std::string& file, bool chartFileToo);
 
 // "reader error CODE (what it means)" for the reader's last failure.
