@@ -90,19 +90,6 @@ std::string WhatItLooksLike(const std::string& bytes) {
     return "it looks like text";
 }
 
-// Where the description of the host data file is: beside the source tree's resources or the
-// installed ones, else its place in the sources.
-std::string HostDataFormatPage() {
-    namespace fs = std::filesystem;
-    const fs::path resources = toolkit::DefaultResourceFolder();
-    for (const fs::path& page : {resources / ".." / "docs" / kHostDataFormatPage,
-                                 resources / ".." / ".." / "doc" / "chartengine" / kHostDataFormatPage}) {
-        std::error_code error;
-        if (fs::is_regular_file(page, error)) return fs::weakly_canonical(page, error).string();
-    }
-    return std::string("docs/") + kHostDataFormatPage + " of the chart engine's sources";
-}
-
 // "'F' is not a host data file or a chart file (it looks like text); the host data file format is
 // described in PAGE. It begins ..., where ..." (without the chart file when `chartFileToo` is false).
 std::string NotOurFormat(const std::string& file, bool chartFileToo) {
@@ -117,6 +104,17 @@ std::string NotOurFormat(const std::string& file, bool chartFileToo) {
 }
 
 }  // namespace
+
+std::string HostDataFormatPage() {
+    namespace fs = std::filesystem;
+    const fs::path resources = toolkit::DefaultResourceFolder();
+    for (const fs::path& page : {resources / ".." / "docs" / kHostDataFormatPage,
+                                 resources / ".." / ".." / "doc" / "chartengine" / kHostDataFormatPage}) {
+        std::error_code error;
+        if (fs::is_regular_file(page, error)) return fs::weakly_canonical(page, error).string();
+    }
+    return std::string("docs/") + kHostDataFormatPage + " of the chart engine's sources";
+}
 
 std::string SourceProblem(const std::string& file, bool chartFileToo) {
     const std::string code = "(reader error " + std::to_string(model::HdfState().errorCode) + ")";

@@ -18,6 +18,11 @@ void PrintNoDataSet(const std::string& command, const std::string& file, int32_t
 // reader refused it too), else the reader's error and what it means.
 std::string SourceProblem(const std::string& file, bool chartFileToo);
 
+// Where the page that describes the host data file for users is: the source tree's
+// docs/host-data-file.md beside its resources, or the installed one (PREFIX/share/doc/chartengine)
+// beside the installed resources; else its place in the sources, in words.
+std::string HostDataFormatPage();
+
 // "reader error CODE (what it means)" for the reader's last failure.
 std::string ReaderErrorText();
 
