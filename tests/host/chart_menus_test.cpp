@@ -315,7 +315,7 @@ TEST_F(ChartWindowTest, LeavingRotationModeWithoutKeepingRestoresTheSavedView) {
     // Outside rotation mode the arrow commands turn nothing; the reset event gives the standard view.
     w->OnCommand(host::kCommandRotateY);
     EXPECT_EQ(w->AngleY(), y);
-    Send(*w, host::kEventResetRotation, nullptr, 0);
+    Send(*w, controls::kEventResetRotation, nullptr, 0);
     EXPECT_EQ(w->AngleX(), 15);
     EXPECT_EQ(w->AngleY(), 135);
     EXPECT_EQ(w->AngleZ(), 0);
@@ -328,11 +328,11 @@ TEST_F(ChartWindowTest, ASaveInRotationModeWritesTheAxisUpdateFlagOfItsStart) {
     ASSERT_TRUE(w && w->View());
     ASSERT_EQ(w->Is3d(), 1);
     // The rotation dialog's message sets the flag to 0 (the angles as they are).
-    uint8_t rotation[host::kRotationEventLength] = {};
+    uint8_t rotation[controls::kRotationEventLength] = {};
     const int16_t words[4] = {w->AngleX(), w->AngleY(), w->AngleZ(), 0};
     std::memcpy(rotation, words, sizeof words);
     std::memcpy(rotation + 10, w->ViewMatrix(), 64);
-    if (w->AxisUpdate() != 0) Send(*w, host::kEventRotation, rotation, sizeof rotation);
+    if (w->AxisUpdate() != 0) Send(*w, controls::kEventRotation, rotation, sizeof rotation);
     ASSERT_EQ(w->AxisUpdate(), 0);
     ASSERT_EQ(w->View()->GetAxisUpdateFlag(), 0);
 
