@@ -1,0 +1,152 @@
+// A palette's choice clicked on a real X server (run through tests/support/with_xvfb): a bar
+// clicked in the chart window, the colour palette opened from the strip, a swatch and Apply
+// clicked with the X server's own pointer (XTest); the selected bars take the swatch's colour.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/chart_palettes.h"
+#include "host/chart_tool_bar.h"
+#include "host/chart_view.h"
+#include "host/chart_window.h"
+#include "host/view_state_fields.h"
+#include "host/host_loop.h"
+#include "host/window_exports.h"
+#include "model/host_data_file.h"
+#include "platform/graphics/png_reader.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/window_class.h"
+#include "platform/toolkit/window_model.h"
+#include "support/sample_sources.h"
+#include "support/scratch_folder.h"
+
+// Last: Xlib's macros (None, Bool) would clash with the engine's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+void Pump(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        host::HostDrainEvents();
+        toolkit::gtk::PresenterIterate(false);
+        g_usleep(2000);
+    }
+}
+
+// The top-level X window of that title, and its origin on the screen; false when none is mapped.
+bool FindTopLevel(Display* display, const char* title, int* x, int* y) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+        if (XFetchName(display, children[i], &name) && name) {
+            Window child = 0;
+            found = std::strcmp(name, title) == 0 &&
+                    XTranslateCoordinates(display, children[i], root, 0, 0, x, y, &child);
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// A press and a release of the left button at the point of the screen, by the X server's pointer.
+void ClickScreen(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    Pump(40);
+}
+
+toolkit::WindowId StripButton(const toolkit::WindowBase& strip, int16_t id) {
+    const toolkit::WindowState* s = toolkit::FindWindow(strip.GetXvtWindow());
+    if (!s) return 0;
+    for (toolkit::WindowId c : s->children)
+        if (toolkit::GetControlId(c) == id) return c;
+    return 0;
+}
+
+TEST(PaletteClick, ASwatchClickedOnTheScreenRecoloursTheSelectedBars) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr) << "run through tests/support/with_xvfb";
+    int event = 0, error = 0, major = 0, minor = 0;
+    ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
+    support::ScratchFolder here;
+    hostsvc::SetSettingsFolder(here.Path());
+    toolkit::ResetWindowModel();
+    ASSERT_TRUE(toolkit::gtk::PresenterStart());
+    ASSERT_TRUE(host::HostSessionStart());
+    const std::vector<std::string> sources = support::SampleSources(here.File("sample.hdf"));
+    ASSERT_FALSE(sources.empty());
+    const toolkit::WindowId top = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Bars", 0, 0, 0, 0);
+    host::HostDrainEvents();
+    auto* w = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(top));
+    ASSERT_TRUE(w && w->View() && w->ToolBar());
+    const toolkit::WindowId view = w->View()->GetXvtWindow();
+    Pump(60);
+
+    // A bar of the first series, then the strip's colour button.
+    ASSERT_TRUE(toolkit::gtk::PresenterClick(view, 185, 400));
+    Pump(20);
+    ASSERT_NE(w->ViewState().flags & host::kStateFaceColor, 0);
+    const std::string before = here.File("before.png");
+    ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, before));
+    std::filesystem::copy_file(before, std::string(CE_BINARY_DIR) + "/palette_click_before.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(toolkit::gtk::PresenterClickWindow(StripButton(*w->ToolBar(), host::kToolColor)));
+    Pump(60);
+    ASSERT_NE(host::OpenPalette(7102), nullptr);
+
+    // Swatch 124 (colour 4 of the table) and Apply, at their places in the palette's layout.
+    int px = 0, py = 0;
+    bool shown = false;
+    for (int i = 0; i < 100 && !(shown = FindTopLevel(display, "Colors", &px, &py)); ++i) Pump(5);
+    ASSERT_TRUE(shown);
+    ClickScreen(display, px + 138 + 15, py + 58 + 15);
+    ClickScreen(display, px + 10 + 40, py + 162 + 13);
+
+    // The palette closed first: the screen then shows all of the view that it lay over.
+    host::CloseAllPalettes();
+    Pump(60);
+    const std::string after = here.File("after.png");
+    ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, after));
+    std::filesystem::copy_file(after, std::string(CE_BINARY_DIR) + "/palette_click_after.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    gfx::RgbImage was, is;
+    ASSERT_TRUE(gfx::ReadPngFile(before, was));
+    ASSERT_TRUE(gfx::ReadPngFile(after, is));
+    const int32_t colour = w->Colors()[4];
+    const gfx::RgbPixel p = is.At(185, 400), q = was.At(185, 400);
+    EXPECT_EQ((p.r << 16) | (p.g << 8) | p.b, colour & 0xFFFFFF);
+    EXPECT_NE((q.r << 16) | (q.g << 8) | q.b, colour & 0xFFFFFF);
+    // The other bars of the series changed with it (a bar of the same series further right).
+    int64_t recoloured = 0;
+    for (int y = 0; y < is.height; ++y)
+        for (int x = 0; x < is.width; ++x) {
+            const gfx::RgbPixel a = is.At(x, y);
+            recoloured += ((a.r << 16) | (a.g << 8) | a.b) == (colour & 0xFFFFFF);
+        }
+    EXPECT_GT(recoloured, 4 * 1000);
+
+    host::CloseAllPalettes();
+    host::HostSessionEnd();
+    toolkit::gtk::PresenterStop();
+    model::HdfCleanUp();
+    XCloseDisplay(display);
+}
+
+}  // namespace
