@@ -464,7 +464,10 @@ void ChartWindow::SetActive() {
 
 void ChartWindow::OnCommand(int32_t id) {
     switch (id) {
-        case kCommandCloseWindow: Close(); return;
+        // Closing from the menu or Ctrl+W asks about a changed chart, as the close box does.
+        case kCommandCloseWindow:
+            if (OnCloseQuery()) Close();
+            return;
         case kCommandQuit: QuitApplication(); return;
         case kCommandSave:
             if (!view_) return;

@@ -74,6 +74,8 @@ public:
     // Hands the message to the active chart window at once; nothing when none is active.
     static void SendEventToActive(toolkit::EventMessage& message);
     int32_t OnCloseQuery() override;
+    // Whether quitting may close the window: the close question for a changed chart, else 1.
+    int32_t MayQuit();
     void OnClose() override;
     void OnSize(int32_t width, int32_t height) override;
     // Fills the client rectangle (standard brush 1) and outlines it (standard pen 4).

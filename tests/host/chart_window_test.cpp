@@ -540,6 +540,25 @@ TEST_F(ChartWindowTest, TheCloseQuestionSavesDiscardsOrKeepsTheWindowOpen) {
     EXPECT_EQ(untitled->Untitled(), 0);
 }
 
+// The window's Close command (the menu, Ctrl+W) asks the same question: Escape keeps the window
+// and its edit, No closes it.
+TEST_F(ChartWindowTest, TheCloseCommandAsksAndEscapeKeepsTheWindowAndItsEdit) {
+    host::ChartWindow* w = Open(sources_[0], "titled");
+    ASSERT_TRUE(w && w->View());
+    const toolkit::WindowId id = w->GetXvtWindow();
+    w->OnCommand(3111);
+    messages_.answer = hostsvc::kAnswerDismissed;
+    w->OnCommand(host::kCommandCloseWindow);
+    toolkit::DispatchPendingEvents();
+    ASSERT_TRUE(toolkit::WindowExists(id));
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{host::kQuestionSaveChanges});
+    EXPECT_EQ(w->View()->IsChanged(), 1);
+    messages_.answer = hostsvc::kAnswerNo;
+    w->OnCommand(host::kCommandCloseWindow);
+    toolkit::DispatchPendingEvents();
+    EXPECT_FALSE(toolkit::WindowExists(id));
+}
+
 }  // namespace
 
 namespace {

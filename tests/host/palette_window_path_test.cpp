@@ -18,6 +18,9 @@ namespace {
 
 using Verb = toolkit::UserAction::Verb;
 
+toolkit::UserAction Click(int16_t control) { return {Verb::Click, control, "", {}}; }
+toolkit::UserAction Type(int16_t control, const char* text) { return {Verb::Type, control, text, {}}; }
+
 // The values a case reads after Apply: of the selected part, or of the chart's view.
 using Reading = std::function<std::vector<int>(host::ChartWindow&)>;
 
@@ -50,9 +53,9 @@ struct Case {
 using E = scene::ChartElement;
 const Reading kFill = Of({&E::GetFillPattern}), kColour = Of({&E::GetColor}),
               kLine = Of({&E::GetLineStyle, &E::GetLineWeight});
-const std::vector<toolkit::UserAction> kPattern5 = {{Verb::Click, 105}}, kSwatch4 = {{Verb::Click, 124}},
-                                       kDashedThick = {{Verb::Click, 102}, {Verb::Click, 112}},
-                                       kTurnXAndY = {{Verb::Click, 110}, {Verb::Click, 112}};
+const std::vector<toolkit::UserAction> kPattern5 = {Click(105)}, kSwatch4 = {Click(124)},
+                                       kDashedThick = {Click(102), Click(112)},
+                                       kTurnXAndY = {Click(110), Click(112)};
 
 // Bar chart 1, title of 1, pie 15, scatterplot 3, histogram 17, boxplot 12, 3-D scatterplot 18,
 // 3-D bars 19.
@@ -60,18 +63,18 @@ const Case kCases[] = {
     {"bar fill", 1, 185, 400, host::kToolFillPattern, 7101, kPattern5, kFill, {5}},
     {"bar colour", 1, 185, 400, host::kToolColor, 7102, kSwatch4, kColour, {4}},
     {"bar line", 1, 185, 400, host::kToolLineStyle, 7104, kDashedThick, kLine, {2, 2}},
-    {"bar style", 1, 185, 400, host::kToolBarStyle, 7106, {{Verb::Click, 101}, {Verb::Type, 110, "30"}},
+    {"bar style", 1, 185, 400, host::kToolBarStyle, 7106, {Click(101), Type(110, "30")},
      Of({&E::GetBarEffect}), {1}},
-    {"bar label", 1, 185, 400, host::kToolBarLabel, 7109, {{Verb::Click, 101}}, Of({&E::GetBarLabelStyle}), {1}},
-    {"title text", 1, 500, 100, host::kToolFont, 7108, {{Verb::Type, 100, "Serif"}, {Verb::Type, 101, "24"}},
+    {"bar label", 1, 185, 400, host::kToolBarLabel, 7109, {Click(101)}, Of({&E::GetBarLabelStyle}), {1}},
+    {"title text", 1, 500, 100, host::kToolFont, 7108, {Type(100, "Serif"), Type(101, "24")},
      Of({&E::GetTextSize}), {24}},
     {"pie fill", 15, 420, 380, host::kToolFillPattern, 7101, kPattern5, kFill, {5}},
     {"pie colour", 15, 420, 380, host::kToolColor, 7102, kSwatch4, kColour, {4}},
     {"pie line", 15, 420, 380, host::kToolLineStyle, 7104, kDashedThick, kLine, {2, 2}},
     {"scatter colour", 3, 460, 260, host::kToolColor, 7102, kSwatch4, kColour, {4}},
-    {"scatter marker", 3, 460, 260, host::kToolMarker, 7105, {{Verb::Click, 105}, {Verb::Click, 132}},
+    {"scatter marker", 3, 460, 260, host::kToolMarker, 7105, {Click(105), Click(132)},
      Of({&E::GetMarkerSymbol, &E::GetMarkerSize}), {5, 2}},
-    {"scatter interpolation", 3, 460, 260, host::kToolInterpolation, 7107, {{Verb::Click, 101}},
+    {"scatter interpolation", 3, 460, 260, host::kToolInterpolation, 7107, {Click(101)},
      Of({&E::GetInterpolation}), {1}},
     {"histogram fill", 17, 300, 380, host::kToolFillPattern, 7101, kPattern5, kFill, {5}},
     {"histogram colour", 17, 300, 380, host::kToolColor, 7102, kSwatch4, kColour, {4}},
@@ -130,7 +133,7 @@ TEST_F(PaletteWindowPathTest, EachPalettesChoiceReachesTheSelectedPart) {
         controls::Dialog* palette = host::OpenPalette(c.palette);
         ASSERT_NE(palette, nullptr);
         for (const toolkit::UserAction& a : c.choice) EXPECT_EQ(Act(*palette, a), "");
-        EXPECT_EQ(Act(*palette, {Verb::Click, 1}), "");
+        EXPECT_EQ(Act(*palette, Click(1)), "");
         EXPECT_EQ(c.read(*w), c.expected);
         EXPECT_EQ(w->View()->IsChanged(), 1);
         host::CloseAllPalettes();
