@@ -5,8 +5,6 @@
 
 #include <glib.h>
 
-#include <atomic>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,52 +22,9 @@
 #include "support/sample_sources.h"
 #include "support/scratch_folder.h"
 
-// Last: Xlib's macros (None, Bool) would clash with the engine's names.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "x_user.h"
 
 namespace {
-
-// The viewable top-level X windows, bottom to top.
-std::vector<Window> TopLevels(Display* display) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    std::vector<Window> shown;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return shown;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) shown.push_back(children[i]);
-    }
-    if (children) XFree(children);
-    return shown;
-}
-
-// Waits for a top-level window that was not there before, puts the pointer over it and presses
-// Escape; false when none came within five seconds.
-bool PressEscapeInNewWindow(const std::set<Window>& before, std::atomic<bool>* pressed) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    for (int i = 0; i < 500 && !*pressed; ++i) {
-        for (Window w : TopLevels(display)) {
-            if (before.count(w)) continue;
-            XWindowAttributes a;
-            XGetWindowAttributes(display, w, &a);
-            XWarpPointer(display, 0, w, 0, 0, 0, 0, a.width / 2, a.height / 2);
-            g_usleep(200000);
-            const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
-            XTestFakeKeyEvent(display, escape, True, CurrentTime);
-            XTestFakeKeyEvent(display, escape, False, CurrentTime);
-            XFlush(display);
-            *pressed = true;
-            break;
-        }
-        g_usleep(10000);
-    }
-    XCloseDisplay(display);
-    return *pressed;
-}
 
 TEST(CloseQuestion, EscapeAtTheQuestionKeepsTheWindowAndItsEdit) {
     Display* display = XOpenDisplay(nullptr);
@@ -93,16 +48,18 @@ TEST(CloseQuestion, EscapeAtTheQuestionKeepsTheWindowAndItsEdit) {
     w->OnCommand(3111);  // an edit: the chart is changed
     ASSERT_EQ(w->View()->IsChanged(), 1);
 
-    const std::vector<Window> shown = TopLevels(display);
-    const std::set<Window> before(shown.begin(), shown.end());
-    std::atomic<bool> pressed{false};
-    std::thread user([&] { PressEscapeInNewWindow(before, &pressed); });
+    const std::set<Window> before = display::TopLevelSet(display);
+    // The user presses Escape in the question's box once it shows.
+    std::thread user([&] {
+        Display* own = XOpenDisplay(nullptr);
+        if (const Window box = display::NewTopLevel(own, before, 5)) display::PressKeyIn(own, box, XK_Escape);
+        XCloseDisplay(own);
+    });
     toolkit::Event close;
     close.type = toolkit::E_COMMAND;
     close.data[0] = host::kCommandCloseWindow;
     toolkit::QueueEvent(top, close);
     host::HostDrainEvents();  // the question runs here until it is answered
-    pressed = true;
     user.join();
     toolkit::gtk::PresenterIterate(false);
     EXPECT_TRUE(toolkit::WindowExists(top));

@@ -26,10 +26,7 @@
 #include "support/sample_sources.h"
 #include "support/scratch_folder.h"
 
-// Last: Xlib's macros (None, Bool) would clash with the engine's names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
+#include "x_user.h"
 
 namespace {
 
@@ -41,34 +38,8 @@ void Pump(int rounds) {
     }
 }
 
-// The top-level X window of that title, and its origin on the screen; false when none is mapped.
-bool FindTopLevel(Display* display, const char* title, int* x, int* y) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-        if (XFetchName(display, children[i], &name) && name) {
-            Window child = 0;
-            found = std::strcmp(name, title) == 0 &&
-                    XTranslateCoordinates(display, children[i], root, 0, 0, x, y, &child);
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-// A press and a release of the left button at the point of the screen, by the X server's pointer.
 void ClickScreen(Display* display, int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
+    display::ClickScreen(display, x, y);
     Pump(40);
 }
 
@@ -114,7 +85,7 @@ TEST(PaletteClick, ASwatchClickedOnTheScreenRecoloursTheSelectedBars) {
     // Swatch 124 (colour 4 of the table) and Apply, at their places in the palette's layout.
     int px = 0, py = 0;
     bool shown = false;
-    for (int i = 0; i < 100 && !(shown = FindTopLevel(display, "Colors", &px, &py)); ++i) Pump(5);
+    for (int i = 0; i < 100 && !(shown = display::FindTopLevel(display, "Colors", &px, &py)); ++i) Pump(5);
     ASSERT_TRUE(shown);
     ClickScreen(display, px + 138 + 15, py + 58 + 15);
     ClickScreen(display, px + 10 + 40, py + 162 + 13);
