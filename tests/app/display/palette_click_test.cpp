@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/palette_color_text.h"
 #include "host/chart_palettes.h"
 #include "host/chart_tool_bar.h"
 #include "host/chart_view.h"
@@ -38,9 +39,12 @@ void Pump(int rounds) {
     }
 }
 
-void ClickScreen(Display* display, int x, int y) {
+// Clicks the point of the screen, then runs GTK and the host until `done` holds (5 s at most).
+template <typename Done>
+bool ClickScreenUntil(Display* display, int x, int y, Done done) {
     display::ClickScreen(display, x, y);
-    Pump(40);
+    for (int i = 0; i < 2500 && !done(); ++i) Pump(1);
+    return done();
 }
 
 toolkit::WindowId StripButton(const toolkit::WindowBase& strip, int16_t id) {
@@ -80,15 +84,16 @@ TEST(PaletteClick, ASwatchClickedOnTheScreenRecoloursTheSelectedBars) {
                                std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(toolkit::gtk::PresenterClickWindow(StripButton(*w->ToolBar(), host::kToolColor)));
     Pump(60);
-    ASSERT_NE(host::OpenPalette(7102), nullptr);
+    auto* palette = dynamic_cast<dialogs::ColorPalette*>(host::OpenPalette(7102));
+    ASSERT_NE(palette, nullptr);
 
     // Swatch 124 (colour 4 of the table) and Apply, at their places in the palette's layout.
     int px = 0, py = 0;
     bool shown = false;
     for (int i = 0; i < 100 && !(shown = display::FindTopLevel(display, "Colors", &px, &py)); ++i) Pump(5);
     ASSERT_TRUE(shown);
-    ClickScreen(display, px + 138 + 15, py + 58 + 15);
-    ClickScreen(display, px + 10 + 40, py + 162 + 13);
+    ASSERT_TRUE(ClickScreenUntil(display, px + 138 + 15, py + 58 + 15, [&] { return palette->FaceSwatch() == 124; }));
+    ASSERT_TRUE(ClickScreenUntil(display, px + 10 + 40, py + 162 + 13, [&] { return w->View()->IsChanged() == 1; }));
 
     // The palette closed first: the screen then shows all of the view that it lay over.
     host::CloseAllPalettes();
