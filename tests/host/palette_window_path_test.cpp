@@ -66,8 +66,9 @@ const Case kCases[] = {
     {"bar style", 1, 185, 400, host::kToolBarStyle, 7106, {Click(101), Type(110, "30")},
      Of({&E::GetBarEffect}), {1}},
     {"bar label", 1, 185, 400, host::kToolBarLabel, 7109, {Click(101)}, Of({&E::GetBarLabelStyle}), {1}},
-    {"title text", 1, 500, 100, host::kToolFont, 7108, {Type(100, "Serif"), Type(101, "24")},
-     Of({&E::GetTextSize}), {24}},
+    {"title size", 1, 500, 100, host::kToolFont, 7108, {Type(101, "24")}, Of({&E::GetTextSize}), {24}},
+    {"title face", 1, 500, 100, host::kToolFont, 7108, {Type(100, "Serif"), Type(101, "20")},
+     Of({&E::GetTextSize}), {20}},
     {"pie fill", 15, 420, 380, host::kToolFillPattern, 7101, kPattern5, kFill, {5}},
     {"pie colour", 15, 420, 380, host::kToolColor, 7102, kSwatch4, kColour, {4}},
     {"pie line", 15, 420, 380, host::kToolLineStyle, 7104, kDashedThick, kLine, {2, 2}},
@@ -136,6 +137,8 @@ TEST_F(PaletteWindowPathTest, EachPalettesChoiceReachesTheSelectedPart) {
         EXPECT_EQ(Act(*palette, Click(1)), "");
         EXPECT_EQ(c.read(*w), c.expected);
         EXPECT_EQ(w->View()->IsChanged(), 1);
+        EXPECT_TRUE(MessageIds().empty()) << "a box asked for more: " << MessageIds().front();
+        messages_.messages.clear();
         host::CloseAllPalettes();
     }
 }
