@@ -3,24 +3,14 @@
 // the X server's own keyboard (XTest), keeps the window open with its edit.
 #include <gtest/gtest.h>
 
-#include <glib.h>
-
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "host/chart_view.h"
 #include "host/chart_window.h"
-#include "host/host_loop.h"
-#include "host/window_exports.h"
-#include "model/host_data_file.h"
-#include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/event_queue.h"
-#include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_model.h"
 #include "scene/chart.h"
-#include "support/sample_sources.h"
-#include "support/scratch_folder.h"
+#include "screen_session.h"
 
 #include "x_user.h"
 
@@ -29,22 +19,11 @@ namespace {
 TEST(CloseQuestion, EscapeAtTheQuestionKeepsTheWindowAndItsEdit) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr) << "run through tests/support/with_xvfb";
-    support::ScratchFolder here;
-    hostsvc::SetSettingsFolder(here.Path());
-    toolkit::ResetWindowModel();
-    ASSERT_TRUE(toolkit::gtk::PresenterStart());
-    ASSERT_TRUE(host::HostSessionStart());
-    const std::vector<std::string> sources = support::SampleSources(here.File("sample.hdf"));
-    ASSERT_FALSE(sources.empty());
-    const toolkit::WindowId top = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Edited", 0, 0, 0, 0);
-    host::HostDrainEvents();
-    auto* w = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(top));
+    display::ScreenSession session;
+    ASSERT_TRUE(session.Start());
+    host::ChartWindow* w = session.Open(1, "Edited");
     ASSERT_TRUE(w && w->View());
-    for (int i = 0; i < 60; ++i) {
-        host::HostDrainEvents();
-        toolkit::gtk::PresenterIterate(false);
-        g_usleep(2000);
-    }
+    const toolkit::WindowId top = w->GetXvtWindow();
     w->OnCommand(3111);  // an edit: the chart is changed
     ASSERT_EQ(w->View()->IsChanged(), 1);
 
@@ -66,9 +45,6 @@ TEST(CloseQuestion, EscapeAtTheQuestionKeepsTheWindowAndItsEdit) {
     EXPECT_EQ(w->View()->IsChanged(), 1);
 
     w->View()->GetChart()->ClearChanged();  // the session's end closes it without a question
-    host::HostSessionEnd();
-    toolkit::gtk::PresenterStop();
-    model::HdfCleanUp();
     XCloseDisplay(display);
 }
 

@@ -3,12 +3,8 @@
 // clicked with the X server's own pointer (XTest); the selected bars take the swatch's colour.
 #include <gtest/gtest.h>
 
-#include <glib.h>
-
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "dialogs/palette_color_text.h"
 #include "host/chart_palettes.h"
@@ -16,34 +12,23 @@
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/view_state_fields.h"
-#include "host/host_loop.h"
-#include "host/window_exports.h"
-#include "model/host_data_file.h"
 #include "platform/graphics/png_reader.h"
-#include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"
-#include "support/sample_sources.h"
-#include "support/scratch_folder.h"
+#include "screen_session.h"
 
 #include "x_user.h"
 
 namespace {
 
-void Pump(int rounds) {
-    for (int i = 0; i < rounds; ++i) {
-        host::HostDrainEvents();
-        toolkit::gtk::PresenterIterate(false);
-        g_usleep(2000);
-    }
-}
+using display::ScreenSession;
 
 // Clicks the point of the screen, then runs GTK and the host until `done` holds (5 s at most).
 template <typename Done>
 bool ClickScreenUntil(Display* display, int x, int y, Done done) {
     display::ClickScreen(display, x, y);
-    for (int i = 0; i < 2500 && !done(); ++i) Pump(1);
+    for (int i = 0; i < 2500 && !done(); ++i) ScreenSession::Pump(1);
     return done();
 }
 
@@ -60,44 +45,37 @@ TEST(PaletteClick, ASwatchClickedOnTheScreenRecoloursTheSelectedBars) {
     ASSERT_NE(display, nullptr) << "run through tests/support/with_xvfb";
     int event = 0, error = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
-    support::ScratchFolder here;
-    hostsvc::SetSettingsFolder(here.Path());
-    toolkit::ResetWindowModel();
-    ASSERT_TRUE(toolkit::gtk::PresenterStart());
-    ASSERT_TRUE(host::HostSessionStart());
-    const std::vector<std::string> sources = support::SampleSources(here.File("sample.hdf"));
-    ASSERT_FALSE(sources.empty());
-    const toolkit::WindowId top = host::_BUILD_CHART_WINDOW(sources[0].c_str(), "Bars", 0, 0, 0, 0);
-    host::HostDrainEvents();
-    auto* w = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(top));
+    ScreenSession session;
+    ASSERT_TRUE(session.Start());
+    support::ScratchFolder& here = session.here;
+    host::ChartWindow* w = session.Open(1, "Bars");
     ASSERT_TRUE(w && w->View() && w->ToolBar());
     const toolkit::WindowId view = w->View()->GetXvtWindow();
-    Pump(60);
 
     // A bar of the first series, then the strip's colour button.
     ASSERT_TRUE(toolkit::gtk::PresenterClick(view, 185, 400));
-    Pump(20);
+    ScreenSession::Pump(20);
     ASSERT_NE(w->ViewState().flags & host::kStateFaceColor, 0);
     const std::string before = here.File("before.png");
     ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, before));
     std::filesystem::copy_file(before, std::string(CE_BINARY_DIR) + "/palette_click_before.png",
                                std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(toolkit::gtk::PresenterClickWindow(StripButton(*w->ToolBar(), host::kToolColor)));
-    Pump(60);
+    ScreenSession::Pump(60);
     auto* palette = dynamic_cast<dialogs::ColorPalette*>(host::OpenPalette(7102));
     ASSERT_NE(palette, nullptr);
 
     // Swatch 124 (colour 4 of the table) and Apply, at their places in the palette's layout.
     int px = 0, py = 0;
     bool shown = false;
-    for (int i = 0; i < 100 && !(shown = display::FindTopLevel(display, "Colors", &px, &py)); ++i) Pump(5);
+    for (int i = 0; i < 100 && !(shown = display::FindTopLevel(display, "Colors", &px, &py)); ++i) ScreenSession::Pump(5);
     ASSERT_TRUE(shown);
     ASSERT_TRUE(ClickScreenUntil(display, px + 138 + 15, py + 58 + 15, [&] { return palette->FaceSwatch() == 124; }));
     ASSERT_TRUE(ClickScreenUntil(display, px + 10 + 40, py + 162 + 13, [&] { return w->View()->IsChanged() == 1; }));
 
     // The palette closed first: the screen then shows all of the view that it lay over.
     host::CloseAllPalettes();
-    Pump(60);
+    ScreenSession::Pump(60);
     const std::string after = here.File("after.png");
     ASSERT_TRUE(toolkit::gtk::PresenterScreenshot(view, after));
     std::filesystem::copy_file(after, std::string(CE_BINARY_DIR) + "/palette_click_after.png",
@@ -119,9 +97,6 @@ TEST(PaletteClick, ASwatchClickedOnTheScreenRecoloursTheSelectedBars) {
     EXPECT_GT(recoloured, 4 * 1000);
 
     host::CloseAllPalettes();
-    host::HostSessionEnd();
-    toolkit::gtk::PresenterStop();
-    model::HdfCleanUp();
     XCloseDisplay(display);
 }
 
