@@ -31,7 +31,7 @@ TEST(CloseQuestion, EscapeAtTheQuestionKeepsTheWindowAndItsEdit) {
     // The user presses Escape in the question's box once it shows.
     std::thread user([&] {
         Display* own = XOpenDisplay(nullptr);
-        if (const Window box = display::NewTopLevel(own, before, 10)) display::PressKeyIn(own, box, XK_Escape);
+        if (const Window box = display::NewTopLevel(own, before, 10)) display::PressKeyUntilGone(own, box, XK_Escape, 10);
         XCloseDisplay(own);
     });
     toolkit::Event close;

@@ -30,8 +30,8 @@ support::AppRun ViewOnScreen(const display::ScreenRun& screen, const std::string
     std::thread program([&] { run = support::RunApp("timeout 30 " + screen.program, "view '" + file + "'", screen.cd()); });
     if (const Window box = display::NewTopLevel(x, before, 10, windowToo ? 2 : 1)) {
         shown->box = true;
-        display::PressKeyIn(x, box, XK_Escape);
-        g_usleep(500000);
+        display::PressKeyUntilGone(x, box, XK_Escape, 10);
+        g_usleep(300000);
         const std::vector<Window> left = display::TopLevels(x);
         for (Window w : left) {
             if (before.count(w) || !windowToo) continue;

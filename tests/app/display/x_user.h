@@ -74,6 +74,23 @@ inline void PressKeyIn(Display* display, Window window, KeySym key) {
     XFlush(display);
 }
 
+// Whether the window is still there and viewable.
+inline bool Viewable(Display* display, Window window) {
+    for (Window w : TopLevels(display))
+        if (w == window) return true;
+    return false;
+}
+
+// Presses the key in the window again and again until the window goes (a box answered), for up
+// to `seconds`: a key pressed before the window is ready for it is lost. False when it stayed.
+inline bool PressKeyUntilGone(Display* display, Window window, KeySym key, double seconds) {
+    for (int i = 0; i < seconds * 2 && Viewable(display, window); ++i) {
+        PressKeyIn(display, window, key);
+        g_usleep(300000);
+    }
+    return !Viewable(display, window);
+}
+
 // A press and a release of the left button at the point of the screen.
 inline void ClickScreen(Display* display, int x, int y) {
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
