@@ -34,6 +34,8 @@ constexpr uint16_t kCopyEventLength = 8;
 constexpr int32_t kFormatStringId = 7076;
 constexpr int16_t kStateActive = 75, kStateInactive = 5;
 constexpr int16_t kMinimumLayout = 50;
+// The font event's face name is copied whole into the window's state.
+static_assert(sizeof(util::ViewStateRec::faceName) == sizeof(controls::FontEvent::face));
 
 // The numbered default title of an untitled window.
 std::string UntitledTitle() {
