@@ -192,7 +192,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     PrintingHandler printer;
     hostsvc::ScopedMessageHandler scope(printer);
     hostsvc::SetTraceSink(&PrintTrace);
-    controls::SetActiveWindowEventReceiver(active ? &PrintEvent : nullptr);
+    const controls::ActiveWindowEventFn receiver = controls::SetActiveWindowEventReceiver(active ? &PrintEvent : nullptr);
     controls::ControlsStartUp();
     Shot theShot{screenshot};
     shot = screenshot.empty() ? nullptr : &theShot;
@@ -201,7 +201,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     toolkit::SetScriptActionHook(nullptr);
     shot = nullptr;
     hostsvc::SetTraceSink(nullptr);
-    controls::SetActiveWindowEventReceiver(nullptr);
+    controls::SetActiveWindowEventReceiver(receiver);
     toolkit::gtk::PresenterStop();
     controls::ControlsCleanUp();
     if (!run.made) return 1;

@@ -27,6 +27,7 @@
 #include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
+#include "host/problem_report.h"
 #include "host/window_exports.h"
 #include "host/window_script.h"
 #include "platform/hostsvc/messages.h"
@@ -48,6 +49,8 @@ constexpr const char* kUsage =
     "[--capture OUT.png] [--size WxH] [--quit]\n";
 
 int Usage() { return app::UsageError("view", kUsage); }
+
+void ShowProblemBox(const std::string& line) { hostsvc::ShowNote(line.c_str()); }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     ViewArgs a;
@@ -97,8 +100,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::string name;
     render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
-    if (!host::ChartSourceOf(a.request, "view", &name, &type, &fromFile)) return 1;
     const bool gtk = toolkit::gtk::PresenterStart();
+    // Someone watching the screen sees a problem with the file in a box, as the carousel shows it.
+    if (gtk && shotFile.empty() && !script.quit) host::SetProblemBox(&ShowProblemBox);
+    if (!host::ChartSourceOf(a.request, "view", &name, &type, &fromFile)) {
+        host::SetProblemBox(nullptr);
+        toolkit::gtk::PresenterStop();
+        return 1;
+    }
     if (!gtk && shotFile.empty() && !script.quit) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
         return 1;
@@ -143,6 +152,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    host::SetProblemBox(nullptr);
     headless.reset();
     toolkit::gtk::PresenterStop();
     if (status == 0 && result.written && !shot.CheckWritten("view")) status = 1;

@@ -11,6 +11,7 @@
 #include "files/chart_file_format.h"
 #include "host/chart_factory.h"
 #include "host/host_loop.h"
+#include "host/problem_report.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
 #include "platform/toolkit/resource_strings.h"
@@ -140,12 +141,12 @@ std::string ReaderErrorText() {
 
 void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count) {
     if (n < 1) {
-        std::fprintf(stderr, "chartengine %s: data set %d: data sets count from 1; '%s' has %d\n", command.c_str(), n,
-                     file.c_str(), count);
+        ReportProblem(command, "data set " + std::to_string(n) + ": data sets count from 1; '" + file + "' has " +
+                                   std::to_string(count));
         return;
     }
-    std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), file.c_str(), n,
-                 count);
+    ReportProblem(command, "'" + file + "' has no data set " + std::to_string(n) + " (it has " +
+                               std::to_string(count) + ")");
 }
 
 void HostDataSession::End() {
