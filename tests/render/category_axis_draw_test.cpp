@@ -139,7 +139,8 @@ TEST_F(CategoryAxis, FlatLabelsShrinkDownToSizeOne) {
 }
 
 // A thousand categories cannot all be labelled: every n-th label is drawn, n the smallest step
-// at which no drawn label runs into the one before it; the fewer labels still fit flat or turned.
+// at which no drawn label runs into the one before it, measured as drawn (a turned label by its
+// line's thickness across the row, not its length); the fewer labels still fit flat or turned.
 TEST_F(CategoryAxis, CrowdedLabelsDrawEveryNthCategory) {
     for (int32_t orient : {1, 2, 3}) {
         SCOPED_TRACE(orient);
@@ -152,12 +153,19 @@ TEST_F(CategoryAxis, CrowdedLabelsDrawEveryNthCategory) {
         ASSERT_LT(labels.size(), 200u);
         const int n = std::stoi(labels[1].text.substr(1)) - 1;
         for (size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(labels[k].text, "c" + std::to_string(1 + k * n));
-        const LabelSettings s = LabelSettingsOfKind(orient);
-        const TextBox a = MeasureLabel(labels[0].text, labels[0].x, labels[0].y, s, axis().labstyle, f.layout, f.options);
-        const TextBox b = MeasureLabel(labels[1].text, labels[1].x, labels[1].y, s, axis().labstyle, f.layout, f.options);
-        if (orient != 3) {
+        const LabelSettings flat = LabelSettingsOfKind(kLabelsHorizontal);
+        const TextBox a = MeasureLabel(labels[0].text, labels[0].x, labels[0].y, flat, axis().labstyle, f.layout, f.options);
+        const TextBox b = MeasureLabel(labels[1].text, labels[1].x, labels[1].y, flat, axis().labstyle, f.layout, f.options);
+        if (orient == 1) {
             EXPECT_LE(std::max({a.x[0], a.x[1], a.x[2], a.x[3]}), std::min({b.x[0], b.x[1], b.x[2], b.x[3]}));
+            continue;
         }
+        // Turned labels stand parallel: the distance across them holds a drawn line (a fifth
+        // taller than measured) and a gap.
+        const float height = std::max({a.y[0], a.y[1], a.y[2], a.y[3]}) - std::min({a.y[0], a.y[1], a.y[2], a.y[3]});
+        const float across = (labels[1].x - labels[0].x) * (orient == 3 ? 0.7071f : 1);
+        EXPECT_GE(across, 1.2f * 1.35f * height);
+        EXPECT_LT(across, 1.2f * 1.35f * height * (n + 1) / n) << "the least step that clears";
     }
     // Labels that stand clear of each other are all drawn.
     SetWeeks(4, 1, "c");
