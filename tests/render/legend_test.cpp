@@ -266,7 +266,7 @@ StackShown ReadStack(const std::string& dump) {
 // Twelve bars and a title stand taller than the room from the plot's bottom to the window's top
 // (about 700 a bar at 8 points): the entries are stepped down in size and spacing until every item
 // and the title fit, and the record keeps its own fitted size. Forty bars do not fit even at the
-// smallest size: the top ones are left out rather than drawn beyond the window.
+// legible floor: the last ones give way to an entry "… 27 more" rather than run beyond the window.
 TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
@@ -277,7 +277,8 @@ TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
         int32_t bars;
         int32_t size;
         int32_t drawn;
-    } cases[] = {{12, 7, 12}, {40, 4, 21}};
+        const char* bottom;  // the entry at the bottom of the legend
+    } cases[] = {{12, 7, 12, "s12"}, {40, 6, 14, "\x85 27 more"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bars);
         LegendRecFree(legend);
@@ -295,7 +296,10 @@ TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
         const StackShown shown = ReadStack(Draw());
         EXPECT_EQ(shown.size, c.size);
         ASSERT_EQ(static_cast<int32_t>(shown.names.size()), c.drawn);
-        EXPECT_EQ(shown.names.front(), names[c.bars - 1]);  // the first bar stands at the top
+        // The first bar stands at the top; bars left out at the legible floor are the last ones,
+        // named by the entry at the bottom.
+        EXPECT_EQ(shown.names.back(), names[0]);
+        EXPECT_EQ(shown.names.front(), c.bottom);
         EXPECT_LE(shown.windowTop, 1.0);
         for (double y : shown.bottoms) EXPECT_LT(y, shown.cameraTop);
         EXPECT_GT(shown.titleBottom, shown.cameraTop);
