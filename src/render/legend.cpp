@@ -459,7 +459,9 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
 
     const int32_t ownSize = lg.entryStyle.fittedSize > 0 ? lg.entryStyle.fittedSize
                                                          : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
-    const int32_t floor = std::min(ownSize, LegibleFloorSize(options));
+    TextStyleRec measured = lg.entryStyle;
+    measured.textSize = ownSize;
+    const int32_t floor = LegibleFloorSize(measured, options, layout);
     int32_t size = ownSize;
     while (size > floor) {
         --size;

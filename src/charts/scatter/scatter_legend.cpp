@@ -211,7 +211,9 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         // to the legible floor, and there the last ones give way to an entry "… N more".
         const int32_t ownFitted = lg.entryStyle.fittedSize;
         const int32_t own = ownFitted > 0 ? ownFitted : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
-        const int32_t floor = std::min(own, render::LegibleFloorSize(options));
+        render::TextStyleRec measured = lg.entryStyle;
+        measured.textSize = own;
+        const int32_t floor = render::LegibleFloorSize(measured, options, l);
         int32_t size = own;
         st = drawEntries(0, 1);
         while (!fits(st) && size > floor) {
