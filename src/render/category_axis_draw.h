@@ -43,9 +43,11 @@ void CategoryAxisDrawBody(CategoryAxisRec& axis, const ChartTypeBlockRec* typeBl
 void CategoryAxisDrawLabels(CategoryAxisRec& axis, const char* labels, const float* positions, int32_t count,
                             const ChartHeaderRec& header, const PlotLayoutRec& layout,
                             const ChartTypeBlockRec* typeBlock, const ChartOptionsRec& options);
-// Frames the open label segment from the first and last label boxes (nothing for axis position 3).
+// Frames the open label segment from the first and last label boxes (nothing for axis position 3),
+// down at least to `lowest` under a bottom axis (the lowest corner of the drawn labels; 0 for
+// none).
 void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* firstY, const float* lastX,
-                             const float* lastY, double angle, const PlotLayoutRec& layout);
+                             const float* lastY, double angle, const PlotLayoutRec& layout, float lowest = 0);
 
 // The tick marks of every category by the tick mode into the open tick segment.
 void CategoryAxisDrawTicks(const CategoryAxisRec& axis, const char* labels, const float* positions, int32_t count,

@@ -63,6 +63,9 @@ bool SingleCategoryUnfitted(const CategoryAxisRec& a, ChartType type, const Char
     return bars && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
 }
 
+TextBox Footprint(const std::string& text, float x, float y, const LabelSettings& s, bool stacked, TextStyleRec& style,
+                  const PlotLayoutRec& layout, const ChartOptionsRec& options);
+
 // The first and last label boxes that frame the label segment.
 void SetLabelWindow(const CategoryAxisRec& a, const LabelRow& row, int32_t mode, const LabelSettings& s,
                     const LabelPlaces& places, bool firstOnEdge, TextStyleRec& style, const PlotLayoutRec& layout,
@@ -84,8 +87,18 @@ void SetLabelWindow(const CategoryAxisRec& a, const LabelRow& row, int32_t mode,
         end = MeasureLabel(lastText, row.x[last], lastRow, s, style, layout, options);
         if (mode == 3) end.x[2] = end.x[3] = layout.winX1 - 100;
     }
+    // A slanted row reaches as low as its longest label's drawn corner.
+    float lowest = 0;
+    if (a.axpos != 2 && s.kind == kLabelsSlanted) {
+        lowest = places.row1;
+        for (size_t i = 0; i < row.texts.size(); ++i) {
+            if (row.texts[i].empty()) continue;
+            const TextBox box = Footprint(row.texts[i], row.x[i], places.row1, s, false, style, layout, options);
+            lowest = std::min(lowest, *std::min_element(box.y, box.y + 4));
+        }
+    }
     TextSetAlignment(s.alignment);
-    CategoryLabelsSetWindow(a.axpos, first.x, first.y, end.x, end.y, s.angle, layout);
+    CategoryLabelsSetWindow(a.axpos, first.x, first.y, end.x, end.y, s.angle, layout, lowest);
 }
 
 void InsertBackAndFront(double xBack, double xFront, double y, double zBack, double zFront, const std::string& text,
@@ -282,7 +295,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
 }
 
 void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* firstY, const float* lastX,
-                             const float* lastY, double angle, const PlotLayoutRec& layout) {
+                             const float* lastY, double angle, const PlotLayoutRec& layout, float lowest) {
     float left, right, bottom, top;
     if (axpos == 1) {
         left = firstX[0];
@@ -298,6 +311,7 @@ void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* fi
         return;
     }
     if (angle == 0) bottom -= 0.45f * (top - bottom);
+    if (axpos == 1 && lowest > 0) bottom = std::min(bottom, lowest);
     // The measured boxes follow the advance of the texts, which the ink of some glyphs passes (a
     // "J" reaches left of its start, a turned label's corner below its box): the window keeps a
     // margin around them.

@@ -357,10 +357,17 @@ TEST_F(RealDataSweep, DISABLED_EveryTextLegibleWholeAndApart) {
                 }
             }
             const std::vector<std::string>& expected = ExpectedTexts()[n - 1];
-            const bool more = FindText(texts, "\xE2\x80\xA6 ") != nullptr;  // "… N more"
+            const std::string ellipsis = "\x85";  // the engine's own single-byte "…"
+            const bool more = FindText(texts, ellipsis + " ") != nullptr;  // "… N more"
             for (size_t k = 0; k < expected.size(); ++k) {
-                const bool found = std::any_of(texts.begin(), texts.end(),
-                                               [&](const gfx::DrawnText& t) { return t.text == expected[k]; });
+                // Whole, or wrapped in two lines, or cut with an ellipsis at the legible floor.
+                const bool found = std::any_of(texts.begin(), texts.end(), [&](const gfx::DrawnText& t) {
+                    const bool cut = t.text.size() > ellipsis.size() && t.text.ends_with(ellipsis) &&
+                                     expected[k].starts_with(t.text.substr(0, t.text.size() - ellipsis.size()));
+                    const bool head = t.text.size() > 2 && expected[k].starts_with(t.text) &&
+                                      std::string(" .").find(expected[k][t.text.size()]) != std::string::npos;
+                    return t.text == expected[k] || cut || head;
+                });
                 EXPECT_TRUE(found || (more && k > 0)) << "missing: " << expected[k];
             }
         }
