@@ -63,6 +63,11 @@ void CategoryAxisInsertTick3d(int32_t axpos, float position, const PlotLayoutRec
 // The height of the row of a 3-D bar chart's floor labels: their top stands this far below the
 // floor edge on the screen (layout units), whatever the size of the box.
 inline constexpr float kFloorLabelGap = 150;
+// A drawn line of text stands this much taller than its measured height (the measure leaves out
+// a third of a capital's height), and neighbouring labels keep this share of that height apart.
+inline constexpr float kDrawnLineShare = 1.2f;
+inline constexpr float kLabelGapShare = 0.35f;
+
 // The floor labels' anchor height in the 3-D box of the layout.
 float FloorLabelRow(const PlotLayoutRec& layout);
 // The step between the drawn labels of a 3-D bar chart's floor axis, which stand in one row in

@@ -22,10 +22,6 @@ namespace {
 constexpr float kLabelWindowMargin = 60;  // layout units
 
 constexpr int32_t kStaggeredMode = 5;
-// A drawn line of text stands this much taller than its measured height (the measure leaves out
-// a third of a capital's height), and neighbouring labels keep this share of that height apart.
-constexpr float kDrawnLineShare = 1.2f;
-constexpr float kLabelGapShare = 0.35f;
 // Labels too crowded to draw every one are drawn down to this share of their size before they are
 // thinned.
 constexpr float kLeastShrunkShare = 0.8f;
