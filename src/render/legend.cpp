@@ -28,6 +28,7 @@ namespace {
 constexpr float kSampleLeft = 175;    // X0 = L + 50 + 125
 constexpr float kTextLeft = 775;      // X0 + 525 + 75
 constexpr float kSwatchWidth = 525, kSwatchHeight = 350;
+constexpr float kPairSwatchWidth = 225;  // the band's swatch beside a paired line's sample
 constexpr int32_t kPairLineType = 4;  // a population drawn as one of a pair of lines with a band
 constexpr float kLineSample = 700;
 constexpr float kSampleGap = 75;     // between a line sample and its text
@@ -153,31 +154,35 @@ struct ItemPlace {
     float middle;  // height of its sample
 };
 
-void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at, float scale) {
+void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at, float scale,
+                float width = kSwatchWidth) {
     const float x0 = at.left + kSampleLeft, m = at.middle, h = scale * kSwatchHeight;
     OpenSample(keyCell, style);
-    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + h, 0}, {x0 + kSwatchWidth, m + h, 0}, {x0 + kSwatchWidth, m, 0}};
+    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + h, 0}, {x0 + width, m + h, 0}, {x0 + width, m, 0}};
     GeoInsertPolygon(4, box, kLegendSampleOrder);
     gfx::CloseSegment();
 }
 
 void DrawLineSample(PopulationRec& pop, const ItemPlace& at, float scale) {
-    const float x0 = at.left + kSampleLeft, a = at.top - at.y;
+    float x0 = at.left + kSampleLeft;
+    const float a = at.top - at.y, x1 = at.left + kTextLeft - kSampleGap;
     if (pop.dtype == kPairLineType && pop.lnaapt) {
-        // One of a pair of lines with a band: the band's swatch under the line's sample.
+        // One of a pair of lines with a band: the band's swatch first and the line's sample beside
+        // it, on the background, where a line of the band's own colour shows.
         ItemPlace band = at;
         band.middle = at.y + std::max(125.0f, a / 2) - scale * kSwatchHeight / 2;
-        DrawSwatch(&pop.plglsid, pop.lnaapt, band, scale);
+        DrawSwatch(&pop.plglsid, pop.lnaapt, band, scale, kPairSwatchWidth);
+        x0 += kPairSwatchWidth + kSampleGap;
     }
     if (Interpolation(pop) != 8) {
         // The line runs through the marker sample, level with the text, whose measured height
         // (a text line and a half) would put it above the text; it ends short of the text.
         const double ly = at.y + std::max(125.0f, a / 2);
         OpenSample(&pop.lglsid, pop.lnatpt);
-        GeoInsertLine(x0, ly, 0, at.left + kTextLeft - kSampleGap, ly, 0, kLegendSampleOrder);
+        GeoInsertLine(x0, ly, 0, x1, ly, 0, kLegendSampleOrder);
         gfx::CloseSegment();
     }
-    if (MarkersShown(pop)) InsertMarkerSample(pop, x0 + kMarkerOffset, at.y + std::max(125.0f, a / 2));
+    if (MarkersShown(pop)) InsertMarkerSample(pop, (x0 + x1) / 2, at.y + std::max(125.0f, a / 2));
 }
 
 void DrawRangeSample(PopulationRec& pop, int32_t group, float m1, float m2, float m3, const ItemPlace& at,
