@@ -249,8 +249,9 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     if (style.fittingMode == 1 && !SingleCategoryUnfitted(a, type, block))
         s = FitLabelRow(row, s, mode == 4 ? FitRetry::Turn : FitRetry::Shrink, style, layout, options);
 
-    float rowHeight = 0;
-    const int32_t step = threeD                    ? FloorLabelStep(a, block, layout, options, &rowHeight)
+    // A 3-D bar chart draws every floor label: its view, which knows where they land on the
+    // screen, draws them smaller or thins them.
+    const int32_t step = threeD                    ? 1
                          : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
                                                   : ShrunkLabelStep(row, s, style, layout, options);
     TextApplyStyle(style, options);

@@ -469,7 +469,7 @@ TEST_F(RenderCommand, PickNamesThePartsOfEveryFamily) {
                  {"3 500 300", "1: ScatterPlot > ScatterSubgroupElement "},
                  {"4 500 300", "1: HistPlot > HistBarsElement > FillElement "},
                  {"7 500 300", "1: Type9Plot > BarSeriesElement 2 > SelectionGroup\n"},
-                 {"19 615 380", "1: Bar3dFrame side faces 1\n"},
+                 {"19 625 380", "1: Bar3dFrame side faces 1\n"},
                  {"19 418 515", "1: Bar3dLabelList > TextElement3d "},
                  {"19 100 20", "1: TextElement title 1\n"},
                  {"12 220 200", "1: BoxplotBox 2 box group\n"},

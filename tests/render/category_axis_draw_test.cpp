@@ -427,9 +427,10 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
     EXPECT_EQ(axis().ttlsid, 0);
 }
 
-// Floor labels wider than their spacing on the screen are thinned: every k-th one stands in the
-// one row, in axis order; narrow ones are all drawn.
-TEST_F(CategoryAxis, WideFloorLabelsAreThinnedInAxisOrder) {
+// Floor labels wider than their spacing on the usual view count a step above 1 for the row's
+// estimate; the drawing still draws every one of them in the one row, in axis order, for the view
+// to draw smaller or thin as it shows them.
+TEST_F(CategoryAxis, WideFloorLabelsAreAllDrawnInAxisOrder) {
     f.header.chartType = render::ChartType::Bars3d;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.bar3d.widthCount = 6;
@@ -443,13 +444,12 @@ TEST_F(CategoryAxis, WideFloorLabelsAreThinnedInAxisOrder) {
     const std::vector<std::string> names = {"A long first label", "A long second one", "Third of them",
                                             "Fourth of them", "Fifth", "Sixth"};
     SetLabels(names);
-    const int32_t step = FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
-    ASSERT_GE(step, 2);
+    EXPECT_GE(FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight), 2);
     Draw();
     const auto back = Texts(Dump(gfx::FullPathOf(axis().labsid) + "/Back"));
-    ASSERT_EQ(back.size(), static_cast<size_t>((6 + step - 1) / step));
+    ASSERT_EQ(back.size(), names.size());
     for (size_t i = 0; i < back.size(); ++i) {
-        EXPECT_EQ(back[i].text, names[i * step]);
+        EXPECT_EQ(back[i].text, names[i]);
         EXPECT_FLOAT_EQ(back[i].y, back[0].y);
         if (i > 0) {
             EXPECT_GT(back[i].x, back[i - 1].x);
