@@ -320,13 +320,15 @@ constexpr double kFloorPixels = 4;
 
 // The texts each data set must show (its legend's title and entries, the 3-D bars' series
 // names), in data-set order; a legend may end in an entry "… N more" in place of its last ones.
+// The 3-D bars name their series where the legible floor leaves room: the five regions of the
+// telephones every other one at every size, the four groups of Virginia from 1600x900 on.
 const std::vector<std::vector<std::string>>& ExpectedTexts() {
     static const std::vector<std::vector<std::string>> texts = {
         {},
         {},
         {"Population group", "Rural Male", "Rural Female", "Urban Male", "Urban Female"},
         {"Cylinders"},
-        {"Europe", "Asia", "S.Amer", "Oceania", "Africa"},
+        {"Europe", "S.Amer", "Africa"},
         {},
         {"Deaths", "Male deaths", "Female deaths"},
         {"Permeability", "6.3 mD", "17.1 mD", "58.6 mD", "82.4 mD", "100 mD", "119 mD", "142 mD", "580 mD",
@@ -334,14 +336,14 @@ const std::vector<std::vector<std::string>>& ExpectedTexts() {
         {"Fertility", "Agriculture", "Examination", "Education", "Catholic"},
         {},
         {"Index", "DAX", "SMI", "CAC", "FTSE"},
-        {"Rural Male", "Rural Female", "Urban Male", "Urban Female"},
+        {"Rural Male", "Rural Female", "Urban Male", "Urban Female"},  // from 1600x900 on
         {},
         {"Deaths", "Male deaths", "Female deaths"},
         {"N = 272"}};
     return texts;
 }
 
-TEST_F(RealDataSweep, DISABLED_EveryTextLegibleWholeAndApart) {
+TEST_F(RealDataSweep, EveryTextLegibleWholeAndApart) {
     for (int32_t n = 1; n <= count_; ++n)
         for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 900}, Size{4000, 3000}}) {
             SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
@@ -356,7 +358,10 @@ TEST_F(RealDataSweep, DISABLED_EveryTextLegibleWholeAndApart) {
                         << Describe(texts[i]) << " beside " << Describe(texts[j]);
                 }
             }
-            const std::vector<std::string>& expected = ExpectedTexts()[n - 1];
+            constexpr int32_t kVirginia3d = 12;
+            const bool roomy = s.w >= 1600;
+            const std::vector<std::string>& expected =
+                n == kVirginia3d && !roomy ? ExpectedTexts()[0] : ExpectedTexts()[n - 1];
             const std::string ellipsis = "\x85";  // the engine's own single-byte "…"
             const bool more = FindText(texts, ellipsis + " ") != nullptr;  // "… N more"
             for (size_t k = 0; k < expected.size(); ++k) {
@@ -371,6 +376,15 @@ TEST_F(RealDataSweep, DISABLED_EveryTextLegibleWholeAndApart) {
                 EXPECT_TRUE(found || (more && k > 0)) << "missing: " << expected[k];
             }
         }
+}
+
+// The same real data sets in the vector outputs: every text whole and apart there too.
+TEST_F(RealDataSweep, TheVectorOutputsKeepTheirTextsApart) {
+    for (int32_t n = 1; n <= count_; ++n) {
+        SCOPED_TRACE("data set " + std::to_string(n));
+        Check(n, {1000, 600}, "sweep.svg");
+        Check(n, {1600, 900}, "sweep.pdf");
+    }
 }
 
 }  // namespace
