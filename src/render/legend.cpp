@@ -477,10 +477,22 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
     }
     // At the floor: the fewest items left out for the rest, the "more" entry and the title to fit;
     // with no room even for one item, only the "more" entry and the title.
-    const int32_t items = static_cast<int32_t>(stack.tops.size());
-    for (int32_t skip = 1; skip <= items && !fits(stack, titleHeight); ++skip) {
-        stack = drawStack(skip, static_cast<float>(size) / ownSize);
-        titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+    // Fewer items fit no worse: the least number left out is found by halving.
+    if (!fits(stack, titleHeight)) {
+        const float scale = static_cast<float>(size) / ownSize;
+        int32_t lo = 1, hi = static_cast<int32_t>(stack.tops.size());
+        while (lo < hi) {
+            const int32_t mid = lo + (hi - lo) / 2;
+            stack = drawStack(mid, scale);
+            titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+            if (fits(stack, titleHeight)) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        stack = drawStack(lo, scale);
+        DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     }
     lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given
 }

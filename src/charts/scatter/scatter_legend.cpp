@@ -220,8 +220,20 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
             lg.entryStyle.fittedSize = --size;
             st = drawEntries(0, static_cast<double>(size) / own);
         }
-        for (int32_t skip = 1; skip < entries && !fits(st); ++skip)
-            st = drawEntries(skip, static_cast<double>(size) / own);
+        // Fewer entries fit no worse: the least number left out is found by halving.
+        if (!fits(st)) {
+            const double scale = static_cast<double>(size) / own;
+            int32_t lo = 1, hi = std::max(entries - 1, 1);
+            while (lo < hi) {
+                const int32_t mid = lo + (hi - lo) / 2;
+                if (fits(drawEntries(mid, scale))) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+            st = drawEntries(lo, scale);
+        }
         lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given
     }
     // A legend without entries (one group) has no title either: the layout gives it no column.
