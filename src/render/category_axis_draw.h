@@ -43,6 +43,11 @@ void CategoryAxisDrawBody(CategoryAxisRec& axis, const ChartTypeBlockRec* typeBl
 void CategoryAxisDrawLabels(CategoryAxisRec& axis, const char* labels, const float* positions, int32_t count,
                             const ChartHeaderRec& header, const PlotLayoutRec& layout,
                             const ChartTypeBlockRec* typeBlock, const ChartOptionsRec& options);
+// The size (points) at which a row of count category labels (20-character fields) at the x
+// positions is drawn in the orientation kind (1 flat, 2 upright, 3 slanted) under a bottom axis:
+// its own size, or a little less where that lets every label be drawn (as the drawing decides).
+int32_t CategoryRowDrawnSize(const char* labels, int32_t count, const float* positions, int32_t kind,
+                             TextStyleRec style, const PlotLayoutRec& layout, const ChartOptionsRec& options);
 // Frames the open label segment from the first and last label boxes (nothing for axis position 3),
 // down at least to `lowest` under a bottom axis (the lowest corner of the drawn labels; 0 for
 // none).

@@ -291,6 +291,22 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     }
 }
 
+int32_t CategoryRowDrawnSize(const char* labels, int32_t count, const float* positions, int32_t kind,
+                             TextStyleRec style, const PlotLayoutRec& layout, const ChartOptionsRec& options) {
+    style.fittedSize = -1;
+    const int32_t own = style.textSize > 0 ? style.textSize : 16;
+    if (!labels || !positions || count < 2) return own;
+    LabelRow row;
+    for (int32_t i = 0; i < count; ++i) {
+        row.texts.push_back(LabelFieldText(labels, count, i));
+        row.x.push_back(positions[i]);
+        row.y.push_back(std::max(layout.plotY0, 1.0f));
+    }
+    ShrunkLabelStep(row, LabelSettingsOfKind(kind == 2 || kind == 3 ? kind : kLabelsHorizontal), style, layout,
+                    options);
+    return style.fittedSize > 0 ? style.fittedSize : own;
+}
+
 void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* firstY, const float* lastX,
                              const float* lastY, double angle, const PlotLayoutRec& layout, float lowest) {
     float left, right, bottom, top;

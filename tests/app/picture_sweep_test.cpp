@@ -216,14 +216,14 @@ TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
         if (named && !chartText) ++cities;
     }
     EXPECT_GE(cities, 12);
-    // The band under the labels is about as tall as the drawn labels (measured before a crowded row
-    // is drawn a little smaller): the axis title follows the lowest.
+    // The band under the labels is as tall as the drawn labels, a crowded row drawn a little
+    // smaller with its band: the axis title follows the lowest.
     const gfx::DrawnText* title = FindText(texts, "City");
     ASSERT_NE(title, nullptr);
     double lowest = 0;
     for (const gfx::DrawnText& t : texts)
         if (&t != title && t.bottom < title->top + 1) lowest = std::max(lowest, t.bottom);
-    EXPECT_LT(title->top - lowest, 0.06 * 600);
+    EXPECT_LT(title->top - lowest, 0.04 * 600);
 }
 
 // The 3-D charts' titles stand as large as those of the flat charts at the same picture size.
