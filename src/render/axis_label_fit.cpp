@@ -170,6 +170,12 @@ int32_t LabelRowStep(const LabelRow& row, const LabelSettings& settings, TextSty
     return static_cast<int32_t>(std::max<size_t>(n, 1));
 }
 
+int32_t CategoryLabelStep(int32_t count, int32_t step) {
+    step = std::max(step, 1);
+    if (count / step <= kMostCategoryLabels) return step;
+    return (count + kMostCategoryLabels - 1) / kMostCategoryLabels;
+}
+
 std::string LabelFieldText(const char* labels, int32_t count, int32_t index) {
     if (!labels || index < 0 || index >= count) return {};
     const char* field = labels + static_cast<size_t>(index) * kLabelFieldWidth;

@@ -67,6 +67,15 @@ LabelSettings FitLabelRow(const LabelRow& row, LabelSettings settings, FitRetry 
 int32_t LabelRowStep(const LabelRow& row, const LabelSettings& settings, TextStyleRec& style,
                      const PlotLayoutRec& layout, const ChartOptionsRec& options);
 
+// At most this many labels are shown along a category axis: an axis of more categories labels
+// every n-th of them.
+inline constexpr int32_t kMostCategoryLabels = 20;
+
+// The label step at which `count` labels show at most kMostCategoryLabels: `step` itself (0 or
+// less counts as 1) when count / step is at most the limit, else (count + limit - 1) / limit.
+// The chart classes thin their category and interval axes with it, and the drawing its rows.
+int32_t CategoryLabelStep(int32_t count, int32_t step);
+
 // The label of a block of 20-character fields without its trailing blanks ("" past the block).
 std::string LabelFieldText(const char* labels, int32_t count, int32_t index);
 

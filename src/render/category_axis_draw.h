@@ -43,9 +43,16 @@ void CategoryAxisDrawBody(CategoryAxisRec& axis, const ChartTypeBlockRec* typeBl
 void CategoryAxisDrawLabels(CategoryAxisRec& axis, const char* labels, const float* positions, int32_t count,
                             const ChartHeaderRec& header, const PlotLayoutRec& layout,
                             const ChartTypeBlockRec* typeBlock, const ChartOptionsRec& options);
-// Frames the open label segment from the first and last label boxes (nothing for axis position 3).
+// The size (points) at which a row of count category labels (20-character fields) at the x
+// positions is drawn in the orientation kind (1 flat, 2 upright, 3 slanted) under a bottom axis:
+// its own size, or a little less where that lets every label be drawn (as the drawing decides).
+int32_t CategoryRowDrawnSize(const char* labels, int32_t count, const float* positions, int32_t kind,
+                             TextStyleRec style, const PlotLayoutRec& layout, const ChartOptionsRec& options);
+// Frames the open label segment from the first and last label boxes (nothing for axis position 3),
+// down at least to `lowest` under a bottom axis (the lowest corner of the drawn labels; 0 for
+// none).
 void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* firstY, const float* lastX,
-                             const float* lastY, double angle, const PlotLayoutRec& layout);
+                             const float* lastY, double angle, const PlotLayoutRec& layout, float lowest = 0);
 
 // The tick marks of every category by the tick mode into the open tick segment.
 void CategoryAxisDrawTicks(const CategoryAxisRec& axis, const char* labels, const float* positions, int32_t count,
@@ -61,6 +68,11 @@ void CategoryAxisInsertTick3d(int32_t axpos, float position, const PlotLayoutRec
 // The height of the row of a 3-D bar chart's floor labels: their top stands this far below the
 // floor edge on the screen (layout units), whatever the size of the box.
 inline constexpr float kFloorLabelGap = 150;
+// A drawn line of text stands this much taller than its measured height (the measure leaves out
+// a third of a capital's height), and neighbouring labels keep this share of that height apart.
+inline constexpr float kDrawnLineShare = 1.2f;
+inline constexpr float kLabelGapShare = 0.35f;
+
 // The floor labels' anchor height in the 3-D box of the layout.
 float FloorLabelRow(const PlotLayoutRec& layout);
 // The step between the drawn labels of a 3-D bar chart's floor axis, which stand in one row in

@@ -22,7 +22,9 @@ namespace {
 constexpr float kLabelWindowMargin = 60;  // layout units
 
 constexpr int32_t kStaggeredMode = 5;
-constexpr float kSlantedLineShare = 1.2f;
+// Labels too crowded to draw every one are drawn down to this share of their size before they are
+// thinned.
+constexpr float kLeastShrunkShare = 0.8f;
 const std::string kEmptyStandIn = "Og";
 
 // Where the labels of the axis stand: the rows under a bottom or depth axis, the column x of a
@@ -57,6 +59,9 @@ bool SingleCategoryUnfitted(const CategoryAxisRec& a, ChartType type, const Char
     return bars && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
 }
 
+TextBox Footprint(const std::string& text, float x, float y, const LabelSettings& s, bool stacked, TextStyleRec& style,
+                  const PlotLayoutRec& layout, const ChartOptionsRec& options);
+
 // The first and last label boxes that frame the label segment.
 void SetLabelWindow(const CategoryAxisRec& a, const LabelRow& row, int32_t mode, const LabelSettings& s,
                     const LabelPlaces& places, bool firstOnEdge, TextStyleRec& style, const PlotLayoutRec& layout,
@@ -78,8 +83,18 @@ void SetLabelWindow(const CategoryAxisRec& a, const LabelRow& row, int32_t mode,
         end = MeasureLabel(lastText, row.x[last], lastRow, s, style, layout, options);
         if (mode == 3) end.x[2] = end.x[3] = layout.winX1 - 100;
     }
+    // A slanted row reaches as low as its longest label's drawn corner.
+    float lowest = 0;
+    if (a.axpos != 2 && s.kind == kLabelsSlanted) {
+        lowest = places.row1;
+        for (size_t i = 0; i < row.texts.size(); ++i) {
+            if (row.texts[i].empty()) continue;
+            const TextBox box = Footprint(row.texts[i], row.x[i], places.row1, s, false, style, layout, options);
+            lowest = std::min(lowest, *std::min_element(box.y, box.y + 4));
+        }
+    }
     TextSetAlignment(s.alignment);
-    CategoryLabelsSetWindow(a.axpos, first.x, first.y, end.x, end.y, s.angle, layout);
+    CategoryLabelsSetWindow(a.axpos, first.x, first.y, end.x, end.y, s.angle, layout, lowest);
 }
 
 void InsertBackAndFront(double xBack, double xFront, double y, double zBack, double zFront, const std::string& text,
@@ -108,35 +123,35 @@ bool TurnedBoxesOverlap(const TextBox& a, const TextBox& b) {
     return true;
 }
 
-// Whether the box of a label overlaps the box of the label drawn before it, by the pair rule of
-// the row's kind (boxes stacked along a vertical axis overlap where their heights meet; slanted
-// boxes where their turned boxes meet, so that long slanted labels may stand close side by side).
-bool BoxesOverlap(const TextBox& prev, const TextBox& cur, int32_t kind, bool vertical) {
-    if (vertical) {
-        const float prevLow = std::min({prev.y[0], prev.y[1], prev.y[2], prev.y[3]});
-        const float prevHigh = std::max({prev.y[0], prev.y[1], prev.y[2], prev.y[3]});
-        const float curLow = std::min({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
-        const float curHigh = std::max({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
-        return curLow < prevHigh && prevLow < curHigh;
-    }
-    if (kind == kLabelsSlanted) return TurnedBoxesOverlap(prev, cur);
-    // Flat and upright labels stand side by side: the previous one ends before the current one.
-    return std::max({prev.x[0], prev.x[1], prev.x[2], prev.x[3]}) > std::min({cur.x[0], cur.x[1], cur.x[2], cur.x[3]});
-}
+float Extent(const float* v) { return *std::max_element(v, v + 4) - *std::min_element(v, v + 4); }
 
-// The box a slanted label covers as drawn, with its share of the gap to the next label: the
-// text's own length and a fifth more than its height, measured flat, turned down to the right
-// from its top-left corner at the anchor (the path of a slanted label).
-TextBox SlantedBox(const std::string& text, float x, float y, TextStyleRec& style, const PlotLayoutRec& layout,
-                   const ChartOptionsRec& options) {
+// The footprint of a label as drawn, with half the gap that it keeps to its neighbours on each
+// side: a flat label's box widened (a label of a left axis heightened), an upright one a strip
+// of its drawn line's thickness centred on its anchor and running down its length, a slanted one
+// turned down to the right from its top-left corner at the anchor (the path of a slanted label).
+TextBox Footprint(const std::string& text, float x, float y, const LabelSettings& s, bool stacked, TextStyleRec& style,
+                  const PlotLayoutRec& layout, const ChartOptionsRec& options) {
     const TextBox flat = MeasureLabel(text, x, y, LabelSettingsOfKind(kLabelsHorizontal), style, layout, options);
-    const float w = std::max({flat.x[0], flat.x[1], flat.x[2], flat.x[3]}) - std::min({flat.x[0], flat.x[1], flat.x[2], flat.x[3]});
-    const float h = std::max({flat.y[0], flat.y[1], flat.y[2], flat.y[3]}) - std::min({flat.y[0], flat.y[1], flat.y[2], flat.y[3]});
-    const float c = 0.70710678f;  // cos 45 = sin 45
-    // Corners: lower-left, upper-left (the anchor), upper-right, lower-right.
+    const float w = Extent(flat.x), h = Extent(flat.y);
+    const float half = kLabelGapShare * kDrawnLineShare * h / 2;
+    // Corners: lower-left, upper-left, upper-right, lower-right.
+    if (stacked || s.kind == kLabelsHorizontal) {
+        TextBox box = MeasureLabel(text, x, y, s, style, layout, options);
+        for (int c = 0; c < 4; ++c) {
+            if (stacked) box.y[c] += c == 1 || c == 2 ? half : -half;
+            else box.x[c] += c >= 2 ? half : -half;
+        }
+        return box;
+    }
+    const float thick = kDrawnLineShare * h / 2 + half;
     TextBox box;
-    // The box reaches a fifth of a line below the text, so that neighbours read as two labels.
-    const float ux = c * w, uy = -c * w, dx = -c * h * kSlantedLineShare, dy = -c * h * kSlantedLineShare;
+    if (s.kind == kLabelsVertical) {
+        const float xs[4] = {x - thick, x - thick, x + thick, x + thick}, ys[4] = {y - w, y, y, y - w};
+        std::copy(xs, xs + 4, box.x), std::copy(ys, ys + 4, box.y);
+        return box;
+    }
+    const float c = 0.70710678f;  // cos 45 = sin 45
+    const float ux = c * w, uy = -c * w, dx = -c * 2 * thick, dy = -c * 2 * thick;
     box.x[1] = x, box.y[1] = y;
     box.x[2] = x + ux, box.y[2] = y + uy;
     box.x[3] = x + ux + dx, box.y[3] = y + uy + dy;
@@ -150,39 +165,45 @@ std::vector<TextBox> MeasureShownLabels(const LabelRow& row, const LabelSettings
     std::vector<TextBox> boxes;
     for (size_t i = 0; i < row.texts.size(); ++i) {
         if (row.texts[i].empty()) continue;
-        boxes.push_back(s.kind == kLabelsSlanted && !row.vertical
-                            ? SlantedBox(row.texts[i], row.x[i], row.y[i], style, layout, options)
-                            : MeasureLabel(row.texts[i], row.x[i], row.y[i], s, style, layout, options));
+        boxes.push_back(Footprint(row.texts[i], row.x[i], row.y[i], s, row.vertical, style, layout, options));
     }
     return boxes;
 }
 
-// The step between drawn labels: 1 when every non-empty label clears the one before it, else
-// the smallest n for which every n-th non-empty label clears the n-th before it, so that a
-// crowded axis shows a readable label every n categories instead of a band of ink.
+// The step between drawn labels: 1 when every non-empty label's footprint clears the one before
+// it, else the smallest n for which every n-th clears the n-th before it, so that a crowded axis
+// shows a readable label every n categories instead of a band of ink; never so small that more
+// than kMostCategoryLabels labels are drawn.
 int32_t LabelStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
                   const ChartOptionsRec& options) {
     const std::vector<TextBox> boxes = MeasureShownLabels(row, s, style, layout, options);
     const size_t k = boxes.size();
     for (size_t n = 1; n < k; ++n) {
         bool clear = true;
-        for (size_t j = n; j < k && clear; j += n) clear = !BoxesOverlap(boxes[j - n], boxes[j], s.kind, row.vertical);
-        if (clear) return static_cast<int32_t>(n);
+        for (size_t j = n; j < k && clear; j += n) clear = !TurnedBoxesOverlap(boxes[j - n], boxes[j]);
+        if (clear) return CategoryLabelStep(static_cast<int32_t>(k), static_cast<int32_t>(n));
     }
     return static_cast<int32_t>(std::max<size_t>(k, 1));
 }
 
-// Whether two flat labels of one row stand apart by at least half the height of a label, so
-// that neighbours read as two words.
-bool RowNeighboursApart(const TextBox& prev, const TextBox& cur) {
-    const float right = std::max({prev.x[0], prev.x[1], prev.x[2], prev.x[3]});
-    const float left = std::min({cur.x[0], cur.x[1], cur.x[2], cur.x[3]});
-    const float height = std::max({cur.y[0], cur.y[1], cur.y[2], cur.y[3]}) - std::min({cur.y[0], cur.y[1], cur.y[2], cur.y[3]});
-    return left - right >= height / 2;
+// The step of LabelStep, after the labels are drawn a little smaller (down to kLeastShrunkShare
+// of their size) when that lets every label be drawn; the style keeps the size it is drawn at.
+int32_t ShrunkLabelStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
+                        const ChartOptionsRec& options) {
+    const int32_t own = style.fittedSize;
+    const int32_t step = LabelStep(row, s, style, layout, options);
+    if (step == 1) return step;
+    const int32_t size = own > 0 ? own : (style.textSize > 0 ? style.textSize : 16);
+    for (int32_t smaller = size - 1; smaller >= kLeastShrunkShare * size && smaller >= 1; --smaller) {
+        style.fittedSize = smaller;
+        if (LabelStep(row, s, style, layout, options) == 1) return 1;
+    }
+    style.fittedSize = own;
+    return step;
 }
 
 // The step between drawn labels of staggered rows: labels alternate between the two rows, so a
-// label must stand apart from the one two drawn labels before it, in its own row. 1 when every
+// label's footprint must clear the one two drawn labels before it, in its own row. 1 when every
 // non-empty label does, else the smallest n for which every n-th label clears the 2n-th before it.
 int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec& style, const PlotLayoutRec& layout,
                       const ChartOptionsRec& options) {
@@ -190,7 +211,7 @@ int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec&
     const size_t k = boxes.size();
     for (size_t n = 1; 2 * n < k; ++n) {
         bool clear = true;
-        for (size_t j = 2 * n; j < k && clear; j += n) clear = RowNeighboursApart(boxes[j - 2 * n], boxes[j]);
+        for (size_t j = 2 * n; j < k && clear; j += n) clear = !TurnedBoxesOverlap(boxes[j - 2 * n], boxes[j]);
         if (clear) return static_cast<int32_t>(n);
     }
     return static_cast<int32_t>(std::max<size_t>((k + 1) / 2, 1));
@@ -228,12 +249,13 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     if (style.fittingMode == 1 && !SingleCategoryUnfitted(a, type, block))
         s = FitLabelRow(row, s, mode == 4 ? FitRetry::Turn : FitRetry::Shrink, style, layout, options);
 
+    // A 3-D bar chart draws every floor label: its view, which knows where they land on the
+    // screen, draws them smaller or thins them.
+    const int32_t step = threeD                    ? 1
+                         : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
+                                                  : ShrunkLabelStep(row, s, style, layout, options);
     TextApplyStyle(style, options);
     TextSetAlignment(s.alignment);
-    float rowHeight = 0;
-    const int32_t step = threeD                    ? FloorLabelStep(a, block, layout, options, &rowHeight)
-                         : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
-                                                  : LabelStep(row, s, style, layout, options);
     a.labelstep = step;
     const bool barLabels = LabelsBetweenBars(type);
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
@@ -269,8 +291,24 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     }
 }
 
+int32_t CategoryRowDrawnSize(const char* labels, int32_t count, const float* positions, int32_t kind,
+                             TextStyleRec style, const PlotLayoutRec& layout, const ChartOptionsRec& options) {
+    style.fittedSize = -1;
+    const int32_t own = style.textSize > 0 ? style.textSize : 16;
+    if (!labels || !positions || count < 2) return own;
+    LabelRow row;
+    for (int32_t i = 0; i < count; ++i) {
+        row.texts.push_back(LabelFieldText(labels, count, i));
+        row.x.push_back(positions[i]);
+        row.y.push_back(std::max(layout.plotY0, 1.0f));
+    }
+    ShrunkLabelStep(row, LabelSettingsOfKind(kind == 2 || kind == 3 ? kind : kLabelsHorizontal), style, layout,
+                    options);
+    return style.fittedSize > 0 ? style.fittedSize : own;
+}
+
 void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* firstY, const float* lastX,
-                             const float* lastY, double angle, const PlotLayoutRec& layout) {
+                             const float* lastY, double angle, const PlotLayoutRec& layout, float lowest) {
     float left, right, bottom, top;
     if (axpos == 1) {
         left = firstX[0];
@@ -286,6 +324,7 @@ void CategoryLabelsSetWindow(int32_t axpos, const float* firstX, const float* fi
         return;
     }
     if (angle == 0) bottom -= 0.45f * (top - bottom);
+    if (axpos == 1 && lowest > 0) bottom = std::min(bottom, lowest);
     // The measured boxes follow the advance of the texts, which the ink of some glyphs passes (a
     // "J" reaches left of its start, a turned label's corner below its box): the window keeps a
     // margin around them.

@@ -460,7 +460,9 @@ int32_t ChartDataPass(ChartContextRec& c) {
                          (model::DtGetYAxisOff() != 0 && scaleCode == model::kAxisY);
         if (off) StripAxis(*s);
         AxisLinesAndType(*s, scaleCode);
-        if (takesCategoryItems) ReplaceByItem(model::kDtYAxisTitle, &s->ttltext, &s->ttllen);
+        // The 3-D bars' value axis takes the value title too.
+        const bool bars3d = header && header->chartType == ChartType::Bars3d;
+        if (takesCategoryItems || bars3d) ReplaceByItem(model::kDtYAxisTitle, &s->ttltext, &s->ttllen);
     }
     const int16_t horizCode = scatter ? model::kAxisY : kNoAxisCode;
     if (HorizAxisRec* h = c.horizAxis) {

@@ -1,6 +1,7 @@
 // Positions, automatic orientation and band height of the bottom labels.
 #include "render/label_orientation.h"
 
+#include "render/category_axis_draw.h"
 #include "render/layout_hooks.h"
 #include "render/layout_measure.h"
 #include "render/scale_tick_labels.h"
@@ -112,6 +113,17 @@ void LabelChooseOrientation(const ChartContextRec& c, int32_t count, const char*
         }
     }
     *orientation = adjacent ? 5 : 1;
+}
+
+float CategoryLabelsDrawnShare(const ChartContextRec& c, int32_t count, const char* labels, const TextStyleRec& style,
+                               int32_t orientation, double axisStart, double axisEnd) {
+    if (count < 2 || !labels || !c.layout || !c.options) return 1;
+    PoolArray<float> positions(static_cast<int64_t>(count) + 1);
+    if (!FillPositions(c, count, positions.get(), 0, 0, axisStart, axisEnd)) return 1;
+    const int32_t own = style.textSize > 0 ? style.textSize : 16;
+    const int32_t drawn =
+        CategoryRowDrawnSize(labels, count, positions.get(), orientation, style, *c.layout, *c.options);
+    return static_cast<float>(drawn) / own;
 }
 
 void LayoutMeasureBottomLabels(ChartContextRec& c, int32_t count, const char* labels, TextStyleRec& style,

@@ -24,6 +24,11 @@ void LabelChooseOrientation(const ChartContextRec& context, int32_t count, const
                             int32_t* orientation, int32_t logFlag, int32_t valuePositions, double axisStart,
                             double axisEnd);
 
+// The share of their own size at which category labels over axisStart..axisEnd in the orientation
+// (1 flat, 2 upright, 3 slanted) are drawn (CategoryRowDrawnSize); 1 when it cannot be told.
+float CategoryLabelsDrawnShare(const ChartContextRec& context, int32_t count, const char* labels,
+                               const TextStyleRec& style, int32_t orientation, double axisStart, double axisEnd);
+
 // The height of the band of the bottom labels into *bandHeight (0 for a null block, no labels or
 // only blank ones). An automatic orientation (4) is chosen, into the layout's bottomLabelOrient
 // and, when the edges are tried, into *orientation. With sideAdjust the left and right edges are

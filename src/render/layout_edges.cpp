@@ -205,6 +205,10 @@ void StackBelowPlot(float* lower, float* left, float* right, ChartContextRec& c,
                                   &h, axis.log, axis.valuePositions, left, right, a0, a1, sides ? 1 : 0,
                                   &overhang);
         staggered = orientation == 5;
+        // A crowded row of category labels is drawn a little smaller, and its band with it.
+        if (axis.category && !staggered && axis.texts.labelStyle->fittingMode != 1)
+            h *= CategoryLabelsDrawnShare(c, axis.texts.labelCount, axis.texts.labels, *axis.texts.labelStyle,
+                                          orientation, *left, *right);
         const float d = rightBefore - *right;
         if (axis.category && d > 0) {
             l.rightLabelsX -= d;

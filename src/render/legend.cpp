@@ -2,7 +2,6 @@
 #include "render/legend.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -14,6 +13,7 @@
 #include "render/geometry_inserts.h"
 #include "render/geometry_points.h"
 #include "render/legend_record.h"
+#include "render/legible_size.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
 #include "render/text_primitives.h"
@@ -28,6 +28,7 @@ namespace {
 constexpr float kSampleLeft = 175;    // X0 = L + 50 + 125
 constexpr float kTextLeft = 775;      // X0 + 525 + 75
 constexpr float kSwatchWidth = 525, kSwatchHeight = 350;
+constexpr float kPairSwatchWidth = 225;  // the band's swatch beside a paired line's sample
 constexpr int32_t kPairLineType = 4;  // a population drawn as one of a pair of lines with a band
 constexpr float kLineSample = 700;
 constexpr float kSampleGap = 75;     // between a line sample and its text
@@ -36,9 +37,6 @@ constexpr float kMarkerOffset = 262.5f;
 constexpr float kTickHalf = 75;
 constexpr float kMinLineHeight = 350;
 constexpr float kRangeGap = 150;
-// The smallest fitted size, in points, that entries are stepped down to when the legend is taller
-// than its room; what still does not fit at this size is left out.
-constexpr int32_t kMinFittedSize = 4;
 
 // One list of legend items: the populations' display orders, in population order.
 struct ItemList {
@@ -156,31 +154,35 @@ struct ItemPlace {
     float middle;  // height of its sample
 };
 
-void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at, float scale) {
+void DrawSwatch(int32_t* keyCell, const StyleItemRec* style, const ItemPlace& at, float scale,
+                float width = kSwatchWidth) {
     const float x0 = at.left + kSampleLeft, m = at.middle, h = scale * kSwatchHeight;
     OpenSample(keyCell, style);
-    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + h, 0}, {x0 + kSwatchWidth, m + h, 0}, {x0 + kSwatchWidth, m, 0}};
+    const GeoPoint box[4] = {{x0, m, 0}, {x0, m + h, 0}, {x0 + width, m + h, 0}, {x0 + width, m, 0}};
     GeoInsertPolygon(4, box, kLegendSampleOrder);
     gfx::CloseSegment();
 }
 
 void DrawLineSample(PopulationRec& pop, const ItemPlace& at, float scale) {
-    const float x0 = at.left + kSampleLeft, a = at.top - at.y;
+    float x0 = at.left + kSampleLeft;
+    const float a = at.top - at.y, x1 = at.left + kTextLeft - kSampleGap;
     if (pop.dtype == kPairLineType && pop.lnaapt) {
-        // One of a pair of lines with a band: the band's swatch under the line's sample.
+        // One of a pair of lines with a band: the band's swatch first and the line's sample beside
+        // it, on the background, where a line of the band's own colour shows.
         ItemPlace band = at;
         band.middle = at.y + std::max(125.0f, a / 2) - scale * kSwatchHeight / 2;
-        DrawSwatch(&pop.plglsid, pop.lnaapt, band, scale);
+        DrawSwatch(&pop.plglsid, pop.lnaapt, band, scale, kPairSwatchWidth);
+        x0 += kPairSwatchWidth + kSampleGap;
     }
     if (Interpolation(pop) != 8) {
         // The line runs through the marker sample, level with the text, whose measured height
         // (a text line and a half) would put it above the text; it ends short of the text.
         const double ly = at.y + std::max(125.0f, a / 2);
         OpenSample(&pop.lglsid, pop.lnatpt);
-        GeoInsertLine(x0, ly, 0, at.left + kTextLeft - kSampleGap, ly, 0, kLegendSampleOrder);
+        GeoInsertLine(x0, ly, 0, x1, ly, 0, kLegendSampleOrder);
         gfx::CloseSegment();
     }
-    if (MarkersShown(pop)) InsertMarkerSample(pop, x0 + kMarkerOffset, at.y + std::max(125.0f, a / 2));
+    if (MarkersShown(pop)) InsertMarkerSample(pop, (x0 + x1) / 2, at.y + std::max(125.0f, a / 2));
 }
 
 void DrawRangeSample(PopulationRec& pop, int32_t group, float m1, float m2, float m3, const ItemPlace& at,
@@ -251,11 +253,13 @@ float DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& op
     return h;
 }
 
-void SetEntriesWindow(const LegendRec& lg, const PlotLayoutRec& w, float L, float lastTop) {
+// The entries' window, from just left of their texts (of the samples, where an entry "… N more"
+// stands in their place) to the column's right edge.
+void SetEntriesWindow(const LegendRec& lg, const PlotLayoutRec& w, float L, float lastTop, bool more) {
     if (lg.entriesKey == 0) return;
     gfx::SegmentScope entries(lg.entriesKey);
     const float g = 0.3f * MeasuredHeight("E", w);
-    const float left = L + 725, right = w.winX1 - 100, bottom = w.plotY0 - g;
+    const float left = more ? L + kSampleLeft - 50 : L + 725, right = w.winX1 - 100, bottom = w.plotY0 - g;
     const float top = std::min(lastTop + g, w.winY1 - 100);
     SetBoxWindow(w, L, left, right, bottom, top, false);
 }
@@ -338,10 +342,10 @@ void DrawRangeEntryText(LegendRec& lg, int32_t slot, double y, double x, float* 
     *top = t;
 }
 
-// What one drawing of the legend's items came to: the top of each drawn item's text and the
-// bottom of the next item after it, in drawing order.
+// What one drawing of the legend's items came to: the top of each drawn item's text, in drawing
+// order.
 struct StackResult {
-    std::vector<float> tops, nexts;
+    std::vector<float> tops;
     float titleBottom = 0;  // the y the title stands on
 };
 
@@ -376,16 +380,29 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
     const bool swatchesReversed = lastSwatchType != 7;
     const float L = layout.rightColumnX, textX = L + kTextLeft;
 
-    // Draws the items bottom-up from the plot's bottom, at most `limit` of them (the others keep
-    // their map cells but get no samples), with spacing scaled by `scale`.
-    auto drawStack = [&](int32_t limit, float scale) {
+    // Draws the items bottom-up from the plot's bottom with spacing scaled by `scale`, leaving out
+    // the first `skip` of them (the last in reading order, which keep their map cells but get no
+    // samples) for an entry "… N more" at the bottom.
+    auto drawStack = [&](int32_t skip, float scale) {
         StackResult out;
         float y = layout.plotY0, lastTop = y;
         ItemMapWriter map{lg, lg.itemMapCount - 1};
         SegDeleteByKey(&lg.entriesKey);
         if (lg.shown) SegCreateChild(&lg.entriesKey);
         const bool shown = lg.shown != 0 && lg.entriesKey != 0;
-        auto drawn = [&] { return static_cast<int32_t>(out.tops.size()) < limit; };
+        int32_t seen = 0;
+        if (shown && skip > 0) {
+            gfx::SegmentScope entries(lg.entriesKey);
+            TextApplyStyle(lg.entryStyle, options);
+            TextSetAlignment(1);
+            // The entry stands where the samples begin: it has none, and the column is as wide
+            // as the longest entry's text and sample.
+            const std::string more = MoreEntriesText(skip);
+            InsertEntryLine(layout, L + kSampleLeft, y, more);
+            lastTop = y + std::max(1.5f * MeasuredHeight(more, layout), scale * kMinLineHeight);
+            y = std::max(y + scale * 450, lastTop + scale * 250);
+        }
+        auto drawn = [&] { return seen++ >= skip; };
         auto drawSimple = [&](const ItemList& list, bool reversed, int kind) {
             for (int32_t k = 0; k < list.count; ++k) {
                 const int32_t d = list.d[reversed ? list.count - 1 - k : k];
@@ -406,7 +423,6 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
                 y = kind == 2 ? std::max(y + scale * 450, at.top + scale * 250)
                               : std::max(y + std::max(scale * 550, at.top - y + scale * 200), at.top + scale * 200);
                 out.tops.push_back(at.top);
-                out.nexts.push_back(y);
             }
         };
         drawSimple(lists.swatch, swatchesReversed, 0);
@@ -426,21 +442,19 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
             DrawRangeSample(pop, e, m1, m2, m3, at, scale);
             y = std::max(y + scale * 450, at.top + scale * 250) + scale * kRangeGap;
             out.tops.push_back(at.top);
-            out.nexts.push_back(y);
         }
-        SetEntriesWindow(lg, layout, L, lastTop);
+        SetEntriesWindow(lg, layout, L, lastTop, skip > 0);
         out.titleBottom = y;
         return out;
     };
 
     // The legend at the entries' own size; when its entries or title rise above the room, the
     // entries' fitted size is stepped down a point at a time, the spacing with it, down to the
-    // smallest size, at which the items that still do not fit (the top ones) are left out, and
-    // the title too when it has no room even above the first item.
+    // legible floor, at which the last items in reading order that still do not fit give way to
+    // an entry "… N more". The title is always drawn.
     const float room = layout.winY1 - 100;
     const int32_t ownFitted = lg.entryStyle.fittedSize;
-    constexpr int32_t all = INT32_MAX;
-    StackResult stack = drawStack(all, 1);
+    StackResult stack = drawStack(0, 1);
     float titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     auto fits = [&](const StackResult& r, float title) {
         const bool entries = r.tops.empty() || r.tops.back() <= room;
@@ -450,25 +464,35 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
 
     const int32_t ownSize = lg.entryStyle.fittedSize > 0 ? lg.entryStyle.fittedSize
                                                          : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
+    TextStyleRec measured = lg.entryStyle;
+    measured.textSize = ownSize;
+    const int32_t floor = LegibleFloorSize(measured, options, layout);
     int32_t size = ownSize;
-    while (size > kMinFittedSize) {
+    while (size > floor) {
         --size;
         lg.entryStyle.fittedSize = size;
-        stack = drawStack(all, static_cast<float>(size) / ownSize);
+        stack = drawStack(0, static_cast<float>(size) / ownSize);
         titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
         if (fits(stack, titleHeight)) break;
     }
+    // At the floor: the fewest items left out for the rest, the "more" entry and the title to fit;
+    // with no room even for one item, only the "more" entry and the title.
+    // Fewer items fit no worse: the least number left out is found by halving.
     if (!fits(stack, titleHeight)) {
-        // At the smallest size: as many items as fit below the title, or below the top of the
-        // room without the title when the title alone does not fit.
-        const bool withTitle = titleHeight <= 0 || layout.plotY0 + 50 + titleHeight <= room;
-        int32_t count = 0;
-        while (count < static_cast<int32_t>(stack.tops.size()) && stack.tops[count] <= room &&
-               (!withTitle || titleHeight <= 0 || stack.nexts[count] + 50 + titleHeight <= room)) {
-            ++count;
+        const float scale = static_cast<float>(size) / ownSize;
+        int32_t lo = 1, hi = static_cast<int32_t>(stack.tops.size());
+        while (lo < hi) {
+            const int32_t mid = lo + (hi - lo) / 2;
+            stack = drawStack(mid, scale);
+            titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+            if (fits(stack, titleHeight)) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
         }
-        stack = drawStack(count, static_cast<float>(size) / ownSize);
-        DrawTitle(lg, layout, options, L, stack.titleBottom, withTitle);
+        stack = drawStack(lo, scale);
+        DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     }
     lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given
 }

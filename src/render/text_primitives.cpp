@@ -192,6 +192,15 @@ void TextSetSizeTolerance(int32_t size, float scale) {
     gfx::SetTextFont(FontSizeOptionText(size, scale));
 }
 
+float TextPixelHeight(const char* text, const PlotLayoutRec& layout) {
+    const std::string chart = ChartPathOf(gfx::FullPathOf(gfx::OpenSegmentKey()));
+    double w = 0, h = 0;
+    if (chart.empty() || !TextWindowPixels(chart, &w, &h) || !(layout.winY1 > layout.winY0)) return 0;
+    float width = 0, height = 0;
+    TextExtent(text, 0, &width, nullptr, &height, layout);
+    return static_cast<float>(height / (layout.winY1 - layout.winY0) * h);
+}
+
 bool TextWindowPixels(std::string_view path, double* w, double* h) {
     *w = *h = 0;
     gfx::Point corner;

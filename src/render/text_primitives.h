@@ -35,6 +35,9 @@ void TextExtentSimple(const char* text, int32_t length, float* width, int32_t* d
 void TextExtentTight(const char* text, int32_t length, float* width, int32_t* descent, float* height,
                      const PlotLayoutRec& layout);
 void TextExtentTightSimple(const char* text, int32_t length, float* width, int32_t* descent, float* height);
+// The measured height of the text (as TextExtent gives it) in the device pixels of the open
+// segment's chart; 0 when the open segment lies under no chart or its window has no extent.
+float TextPixelHeight(const char* text, const PlotLayoutRec& layout);
 // The size in pixels of the window in effect at a segment ("." the open one); false (0, 0) when
 // the path is unknown or the window has no extent.
 bool TextWindowPixels(std::string_view path, double* width, double* height);

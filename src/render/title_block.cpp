@@ -1,12 +1,14 @@
 // The five title and footnote lines: defaults, states, size caps and drawing.
 #include "render/title_block.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/geometry_inserts.h"
+#include "render/legible_size.h"
 #include "render/segment_parts.h"
 #include "render/text_block.h"
 #include "render/text_primitives.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int32_t kLineOrder[5] = {24400, 24500, 24300, 23600, 23650};
 constexpr double kLineFitMargin = 200;
-constexpr int32_t kLineMinSize = 1;
 // Lines 0-2 are the title block, lines 3 and 4 the footnotes: a line shrunk to its room caps
 // the lines below it in its own block, so that no lower line is drawn larger than a line above.
 constexpr int kFirstFootLine = 3;
@@ -118,7 +119,9 @@ void TextBlockDraw(TextBlockRec& block, ChartType chartType, int32_t redrawAll, 
         float y = placementFlag ? LayoutLineY(i, layout) : FixedLineY(block, i, layout);
         if (chartType == ChartType::Type10 && i < 3) y += 300;
         if (i == 0) TextApplyFont(line.style, options);
-        TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &kLineMinSize,
+        // A line too long for its room shrinks to the legible floor, and is cut there.
+        const int32_t floor = LegibleFloorSize(line.style, options, layout);
+        TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &floor,
                           kLineFitMargin, x0, x1, layout.winX0, TitleRoomRight(layout, x1), layout, options);
         line.state = kStateDrawn;
         const int32_t fitted = line.style.fittedSize;
@@ -144,7 +147,7 @@ void TextBlockDrawLine(TextStyleRec& style, int32_t* keyCell, const int32_t* len
         x = static_cast<float>(x1);
         code = 7;
     }
-    const std::string line = TitleTextCopy(text, length);
+    std::string line = TitleTextCopy(text, length);
     gfx::OpenSegmentByKey(*keyCell);
     TextSetAlignment(code);
     if (fitFlag) {
@@ -158,6 +161,9 @@ void TextBlockDrawLine(TextStyleRec& style, int32_t* keyCell, const int32_t* len
         TextFitLinesToWidth(line.c_str(), 1, static_cast<int32_t>(line.size()), 1, fitted, &right, &left, *minSize,
                             options, layout);
         style.fittedSize = fitted.fittedSize;
+        // Still too wide at the smallest size: the line ends in an ellipsis at its room's edge.
+        TextApplyStyle(style, options);
+        line = TextCutToWidth(line, right - left, layout);
     }
     TextApplyStyle(style, options);
     TextSetAlignment(code);

@@ -1,9 +1,11 @@
 // The category axis.
 #include "scene/category_axis.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/attr_records.h"
+#include "render/axis_label_fit.h"
 #include "render/chart_context.h"
 #include "scene/annotations.h"
 #include "scene/chart.h"
@@ -219,13 +221,14 @@ void CategoryAxis::ApplyStyleDefaults(const StyleDefaultsRec& defaults) {
     ticksShown_.Set(util::ElemFlagBit3(defaults));
 }
 
-void CategoryAxis::RefreshLabels(int32_t maximum) {
-    if (maximum <= 0 || !record_) return;
+void CategoryAxis::RefreshLabels() {
+    if (!record_) return;
     DataSource* source = Source();
     const int32_t count = source ? source->GetCategoryCount() : 0;
-    const int32_t every = labelInterval_.Get() > 0 ? labelInterval_.Get() : 1;
-    if (count / every <= maximum) return;
-    labelInterval_.Set((count + maximum - 1) / maximum);
+    const int32_t every = std::max(labelInterval_.Get(), 1);
+    const int32_t step = render::CategoryLabelStep(count, every);
+    if (step == every) return;
+    labelInterval_.Set(step);
     SetLabelMode(0);
 }
 

@@ -77,8 +77,9 @@ public:
     void SetLabelMode(int16_t flag);
     void GetRecord(CategoryAxisExchangeRec& out);
     void SetRecord(const CategoryAxisExchangeRec& record);
-    // Thins the labels so that at most `maximum` show; a maximum of 0 or less changes nothing.
-    void RefreshLabels(int32_t maximum);
+    // Thins the labels so that at most render::kMostCategoryLabels show (render::CategoryLabelStep);
+    // a new step switches the label mode off.
+    void RefreshLabels();
     void ExportRefLines(model::RefLineRecList& out);
     void ImportRefLines(model::RefLineRecList& records);
     void ListAllCategories(DataItemList& out);

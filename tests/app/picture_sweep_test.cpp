@@ -216,7 +216,8 @@ TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
         if (named && !chartText) ++cities;
     }
     EXPECT_GE(cities, 12);
-    // The band under the labels is as tall as the drawn labels: the axis title follows the lowest.
+    // The band under the labels is as tall as the drawn labels, a crowded row drawn a little
+    // smaller with its band: the axis title follows the lowest.
     const gfx::DrawnText* title = FindText(texts, "City");
     ASSERT_NE(title, nullptr);
     double lowest = 0;
@@ -266,6 +267,124 @@ TEST_F(PictureSweep, TurnedThreeDimensionalBarsKeepTheirTextsApart) {
                 EXPECT_LT(nearest, 0.06 * std::min(s.w, s.h)) << title;
             }
         }
+}
+
+
+// The thickness of a drawn text across its line, in device units: the shorter side of its ink
+// box (the longer for texts of one or two characters, which may stand taller than wide).
+double Thickness(const gfx::DrawnText& t) {
+    const double a = std::hypot(t.quadX[1] - t.quadX[0], t.quadY[1] - t.quadY[0]);
+    const double b = std::hypot(t.quadX[2] - t.quadX[1], t.quadY[2] - t.quadY[1]);
+    return t.text.size() <= 2 ? std::max(a, b) : std::min(a, b);
+}
+
+// Whether the text is turned (its box's sides not along the picture's axes).
+bool Turned(const gfx::DrawnText& t) {
+    const double ex = t.quadX[1] - t.quadX[0], ey = t.quadY[1] - t.quadY[0];
+    return std::fabs(ex) > 0.5 && std::fabs(ey) > 0.5;
+}
+
+// The text grown by `by` device units on every side, for a test of the gap between two texts.
+gfx::DrawnText Grown(gfx::DrawnText t, double by) {
+    const gfx::DrawnText before = t;
+    for (int c = 0; c < 4; ++c) {
+        const int next = (c + 1) % 4, prev = (c + 3) % 4;
+        // Each corner moves out along both sides that meet there.
+        for (int other : {next, prev}) {
+            const double ex = before.quadX[c] - before.quadX[other], ey = before.quadY[c] - before.quadY[other];
+            const double length = std::hypot(ex, ey);
+            if (length > 0) t.quadX[c] += by * ex / length, t.quadY[c] += by * ey / length;
+        }
+    }
+    return t;
+}
+
+// The classic data sets and the real data sets that the pictures must carry at every size: a
+// legend of 12 subgroups, a 6 x 6 matrix with a 16-character name, 300 and 1,860 categories,
+// 3-D bars of 4 series, a pie of 60 slices, 72 months of paired lines and a histogram.
+class RealDataSweep : public PictureSweep {
+protected:
+    void SetUp() override {
+        PictureSweep::SetUp();
+        support::HostDataFile file;
+        count_ = 0;
+        for (const support::DataSet& d : support::ClassicDataSets()) file.AddDataSet(Renumbered(d));
+        for (const support::DataSet& d : support::MoreClassicDataSets()) file.AddDataSet(Renumbered(d));
+        path_ = files_.File("real.hdf");
+        ASSERT_TRUE(file.Write(path_));
+    }
+};
+
+// The legible floor: no text is drawn thinner than this many pixels.
+constexpr double kFloorPixels = 4;
+
+// The texts each data set must show (its legend's title and entries, the 3-D bars' series
+// names), in data-set order; a legend may end in an entry "… N more" in place of its last ones.
+// The 3-D bars name their series where the legible floor leaves room: the five regions of the
+// telephones every other one at every size, the four groups of Virginia from 1600x900 on.
+const std::vector<std::vector<std::string>>& ExpectedTexts() {
+    static const std::vector<std::vector<std::string>> texts = {
+        {},
+        {},
+        {"Population group", "Rural Male", "Rural Female", "Urban Male", "Urban Female"},
+        {"Cylinders"},
+        {"Europe", "S.Amer", "Africa"},
+        {},
+        {"Deaths", "Male deaths", "Female deaths"},
+        {"Permeability", "6.3 mD", "17.1 mD", "58.6 mD", "82.4 mD", "100 mD", "119 mD", "142 mD", "580 mD",
+         "740 mD", "890 mD", "950 mD", "1300 mD"},
+        {"Fertility", "Agriculture", "Examination", "Education", "Catholic"},
+        {},
+        {"Index", "DAX", "SMI", "CAC", "FTSE"},
+        {"Rural Male", "Rural Female", "Urban Male", "Urban Female"},  // from 1600x900 on
+        {},
+        {"Deaths", "Male deaths", "Female deaths"},
+        {"N = 272"}};
+    return texts;
+}
+
+TEST_F(RealDataSweep, EveryTextLegibleWholeAndApart) {
+    for (int32_t n = 1; n <= count_; ++n)
+        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{1600, 900}, Size{4000, 3000}}) {
+            SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            const std::vector<gfx::DrawnText> texts = Check(n, s, "sweep.png");
+            for (size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_GE(Thickness(texts[i]), kFloorPixels) << "below the floor: " << Describe(texts[i]);
+                // Turned labels keep a gap between them, not only their ink apart.
+                if (!Turned(texts[i])) continue;
+                for (size_t j = 0; j < i; ++j) {
+                    if (!Turned(texts[j])) continue;
+                    EXPECT_EQ(Overlap(Grown(texts[i], 1), Grown(texts[j], 1)), 0)
+                        << Describe(texts[i]) << " beside " << Describe(texts[j]);
+                }
+            }
+            constexpr int32_t kVirginia3d = 12;
+            const bool roomy = s.w >= 1600;
+            const std::vector<std::string>& expected =
+                n == kVirginia3d && !roomy ? ExpectedTexts()[0] : ExpectedTexts()[n - 1];
+            const std::string ellipsis = "\x85";  // the engine's own single-byte "…"
+            const bool more = FindText(texts, ellipsis + " ") != nullptr;  // "… N more"
+            for (size_t k = 0; k < expected.size(); ++k) {
+                // Whole, or wrapped in two lines, or cut with an ellipsis at the legible floor.
+                const bool found = std::any_of(texts.begin(), texts.end(), [&](const gfx::DrawnText& t) {
+                    const bool cut = t.text.size() > ellipsis.size() && t.text.ends_with(ellipsis) &&
+                                     expected[k].starts_with(t.text.substr(0, t.text.size() - ellipsis.size()));
+                    const bool head = t.text.size() > 2 && expected[k].starts_with(t.text) &&
+                                      std::string(" .").find(expected[k][t.text.size()]) != std::string::npos;
+                    return t.text == expected[k] || cut || head;
+                });
+                EXPECT_TRUE(found || (more && k > 0)) << "missing: " << expected[k];
+            }
+        }
+}
+
+// The same real data sets in the vector outputs: every text whole and apart there too.
+TEST_F(RealDataSweep, TheVectorOutputsKeepTheirTextsApart) {
+    for (int32_t n = 1; n <= count_; ++n) {
+        SCOPED_TRACE("data set " + std::to_string(n));
+        Check(n, {1000, 600}, "sweep.svg");
+        Check(n, {1600, 900}, "sweep.pdf");
+    }
 }
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(RenderCommand, TheClassicDataSetsMatchTheirReferencePictures) {
     }
 }
 
+// The real data sets that crowd a picture, as a reader takes them in: 12 subgroups in a legend,
+// a 6 x 6 matrix with a 16-character name, 300 months of bars, 1,860 trading days of lines, 3-D
+// bars of 4 series, a pie of 60 slices, 72 months of paired lines and a histogram's statistics.
+TEST_F(RenderCommand, TheRealDataSetsMatchTheirReferencePictures) {
+    support::HostDataFile file;
+    for (const support::DataSet& d : support::MoreClassicDataSets()) file.AddDataSet(d);
+    support::WriteBytes(here_.File("real.hdf"), file.Build());
+    const char* names[] = {"real_rock_scatter",     "real_swiss_matrix",      "real_co2_bars",
+                           "real_stocks_lines",     "real_virginia_bar3d",    "real_precipitation_pie",
+                           "real_lung_deaths_pairs", "real_eruptions_hist"};
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(names[n - 1]);
+        ASSERT_EQ(Run("render real.hdf " + std::to_string(n) + " -o " + names[n - 1] + ".png").status, 0);
+        ExpectReferencePicture(names[n - 1]);
+    }
+}
+
 // The 3-D bars turned a quarter about the screen's vertical, as 18 presses of the palette turn
 // them: the box leans sideways and the axes stand on other edges.
 TEST_F(RenderCommand, TheTurnedThreeDBarsMatchTheirReferencePicture) {
@@ -469,7 +486,7 @@ TEST_F(RenderCommand, PickNamesThePartsOfEveryFamily) {
                  {"3 500 300", "1: ScatterPlot > ScatterSubgroupElement "},
                  {"4 500 300", "1: HistPlot > HistBarsElement > FillElement "},
                  {"7 500 300", "1: Type9Plot > BarSeriesElement 2 > SelectionGroup\n"},
-                 {"19 615 380", "1: Bar3dFrame side faces 1\n"},
+                 {"19 625 380", "1: Bar3dFrame side faces 1\n"},
                  {"19 418 515", "1: Bar3dLabelList > TextElement3d "},
                  {"19 100 20", "1: TextElement title 1\n"},
                  {"12 220 200", "1: BoxplotBox 2 box group\n"},

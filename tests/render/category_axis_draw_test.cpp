@@ -139,7 +139,8 @@ TEST_F(CategoryAxis, FlatLabelsShrinkDownToSizeOne) {
 }
 
 // A thousand categories cannot all be labelled: every n-th label is drawn, n the smallest step
-// at which no drawn label runs into the one before it; the fewer labels still fit flat or turned.
+// at which no drawn label runs into the one before it, measured as drawn (a turned label by its
+// line's thickness across the row, not its length); the fewer labels still fit flat or turned.
 TEST_F(CategoryAxis, CrowdedLabelsDrawEveryNthCategory) {
     for (int32_t orient : {1, 2, 3}) {
         SCOPED_TRACE(orient);
@@ -152,12 +153,19 @@ TEST_F(CategoryAxis, CrowdedLabelsDrawEveryNthCategory) {
         ASSERT_LT(labels.size(), 200u);
         const int n = std::stoi(labels[1].text.substr(1)) - 1;
         for (size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(labels[k].text, "c" + std::to_string(1 + k * n));
-        const LabelSettings s = LabelSettingsOfKind(orient);
-        const TextBox a = MeasureLabel(labels[0].text, labels[0].x, labels[0].y, s, axis().labstyle, f.layout, f.options);
-        const TextBox b = MeasureLabel(labels[1].text, labels[1].x, labels[1].y, s, axis().labstyle, f.layout, f.options);
-        if (orient != 3) {
+        const LabelSettings flat = LabelSettingsOfKind(kLabelsHorizontal);
+        const TextBox a = MeasureLabel(labels[0].text, labels[0].x, labels[0].y, flat, axis().labstyle, f.layout, f.options);
+        const TextBox b = MeasureLabel(labels[1].text, labels[1].x, labels[1].y, flat, axis().labstyle, f.layout, f.options);
+        if (orient == 1) {
             EXPECT_LE(std::max({a.x[0], a.x[1], a.x[2], a.x[3]}), std::min({b.x[0], b.x[1], b.x[2], b.x[3]}));
+            continue;
         }
+        // Turned labels stand parallel: the distance across them holds a drawn line (a fifth
+        // taller than measured) and a gap.
+        const float height = std::max({a.y[0], a.y[1], a.y[2], a.y[3]}) - std::min({a.y[0], a.y[1], a.y[2], a.y[3]});
+        const float across = (labels[1].x - labels[0].x) * (orient == 3 ? 0.7071f : 1);
+        EXPECT_GE(across, 1.2f * 1.35f * height);
+        EXPECT_LT(across, 1.2f * 1.35f * height * (n + 1) / n) << "the least step that clears";
     }
     // Labels that stand clear of each other are all drawn.
     SetWeeks(4, 1, "c");
@@ -419,9 +427,10 @@ TEST_F(CategoryAxis, ThreeDimensionalTitlesBelowTheLabels) {
     EXPECT_EQ(axis().ttlsid, 0);
 }
 
-// Floor labels wider than their spacing on the screen are thinned: every k-th one stands in the
-// one row, in axis order; narrow ones are all drawn.
-TEST_F(CategoryAxis, WideFloorLabelsAreThinnedInAxisOrder) {
+// Floor labels wider than their spacing on the usual view count a step above 1 for the row's
+// estimate; the drawing still draws every one of them in the one row, in axis order, for the view
+// to draw smaller or thin as it shows them.
+TEST_F(CategoryAxis, WideFloorLabelsAreAllDrawnInAxisOrder) {
     f.header.chartType = render::ChartType::Bars3d;
     f.typeBlock = ChartTypeBlockRec{};
     f.typeBlock.bar3d.widthCount = 6;
@@ -435,13 +444,12 @@ TEST_F(CategoryAxis, WideFloorLabelsAreThinnedInAxisOrder) {
     const std::vector<std::string> names = {"A long first label", "A long second one", "Third of them",
                                             "Fourth of them", "Fifth", "Sixth"};
     SetLabels(names);
-    const int32_t step = FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight);
-    ASSERT_GE(step, 2);
+    EXPECT_GE(FloorLabelStep(axis(), &f.typeBlock, f.layout, f.options, &rowHeight), 2);
     Draw();
     const auto back = Texts(Dump(gfx::FullPathOf(axis().labsid) + "/Back"));
-    ASSERT_EQ(back.size(), static_cast<size_t>((6 + step - 1) / step));
+    ASSERT_EQ(back.size(), names.size());
     for (size_t i = 0; i < back.size(); ++i) {
-        EXPECT_EQ(back[i].text, names[i * step]);
+        EXPECT_EQ(back[i].text, names[i]);
         EXPECT_FLOAT_EQ(back[i].y, back[0].y);
         if (i > 0) {
             EXPECT_GT(back[i].x, back[i - 1].x);

@@ -13,6 +13,7 @@
 #include "golden_dump.h"
 #include "graphics_fixture.h"
 #include "model/current_matrix.h"
+#include "render/legible_size.h"
 #include "model/data_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/legend_record.h"
@@ -266,18 +267,19 @@ StackShown ReadStack(const std::string& dump) {
 // Twelve bars and a title stand taller than the room from the plot's bottom to the window's top
 // (about 700 a bar at 8 points): the entries are stepped down in size and spacing until every item
 // and the title fit, and the record keeps its own fitted size. Forty bars do not fit even at the
-// smallest size: the top ones are left out rather than drawn beyond the window.
+// legible floor: the last ones give way to an entry "… N more" rather than run beyond the window.
 TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (int32_t i = 1; i <= 40; ++i) v.push_back("s" + std::to_string(i));
+        for (int32_t i = 1; i <= 200; ++i) v.push_back("s" + std::to_string(i));
         return v;
     }();
     struct Case {
         int32_t bars;
         int32_t size;
         int32_t drawn;
-    } cases[] = {{12, 7, 12}, {40, 4, 21}};
+        const char* bottom;  // the entry at the bottom of the legend, "" for "… N more"
+    } cases[] = {{12, 7, 12, "s12"}, {200, 0, 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bars);
         LegendRecFree(legend);
@@ -293,9 +295,24 @@ TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
         Entries(lines);
         SetTitle("Series");
         const StackShown shown = ReadStack(Draw());
-        EXPECT_EQ(shown.size, c.size);
-        ASSERT_EQ(static_cast<int32_t>(shown.names.size()), c.drawn);
-        EXPECT_EQ(shown.names.front(), names[c.bars - 1]);  // the first bar stands at the top
+        if (c.size > 0) {
+            EXPECT_EQ(shown.size, c.size);
+            ASSERT_EQ(static_cast<int32_t>(shown.names.size()), c.drawn);
+        } else {
+            // At the legible floor, the entries that fit and one for the rest.
+            TextStyleRec entries = legend.entryStyle;
+            entries.textSize = 8;
+            gfx::SegmentScope chart("/chart/legend");
+            EXPECT_EQ(shown.size, LegibleFloorSize(entries, options, layout));
+            ASSERT_GT(shown.names.size(), 2u);
+            EXPECT_EQ(shown.names.front(), "\x85 " + std::to_string(c.bars - shown.names.size() + 1) + " more");
+        }
+        // The first bar stands at the top; bars left out at the legible floor are the last ones,
+        // named by the entry at the bottom.
+        EXPECT_EQ(shown.names.back(), names[0]);
+        if (*c.bottom) {
+            EXPECT_EQ(shown.names.front(), c.bottom);
+        }
         EXPECT_LE(shown.windowTop, 1.0);
         for (double y : shown.bottoms) EXPECT_LT(y, shown.cameraTop);
         EXPECT_GT(shown.titleBottom, shown.cameraTop);

@@ -31,9 +31,7 @@ TEST_F(CategoryAxisTest, RefreshLabelsThinsTwoHundredFiftyCategoriesToEveryThirt
     MakeChartWithCategories(250);
     Rec().labevery = 1;
     Rec().tickmode = kLabelModeOn;
-    Axis().RefreshLabels(0);
-    EXPECT_EQ(Rec().labevery, 1);
-    Axis().RefreshLabels(20);
+    Axis().RefreshLabels();
     EXPECT_EQ(Rec().labevery, 13);
     EXPECT_EQ(Rec().tickmode, kLabelModeOff);
     EXPECT_EQ(Rec().tickcontent, 3);
@@ -45,7 +43,7 @@ TEST_F(CategoryAxisTest, RefreshLabelsLeavesTwentyCategoriesAndCountsIntervalZer
         Rec().labevery = every;
         Rec().tickmode = kLabelModeOn;
         Rec().tickcontent = 2;
-        Axis().RefreshLabels(20);
+        Axis().RefreshLabels();
         EXPECT_EQ(Rec().labevery, every);
         EXPECT_EQ(Rec().tickcontent, 2);
     }

@@ -1,7 +1,10 @@
 // Classic public data sets as host data sets.
 #include "support/classic_data_sets.h"
 
+#include <cstdio>
 #include <string>
+
+#include "support/classic_data_values.h"
 
 namespace support {
 
@@ -74,8 +77,10 @@ DataSet IslandAreas() {
                       rec::RowTitle("Landmass"), rec::ColumnTitle("Area"), rec::ColumnLabel(1, "Area")});
 }
 
-DataSet CityPrecipitation() {
-    const std::vector<Named> cities = {
+namespace {
+
+const std::vector<Named>& Cities() {
+    static const std::vector<Named> cities = {
         {"Mobile", 67.0},        {"Juneau", 54.7},         {"Phoenix", 7.0},          {"Little Rock", 48.5},
         {"Los Angeles", 14.0},   {"Sacramento", 17.2},     {"San Francisco", 20.7},   {"Denver", 13.0},
         {"Hartford", 43.4},      {"Wilmington", 40.2},     {"Washington", 38.9},      {"Jacksonville", 54.5},
@@ -94,6 +99,13 @@ DataSet CityPrecipitation() {
         {"Salt Lake City", 15.2}, {"Burlington", 32.5},    {"Norfolk", 44.7},         {"Richmond", 42.6},
         {"Seattle Tacoma", 38.8}, {"Spokane", 17.4},       {"Charleston", 40.8},      {"Milwaukee", 29.1},
         {"Cheyenne", 14.6},      {"San Juan", 59.2}};
+    return cities;
+}
+
+}  // namespace
+
+DataSet CityPrecipitation() {
+    const std::vector<Named>& cities = Cities();
     return OneSeries("Average yearly precipitation in US cities", 2, cities,
                      {rec::Title1("Average yearly precipitation"), rec::Title2("70 US cities"),
                       rec::RowTitle("City"), rec::ColumnTitle("Precipitation"), rec::YAxisTitle("Inches"),
@@ -203,6 +215,161 @@ DataSet LungDeaths() {
 std::vector<DataSet> ClassicDataSets(int32_t firstId) {
     std::vector<DataSet> sets = {IslandAreas(),      CityPrecipitation(), VirginiaDeaths(), CarMeasurements(),
                                  WorldTelephones(), CarsInThreeD(),       LungDeaths()};
+    for (DataSet& d : sets) d.id = firstId++;
+    return sets;
+}
+
+namespace {
+
+template <size_t N>
+constexpr int32_t CountOf(const double (&)[N]) {
+    return static_cast<int32_t>(N);
+}
+
+// The trading days (Monday to Friday) from 1 July 1991 on, as "dd.mm.yyyy".
+std::vector<std::string> TradingDays(int32_t count) {
+    std::vector<std::string> days;
+    int32_t day = 1, month = 7, year = 1991, weekday = 0;  // 1 July 1991 was a Monday
+    auto length = [](int32_t m, int32_t y) {
+        const int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return m == 2 && y % 4 == 0 ? 29 : lengths[m - 1];
+    };
+    while (static_cast<int32_t>(days.size()) < count) {
+        if (weekday < 5) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+            days.push_back(text);
+        }
+        weekday = (weekday + 1) % 7;
+        if (++day > length(month, year)) day = 1, month = month % 12 + 1, year += month == 1;
+    }
+    return days;
+}
+
+}  // namespace
+
+DataSet RockSubgroups() {
+    namespace v = values;
+    const double perms[] = {6.3, 17.1, 58.6, 82.4, 100, 119, 142, 580, 740, 890, 950, 1300};
+    DataSet d{1, {rec::DataSetTitle("Measurements on petroleum rock samples"), rec::ChartKind(4),
+                  rec::XScaleSetting(1), rec::SystemMissing(-99), rec::SeriesCount(12), rec::ItemType(1),
+                  rec::Title1("Measurements on petroleum rock samples"), rec::RowTitle("Area of pores (pixels)"),
+                  rec::YAxisTitle("Perimeter (pixels)"), rec::ControlLabel("Permeability")}};
+    for (int32_t g = 0; g < 12; ++g) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%g mD", perms[g]);
+        d.records.push_back(rec::ColumnLabel(g + 1, name));
+    }
+    for (int32_t i = 0; i < CountOf(v::kRockArea); ++i) {
+        int32_t group = 0;
+        while (group < 11 && perms[group] != v::kRockPermeability[i]) ++group;
+        d.records.push_back(rec::Point(group + 1, v::kRockArea[i], v::kRockPerimeter[i]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+DataSet SwissProvinces() {
+    namespace v = values;
+    const char* variables[] = {"Fertility", "Agriculture", "Examination", "Education", "Catholic",
+                               "Infant.Mortality"};
+    const double* columns[] = {v::kSwissFertility, v::kSwissAgriculture, v::kSwissExamination,
+                               v::kSwissEducation, v::kSwissCatholic,    v::kSwissInfantMortality};
+    const int32_t rows = CountOf(v::kSwissFertility);
+    DataSet d{1, {rec::DataSetTitle("Swiss fertility and socioeconomic indicators"), rec::ChartKind(14),
+                  rec::XScaleSetting(1), rec::SystemMissing(-99), rec::SeriesCount(1), rec::ItemType(1),
+                  rec::GroupedLayout(1), rec::ValuesPerSeries(6), rec::RowCount(rows),
+                  rec::Title1("Swiss fertility and socioeconomic indicators (1888)"), rec::ControlLabel("Provinces"),
+                  rec::ColumnLabel(1, "All provinces")}};
+    for (int32_t k = 0; k < 6; ++k) d.records.push_back(rec::MemberLabel(1, k + 1, variables[k]));
+    for (int32_t i = 0; i < rows; ++i) {
+        std::vector<double> row;
+        for (const double* column : columns) row.push_back(column[i]);
+        d.records.push_back(rec::Values(i + 1, 1, row));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+DataSet MonthlyCarbonDioxide() {
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::vector<Named> rows;
+    std::vector<std::string> names;  // the texts that rows point to, until the data set is written
+    for (int32_t m = 0; m < CountOf(values::kCo2); ++m)
+        names.push_back(std::string(months[m % 12]) + " " + std::to_string(1959 + m / 12));
+    for (int32_t m = 0; m < CountOf(values::kCo2); ++m) rows.push_back({names[m].c_str(), values::kCo2[m]});
+    return OneSeries("Carbon dioxide at Mauna Loa", 2, rows,
+                     {rec::Title1("Atmospheric carbon dioxide at Mauna Loa"), rec::Title2("monthly, 1959 to 1983"),
+                      rec::RowTitle("Month"), rec::ColumnTitle("CO2"), rec::YAxisTitle("Parts per million"),
+                      rec::ColumnLabel(1, "CO2")});
+}
+
+DataSet StockIndices() {
+    namespace v = values;
+    const char* indices[] = {"DAX", "SMI", "CAC", "FTSE"};
+    const double* closes[] = {v::kStockDAX, v::kStockSMI, v::kStockCAC, v::kStockFTSE};
+    const int32_t days = CountOf(v::kStockDAX);
+    DataSet d{1, {rec::DataSetTitle("European stock indices"), rec::ChartKind(3), rec::SeriesCount(4),
+                  rec::RowCount(days), rec::SystemMissing(-99), rec::XScaleSetting(0),
+                  rec::Title1("Daily closing prices of major European stock indices"), rec::Title2("1991 to 1998"),
+                  rec::RowTitle("Trading day"), rec::ColumnTitle("Index"), rec::YAxisTitle("Closing price")}};
+    for (int32_t s = 0; s < 4; ++s) {
+        d.records.push_back(rec::ColumnLabel(s + 1, indices[s]));
+        d.records.push_back(rec::SeriesDescriptor(s + 1, 3));
+    }
+    const std::vector<std::string> dates = TradingDays(days);
+    for (int32_t t = 0; t < days; ++t) {
+        d.records.push_back(rec::RowLabel(t + 1, dates[t]));
+        for (int32_t s = 0; s < 4; ++s) d.records.push_back(rec::Cell(t + 1, s + 1, closes[s][t]));
+    }
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+DataSet VirginiaDeaths3d() {
+    DataSet d = VirginiaDeaths();
+    d.records[1] = rec::ChartKind(16);
+    return d;
+}
+
+DataSet CityPrecipitationPie() {
+    const std::vector<Named> cities(Cities().begin(), Cities().begin() + 60);
+    return OneSeries("Average yearly precipitation in 60 US cities", 1, cities,
+                     {rec::Title1("Average yearly precipitation"), rec::Title2("60 US cities, inches"),
+                      rec::RowTitle("City"), rec::ColumnTitle("Precipitation"), rec::ColumnLabel(1, "Precipitation")});
+}
+
+DataSet LungDeathsSixYears() {
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int32_t count = CountOf(values::kMaleDeaths);
+    DataSet d{1, {rec::DataSetTitle("Deaths from lung diseases, six years"), rec::ChartKind(12), rec::SeriesCount(1),
+                  rec::GroupedLayout(1), rec::ValuesPerSeries(2), rec::RowCount(count), rec::SystemMissing(-99),
+                  rec::XScaleSetting(0), rec::ColumnLabel(1, "Male deaths"), rec::ColumnLabelSecond(1, "Female deaths"),
+                  rec::MemberLabel(1, 1, "male"), rec::MemberLabel(1, 2, "female")}};
+    for (int32_t m = 0; m < count; ++m) {
+        d.records.push_back(rec::RowLabel(m + 1, std::string(months[m % 12]) + " " + std::to_string(74 + m / 12)));
+        d.records.push_back(rec::Values(m + 1, 1, {values::kMaleDeaths[m], values::kFemaleDeaths[m]}));
+    }
+    for (const Record& r : {rec::Title1("Monthly deaths from lung diseases in the UK"), rec::Title2("1974 to 1979"),
+                            rec::RowTitle("Month"), rec::ColumnTitle("Deaths"), rec::YAxisTitle("Deaths"),
+                            rec::EndOfDataSet()})
+        d.records.push_back(r);
+    return d;
+}
+
+DataSet GeyserEruptions() {
+    DataSet d{1, {rec::DataSetTitle("Old Faithful eruptions"), rec::ChartKind(5), rec::XScaleSetting(1),
+                  rec::SystemMissing(-99), rec::Title1("Eruptions of the Old Faithful geyser"),
+                  rec::RowTitle("Eruption time (minutes)"), rec::ItemType(8)}};
+    for (double minutes : values::kEruptions) d.records.push_back(rec::Point(1, minutes, 0));
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+std::vector<DataSet> MoreClassicDataSets(int32_t firstId) {
+    std::vector<DataSet> sets = {RockSubgroups(),        SwissProvinces(),     MonthlyCarbonDioxide(),
+                                 StockIndices(),         VirginiaDeaths3d(),   CityPrecipitationPie(),
+                                 LungDeathsSixYears(),   GeyserEruptions()};
     for (DataSet& d : sets) d.id = firstId++;
     return sets;
 }

@@ -19,4 +19,16 @@ DataSet LungDeaths();         // paired lines with a band: male and female death
 // All of the above in that order, numbered from `firstId`.
 std::vector<DataSet> ClassicDataSets(int32_t firstId = 1);
 
+DataSet RockSubgroups();        // scatterplot of 48 rock samples in 12 subgroups of permeability
+DataSet SwissProvinces();       // 6 x 6 scatterplot matrix of 47 provinces, one name of 16 characters
+DataSet MonthlyCarbonDioxide(); // bars over 300 months (Mauna Loa, 1959 to 1983)
+DataSet StockIndices();         // 4 lines over 1,860 trading days labelled by date ("01.07.1991")
+DataSet VirginiaDeaths3d();     // 3-D bars of 5 age groups x 4 population groups
+DataSet CityPrecipitationPie(); // pie of the first 60 cities of CityPrecipitation
+DataSet LungDeathsSixYears();   // paired lines with a band over 72 months
+DataSet GeyserEruptions();      // histogram of 272 eruption times with its statistics
+
+// The data sets above after ClassicDataSets, in that order, numbered from `firstId`.
+std::vector<DataSet> MoreClassicDataSets(int32_t firstId = 1);
+
 }  // namespace support

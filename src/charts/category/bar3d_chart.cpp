@@ -2,6 +2,7 @@
 #include "charts/category/bar3d_chart.h"
 #include "charts/category/bar3d_conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "model/matrix_handles.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
+#include "render/axis_label_fit.h"
 #include "render/chart_errors.h"
 #include "render/chart_segment.h"
 #include "render/window_hooks.h"
@@ -77,12 +79,13 @@ int32_t Bar3dCheckSelection() {
 }
 
 void Bar3dSetLabelStep(render::CategoryAxisRec& axis, int32_t count) {
-    const int32_t step = axis.labevery > 1 ? axis.labevery : 1;
-    if (count / step <= kBar3dMaxLabels) {
+    const int32_t step = std::max(axis.labevery, 1);
+    const int32_t thinned = render::CategoryLabelStep(count, step);
+    if (thinned == step) {
         axis.labevery = 1;
         return;
     }
-    axis.labevery = (count + kBar3dMaxLabels - 1) / kBar3dMaxLabels;
+    axis.labevery = thinned;
     if (axis.tickmode != scene::kLabelModeOff) {
         axis.tickmode = scene::kLabelModeOff;
         axis.tickcontent = render::kStateRecompute;

@@ -32,8 +32,6 @@ class Bar3dLabelList;
 inline constexpr int32_t kBar3dNoUsableData = 2015;
 // The share of the window's text scale the bars' texts are drawn at.
 inline constexpr float kBar3dTextShare = kPlot3dTextShare;
-// Labels drawn along a floor axis before its labels are thinned.
-inline constexpr int32_t kBar3dMaxLabels = 20;
 
 class Bar3dChart;
 
@@ -56,8 +54,8 @@ struct Bar3dListPair {
     scene::DataItemList categories;
 };
 
-// The label step of a floor axis for `count` labels: at most 20 labels keep step 1; more take
-// (count + 19) / 20 and switch the axis's label mode off.
+// The label step of a floor axis for `count` labels: as many as render::kMostCategoryLabels keep
+// step 1; more take render::CategoryLabelStep's and switch the axis's label mode off.
 void Bar3dSetLabelStep(render::CategoryAxisRec& axis, int32_t count);
 
 // The spacing values (1 to 4) and the gap fraction (5) in whole percent, (long)((f + 0.005) x 100);

@@ -16,7 +16,9 @@
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/view_queries.h"
+#include "render/legible_size.h"
 #include "render/plot_layout.h"
+#include "render/text_primitives.h"
 
 namespace charts::threed {
 
@@ -133,13 +135,39 @@ void SetBarCamera(const PlotLayoutRec& l, const CameraFit& fit = {}) {
     gfx::SetCamera(camera);
 }
 
-// The floor axes' labels thinned as the view shows them, in axis order, and their titles moved
-// clear of them.
+// A floor axis's labels drawn smaller, down to the legible floor, where the view crowds them at
+// their own size and a smaller size lets every label stand clear; at their own size otherwise,
+// to be thinned.
+void ShrinkCrowdedFloorLabels(const CategoryAxisRec& a, const render::ChartContextRec& c) {
+    if (!c.options || !c.layout) return;
+    const std::string path = gfx::FullPathOf(a.labsid);
+    const int along = a.axpos == 3 ? 2 : 0;
+    const int32_t own = a.labstyle.fittedSize > 0 ? a.labstyle.fittedSize
+                                                  : (a.labstyle.textSize > 0 ? a.labstyle.textSize : 16);
+    auto setSize = [&](int32_t size) {
+        render::TextStyleRec style = a.labstyle;
+        style.fittedSize = size;
+        gfx::SegmentScope open(a.labsid);
+        render::TextApplyStyle(style, *c.options);
+    };
+    setSize(own);
+    if (!charts::threed::Plot3dFloorCopiesCrowded(path, along)) return;
+    const int32_t floor = render::LegibleFloorSize(a.labstyle, *c.options, *c.layout);
+    for (int32_t size = own - 1; size >= floor && size >= 1; --size) {
+        setSize(size);
+        if (!charts::threed::Plot3dFloorCopiesCrowded(path, along)) return;
+    }
+    setSize(own);
+}
+
+// The floor axes' labels drawn smaller or thinned as the view shows them, in axis order, and
+// their titles moved clear of them.
 void FitFloorTexts(const render::ChartContextRec& c) {
     std::string width, depth;
     for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9}) {
         if (!a || a->labsid == 0 || (a->axpos != 1 && a->axpos != 3)) continue;
         (a->axpos == 3 ? depth : width) = gfx::FullPathOf(a->labsid);
+        ShrinkCrowdedFloorLabels(*a, c);
     }
     Plot3dThinLabelCopies(width, depth, "");
     for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9})

@@ -12,8 +12,6 @@
 namespace charts::category {
 
 namespace {
-constexpr int32_t kMaxShownLabels = 20;
-
 void WithFlag(model::StyleRec& out, scene::SelectionGroup* group, int16_t flag) {
     if (group) group->GetStyle(out);
     out.callerWord = flag;
@@ -32,17 +30,6 @@ BoxplotChart::BoxplotChart(render::ChartContextRec* context, int32_t window, con
 BoxplotPlot* BoxplotChart::GetPlot() const { return static_cast<BoxplotPlot*>(PlotElement()); }
 
 scene::ChartElement* BoxplotChart::MakePlot() { return new BoxplotPlot(this); }
-
-void BoxplotChart::ArrangeLabels() {
-    scene::CategoryAxis* axis = GetCategoryAxis();
-    if (!axis) return;
-    int32_t step = axis->LabelInterval().Get();
-    if (step < 1) step = 1;
-    const int32_t count = GetCategoryCount();
-    if (count / step <= kMaxShownLabels) return;
-    axis->LabelInterval().Set((count + kMaxShownLabels - 1) / kMaxShownLabels);
-    axis->SetLabelMode(0);
-}
 
 int16_t BoxplotChart::EditPlotOptions() { return GetPlot() ? GetPlot()->EditPlotOptions() : 1; }
 int16_t BoxplotChart::EditSpacing() { return GetPlot() ? GetPlot()->EditSpacing() : 1; }

@@ -34,8 +34,6 @@ public:
 protected:
     scene::ChartElement* MakePlot() override;
     int16_t GallerySubtype() override { return 5; }
-    // At most 20 labels: with more categories per step the step grows and the label mode goes off.
-    void ArrangeLabels() override;
 };
 
 }  // namespace charts::category

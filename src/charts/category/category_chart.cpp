@@ -22,7 +22,6 @@ namespace charts::category {
 
 namespace {
 
-constexpr int32_t kMaxShownLabels = 20;
 // Item kinds of a series: how the mixed chart draws it.
 constexpr int16_t kItemBars = 0, kItemLine = 1, kItemArea = 2;
 
@@ -123,12 +122,8 @@ void CategoryChart::ResetAndCompute(render::ChartType type) {
 void CategoryChart::ThinCategoryLabels() {
     scene::CategoryAxis* axis = GetCategoryAxis();
     if (!axis) return;
-    int32_t step = axis->LabelInterval().Get();
-    if (step <= 0) step = 1;
-    const int32_t count = GetCategoryCount();
-    if (step != 1 || count <= kMaxShownLabels) return;
-    axis->LabelInterval().Set((count + kMaxShownLabels - 1) / kMaxShownLabels);
-    axis->SetLabelMode(0);
+    // A step the user chose (other than 1) is kept as it is; the axis thins a step of 1.
+    if (axis->LabelInterval().Get() <= 1) axis->RefreshLabels();
 }
 
 void CategoryChart::Build() {

@@ -24,10 +24,6 @@ using scene::DataItemList;
 using scene::DataItemListList;
 using scene::DataItemRec;
 
-namespace {
-constexpr int32_t kMaxShownLabels = 20;
-}
-
 const DataItemRec* FirstLayerItem(const DataItemListList& layers, int32_t k) {
     if (k < 0 || k >= layers.Count()) return nullptr;
     const DataItemList* list = layers.At(k);
@@ -83,7 +79,7 @@ void RangeChartBase::StoreWindowScale() {
 }
 
 void RangeChartBase::ArrangeLabels() {
-    if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->RefreshLabels(kMaxShownLabels);
+    if (scene::CategoryAxis* axis = GetCategoryAxis()) axis->RefreshLabels();
 }
 
 void RangeChartBase::Build() {

@@ -59,8 +59,8 @@ protected:
     virtual int16_t GallerySubtype() = 0;
     // The build's choice of the data before the compute (the I-beam charts' placeholders).
     virtual void PrepareBuildSelection() {}
-    // The category labels after the parts are made: at most 20 shown.
-    virtual void ArrangeLabels();
+    // The category labels after the parts are made: at most render::kMostCategoryLabels shown.
+    void ArrangeLabels();
     // Whether Draw tells the scale axis the orientation.
     virtual bool DrawSetsAxisFlag() { return true; }
     // The plot first, then the base's parts (the paired-line chart's pick order).

@@ -216,6 +216,16 @@ void PieFitColumnTextSizes(PieTypeBlockRec& b, const PlotLayoutRec& l, const Cha
     if (rc < ra && sc.textSize - ra >= 1) sc.fittedSize = sc.textSize - ra;
 }
 
+namespace {
+
+// The notice that labels may overlap, for the split layout, whose columns stay as stacked; the
+// column layout refits crowded columns and gives it only where names are left out.
+void TallColumnsNotice(const PieTypeBlockRec& b) {
+    if (b.label_layout != kLayoutColumns) PieSetWarning(kPieWarningLabelsTooTall);
+}
+
+}  // namespace
+
 void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOptionsRec& o, int32_t* status) {
     const int32_t code = b.label_layout == kLayoutSplit ? PieLabelGroupsCode(b.show_label_a, 0, 0)
                                                          : PieShownGroupsCode(b);
@@ -285,13 +295,13 @@ void PieLayoutColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const ChartOpt
                 endPasses = x < kLeastShrinkStep || b.label_shrink >= kShrinkLimit;
             }
             if (hR > kTallColumnFactor * available || hL > kTallColumnFactor * available) {
-                PieSetWarning(kPieWarningLabelsTooTall);
+                TallColumnsNotice(b);
                 return finish();
             }
             if (endPasses) break;
         }
         if (cycle == kCycles - 1) {
-            PieSetWarning(kPieWarningLabelsTooTall);
+            TallColumnsNotice(b);
             return finish();
         }
         b.radius *= kCycleRadiusFactor;

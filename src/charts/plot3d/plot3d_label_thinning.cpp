@@ -47,20 +47,22 @@ void Gather(const std::string& path, const std::string& seen, gfx::Key seenKey, 
     }
 }
 
-// The labels of the copy thinned along the axis: 0 runs along x, 1 along y, 2 along z.
-void ThinCopy(const std::string& copy, int along) {
-    if (!gfx::SegmentExists(copy)) return;
-    const gfx::Key copyKey = gfx::KeyOfSegment(copy);
-    const std::string spare = copy + "/" + kCrowdedLabels;
+// The labels of the copy, kept and crowded, along the axis in the order they were drawn (the
+// tick positions grow along it): 0 runs along x, 1 along y, 2 along z.
+std::vector<Label> CopyLabels(const std::string& copy, int along) {
     std::vector<Label> labels;
+    if (!gfx::SegmentExists(copy)) return labels;
+    const gfx::Key copyKey = gfx::KeyOfSegment(copy);
     Gather(copy, copy, copyKey, false, &labels);
-    Gather(spare, copy, copyKey, true, &labels);
-    if (labels.size() < 2) return;
-    // Along the axis in the order they were drawn (the tick positions grow along it).
+    Gather(copy + "/" + kCrowdedLabels, copy, copyKey, true, &labels);
     std::stable_sort(labels.begin(), labels.end(), [along](const Label& a, const Label& b) {
         return along == 2 ? a.at.z < b.at.z : along == 1 ? a.at.y < b.at.y : a.at.x < b.at.x;
     });
-    // Every step-th label from the first, the least step at which no two kept neighbours meet.
+    return labels;
+}
+
+// The least step at which every step-th label from the first stands clear of the next kept one.
+size_t LeastStep(const std::vector<Label>& labels) {
     const size_t n = labels.size();
     size_t step = 1;
     for (; step < n; ++step) {
@@ -72,6 +74,19 @@ void ThinCopy(const std::string& copy, int along) {
         }
         if (apart) break;
     }
+    return step;
+}
+
+// The labels of the copy thinned along the axis.
+void ThinCopy(const std::string& copy, int along) {
+    if (!gfx::SegmentExists(copy)) return;
+    const gfx::Key copyKey = gfx::KeyOfSegment(copy);
+    const std::string spare = copy + "/" + kCrowdedLabels;
+    std::vector<Label> labels = CopyLabels(copy, along);
+    if (labels.size() < 2) return;
+    // Every step-th label from the first, the least step at which no two kept neighbours meet.
+    const size_t n = labels.size();
+    const size_t step = LeastStep(labels);
     std::vector<bool> keep(n);
     bool changed = false;
     for (size_t i = 0; i < n; ++i) {
@@ -152,6 +167,16 @@ void Plot3dThinAxisLabels(const render::ChartContextRec& c) {
     const render::ScaleAxisRec& v = c.axes3d[1];
     const std::string vertical = v.axpos3d == 2 && v.labsid != 0 ? gfx::FullPathOf(v.labsid) : std::string();
     Plot3dThinLabelCopies(floor[0], floor[1], vertical);
+}
+
+bool Plot3dFloorCopiesCrowded(const std::string& path, int along) {
+    for (const char* name : {"Back", "Front"}) {
+        const std::string copy = path + "/" + name;
+        if (!gfx::SegmentExists(copy) || !TextsShown(copy)) continue;
+        const std::vector<Label> labels = CopyLabels(copy, along);
+        if (labels.size() >= 2 && LeastStep(labels) > 1) return true;
+    }
+    return false;
 }
 
 void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, const std::string& vertical) {

@@ -18,6 +18,11 @@ namespace charts::threed {
 // Call it once the view's camera is set; it does nothing without a layout or axes.
 void Plot3dThinAxisLabels(const render::ChartContextRec& c);
 
+// Whether the shown copy ("Back" or "Front") of the floor axis labels at `path` (along x: 0, along
+// z: 2) crowds any two neighbours, its kept and crowded labels taken together, as the view
+// shows them.
+bool Plot3dFloorCopiesCrowded(const std::string& path, int along);
+
 // The same for the label segments at the paths (empty: none) of a floor axis along the width (x),
 // one along the depth (z), each with copies "Back" and "Front", and a vertical axis with copies
 // "Y1" to "Y4".

@@ -66,6 +66,9 @@ std::string StatText(double value, int32_t width, int32_t decimals, double missi
     return field.c_str();
 }
 
+// The decimals of a case count: none for a whole count, 2 for a count of weighted cases.
+int32_t CountDecimals(double count) { return std::floor(count) == count ? 0 : 2; }
+
 // Counts of the intervals, or empty (error 9) without memory.
 std::vector<float> Counts(ChartContextRec& c, double missing, int32_t density) {
     HistTypeBlockRec& b = c.typeBlock->hist;
@@ -223,7 +226,7 @@ void DrawStatistics(ChartContextRec& c, double missing) {
         const struct {
             int32_t text;
             std::string value;
-        } rows[] = {{kStringN, StatText(b.caseTotal, 10, 2, missing)},
+        } rows[] = {{kStringN, StatText(b.caseTotal, 10, CountDecimals(b.caseTotal), missing)},
                     {kStringMean, StatText(b.mean, 10, c.histAxis->decimals, missing)},
                     {kStringSd, StatText(b.stdDev, 8, 2, missing)}};
         for (int32_t i = 0; i < 3; ++i) {

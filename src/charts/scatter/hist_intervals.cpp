@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/current_matrix.h"
+#include "render/axis_label_fit.h"
 #include "render/number_format.h"
 #include "util/memory.h"
 
@@ -17,7 +18,6 @@ namespace charts::scatter {
 namespace {
 
 constexpr double kDistinctTolerance = 1e-7;
-constexpr int32_t kMostShownLabels = 20;
 constexpr int16_t kCaseError = 5;
 constexpr int16_t kEndOfCases = 7;
 
@@ -304,8 +304,9 @@ char* HistThinnedLabels(const char* labels, int32_t count, int32_t step) {
 
 void HistThinLabels(HistAxisRec& a, int32_t count) {
     const int32_t step = std::max(a.labelstep, 1);
-    if (count / step <= kMostShownLabels) return;
-    a.labelstep = (count + kMostShownLabels - 1) / kMostShownLabels;
+    const int32_t thinned = render::CategoryLabelStep(count, step);
+    if (thinned == step) return;
+    a.labelstep = thinned;
     a.tickplacement = 4;
 }
 

@@ -90,8 +90,8 @@ void HistStoredIntervalLabelTexts(const HistTypeBlockRec& block, HistAxisRec& ax
 // The labels as drawn: every step-th label from the first, the others blank (engine pool; null
 // without memory).
 char* HistThinnedLabels(const char* labels, int32_t count, int32_t step);
-// The thinning of a new chart's labels: when count / step (step at least 1) exceeds 20, the
-// step becomes (count + 19) / 20 and the tick placement off (4).
+// The thinning of a new chart's labels: when render::CategoryLabelStep gives a new step for the
+// intervals, the axis takes it and the tick placement goes off (4).
 void HistThinLabels(HistAxisRec& axis, int32_t count);
 
 }  // namespace charts::scatter

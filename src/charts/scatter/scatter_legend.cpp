@@ -16,6 +16,7 @@
 #include "render/horiz_axis_draw.h"
 #include "render/layout_measure.h"
 #include "render/legend_record.h"
+#include "render/legible_size.h"
 #include "render/plot_assembly.h"
 #include "render/scale_axis_draw.h"
 #include "render/segment_parts.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int32_t kAlignLeft = 1;
 constexpr int32_t kAlignCentre = 4;
 constexpr int32_t kAlignRight = 7;
+constexpr const char* kScratchSegment = "temp";  // where the title is measured before it is drawn
 
 // The legend's part states that the legend drawer redraws.
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
@@ -60,13 +62,6 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
     render::LegendRecResetStates(lg);
     const bool entriesDue = ToDraw(lg.entriesState) || ToDraw(b.legendState);
     if (ToDraw(lg.titleState)) render::SegDeleteByKey(&lg.titleKey);
-    if (entriesDue) {
-        render::SegDeleteByKey(&lg.entriesKey);
-        for (int32_t i = 0; b.groups && i < b.recordCount; ++i) {
-            render::SegDeleteByKey(&b.groups[i].legendLineKey);
-            render::SegDeleteByKey(&b.groups[i].legendMarkerKey);
-        }
-    }
     if (ToDraw(b.legendState)) render::SegDeleteByKey(&b.legendKey);
     auto done = [&] {
         lg.legendState = lg.entriesState = lg.titleState = lg.thirdState = lg.fourthState = lg.fifthState =
@@ -81,9 +76,25 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
     // The line sample runs through the marker sample and ends before the entry's text.
     const double lineX0 = left + 100, lineX1 = textX - 75, right = l.winX1 - 100;
     const bool markers = !(b.groupsMerged && b.sunflowerMode && !b.showLabels);
-    double entryY = l.plotY0, spacing = 225, entryHeight = markers ? 350 : 125;
     const render::LayoutRect column = render::SegLegendColumn(l, chartType);
-    if (entriesDue) {
+    const int32_t entries = lg.shownItems > 0 ? lg.shownItems : 1;
+    // Where one drawing of the entries ended: the bottom of the next entry and the spacing and
+    // height of the last one, from which the title's place follows.
+    struct Stack {
+        double entryY, spacing, entryHeight;
+    };
+    // Draws the entries bottom-up from the plot's bottom, with spacing scaled by `scale`, leaving
+    // out the first `skip` of them for an entry "… N more" at the bottom.
+    auto drawEntries = [&](int32_t skip, double scale) {
+        Stack st{l.plotY0, 225 * scale, (markers ? 350 : 125) * scale};
+        render::SegDeleteByKey(&lg.entriesKey);
+        for (int32_t i = 0; b.groups && i < b.recordCount; ++i) {
+            render::SegDeleteByKey(&b.groups[i].legendLineKey);
+            render::SegDeleteByKey(&b.groups[i].legendMarkerKey);
+        }
+        double& entryY = st.entryY;
+        double& spacing = st.spacing;
+        double& entryHeight = st.entryHeight;
         lg.entriesKey = gfx::OpenSegment("");
         render::TextApplyStyle(lg.entryStyle, options);
         render::TextSetAlignment(kAlignLeft);
@@ -95,53 +106,59 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         const std::string rText = toolkit::ResStringText(kStringRSquare);
         const std::string originText = toolkit::ResStringText(kStringThroughOrigin);
         const float w = annotate ? HeightOf(rText.c_str(), lg.entryStyle, l, options) : 0;
-        const int32_t entries = lg.shownItems > 0 ? lg.shownItems : 1;
-        for (int32_t k = 0; k < entries; ++k) {
+        if (skip > 0) {
+            // The entry stands where the samples begin: it has none of its own.
+            InsertText(lineX0, entryY, render::MoreEntriesText(skip).c_str(), kLegendTextDepth, kAlignLeft);
+            entryHeight = h + 100 * scale;
+            spacing = entryHeight + 225 * scale;
+            entryY += spacing;
+        }
+        for (int32_t k = skip; k < entries; ++k) {
             int32_t record = b.groupsSplit ? 0 : 1;
             if (lg.shownItems > 0 && lg.itemMap && k < lg.itemMapCount) record = lg.itemMap[k];
             // An entry must name a record the block has (one variable gives record 0 alone).
             if (record < 0 || record >= b.recordCount) continue;
             ScatterSubgroupRec& g = b.groups[record];
-            double textY = entryY, markerOffset = 125;
-            spacing = 225;
+            double textY = entryY, markerOffset = 125 * scale;
+            spacing = 225 * scale;
             double fitTexts = 0;
             if (annotate && g.fitKey != 0) {
-                spacing = w + 100;
+                spacing = w + 100 * scale;
                 if (origin) {
                     InsertText(textX, textY, originText.c_str(), kLegendTextDepth, kAlignLeft);
-                    textY += w + 100;
-                    spacing += w + 100;
-                    fitTexts += w + 100;
+                    textY += w + 100 * scale;
+                    spacing += w + 100 * scale;
+                    fitTexts += w + 100 * scale;
                 }
                 ScatterDrawFitValueText(textX, textY, results ? results[record].rSquare : 0, l);
-                textY += w + 100;
-                fitTexts += w + 100;
+                textY += w + 100 * scale;
+                fitTexts += w + 100 * scale;
             }
             const render::LegendEntryRec* e =
                 lg.shownItems > 0 && lg.entries && record < lg.entryCount ? lg.entries[record] : nullptr;
             if (!e) {
                 entryY += spacing;
-                spacing = entryHeight + 225;
+                spacing = entryHeight + 225 * scale;
                 continue;
             }
             const bool one = (e->line1 != nullptr) != (e->line2 != nullptr);
             if (one) {
-                if (h < 125) {
-                    entryHeight = markers ? 350 : h + 100;
+                if (h < 125 * scale) {
+                    entryHeight = markers ? 350 * scale : h + 100 * scale;
                 } else {
-                    entryHeight = h + 100;
+                    entryHeight = h + 100 * scale;
                     markerOffset = h / 2;
                 }
             } else if (e->line1 && e->line2) {
-                markerOffset = 1.5 * h + 100;
-                entryHeight = 2 * h + 200;
+                markerOffset = 1.5 * h + 100 * scale;
+                entryHeight = 2 * h + 200 * scale;
             }
             entryHeight += fitTexts;
             markerOffset += fitTexts;
             for (const char* line : {e->line2, e->line1}) {
                 if (!line) continue;
                 InsertText(textX, textY, line, kLegendTextDepth, kAlignLeft);
-                textY += h + 100;
+                textY += h + 100 * scale;
             }
             if (markers && (record != 0 || (b.groupsMerged && b.groupsSplit))) {
                 gfx::CloseSegment();
@@ -161,19 +178,67 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
                 gfx::CloseSegment();
                 gfx::OpenSegmentByKey(lg.entriesKey);
             }
-            spacing = entryHeight + 225;
+            spacing = entryHeight + 225 * scale;
             entryY += spacing;
         }
         // The body is clipped to its entries: from a little below the first to a little above
-        // the last, from just left of the texts to the column's right edge.
+        // the last, from just left of the texts (of the samples, with a "more" entry) to the
+        // column's right edge.
         const double margin = 0.3 * h;
-        const double top = std::min(entryY + spacing - (entryHeight + 450) + margin, l.winY1 - 50.0);
-        render::SegSetSubWindowIn(column, {textX - 50, right, l.plotY0 - margin, top});
+        const double top = std::min(entryY + spacing - (entryHeight + 450 * scale) + margin, l.winY1 - 50.0);
+        render::SegSetSubWindowIn(column, {(skip > 0 ? lineX0 : textX) - 50, right, l.plotY0 - margin, top});
         gfx::CloseSegment();
+        return st;
+    };
+    const bool titled = lg.titleText && lg.titleLength > 0 && lg.shownItems > 0;
+    const std::string title =
+        titled ? std::string(lg.titleText, strnlen(lg.titleText, static_cast<size_t>(lg.titleLength))) : "";
+    float titleHeight = 0;
+    if (titled) {
+        {
+            gfx::SegmentScope scratch(kScratchSegment);
+            render::TextApplyStyle(lg.titleStyle, options);
+            titleHeight = HeightOf(title.c_str(), lg.titleStyle, l, options);
+        }
+        gfx::DeleteSegment(kScratchSegment);
+    }
+    // The title stands on the bottom of the next entry; everything must end below the room's top.
+    const double room = l.winY1 - 100;
+    auto fits = [&](const Stack& st) { return st.entryY + (titled ? titleHeight : st.entryHeight - st.spacing) <= room; };
+    Stack st{l.plotY0, 225, markers ? 350.0 : 125.0};
+    if (entriesDue) {
+        // At the entries' own size; when they rise above the room, a point smaller at a time down
+        // to the legible floor, and there the last ones give way to an entry "… N more".
+        const int32_t ownFitted = lg.entryStyle.fittedSize;
+        const int32_t own = ownFitted > 0 ? ownFitted : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
+        render::TextStyleRec measured = lg.entryStyle;
+        measured.textSize = own;
+        const int32_t floor = render::LegibleFloorSize(measured, options, l);
+        int32_t size = own;
+        st = drawEntries(0, 1);
+        while (!fits(st) && size > floor) {
+            lg.entryStyle.fittedSize = --size;
+            st = drawEntries(0, static_cast<double>(size) / own);
+        }
+        // Fewer entries fit no worse: the least number left out is found by halving.
+        if (!fits(st)) {
+            const double scale = static_cast<double>(size) / own;
+            int32_t lo = 1, hi = std::max(entries - 1, 1);
+            while (lo < hi) {
+                const int32_t mid = lo + (hi - lo) / 2;
+                if (fits(drawEntries(mid, scale))) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+            st = drawEntries(lo, scale);
+        }
+        lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given
     }
     // A legend without entries (one group) has no title either: the layout gives it no column.
-    if (ToDraw(lg.titleState) && lg.titleText && lg.titleLength > 0 && lg.shownItems > 0) {
-        const std::string title(lg.titleText, strnlen(lg.titleText, static_cast<size_t>(lg.titleLength)));
+    if (ToDraw(lg.titleState) && titled) {
+        const double entryY = st.entryY, spacing = st.spacing, entryHeight = st.entryHeight;
         double x = lineX0;
         int32_t alignment = kAlignLeft;
         if (lg.titleStyle.justification == 1) {
@@ -185,9 +250,8 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         }
         lg.titleKey = gfx::OpenSegment("");
         render::TextApplyStyle(lg.titleStyle, options);
-        const float textHeight = HeightOf(title.c_str(), lg.titleStyle, l, options);
         const double bottom = std::min(entryY - spacing + entryHeight, l.winY1 - 100.0);
-        const double top = std::min(entryY + textHeight + spacing - entryHeight, l.winY1 - 100.0);
+        const double top = std::min(entryY + titleHeight + spacing - entryHeight, l.winY1 - 100.0);
         render::SegSetSubWindowIn(column, {lineX0 - 150, right, bottom, top});
         InsertText(x, entryY, title.c_str(), kLegendTitleDepth, alignment);
         gfx::CloseSegment();

@@ -18,6 +18,7 @@
 #include "render/chart_frame.h"
 #include "render/chart_type.h"
 #include "render/geometry_inserts.h"
+#include "render/legible_size.h"
 #include "render/plot_assembly.h"
 #include "render/plot_layout.h"
 #include "render/scale_tick_labels.h"
@@ -185,15 +186,92 @@ void SmatrixPropagateRedraw(ChartContextRec& c) {
 
 // The name in the middle of its cell, shrunk to fit the cell less the insets at both ends (the
 // style's own fitting mode would let a long name run into the next panel).
-void DrawVariableName(const char* name, const render::TextStyleRec& recorded, const PlotLayoutRec& l,
-                      const ChartOptionsRec& o) {
-    const int32_t length = static_cast<int32_t>(std::strlen(name));
-    if (length == 0) return;
-    render::TextStyleRec style = recorded;
+// The size at which the text fits between left and right, from the style's own size down to the
+// floor (the floor when it does not fit even there).
+int32_t FittedNameSize(const std::string& text, render::TextStyleRec style, float left, float right, int32_t floor,
+                       const PlotLayoutRec& l, const ChartOptionsRec& o) {
     style.fittingMode = 1;
-    const float right = l.plotX1 - kNameInset, left = l.plotX0 + kNameInset;
-    render::TextFitLinesToWidth(name, 1, length, 1, style, &right, &left, 1, o, l);
+    render::TextFitLinesToWidth(text.c_str(), 1, static_cast<int32_t>(text.size()), 1, style, &right, &left, floor, o,
+                                l);
+    return style.fittedSize;
+}
+
+float NameWidth(const std::string& text, const PlotLayoutRec& l) {
+    float w = 0, h = 0;
+    render::TextExtent(text.c_str(), 0, &w, nullptr, &h, l);
+    return w;
+}
+
+// The break that wraps the name in two lines (after a blank, a point, a dash, an underline or a
+// slash) leaving the wider line narrowest in the open segment's style; 0 for none.
+size_t NameBreak(const std::string& name, const PlotLayoutRec& l, float* widest) {
+    size_t best = 0;
+    *widest = 0;
+    for (size_t k = 1; k + 1 < name.size(); ++k) {
+        if (std::strchr(" .-_/", name[k - 1]) == nullptr) continue;
+        const float w = std::max(NameWidth(name.substr(0, k), l), NameWidth(name.substr(k), l));
+        if (best == 0 || w < *widest) best = k, *widest = w;
+    }
+    return best;
+}
+
+// The largest size, down to the legible floor, at which the name fits between left and right on
+// one line or wrapped in two; the floor when it fits neither way.
+int32_t NameSize(const std::string& name, const render::TextStyleRec& recorded, float left, float right,
+                 const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    const int32_t floor = render::LegibleFloorSize(recorded, o, l);
+    const int32_t whole = FittedNameSize(name, recorded, left, right, floor, l, o);
+    render::TextStyleRec style = recorded;
+    style.fittedSize = whole;
     render::TextApplyStyle(style, o);
+    float widest = 0;
+    const size_t k = NameBreak(name, l, &widest);
+    if (k == 0) return whole;
+    const int32_t wrapped = std::min(FittedNameSize(name.substr(0, k), recorded, left, right, floor, l, o),
+                                     FittedNameSize(name.substr(k), recorded, left, right, floor, l, o));
+    return std::max(whole, wrapped);
+}
+
+// The name in the lines it is drawn in at the open segment's style: whole where it fits between
+// left and right, else wrapped in two where both lines fit, else cut with an ellipsis.
+std::vector<std::string> NameLines(const std::string& name, float left, float right, const PlotLayoutRec& l) {
+    if (NameWidth(name, l) <= right - left) return {name};
+    float widest = 0;
+    const size_t k = NameBreak(name, l, &widest);
+    if (k > 0 && widest <= right - left) {
+        std::vector<std::string> lines = {name.substr(0, k), name.substr(k)};
+        while (!lines[0].empty() && lines[0].back() == ' ') lines[0].pop_back();
+        return lines;
+    }
+    return {render::TextCutToWidth(name, right - left, l)};
+}
+
+// The size all the diagonal names are drawn at: the least of their own sizes (NameSize), so
+// that the names read as one set.
+int32_t CommonNameSize(const SmatrixTypeBlockRec& t, const std::vector<SmatrixCellRec>& columns,
+                       const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    constexpr const char* kScratch = "temp";  // where the names are measured
+    int32_t size = 0;
+    {
+        gfx::SegmentScope scratch(kScratch);
+        for (int32_t i = 0; t.xNames && i < t.xCount && i < static_cast<int32_t>(columns.size()); ++i) {
+            if (!t.xNames[i] || !*t.xNames[i]) continue;
+            const int32_t s = NameSize(t.xNames[i], t.nameStyle, columns[i].low + kNameInset,
+                                       columns[i].high - kNameInset, l, o);
+            size = size == 0 ? s : std::min(size, s);
+        }
+    }
+    gfx::DeleteSegment(kScratch);
+    return size;
+}
+
+void DrawVariableName(const char* name, render::TextStyleRec style, int32_t size, const PlotLayoutRec& l,
+                      const ChartOptionsRec& o) {
+    if (std::strlen(name) == 0) return;
+    const float right = l.plotX1 - kNameInset, left = l.plotX0 + kNameInset;
+    if (size > 0) style.fittedSize = size;
+    render::TextApplyStyle(style, o);
+    const std::vector<std::string> lines = NameLines(name, left, right, l);
     double x = l.plotX0 + kNameInset;
     int32_t code = 2;
     if (style.justification == 1) {
@@ -204,7 +282,12 @@ void DrawVariableName(const char* name, const render::TextStyleRec& recorded, co
         code = 8;
     }
     render::TextSetAlignment(code);
-    render::TextInsertInSegment(x, (l.plotY0 + l.plotY1) / 2, 0, name, 0, kNameOrder, code);
+    // Two lines stand a line apart about the cell's middle.
+    float w = 0, h = 0;
+    render::TextExtent("Og", 0, &w, nullptr, &h, l);
+    const double middle = (l.plotY0 + l.plotY1) / 2, step = lines.size() > 1 ? 0.65 * h : 0;
+    for (size_t k = 0; k < lines.size(); ++k)
+        render::TextInsertInSegment(x, middle + step - 2 * step * k, 0, lines[k].c_str(), 0, kNameOrder, code);
 }
 
 // The labels an axis shows over its cell: a linear axis all but the high-edge one (all of them
@@ -430,6 +513,7 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
     const float gridBottom = rows[n - 1].low, gridLeft = columns[0].low;
     std::vector<CellLabelTexts> xLabels(n), yLabels(n);
     ThinAxisLabels(t, columns, xTicks, yTicks, gridLeft, l, *c.options, xLabels, yLabels);
+    const int32_t nameSize = t.namesShown ? CommonNameSize(t, columns, l, *c.options) : 0;
     const bool automatic = c.header->layoutFlag != 0;
     const float titleY = automatic ? l.bottomTitleY : gridBottom - kXTitleDrop;
     const float titleX = automatic ? l.leftTitleX : gridLeft - kYTitleInset;
@@ -454,7 +538,7 @@ void SmatrixDrawPanels(ChartContextRec& c, std::vector<SmatrixCellRec>& columns,
                         PlotLayoutRec cell = l;
                         cell.plotX0 = columns[i].low, cell.plotX1 = columns[i].high;
                         cell.plotY0 = rows[j].low, cell.plotY1 = rows[j].high;
-                        DrawVariableName(t.xNames[i], t.nameStyle, cell, *c.options);
+                        DrawVariableName(t.xNames[i], t.nameStyle, nameSize, cell, *c.options);
                     }
                 }
             }

@@ -132,7 +132,7 @@ TEST_F(HistPicture, NormalCurveOverTheBarsAndTheStatistics) {
     EXPECT_EQ(error, 0);
     EXPECT_EQ(notice, 0);
     ASSERT_EQ(statistics.size(), 3u);
-    EXPECT_EQ(statistics[0].rfind("N = 150.00", 0), 0u) << statistics[0];
+    EXPECT_EQ(statistics[0], "N = 150");  // a count of cases is a whole number
     EXPECT_EQ(statistics[1].rfind("Mean = ", 0), 0u) << statistics[1];
     EXPECT_EQ(statistics[2].rfind("Std. dev. = ", 0), 0u) << statistics[2];
 }
