@@ -2,11 +2,15 @@
 #include "model/host_data_stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 #include "model/host_data_file.h"
 #include "util/file_io.h"
@@ -220,6 +224,162 @@ bool WriteBlocks(HdfStreamRec* stream) {
     return false;
 }
 
+}  // namespace
+
+// A stream kept in place: the pieces of its contents in order, each a range of the source file
+// or bytes of its own, and the read position among them.
+struct HdfInPlace {
+    struct Piece {
+        int64_t at;  // the offset in the source, or -1 minus the offset in `own`
+        int64_t length;
+    };
+    std::string source;
+    std::vector<Piece> pieces;
+    std::vector<uint8_t> own;
+    int64_t length = 0;
+    size_t piece = 0;  // the read position: a piece and the bytes passed in it
+    int64_t within = 0;
+    FILE* file = nullptr;  // the source, opened at the first read
+    char* fileBuffer = nullptr;
+    int64_t filePosition = -1;
+
+    ~HdfInPlace() {
+        if (file) std::fclose(file);
+        std::free(fileBuffer);
+    }
+
+    void Append(int64_t at, int64_t n) {
+        if (n <= 0) return;
+        Piece* last = pieces.empty() ? nullptr : &pieces.back();
+        if (last && (at >= 0 ? last->at >= 0 && last->at + last->length == at : last->at < 0))
+            last->length += n;
+        else
+            pieces.push_back({at, n});
+        length += n;
+    }
+
+    void Write(const uint8_t* in, int32_t n) {
+        Append(-1 - static_cast<int64_t>(own.size()), n);
+        own.insert(own.end(), in, in + n);
+    }
+
+    int32_t Read(uint8_t* out, int32_t n) {
+        int32_t got = 0;
+        while (got < n && piece < pieces.size()) {
+            const Piece& p = pieces[piece];
+            const int32_t c = static_cast<int32_t>(std::min<int64_t>(p.length - within, n - got));
+            const int32_t read = p.at >= 0 ? ReadSource(p.at + within, out + got, c) : CopyOwn(p, out + got, c);
+            got += read;
+            within += read;
+            if (read < c) break;
+            if (within == p.length) ++piece, within = 0;
+        }
+        return got;
+    }
+
+    // Places the position at byte `target` (0..length).
+    void Seek(int64_t target) {
+        piece = 0, within = 0;
+        while (piece < pieces.size() && target >= pieces[piece].length) target -= pieces[piece++].length;
+        within = target;
+    }
+
+    int64_t Position() const {
+        int64_t n = within;
+        for (size_t i = 0; i < piece; ++i) n += pieces[i].length;
+        return n;
+    }
+
+    // Writes every piece to the file descriptor; false on a failure.
+    bool WriteTo(int fd) {
+        std::vector<uint8_t> chunk;
+        for (const Piece& p : pieces) {
+            if (p.at < 0) {
+                if (!WriteAll(fd, own.data() + (-1 - p.at), p.length)) return false;
+                continue;
+            }
+            if (!file) file = OpenSource();
+            if (!file || !CopyRange(fileno(file), p.at, fd, p.length, chunk)) return false;
+        }
+        return true;
+    }
+
+private:
+    int32_t CopyOwn(const Piece& p, uint8_t* out, int32_t n) const {
+        std::memcpy(out, own.data() + (-1 - p.at) + within, static_cast<size_t>(n));
+        return n;
+    }
+
+    int32_t ReadSource(int64_t at, uint8_t* out, int32_t n) {
+        if (!file) file = OpenSource();
+        if (!file) return 0;
+        if (filePosition != at) {
+            if (fseeko(file, at, SEEK_SET) != 0) return 0;
+            filePosition = at;
+        }
+        const int32_t got = FileRead(file, out, n);
+        filePosition += got;
+        return got;
+    }
+
+    FILE* OpenSource() {
+        FILE* f = util::FileOpen(source.c_str(), "rb");
+        if (!f) return nullptr;
+        if (!fileBuffer) fileBuffer = static_cast<char*>(std::malloc(kFileBufferSize));
+        if (fileBuffer) std::setvbuf(f, fileBuffer, _IOFBF, kFileBufferSize);
+        filePosition = 0;
+        return f;
+    }
+
+    static bool WriteAll(int fd, const uint8_t* in, int64_t n) {
+        while (n > 0) {
+            const ssize_t c = write(fd, in, static_cast<size_t>(std::min<int64_t>(n, kHdfFileChunk)));
+            if (c < 0 && errno == EINTR) continue;
+            if (c <= 0) return false;
+            in += c, n -= c;
+        }
+        return true;
+    }
+
+    // The kernel copies the range where it can (no byte passes through the process); what it
+    // leaves is read and written a chunk at a time.
+    static bool CopyRange(int from, int64_t at, int to, int64_t n, std::vector<uint8_t>& chunk) {
+        off_t offset = at;
+        while (n > 0) {
+            const ssize_t c = copy_file_range(from, &offset, to, nullptr, static_cast<size_t>(n), 0);
+            if (c < 0 && errno == EINTR) continue;
+            if (c <= 0) break;
+            n -= c;
+        }
+        if (n > 0) chunk.resize(kFileBufferSize);
+        while (n > 0) {
+            const ssize_t c = pread(from, chunk.data(), static_cast<size_t>(std::min<int64_t>(n, kFileBufferSize)), offset);
+            if (c < 0 && errno == EINTR) continue;
+            if (c <= 0 || !WriteAll(to, chunk.data(), c)) return false;
+            offset += c, n -= c;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+// Copies a stream kept in place to its own file (emptied first) and closes the file: the stream
+// is then a file stream. On a failure the file is emptied again and the stream stays in place.
+int16_t WriteOutInPlace(HdfStreamRec* stream) {
+    if (!stream->name) return 0;
+    FILE* file = util::FileOpenEmptied(stream->name);
+    if (!file) return 0;
+    const bool ok = stream->inPlace->WriteTo(fileno(file));
+    if (!ok && ftruncate(fileno(file), 0) != 0) std::clearerr(file);
+    if (std::fclose(file) != 0 || !ok) return 0;
+    delete stream->inPlace;
+    stream->inPlace = nullptr;
+    stream->fresh = 0;
+    stream->medium = stream->home = kMediumFile;
+    return 1;
+}
+
 HdfStreamRec* NewStream() {
     HdfStreamRec* stream = static_cast<HdfStreamRec*>(HdfAlloc(sizeof(HdfStreamRec)));
     if (stream) *stream = HdfStreamRec{nullptr, nullptr, nullptr, kMediumMemory, kMediumMemory, 0, 0};
@@ -230,6 +390,7 @@ void FreeStream(HdfStreamRec* stream) {
     if (stream->file) std::fclose(stream->file);
     std::free(stream->fileBuffer);
     FreeBlockStore(stream->blocks);
+    delete stream->inPlace;
     HdfFree(stream->name);
     HdfFree(stream);
 }
@@ -293,9 +454,38 @@ HdfStreamRec* HdfStreamCreate(const char* name, int16_t kind) {
     return stream;
 }
 
+HdfStreamRec* HdfStreamCreateInPlace(const char* name, const char* source) {
+    HdfStreamRec* stream = name && source ? NewStream() : nullptr;
+    if (stream) {
+        stream->fresh = 1;
+        stream->ownsFile = 1;
+        stream->name = HdfCopyText(name);
+        stream->inPlace = new (std::nothrow) HdfInPlace;
+    }
+    if (!stream || !stream->name || !stream->inPlace) {
+        HdfSetError(kHdfErrNoNameMemory);
+        if (stream) FreeStream(stream);
+        return nullptr;
+    }
+    stream->inPlace->source = source;
+    return stream;
+}
+
+bool HdfStreamAppendSource(HdfStreamRec* stream, int64_t offset, int64_t length) {
+    if (!stream || !stream->inPlace || offset < 0) return false;
+    stream->inPlace->Append(offset, length);
+    return true;
+}
+
+int64_t HdfStreamFileTell(HdfStreamRec* stream) {
+    if (!stream || stream->inPlace || stream->blocks || stream->medium != kMediumFile || !stream->file) return -1;
+    return ftello(stream->file);
+}
+
 int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
     if (!stream || !buffer || n <= 0) return 0;
     uint8_t* out = static_cast<uint8_t*>(buffer);
+    if (stream->inPlace) return stream->inPlace->Read(out, n);
     if (stream->medium == kMediumMemory) return stream->blocks ? MemoryRead(stream->blocks, out, n) : 0;
     if (!HasFile(stream) || !OpenStreamFile(stream)) return 0;
     int32_t got = FileRead(stream->file, out, n);
@@ -310,6 +500,10 @@ int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
 int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int16_t spill) {
     if (!stream || !buffer || n <= 0) return 0;
     const uint8_t* in = static_cast<const uint8_t*>(buffer);
+    if (stream->inPlace) {
+        stream->inPlace->Write(in, n);
+        return n;
+    }
     if (stream->medium == kMediumFile) {
         if (!stream->file) {
             HdfSetError(kHdfErrNoOpenFile);
@@ -352,6 +546,7 @@ int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int1
 
 int64_t HdfStreamLength(HdfStreamRec* stream) {
     if (!stream) return -1;
+    if (stream->inPlace) return stream->inPlace->length;
     int64_t n = stream->blocks ? MemoryLength(stream->blocks) : 0;
     if (!HasFile(stream)) return n;
     if (!OpenStreamFile(stream)) return -1;
@@ -361,6 +556,12 @@ int64_t HdfStreamLength(HdfStreamRec* stream) {
 
 int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
     if (!stream || whence < 0 || whence > 2) return -1;
+    if (HdfInPlace* in = stream->inPlace) {
+        const int64_t target = (whence == 0 ? 0 : whence == 1 ? in->Position() : in->length) + offset;
+        if (target < 0 || target > in->length) return -1;
+        in->Seek(target);
+        return 0;
+    }
     bool hasFile = HasFile(stream);
     if (hasFile && !OpenStreamFile(stream)) return -1;
     int64_t fileLength = hasFile ? FileLength(stream->file) : 0;
@@ -395,6 +596,10 @@ int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
 
 void HdfStreamRewind(HdfStreamRec* stream) {
     if (!stream) return;
+    if (stream->inPlace) {
+        stream->inPlace->Seek(0);
+        return;
+    }
     bool hasFile = HasFile(stream);
     if (stream->blocks && hasFile) {
         if (HdfStreamSeek(stream, 0, 0) != 0) HdfSetError(kHdfErrRewind);
@@ -418,11 +623,13 @@ void HdfStreamRewind(HdfStreamRec* stream) {
 }
 
 bool HdfStreamFailed(const HdfStreamRec* stream) {
+    if (stream && stream->inPlace) return stream->inPlace->file && std::ferror(stream->inPlace->file);
     return stream && stream->file && std::ferror(stream->file);
 }
 
 int16_t HdfStreamWriteOut(HdfStreamRec* stream) {
     if (!stream) return 0;
+    if (stream->inPlace) return WriteOutInPlace(stream);
     if (!stream->blocks) return 1;
     if (!stream->name) stream->name = HdfMakeTempName(HdfState().spillTemplate);
     if (!stream->name || !OpenStreamFile(stream) || !WriteBlocks(stream)) return 0;
