@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -239,13 +240,14 @@ struct HdfInPlace {
     int64_t length = 0;
     size_t piece = 0;  // the read position: a piece and the bytes passed in it
     int64_t within = 0;
-    FILE* file = nullptr;  // the source, opened at the first read
-    char* fileBuffer = nullptr;
-    int64_t filePosition = -1;
+    FILE* file = nullptr;  // the source, opened at the first read and read by offset
+    bool failed = false;   // a read of the source failed
+    std::vector<uint8_t> buffer;  // source bytes from bufferAt on
+    int64_t bufferAt = 0;
+    int32_t bufferFill = 0;
 
     ~HdfInPlace() {
         if (file) std::fclose(file);
-        std::free(fileBuffer);
     }
 
     void Append(int64_t at, int64_t n) {
@@ -264,6 +266,20 @@ struct HdfInPlace {
     }
 
     int32_t Read(uint8_t* out, int32_t n) {
+        // Most reads (a record's header or payload) lie inside the current range and the buffer.
+        if (piece < pieces.size()) {
+            const Piece& p = pieces[piece];
+            const int64_t at = p.at + within;
+            if (p.at >= 0 && within + n < p.length && at >= bufferAt && at + n <= bufferAt + bufferFill) {
+                std::memcpy(out, buffer.data() + (at - bufferAt), static_cast<size_t>(n));
+                within += n;
+                return n;
+            }
+        }
+        return ReadAcross(out, n);
+    }
+
+    int32_t ReadAcross(uint8_t* out, int32_t n) {
         int32_t got = 0;
         while (got < n && piece < pieces.size()) {
             const Piece& p = pieces[piece];
@@ -298,7 +314,7 @@ struct HdfInPlace {
                 if (!WriteAll(fd, own.data() + (-1 - p.at), p.length)) return false;
                 continue;
             }
-            if (!file) file = OpenSource();
+            if (!file) file = util::FileOpen(source.c_str(), "rb");
             if (!file || !CopyRange(fileno(file), p.at, fd, p.length, chunk)) return false;
         }
         return true;
@@ -310,25 +326,33 @@ private:
         return n;
     }
 
+    // Reads n bytes of the source from `at` through the buffer; the count read.
     int32_t ReadSource(int64_t at, uint8_t* out, int32_t n) {
-        if (!file) file = OpenSource();
-        if (!file) return 0;
-        if (filePosition != at) {
-            if (fseeko(file, at, SEEK_SET) != 0) return 0;
-            filePosition = at;
+        int32_t got = 0;
+        while (got < n) {
+            if (at < bufferAt || at >= bufferAt + bufferFill) {
+                if (!Fill(at)) break;
+            }
+            const int32_t c = std::min<int32_t>(n - got, static_cast<int32_t>(bufferAt + bufferFill - at));
+            std::memcpy(out + got, buffer.data() + (at - bufferAt), static_cast<size_t>(c));
+            got += c, at += c;
         }
-        const int32_t got = FileRead(file, out, n);
-        filePosition += got;
         return got;
     }
 
-    FILE* OpenSource() {
-        FILE* f = util::FileOpen(source.c_str(), "rb");
-        if (!f) return nullptr;
-        if (!fileBuffer) fileBuffer = static_cast<char*>(std::malloc(kFileBufferSize));
-        if (fileBuffer) std::setvbuf(f, fileBuffer, _IOFBF, kFileBufferSize);
-        filePosition = 0;
-        return f;
+    // The buffer filled from `at`; false at the end of the source or on a failure.
+    bool Fill(int64_t at) {
+        bufferAt = at, bufferFill = 0;
+        if (!file) file = util::FileOpen(source.c_str(), "rb");
+        if (!file) return false;
+        buffer.resize(kFileBufferSize);
+        for (;;) {
+            const ssize_t c = pread(fileno(file), buffer.data(), buffer.size(), at);
+            if (c < 0 && errno == EINTR) continue;
+            if (c < 0) failed = true;
+            bufferFill = c > 0 ? static_cast<int32_t>(c) : 0;
+            return c > 0;
+        }
     }
 
     static bool WriteAll(int fd, const uint8_t* in, int64_t n) {
@@ -367,6 +391,7 @@ namespace {
 // Copies a stream kept in place to its own file (emptied first) and closes the file: the stream
 // is then a file stream. On a failure the file is emptied again and the stream stays in place.
 int16_t WriteOutInPlace(HdfStreamRec* stream) {
+    if (!stream->ownsFile) return 1;  // a file opened for reading: it is its own file
     if (!stream->name) return 0;
     FILE* file = util::FileOpenEmptied(stream->name);
     if (!file) return 0;
@@ -395,10 +420,33 @@ void FreeStream(HdfStreamRec* stream) {
     HdfFree(stream);
 }
 
+// A file opened for reading is read in place: all of it is one range of itself, read by offset
+// through the stream's buffer.
+HdfStreamRec* OpenInPlace(const char* name) {
+    HdfStreamRec* stream = NewStream();
+    if (!stream) return nullptr;
+    stream->name = HdfCopyText(name);
+    stream->inPlace = stream->name ? new (std::nothrow) HdfInPlace : nullptr;
+    FILE* file = stream->inPlace ? util::FileOpen(name, "rb") : nullptr;
+    struct stat info;
+    if (!file || fstat(fileno(file), &info) != 0) {
+        if (file) std::fclose(file);
+        if (stream->inPlace) HdfSetError(kHdfErrOpen);
+        FreeStream(stream);
+        return nullptr;
+    }
+    stream->inPlace->source = name;
+    stream->inPlace->file = file;
+    stream->inPlace->Append(0, info.st_size);
+    stream->medium = stream->home = kMediumFile;
+    return stream;
+}
+
 }  // namespace
 
 HdfStreamRec* HdfStreamOpenFile(const char* name, const char* mode) {
     if (!name || !mode) return nullptr;
+    if (std::strcmp(mode, "rb") == 0) return OpenInPlace(name);
     HdfStreamRec* stream = NewStream();
     if (!stream) return nullptr;
     stream->name = HdfCopyText(name);
@@ -478,8 +526,7 @@ bool HdfStreamAppendSource(HdfStreamRec* stream, int64_t offset, int64_t length)
 }
 
 int64_t HdfStreamFileTell(HdfStreamRec* stream) {
-    if (!stream || stream->inPlace || stream->blocks || stream->medium != kMediumFile || !stream->file) return -1;
-    return ftello(stream->file);
+    return stream && stream->inPlace && !stream->ownsFile ? stream->inPlace->Position() : -1;
 }
 
 int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
@@ -501,6 +548,7 @@ int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int1
     if (!stream || !buffer || n <= 0) return 0;
     const uint8_t* in = static_cast<const uint8_t*>(buffer);
     if (stream->inPlace) {
+        if (!stream->ownsFile) return 0;  // a file opened for reading
         stream->inPlace->Write(in, n);
         return n;
     }
@@ -623,7 +671,7 @@ void HdfStreamRewind(HdfStreamRec* stream) {
 }
 
 bool HdfStreamFailed(const HdfStreamRec* stream) {
-    if (stream && stream->inPlace) return stream->inPlace->file && std::ferror(stream->inPlace->file);
+    if (stream && stream->inPlace) return stream->inPlace->failed;
     return stream && stream->file && std::ferror(stream->file);
 }
 

@@ -49,7 +49,8 @@ struct HdfStreamRec {
 };
 
 // A stream on an existing file, opened at once with the mode; null without memory or when
-// the file cannot be opened (error 231).
+// the file cannot be opened (error 231). A file opened for reading ("rb") is read in place, by
+// offset through a buffer of the stream's own.
 HdfStreamRec* HdfStreamOpenFile(const char* name, const char* mode);
 // A new stream (kind 1 memory, 2 file, 3 memory or else file); null when neither could be set
 // up (no memory for the name: error 281; the file cannot be created: error 231).
@@ -61,8 +62,8 @@ HdfStreamRec* HdfStreamCreateInPlace(const char* name, const char* source);
 // Appends `length` bytes of the source from `offset` to a stream kept in place; false for any
 // other stream.
 bool HdfStreamAppendSource(HdfStreamRec* stream, int64_t offset, int64_t length);
-// The offset in its file of the next byte read from a stream on a file alone (no memory part,
-// not kept in place); -1 for any other stream.
+// The offset in its file of the next byte read from a stream on a file opened for reading; -1
+// for any other stream.
 int64_t HdfStreamFileTell(HdfStreamRec* stream);
 
 // Reads up to n bytes at the position; answers the count read. A fresh stream in the file
