@@ -225,10 +225,17 @@ int32_t HistRecomputeMoments(HistTypeBlockRec& b, double missing) {
 
 namespace {
 
+// The equal interval (1 to n) that the value falls into, a value on the high end into the last;
+// outside 1..n for a value outside the intervals.
+inline double EqualInterval(float x, const HistAxisRec& a) {
+    double k = std::trunc(static_cast<float>(x - a.lowend) / a.width) + 1;
+    if (x == a.highend && k > 1) k -= 1;
+    return k;
+}
+
 // Adds the weight of the value to its interval's count: the stored interval that holds it, or the
-// equal interval it falls into (a value on the high end into the last). False when the equal
-// intervals have no width.
-bool CountValue(float* counts, float x, float w, const HistTypeBlockRec& b, const HistAxisRec& a, bool stored) {
+// equal interval it falls into. False when the equal intervals have no width.
+inline bool CountValue(float* counts, float x, float w, const HistTypeBlockRec& b, const HistAxisRec& a, bool stored) {
     const int32_t n = b.intervalCount;
     if (stored) {
         for (int32_t i = 0; i < n; ++i)
@@ -236,8 +243,7 @@ bool CountValue(float* counts, float x, float w, const HistTypeBlockRec& b, cons
         return true;
     }
     if (!(a.width > 0)) return false;
-    double k = std::trunc(static_cast<float>(x - a.lowend) / a.width) + 1;
-    if (x == a.highend && k > 1) k -= 1;
+    const double k = EqualInterval(x, a);
     if (k >= 1 && k <= n) counts[static_cast<int32_t>(k) - 1] += w;
     return true;
 }
@@ -252,9 +258,14 @@ int32_t HistCountIntervals(float* counts, double missing, int32_t density, const
     if (variable < 0) return kHistErrorData;
     const bool stored = a.intervalmode == kIntervalsStored;
     if (stored && !b.bounds) return 0;
-    if (b.sortedValues && b.caseWeighting <= 1) {
-        for (int32_t i = 0; i < b.sortedCount; ++i)
-            if (!CountValue(counts, b.sortedValues[i], 1.0f, b, a, stored)) return kHistErrorData;
+    if (b.sortedValues && b.caseWeighting <= 1 && !stored) {
+        if (b.sortedCount > 0 && !(a.width > 0)) return kHistErrorData;
+        for (int32_t i = 0; i < b.sortedCount; ++i) {
+            const double k = EqualInterval(b.sortedValues[i], a);
+            if (k >= 1 && k <= n) counts[static_cast<int32_t>(k) - 1] += 1.0f;
+        }
+    } else if (b.sortedValues && b.caseWeighting <= 1) {
+        for (int32_t i = 0; i < b.sortedCount; ++i) CountValue(counts, b.sortedValues[i], 1.0f, b, a, true);
     } else {
         model::DmResetCaseCursor();
         for (;;) {
