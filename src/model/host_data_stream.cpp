@@ -279,7 +279,7 @@ struct HdfInPlace {
         return ReadAcross(out, n);
     }
 
-    int32_t ReadAcross(uint8_t* out, int32_t n) {
+    [[gnu::noinline]] int32_t ReadAcross(uint8_t* out, int32_t n) {
         int32_t got = 0;
         while (got < n && piece < pieces.size()) {
             const Piece& p = pieces[piece];
@@ -529,10 +529,10 @@ int64_t HdfStreamFileTell(HdfStreamRec* stream) {
     return stream && stream->inPlace && !stream->ownsFile ? stream->inPlace->Position() : -1;
 }
 
-int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
-    if (!stream || !buffer || n <= 0) return 0;
-    uint8_t* out = static_cast<uint8_t*>(buffer);
-    if (stream->inPlace) return stream->inPlace->Read(out, n);
+namespace {
+
+// A read of a stream with a file or memory part (kept apart, so that a read in place stays short).
+[[gnu::noinline]] int32_t ReadStored(HdfStreamRec* stream, uint8_t* out, int32_t n) {
     if (stream->medium == kMediumMemory) return stream->blocks ? MemoryRead(stream->blocks, out, n) : 0;
     if (!HasFile(stream) || !OpenStreamFile(stream)) return 0;
     int32_t got = FileRead(stream->file, out, n);
@@ -543,6 +543,15 @@ int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
     }
     return got;
 }
+
+}  // namespace
+
+int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
+    if (!stream || !buffer || n <= 0) return 0;
+    if (stream->inPlace) return stream->inPlace->Read(static_cast<uint8_t*>(buffer), n);
+    return ReadStored(stream, static_cast<uint8_t*>(buffer), n);
+}
+
 
 int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int16_t spill) {
     if (!stream || !buffer || n <= 0) return 0;
