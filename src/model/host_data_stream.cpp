@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -515,7 +516,10 @@ HdfStreamRec* HdfStreamCreateInPlace(const char* name, const char* source) {
         if (stream) FreeStream(stream);
         return nullptr;
     }
-    stream->inPlace->source = source;
+    // The source is named whatever the current folder: its records are read long after.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(source, error);
+    stream->inPlace->source = error ? std::string(source) : absolute.string();
     return stream;
 }
 

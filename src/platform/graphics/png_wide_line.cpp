@@ -15,6 +15,8 @@ namespace {
 
 // Beyond this ratio of its length to the half width a mitre becomes a bevel.
 constexpr double kMiterLimit = 10;
+// The coverage cells kept for the next line: those of a box of about 1000 x 250 pixels.
+constexpr size_t kKeptCells = size_t{1} << 18;
 
 // The outline's parts as polygons, each turned one way, so that their signed areas add up where
 // they overlap (and the sum, limited to 1, is the coverage).
@@ -92,9 +94,13 @@ private:
 // Signed area coverage accumulated over a box of pixels, edge by edge: a cell holds the change of
 // coverage from the cell before it in its row. Each row remembers the cells its edges touched:
 // before and after them its coverage is 0, and only they are resolved and cleared again, so the
-// cells (kept from call to call) start clear.
+// cells (kept from call to call, up to a size) start clear.
 class Coverage {
 public:
+    ~Coverage() {
+        if (cells_.size() > kKeptCells) std::vector<float>().swap(cells_);
+    }
+
     explicit Coverage(const PixelBox& box) : box_(box), width_(box.x1 - box.x0 + 2), cells_(Cells()) {
         const size_t rows = static_cast<size_t>(box.y1 - box.y0);
         if (cells_.size() < static_cast<size_t>(width_) * rows) cells_.resize(static_cast<size_t>(width_) * rows, 0.0f);
