@@ -2,10 +2,12 @@
 // `chartengine render` and as a CSV file of the same numbers for other plotting programs.
 //   table_chart_files DIR [POINTS...]
 // writes DIR/category_lines_12x1000, category_bars_3x200 (the names of their reference pictures),
-// pie_12, histogram_100000, scatter3d_10000 and scatter_N for each N of POINTS (default 100000),
-// each as .hdf and .csv. A table's CSV row is a category: its label, then one value a series; a
-// pie's a slice: label and value; a histogram's one value; a scatterplot's x,y; a 3-D
-// scatterplot's group,x,y,z.
+// pie_12, histogram_100000, scatter3d_10000, and scatter_N and histogram_N for each N of POINTS
+// (default 100000), each as .hdf and .csv. A table's CSV row is a category: its label, then one
+// value a series; a pie's a slice: label and value; a histogram's one value; a scatterplot's x,y;
+// a 3-D scatterplot's group,x,y,z. The CSV numbers are the shortest that read back as the same
+// doubles, so that a reader parses no more digits than the values need.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,10 +34,17 @@ struct Written {
     std::string csv;
 };
 
-void AppendCsv(std::string& csv, const char* format, double a, double b = 0, double c = 0, double d = 0) {
-    char line[160];
-    std::snprintf(line, sizeof line, format, a, b, c, d);
-    csv += line;
+// Appends the numbers, comma-separated, and a line end.
+void AppendCsv(std::string& csv, const std::vector<double>& values) {
+    bool first = true;
+    for (double v : values) {
+        char number[32];
+        const std::to_chars_result r = std::to_chars(number, number + sizeof number, v);
+        if (!first) csv += ',';
+        csv.append(number, r.ptr);
+        first = false;
+    }
+    csv += '\n';
 }
 
 Written TableChart(const Table& t) {
@@ -44,8 +53,10 @@ Written TableChart(const Table& t) {
     w.csv += "\n";
     for (int32_t k = 1; k <= t.categories; ++k) {
         w.csv += "c" + std::to_string(k);
-        for (int32_t s = 1; s <= t.series; ++s) AppendCsv(w.csv, ",%.17g", support::TableValue(k, s));
-        w.csv += "\n";
+        w.csv += ',';
+        std::vector<double> row;
+        for (int32_t s = 1; s <= t.series; ++s) row.push_back(support::TableValue(k, s));
+        AppendCsv(w.csv, row);
     }
     return w;
 }
@@ -72,7 +83,7 @@ Written Histogram(int32_t values) {
     for (int32_t i = 0; i < values; ++i) {
         const double x = 100 * (noise.Next() + noise.Next() + noise.Next());
         w.dataSet.records.push_back(rec::Point(1, x, 0));
-        AppendCsv(w.csv, "%.17g\n", x);
+        AppendCsv(w.csv, {x});
     }
     w.dataSet.records.push_back(rec::EndOfDataSet());
     return w;
@@ -88,7 +99,7 @@ Written Scatter(int32_t points) {
         const double x = 100 * (noise.Next() + noise.Next() + noise.Next());
         const double y = 0.6 * x + 40 * noise.Next();
         w.dataSet.records.push_back(rec::Point(1, x, y));
-        AppendCsv(w.csv, "%.17g,%.17g\n", x, y);
+        AppendCsv(w.csv, {x, y});
     }
     w.dataSet.records.push_back(rec::EndOfDataSet());
     return w;
@@ -104,7 +115,7 @@ Written Scatter3d(int32_t points) {
     for (int32_t i = 0; i < points; ++i) {
         const double x = 100 * noise.Next(), y = 50 * noise.Next() + 0.3 * x, z = 80 * noise.Next();
         w.dataSet.records.push_back(rec::Values(i + 1, i % 3 + 1, {x, y, z}));
-        AppendCsv(w.csv, "%.0f,%.17g,%.17g,%.17g\n", i % 3 + 1.0, x, y, z);
+        AppendCsv(w.csv, {i % 3 + 1.0, x, y, z});
     }
     w.dataSet.records.push_back(rec::Variables(1, 2, 3));
     w.dataSet.records.push_back(rec::EndOfDataSet());
@@ -138,7 +149,9 @@ int main(int argc, char** argv) {
     ok = WriteBoth(dir, "pie_12", PieChart(12)) && ok;
     ok = WriteBoth(dir, "histogram_100000", Histogram(100000)) && ok;
     ok = WriteBoth(dir, "scatter3d_10000", Scatter3d(10000)) && ok;
-    for (int32_t n : scatterSizes)
+    for (int32_t n : scatterSizes) {
         if (n > 0) ok = WriteBoth(dir, "scatter_" + std::to_string(n), Scatter(n)) && ok;
+        if (n > 0 && n != 100000) ok = WriteBoth(dir, "histogram_" + std::to_string(n), Histogram(n)) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -25,7 +25,7 @@ constexpr int32_t kNothingHeld = 7093;
 constexpr int32_t kSomethingHeld = 7094;
 constexpr size_t kPrefixMax = 10;
 
-// The first chart of a host data file waits in memory as the current data set: its file is
+// The first chart of a host data file waits as the current data set (read in place of the file): its file is
 // written out before the file is copied.
 void WriteOutIfInMemory(const char* fileName) {
     model::DataSetStreamRec* current = model::HdfGetCurrentDataSet();

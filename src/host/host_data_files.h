@@ -27,7 +27,7 @@ std::string HostDataFormatPage();
 std::string ReaderErrorText();
 
 // Releases what the reader and the loader hold: the current matrix and data template, the data
-// set kept in memory and every temporary data-set file of the working directory.
+// set kept by the listing and every temporary data-set file of the working directory.
 class HostDataSession {
 public:
     HostDataSession() = default;

@@ -69,7 +69,7 @@ struct HdfReaderState {
     int16_t status = kHdfGood;
     int16_t errorCode = kHdfGood;
     int16_t dataSetCount = 0;                   // of the last file opened
-    DataSetStreamRec* currentDataSet = nullptr;  // the data set kept in memory, or null
+    DataSetStreamRec* currentDataSet = nullptr;  // the data set kept by the split, or null
     uint16_t blockSize = 1024;
     const char* spillTemplate = "dbXXXXXX";      // spill files of streams made without a name
     const char* dataSetTemplate = "jeXXXXXX";    // data-set files of the split

@@ -482,7 +482,7 @@ int16_t HdfApplyItemType(DataMatrix* matrix, const DataSetStreamRec* dataSet, in
 
 namespace {
 
-// The data set kept in memory holds every field of the split's scan, its sizes among them
+// The data set kept by the split holds every field of the split's scan, its sizes among them
 // (DataSetStreamReadSizes answers them): it needs no scan of its own. One read back from its
 // file stores only its sizes, and the fill pass reads the other fields as the whole data set
 // gives them (so that every load of it loads the same): it is scanned.

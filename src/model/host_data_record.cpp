@@ -85,6 +85,7 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
     }
     while (HdfStatusGood()) {
         uint8_t header[kHdfRecordHeaderSize];
+        const int64_t offset = HdfStreamFileTell(stream);
         if (HdfStreamRead(stream, header, kHdfRecordHeaderSize) < kHdfRecordHeaderSize) {
             HdfSetError(kHdfErrShortRead);
             break;
@@ -95,6 +96,7 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
             record->tag = tag;
             record->dataSetId = HdfGetLong(header + 4);
             record->length = length;
+            record->offset = offset;
             if (length <= 0) return record;
             record->payload = length > kHdfMaxPayload ? nullptr : PayloadBlock(*record, length);
             if (!record->payload) {

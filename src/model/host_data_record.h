@@ -15,6 +15,7 @@ struct HdfRecordRec {
     uint8_t* payload;   // the payload's bytes (length of them), null when there is none
     uint8_t* block = nullptr;  // the reader's payload block, kept across reads (payload lies in it)
     int32_t capacity = 0;      // bytes of the block
+    int64_t offset = -1;       // of its header in the file read alone (HdfStreamFileTell), else -1
 };
 
 // The tags the reader returns; every other tag is skipped.

@@ -90,7 +90,7 @@ void DataSetStreamRewind(DataSetStreamRec* dataSet) {
     if (dataSet) HdfStreamRewind(dataSet->stream);
 }
 
-DataSetStreamRec* DataSetStreamCreate(int32_t id, int16_t inMemory) {
+DataSetStreamRec* DataSetStreamCreate(int32_t id, const char* source) {
     DataSetStreamRec* dataSet = static_cast<DataSetStreamRec*>(HdfAlloc(sizeof(DataSetStreamRec)));
     if (!dataSet) {
         HdfSetError(kHdfErrCreateDataSet);
@@ -98,13 +98,14 @@ DataSetStreamRec* DataSetStreamCreate(int32_t id, int16_t inMemory) {
     }
     *dataSet = DataSetStreamRec{};
     dataSet->dataSetId = id;
-    dataSet->inMemory = inMemory ? 1 : 0;
+    dataSet->inMemory = source ? 1 : 0;
     dataSet->name = HdfDataSetName(id);
     if (!dataSet->name) {
         HdfFree(dataSet);
         return nullptr;
     }
-    dataSet->stream = HdfStreamCreate(dataSet->name, inMemory ? kStreamMemory : kStreamMemoryOrFile);
+    dataSet->stream = source ? HdfStreamCreateInPlace(dataSet->name, source)
+                             : HdfStreamCreate(dataSet->name, kStreamMemoryOrFile);
     if (!dataSet->stream) {
         HdfSetError(kHdfErrCreateDataSet);
         HdfRemoveFile(dataSet->name);
@@ -190,13 +191,15 @@ void DataSetStreamComputeSizes(DataSetStreamRec* dataSet) {
 
 bool DataSetStreamWriteRecord(DataSetStreamRec* dataSet, const HdfRecordRec* record) {
     if (!dataSet || !record) return false;
+    const int32_t size = HdfPayloadSize(*record);
+    if (record->offset >= 0 && HdfStreamAppendSource(dataSet->stream, record->offset, kHdfRecordHeaderSize + size))
+        return true;
     uint8_t header[kHdfRecordHeaderSize];
     HdfPutLong(header, record->tag);
     HdfPutLong(header + 4, record->dataSetId);
     HdfPutLong(header + 8, record->length);
     int16_t spill = Spill(dataSet);
     if (HdfStreamWrite(dataSet->stream, header, kHdfRecordHeaderSize, spill) != kHdfRecordHeaderSize) return false;
-    int32_t size = HdfPayloadSize(*record);
     return size == 0 || HdfStreamWrite(dataSet->stream, record->payload, size, spill) == size;
 }
 

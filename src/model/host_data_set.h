@@ -23,7 +23,8 @@ struct DataSetStreamRec {
     int32_t valuesPerSeries;   // record 550
     int16_t controlVariable;   // record 280 with value 1
     int16_t hidden;            // record 210
-    int16_t inMemory;          // 1 kept in memory (written with spill 0), 0 spooled to its file
+    int16_t inMemory;          // 1 kept (in place of the host data file, written with spill 0),
+                               // 0 spooled to its file
     int64_t recordBytes;       // of the records scanned, headers included
 };
 
@@ -39,9 +40,10 @@ DataSetStreamRec* HdfWrapStream(HdfStreamRec* stream);
 HdfRecordRec* HdfNextRecord(DataSetStreamRec* dataSet);
 void DataSetStreamRewind(DataSetStreamRec* dataSet);
 
-// A new data-set stream with a new name and a memory stream (in-memory 1) or a stream that
-// spills to its file (0); null with error 281 (no name) or 311.
-DataSetStreamRec* DataSetStreamCreate(int32_t id, int16_t inMemory);
+// A new data-set stream with a new name: kept in place of the host data file `source` (in-memory
+// 1: its records are read from that file where they lie, never copied until its write-out), or,
+// for a null source, a stream that spills to its file (0); null with error 281 (no name) or 311.
+DataSetStreamRec* DataSetStreamCreate(int32_t id, const char* source);
 // Closes and frees the stream (del 1 deletes its file), the name and the record; the current
 // data set is forgotten when it is this one. Null is ignored.
 void DataSetStreamFree(DataSetStreamRec* dataSet, int16_t del);
@@ -53,13 +55,14 @@ void DataSetStreamResetScan(DataSetStreamRec* dataSet);
 // Rows and columns from the scan; a column count beyond 32 bits becomes -1.
 void DataSetStreamComputeSizes(DataSetStreamRec* dataSet);
 
-// Appends to the data set's stream (spill = 1 - in-memory); true when every byte was written.
+// Appends to the data set's stream (spill = 1 - in-memory; a data set kept in place takes the
+// record's range of the file it was read from); true when every byte was written.
 bool DataSetStreamWriteRecord(DataSetStreamRec* dataSet, const HdfRecordRec* record);
 bool DataSetStreamWriteHeader(DataSetStreamRec* dataSet, int32_t id);
 bool DataSetStreamWriteTrailer(DataSetStreamRec* dataSet, int32_t id);
 // Written only when rows and columns are both above 0 (true otherwise too).
 bool DataSetStreamWriteSizes(DataSetStreamRec* dataSet, int32_t id);
-// The sizes stored with the data set: the record's own for a data set in memory, else the sizes
+// The sizes stored with the data set: the record's own for a data set kept, else the sizes
 // record 40 bytes before the end of its stream; false when there is none.
 bool DataSetStreamReadSizes(DataSetStreamRec* dataSet, int32_t* rows, int32_t* columns, int32_t* series);
 int16_t DataSetStreamWriteOut(DataSetStreamRec* dataSet);

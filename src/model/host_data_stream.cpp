@@ -2,11 +2,17 @@
 #include "model/host_data_stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 #include "model/host_data_file.h"
 #include "util/file_io.h"
@@ -220,6 +226,186 @@ bool WriteBlocks(HdfStreamRec* stream) {
     return false;
 }
 
+}  // namespace
+
+// A stream kept in place: the pieces of its contents in order, each a range of the source file
+// or bytes of its own, and the read position among them.
+struct HdfInPlace {
+    struct Piece {
+        int64_t at;  // the offset in the source, or -1 minus the offset in `own`
+        int64_t length;
+    };
+    std::string source;
+    std::vector<Piece> pieces;
+    std::vector<uint8_t> own;
+    int64_t length = 0;
+    size_t piece = 0;  // the read position: a piece and the bytes passed in it
+    int64_t within = 0;
+    FILE* file = nullptr;  // the source, opened at the first read and read by offset
+    bool failed = false;   // a read of the source failed
+    std::vector<uint8_t> buffer;  // source bytes from bufferAt on
+    int64_t bufferAt = 0;
+    int32_t bufferFill = 0;
+
+    ~HdfInPlace() {
+        if (file) std::fclose(file);
+    }
+
+    void Append(int64_t at, int64_t n) {
+        if (n <= 0) return;
+        Piece* last = pieces.empty() ? nullptr : &pieces.back();
+        if (last && (at >= 0 ? last->at >= 0 && last->at + last->length == at : last->at < 0))
+            last->length += n;
+        else
+            pieces.push_back({at, n});
+        length += n;
+    }
+
+    void Write(const uint8_t* in, int32_t n) {
+        Append(-1 - static_cast<int64_t>(own.size()), n);
+        own.insert(own.end(), in, in + n);
+    }
+
+    int32_t Read(uint8_t* out, int32_t n) {
+        // Most reads (a record's header or payload) lie inside the current range and the buffer.
+        if (piece < pieces.size()) {
+            const Piece& p = pieces[piece];
+            const int64_t at = p.at + within;
+            if (p.at >= 0 && within + n < p.length && at >= bufferAt && at + n <= bufferAt + bufferFill) {
+                std::memcpy(out, buffer.data() + (at - bufferAt), static_cast<size_t>(n));
+                within += n;
+                return n;
+            }
+        }
+        return ReadAcross(out, n);
+    }
+
+    [[gnu::noinline]] int32_t ReadAcross(uint8_t* out, int32_t n) {
+        int32_t got = 0;
+        while (got < n && piece < pieces.size()) {
+            const Piece& p = pieces[piece];
+            const int32_t c = static_cast<int32_t>(std::min<int64_t>(p.length - within, n - got));
+            const int32_t read = p.at >= 0 ? ReadSource(p.at + within, out + got, c) : CopyOwn(p, out + got, c);
+            got += read;
+            within += read;
+            if (read < c) break;
+            if (within == p.length) ++piece, within = 0;
+        }
+        return got;
+    }
+
+    // Places the position at byte `target` (0..length).
+    void Seek(int64_t target) {
+        piece = 0, within = 0;
+        while (piece < pieces.size() && target >= pieces[piece].length) target -= pieces[piece++].length;
+        within = target;
+    }
+
+    int64_t Position() const {
+        int64_t n = within;
+        for (size_t i = 0; i < piece; ++i) n += pieces[i].length;
+        return n;
+    }
+
+    // Writes every piece to the file descriptor; false on a failure.
+    bool WriteTo(int fd) {
+        std::vector<uint8_t> chunk;
+        for (const Piece& p : pieces) {
+            if (p.at < 0) {
+                if (!WriteAll(fd, own.data() + (-1 - p.at), p.length)) return false;
+                continue;
+            }
+            if (!file) file = util::FileOpen(source.c_str(), "rb");
+            if (!file || !CopyRange(fileno(file), p.at, fd, p.length, chunk)) return false;
+        }
+        return true;
+    }
+
+private:
+    int32_t CopyOwn(const Piece& p, uint8_t* out, int32_t n) const {
+        std::memcpy(out, own.data() + (-1 - p.at) + within, static_cast<size_t>(n));
+        return n;
+    }
+
+    // Reads n bytes of the source from `at` through the buffer; the count read.
+    int32_t ReadSource(int64_t at, uint8_t* out, int32_t n) {
+        int32_t got = 0;
+        while (got < n) {
+            if (at < bufferAt || at >= bufferAt + bufferFill) {
+                if (!Fill(at)) break;
+            }
+            const int32_t c = std::min<int32_t>(n - got, static_cast<int32_t>(bufferAt + bufferFill - at));
+            std::memcpy(out + got, buffer.data() + (at - bufferAt), static_cast<size_t>(c));
+            got += c, at += c;
+        }
+        return got;
+    }
+
+    // The buffer filled from `at`; false at the end of the source or on a failure.
+    bool Fill(int64_t at) {
+        bufferAt = at, bufferFill = 0;
+        if (!file) file = util::FileOpen(source.c_str(), "rb");
+        if (!file) return false;
+        buffer.resize(kFileBufferSize);
+        for (;;) {
+            const ssize_t c = pread(fileno(file), buffer.data(), buffer.size(), at);
+            if (c < 0 && errno == EINTR) continue;
+            if (c < 0) failed = true;
+            bufferFill = c > 0 ? static_cast<int32_t>(c) : 0;
+            return c > 0;
+        }
+    }
+
+    static bool WriteAll(int fd, const uint8_t* in, int64_t n) {
+        while (n > 0) {
+            const ssize_t c = write(fd, in, static_cast<size_t>(std::min<int64_t>(n, kHdfFileChunk)));
+            if (c < 0 && errno == EINTR) continue;
+            if (c <= 0) return false;
+            in += c, n -= c;
+        }
+        return true;
+    }
+
+    // The kernel copies the range where it can (no byte passes through the process); what it
+    // leaves is read and written a chunk at a time.
+    static bool CopyRange(int from, int64_t at, int to, int64_t n, std::vector<uint8_t>& chunk) {
+        off_t offset = at;
+        while (n > 0) {
+            const ssize_t c = copy_file_range(from, &offset, to, nullptr, static_cast<size_t>(n), 0);
+            if (c < 0 && errno == EINTR) continue;
+            if (c <= 0) break;
+            n -= c;
+        }
+        if (n > 0) chunk.resize(kFileBufferSize);
+        while (n > 0) {
+            const ssize_t c = pread(from, chunk.data(), static_cast<size_t>(std::min<int64_t>(n, kFileBufferSize)), offset);
+            if (c < 0 && errno == EINTR) continue;
+            if (c <= 0 || !WriteAll(to, chunk.data(), c)) return false;
+            offset += c, n -= c;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+// Copies a stream kept in place to its own file (emptied first) and closes the file: the stream
+// is then a file stream. On a failure the file is emptied again and the stream stays in place.
+int16_t WriteOutInPlace(HdfStreamRec* stream) {
+    if (!stream->ownsFile) return 1;  // a file opened for reading: it is its own file
+    if (!stream->name) return 0;
+    FILE* file = util::FileOpenEmptied(stream->name);
+    if (!file) return 0;
+    const bool ok = stream->inPlace->WriteTo(fileno(file));
+    if (!ok && ftruncate(fileno(file), 0) != 0) std::clearerr(file);
+    if (std::fclose(file) != 0 || !ok) return 0;
+    delete stream->inPlace;
+    stream->inPlace = nullptr;
+    stream->fresh = 0;
+    stream->medium = stream->home = kMediumFile;
+    return 1;
+}
+
 HdfStreamRec* NewStream() {
     HdfStreamRec* stream = static_cast<HdfStreamRec*>(HdfAlloc(sizeof(HdfStreamRec)));
     if (stream) *stream = HdfStreamRec{nullptr, nullptr, nullptr, kMediumMemory, kMediumMemory, 0, 0};
@@ -230,14 +416,38 @@ void FreeStream(HdfStreamRec* stream) {
     if (stream->file) std::fclose(stream->file);
     std::free(stream->fileBuffer);
     FreeBlockStore(stream->blocks);
+    delete stream->inPlace;
     HdfFree(stream->name);
     HdfFree(stream);
+}
+
+// A file opened for reading is read in place: all of it is one range of itself, read by offset
+// through the stream's buffer.
+HdfStreamRec* OpenInPlace(const char* name) {
+    HdfStreamRec* stream = NewStream();
+    if (!stream) return nullptr;
+    stream->name = HdfCopyText(name);
+    stream->inPlace = stream->name ? new (std::nothrow) HdfInPlace : nullptr;
+    FILE* file = stream->inPlace ? util::FileOpen(name, "rb") : nullptr;
+    struct stat info;
+    if (!file || fstat(fileno(file), &info) != 0) {
+        if (file) std::fclose(file);
+        if (stream->inPlace) HdfSetError(kHdfErrOpen);
+        FreeStream(stream);
+        return nullptr;
+    }
+    stream->inPlace->source = name;
+    stream->inPlace->file = file;
+    stream->inPlace->Append(0, info.st_size);
+    stream->medium = stream->home = kMediumFile;
+    return stream;
 }
 
 }  // namespace
 
 HdfStreamRec* HdfStreamOpenFile(const char* name, const char* mode) {
     if (!name || !mode) return nullptr;
+    if (std::strcmp(mode, "rb") == 0) return OpenInPlace(name);
     HdfStreamRec* stream = NewStream();
     if (!stream) return nullptr;
     stream->name = HdfCopyText(name);
@@ -293,9 +503,40 @@ HdfStreamRec* HdfStreamCreate(const char* name, int16_t kind) {
     return stream;
 }
 
-int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
-    if (!stream || !buffer || n <= 0) return 0;
-    uint8_t* out = static_cast<uint8_t*>(buffer);
+HdfStreamRec* HdfStreamCreateInPlace(const char* name, const char* source) {
+    HdfStreamRec* stream = name && source ? NewStream() : nullptr;
+    if (stream) {
+        stream->fresh = 1;
+        stream->ownsFile = 1;
+        stream->name = HdfCopyText(name);
+        stream->inPlace = new (std::nothrow) HdfInPlace;
+    }
+    if (!stream || !stream->name || !stream->inPlace) {
+        HdfSetError(kHdfErrNoNameMemory);
+        if (stream) FreeStream(stream);
+        return nullptr;
+    }
+    // The source is named whatever the current folder: its records are read long after.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(source, error);
+    stream->inPlace->source = error ? std::string(source) : absolute.string();
+    return stream;
+}
+
+bool HdfStreamAppendSource(HdfStreamRec* stream, int64_t offset, int64_t length) {
+    if (!stream || !stream->inPlace || offset < 0) return false;
+    stream->inPlace->Append(offset, length);
+    return true;
+}
+
+int64_t HdfStreamFileTell(HdfStreamRec* stream) {
+    return stream && stream->inPlace && !stream->ownsFile ? stream->inPlace->Position() : -1;
+}
+
+namespace {
+
+// A read of a stream with a file or memory part (kept apart, so that a read in place stays short).
+[[gnu::noinline]] int32_t ReadStored(HdfStreamRec* stream, uint8_t* out, int32_t n) {
     if (stream->medium == kMediumMemory) return stream->blocks ? MemoryRead(stream->blocks, out, n) : 0;
     if (!HasFile(stream) || !OpenStreamFile(stream)) return 0;
     int32_t got = FileRead(stream->file, out, n);
@@ -307,9 +548,23 @@ int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
     return got;
 }
 
+}  // namespace
+
+int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
+    if (!stream || !buffer || n <= 0) return 0;
+    if (stream->inPlace) return stream->inPlace->Read(static_cast<uint8_t*>(buffer), n);
+    return ReadStored(stream, static_cast<uint8_t*>(buffer), n);
+}
+
+
 int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int16_t spill) {
     if (!stream || !buffer || n <= 0) return 0;
     const uint8_t* in = static_cast<const uint8_t*>(buffer);
+    if (stream->inPlace) {
+        if (!stream->ownsFile) return 0;  // a file opened for reading
+        stream->inPlace->Write(in, n);
+        return n;
+    }
     if (stream->medium == kMediumFile) {
         if (!stream->file) {
             HdfSetError(kHdfErrNoOpenFile);
@@ -352,6 +607,7 @@ int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int1
 
 int64_t HdfStreamLength(HdfStreamRec* stream) {
     if (!stream) return -1;
+    if (stream->inPlace) return stream->inPlace->length;
     int64_t n = stream->blocks ? MemoryLength(stream->blocks) : 0;
     if (!HasFile(stream)) return n;
     if (!OpenStreamFile(stream)) return -1;
@@ -361,6 +617,12 @@ int64_t HdfStreamLength(HdfStreamRec* stream) {
 
 int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
     if (!stream || whence < 0 || whence > 2) return -1;
+    if (HdfInPlace* in = stream->inPlace) {
+        const int64_t target = (whence == 0 ? 0 : whence == 1 ? in->Position() : in->length) + offset;
+        if (target < 0 || target > in->length) return -1;
+        in->Seek(target);
+        return 0;
+    }
     bool hasFile = HasFile(stream);
     if (hasFile && !OpenStreamFile(stream)) return -1;
     int64_t fileLength = hasFile ? FileLength(stream->file) : 0;
@@ -395,6 +657,10 @@ int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
 
 void HdfStreamRewind(HdfStreamRec* stream) {
     if (!stream) return;
+    if (stream->inPlace) {
+        stream->inPlace->Seek(0);
+        return;
+    }
     bool hasFile = HasFile(stream);
     if (stream->blocks && hasFile) {
         if (HdfStreamSeek(stream, 0, 0) != 0) HdfSetError(kHdfErrRewind);
@@ -418,11 +684,13 @@ void HdfStreamRewind(HdfStreamRec* stream) {
 }
 
 bool HdfStreamFailed(const HdfStreamRec* stream) {
+    if (stream && stream->inPlace) return stream->inPlace->failed;
     return stream && stream->file && std::ferror(stream->file);
 }
 
 int16_t HdfStreamWriteOut(HdfStreamRec* stream) {
     if (!stream) return 0;
+    if (stream->inPlace) return WriteOutInPlace(stream);
     if (!stream->blocks) return 1;
     if (!stream->name) stream->name = HdfMakeTempName(HdfState().spillTemplate);
     if (!stream->name || !OpenStreamFile(stream) || !WriteBlocks(stream)) return 0;

@@ -1,7 +1,10 @@
-// Record streams: byte streams held partly in a file and partly in a chain of memory blocks.
+// Record streams: byte streams held partly in a file and partly in a chain of memory blocks, or
+// kept in place of the file they were read from.
 //
 // The contents of a stream are its file part (the bytes written out to its file) followed by
-// its memory part (the filled bytes of its blocks, in block order).
+// its memory part (the filled bytes of its blocks, in block order). A stream kept in place holds
+// no copy of what it was given: its contents are ranges of a source file and the few bytes
+// written to it, in the order they were given, until its write-out makes it a file stream.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +34,8 @@ struct HdfBlockRec {
 // The memory part: a list of HdfBlockRec whose cursor is the current block.
 using HdfBlockStore = HdfList;
 
+struct HdfInPlace;  // the ranges and bytes of a stream kept in place
+
 struct HdfStreamRec {
     HdfBlockStore* blocks;  // null when the stream has no memory part
     FILE* file;             // null while the file is not open
@@ -40,14 +45,26 @@ struct HdfStreamRec {
     int16_t fresh;          // 1 until the stream has created its file
     int16_t ownsFile;       // 1 for a stream made by HdfStreamCreate: closing may delete its file
     char* fileBuffer = nullptr;  // the open file's stdio buffer, owned; null until a file is opened
+    HdfInPlace* inPlace = nullptr;  // owned; null for a stream with a file or memory part
 };
 
 // A stream on an existing file, opened at once with the mode; null without memory or when
-// the file cannot be opened (error 231).
+// the file cannot be opened (error 231). A file opened for reading ("rb") is read in place, by
+// offset through a buffer of the stream's own.
 HdfStreamRec* HdfStreamOpenFile(const char* name, const char* mode);
 // A new stream (kind 1 memory, 2 file, 3 memory or else file); null when neither could be set
 // up (no memory for the name: error 281; the file cannot be created: error 231).
 HdfStreamRec* HdfStreamCreate(const char* name, int16_t kind);
+
+// A new stream kept in place of the source file (which it opens for reading at its first read)
+// and named for its own file, the one its write-out fills; null without memory (error 281).
+HdfStreamRec* HdfStreamCreateInPlace(const char* name, const char* source);
+// Appends `length` bytes of the source from `offset` to a stream kept in place; false for any
+// other stream.
+bool HdfStreamAppendSource(HdfStreamRec* stream, int64_t offset, int64_t length);
+// The offset in its file of the next byte read from a stream on a file opened for reading; -1
+// for any other stream.
+int64_t HdfStreamFileTell(HdfStreamRec* stream);
 
 // Reads up to n bytes at the position; answers the count read. A fresh stream in the file
 // medium reads nothing.
@@ -62,8 +79,9 @@ int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence);
 void HdfStreamRewind(HdfStreamRec* stream);
 // True when the open file has its error indicator set.
 bool HdfStreamFailed(const HdfStreamRec* stream);
-// Moves the memory part to the end of the file and closes it; 1 when done or nothing to do,
-// 0 when the file could not be opened or written (the stream is then as it was).
+// Moves the memory part to the end of the file and closes it (a stream kept in place: copies its
+// contents to its file, which it empties first); 1 when done or nothing to do, 0 when the file
+// could not be opened or written (the stream is then as it was).
 int16_t HdfStreamWriteOut(HdfStreamRec* stream);
 // Closes the file and frees the stream. With del 1 the file is deleted when the stream made
 // it or its name is one of the reader's temporary names (never a file merely opened).

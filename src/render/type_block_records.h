@@ -324,6 +324,8 @@ struct HistTypeBlockRec {
     int32_t caseWeighting;
     int32_t fixedCountChoice;
     int32_t legendKey;            // the legend part moved into the legend column
+    float* sortedValues;          // the charted values as floats in ascending order, missing ones
+    int32_t sortedCount;          // left out, from the last data pass (malloc; null before)
 };
 
 // One subgroup record of a scatterplot: record 0 is the whole population, records 1 to n the

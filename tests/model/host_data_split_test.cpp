@@ -1,5 +1,5 @@
 // Splitting a host data file into single-data-set files, with the sizing scan.
-#include "model/host_data_split.h"
+#include "model/host_data_set_list.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -58,6 +58,8 @@ TEST_F(SplitTest, InterleavedDataSetsBecomeSingleDataSetFiles) {
 
     DataSetStreamRec* first = sets[0];
     EXPECT_EQ(first->inMemory, 1);
+    EXPECT_EQ(first->stream->blocks, nullptr);  // kept in place of the file: no copy of its records
+    EXPECT_NE(first->stream->inPlace, nullptr);
     EXPECT_EQ(first->rows, 3);
     EXPECT_EQ(first->columns, 2);
     ASSERT_TRUE(std::filesystem::exists(first->name));

@@ -163,6 +163,65 @@ TEST_F(StreamTest, FileStreamsAndTheirErrors) {
     EXPECT_EQ(Status(), kHdfGood);
 }
 
+// A stream kept in place reads ranges of its source and its own bytes in the order given, seeks
+// across them, and its write-out copies them to its own file: then it is a file stream.
+TEST_F(StreamTest, InPlaceStreamsReadTheirSourceWhereItLies) {
+    std::vector<uint8_t> source = Pattern(100000);
+    std::string path = Write(source);
+    std::string own = WorkDir() + "/own";
+    HdfStreamRec* s = HdfStreamCreateInPlace(own.c_str(), path.c_str());
+    ASSERT_NE(s, nullptr);
+    const uint8_t head[3] = {1, 2, 3};
+    EXPECT_EQ(HdfStreamWrite(s, head, 3, 0), 3);
+    EXPECT_TRUE(HdfStreamAppendSource(s, 10, 5));
+    EXPECT_TRUE(HdfStreamAppendSource(s, 15, 70000));  // joins the range before it
+    EXPECT_TRUE(HdfStreamAppendSource(s, 5, 2));
+    EXPECT_EQ(HdfStreamWrite(s, head, 2, 0), 2);
+    EXPECT_EQ(s->blocks, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(own));  // nothing is written before the write-out
+
+    std::vector<uint8_t> expected(head, head + 3);
+    expected.insert(expected.end(), source.begin() + 10, source.begin() + 70015);
+    expected.insert(expected.end(), source.begin() + 5, source.begin() + 7);
+    expected.insert(expected.end(), head, head + 2);
+    const int32_t length = static_cast<int32_t>(expected.size());
+    EXPECT_EQ(HdfStreamLength(s), length);
+    HdfStreamRewind(s);
+    EXPECT_EQ(ReadAll(s, length), expected);
+    for (int32_t at : {0, 2, 3, 70008, 70009, length - 1, length}) {
+        SCOPED_TRACE(at);
+        ASSERT_EQ(HdfStreamSeek(s, at - length, 2), 0);
+        EXPECT_EQ(ReadAll(s, length), std::vector<uint8_t>(expected.begin() + at, expected.end()));
+    }
+    EXPECT_NE(HdfStreamSeek(s, 1, 2), 0);
+    ASSERT_EQ(HdfStreamSeek(s, 1, 0), 0);
+    EXPECT_EQ(HdfStreamSeek(s, 70000, 1), 0);
+    EXPECT_EQ(ReadAll(s, length), std::vector<uint8_t>(expected.begin() + 70001, expected.end()));
+
+    EXPECT_EQ(HdfStreamWriteOut(s), 1);
+    EXPECT_EQ(s->inPlace, nullptr);
+    EXPECT_EQ(s->home, kMediumFile);
+    EXPECT_EQ(support::ReadBytes(own), expected);
+    HdfStreamRewind(s);
+    EXPECT_EQ(ReadAll(s, length), expected);
+    EXPECT_EQ(Status(), kHdfGood);
+    HdfStreamClose(s, 1);
+    EXPECT_FALSE(std::filesystem::exists(own));
+
+    // A source that has gone reads short and cannot be written out; the stream stays in place.
+    HdfStreamRec* gone = HdfStreamCreateInPlace(own.c_str(), (WorkDir() + "/missing").c_str());
+    HdfStreamAppendSource(gone, 0, 10);
+    uint8_t b[10];
+    EXPECT_EQ(HdfStreamRead(gone, b, 10), 0);
+    EXPECT_EQ(HdfStreamWriteOut(gone), 0);
+    EXPECT_NE(gone->inPlace, nullptr);
+    EXPECT_EQ(std::filesystem::file_size(own), 0u);
+    HdfStreamClose(gone, 1);
+    HdfStreamRec* memory = HdfStreamCreate(nullptr, kStreamMemory);
+    EXPECT_FALSE(HdfStreamAppendSource(memory, 0, 1));  // only a stream kept in place takes ranges
+    HdfStreamClose(memory, 1);
+}
+
 TEST_F(StreamTest, NullStreamsDoNothing) {
     uint8_t b[4] = {};
     EXPECT_EQ(HdfStreamRead(nullptr, b, 4), 0);

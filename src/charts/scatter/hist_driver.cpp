@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -170,6 +171,34 @@ void ResetDataDefaults(HistTypeBlockRec& b) {
     b.curveStyle = {1, 0, 0, 1, 1};
 }
 
+// The values as floats in ascending order, kept in the block for the counts (natively: a float
+// a case passes the engine pool's block limit); false without memory.
+bool KeepSortedValues(HistTypeBlockRec& b, const std::vector<double>& xs) {
+    std::free(b.sortedValues);
+    b.sortedCount = 0;
+    b.sortedValues = static_cast<float*>(std::malloc(xs.size() * sizeof(float)));
+    if (!b.sortedValues) return false;
+    b.sortedCount = static_cast<int32_t>(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) b.sortedValues[i] = static_cast<float>(xs[i]);
+    HistSortValues(b.sortedValues, b.sortedCount);
+    return true;
+}
+
+// The distinct count into the block's table: from the sorted values, or, where two different
+// values lie within the table's tolerance, by the table walk in the order of the cases.
+int32_t DistinctCount(HistTypeBlockRec& b, const std::vector<double>& xs) {
+    const int32_t sorted = HistDistinctOfSorted(b.sortedValues, b.sortedCount, kDistinctCapacity, b.distinctValues);
+    if (sorted >= 0) return sorted;
+    int32_t distinct = 0;
+    HistDistinctIndex index;
+    for (double x : xs) {
+        const float value = static_cast<float>(x);
+        if (!index.Contains(value) && HistDistinctAdd(value, kDistinctCapacity, &distinct, b.distinctValues) == 0)
+            index.Add(value);
+    }
+    return distinct;
+}
+
 void RunCompute(ChartContextRec& c) {
     render::PassCompute(c);
     if (c.header->errorCode != 0) return;
@@ -214,8 +243,6 @@ void HistDataPass(ChartContextRec& c) {
         return;
     }
     double low = 1e38, high = -1e38;
-    int32_t distinct = 0;
-    HistDistinctIndex index;
     std::vector<double> xs, ws;
     model::DmResetCaseCursor();
     for (;;) {
@@ -228,9 +255,6 @@ void HistDataPass(ChartContextRec& c) {
         }
         const double w = model::DataCaseWeight(b.caseWeighting);
         if (model::DmValueMissing(x, missing)) continue;
-        const float value = static_cast<float>(x);
-        if (!index.Contains(value) && HistDistinctAdd(value, kDistinctCapacity, &distinct, b.distinctValues) == 0)
-            index.Add(value);
         low = std::min(low, x), high = std::max(high, x);
         xs.push_back(x), ws.push_back(w);
     }
@@ -239,6 +263,11 @@ void HistDataPass(ChartContextRec& c) {
         h.errorCode = kHistErrorData;
         return;
     }
+    if (!KeepSortedValues(b, xs)) {
+        h.errorCode = kHistErrorNoMemory;
+        return;
+    }
+    const int32_t distinct = DistinctCount(b, xs);
     a.datamin = static_cast<float>(low);
     a.datamax = static_cast<float>(high);
     b.distinctCount = distinct;

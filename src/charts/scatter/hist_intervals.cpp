@@ -149,6 +149,43 @@ int32_t HistDistinctAdd(float value, int32_t capacity, int32_t* count, float* ta
     return 0;
 }
 
+void HistSortValues(float* values, int32_t count) {
+    // Three passes of an 11-bit radix sort over keys that order as the floats do.
+    if (count < 2) return;
+    auto key = [](float v) {
+        uint32_t u = 0;
+        std::memcpy(&u, &v, sizeof u);
+        return u & 0x80000000u ? ~u : u | 0x80000000u;
+    };
+    std::vector<uint32_t> keys(static_cast<size_t>(count)), other(keys.size());
+    for (int32_t i = 0; i < count; ++i) keys[static_cast<size_t>(i)] = key(values[i]);
+    for (int shift = 0; shift < 32; shift += 11) {
+        size_t offsets[2049] = {};
+        for (uint32_t k : keys) ++offsets[((k >> shift) & 2047u) + 1];
+        for (size_t d = 1; d <= 2048; ++d) offsets[d] += offsets[d - 1];
+        for (uint32_t k : keys) other[offsets[(k >> shift) & 2047u]++] = k;
+        keys.swap(other);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t k = keys[static_cast<size_t>(i)];
+        const uint32_t u = k & 0x80000000u ? k & 0x7FFFFFFFu : ~k;
+        std::memcpy(&values[i], &u, sizeof u);
+    }
+}
+
+int32_t HistDistinctOfSorted(const float* sorted, int32_t count, int32_t capacity, float* table) {
+    // Unless two different values lie within the tolerance, a value is in the table exactly when
+    // an equal one came before it: the walk keeps the first of each value until the table is full.
+    for (int32_t i = 1; i < count; ++i)
+        if (!(sorted[i] == sorted[i - 1]) &&
+            std::fabs(static_cast<double>(sorted[i]) - sorted[i - 1]) <= kDistinctTolerance)
+            return -1;
+    int32_t distinct = 0;
+    for (int32_t i = 0; i < count && distinct < capacity; ++i)
+        if (i == 0 || !(sorted[i] == sorted[i - 1])) HistDistinctAdd(sorted[i], capacity, &distinct, table);
+    return distinct;
+}
+
 HistMoments HistMomentsOf(const double* x, const double* w, int32_t count, double missing) {
     HistMoments m;
     bool first = true;
@@ -186,6 +223,33 @@ int32_t HistRecomputeMoments(HistTypeBlockRec& b, double missing) {
     return 0;
 }
 
+namespace {
+
+// The equal interval (1 to n) that the value falls into, a value on the high end into the last;
+// outside 1..n for a value outside the intervals.
+inline double EqualInterval(float x, const HistAxisRec& a) {
+    double k = std::trunc(static_cast<float>(x - a.lowend) / a.width) + 1;
+    if (x == a.highend && k > 1) k -= 1;
+    return k;
+}
+
+// Adds the weight of the value to its interval's count: the stored interval that holds it, or the
+// equal interval it falls into. False when the equal intervals have no width.
+inline bool CountValue(float* counts, float x, float w, const HistTypeBlockRec& b, const HistAxisRec& a, bool stored) {
+    const int32_t n = b.intervalCount;
+    if (stored) {
+        for (int32_t i = 0; i < n; ++i)
+            if (b.bounds[2 * i] <= x && x < b.bounds[2 * i + 1]) counts[i] += w;
+        return true;
+    }
+    if (!(a.width > 0)) return false;
+    const double k = EqualInterval(x, a);
+    if (k >= 1 && k <= n) counts[static_cast<int32_t>(k) - 1] += w;
+    return true;
+}
+
+}  // namespace
+
 int32_t HistCountIntervals(float* counts, double missing, int32_t density, const HistTypeBlockRec& b,
                            const HistAxisRec& a) {
     const int32_t n = b.intervalCount;
@@ -194,25 +258,25 @@ int32_t HistCountIntervals(float* counts, double missing, int32_t density, const
     if (variable < 0) return kHistErrorData;
     const bool stored = a.intervalmode == kIntervalsStored;
     if (stored && !b.bounds) return 0;
-    model::DmResetCaseCursor();
-    for (;;) {
-        double value = 0;
-        const int16_t s = model::DmNextCaseValue(variable, &value);
-        if (s == kEndOfCases) break;
-        if (s == kCaseError) return kHistErrorData;
-        const double w = model::DataCaseWeight(b.caseWeighting);
-        if (!(w > 0) || model::DmValueMissing(value, missing)) continue;
-        const float x = static_cast<float>(value);
-        if (stored) {
-            for (int32_t i = 0; i < n; ++i)
-                if (b.bounds[2 * i] <= x && x < b.bounds[2 * i + 1]) counts[i] += static_cast<float>(w);
-            continue;
+    if (b.sortedValues && b.caseWeighting <= 1 && !stored) {
+        if (b.sortedCount > 0 && !(a.width > 0)) return kHistErrorData;
+        for (int32_t i = 0; i < b.sortedCount; ++i) {
+            const double k = EqualInterval(b.sortedValues[i], a);
+            if (k >= 1 && k <= n) counts[static_cast<int32_t>(k) - 1] += 1.0f;
         }
-        if (!(a.width > 0)) return kHistErrorData;
-        double k = std::trunc(static_cast<float>(x - a.lowend) / a.width) + 1;
-        if (x == a.highend && k > 1) k -= 1;
-        if (!(k >= 1 && k <= n)) continue;
-        counts[static_cast<int32_t>(k) - 1] += static_cast<float>(w);
+    } else if (b.sortedValues && b.caseWeighting <= 1) {
+        for (int32_t i = 0; i < b.sortedCount; ++i) CountValue(counts, b.sortedValues[i], 1.0f, b, a, true);
+    } else {
+        model::DmResetCaseCursor();
+        for (;;) {
+            double value = 0;
+            const int16_t s = model::DmNextCaseValue(variable, &value);
+            if (s == kEndOfCases) break;
+            if (s == kCaseError) return kHistErrorData;
+            const double w = model::DataCaseWeight(b.caseWeighting);
+            if (!(w > 0) || model::DmValueMissing(value, missing)) continue;
+            if (!CountValue(counts, static_cast<float>(value), static_cast<float>(w), b, a, stored)) return kHistErrorData;
+        }
     }
     if (!density) return 0;
     for (int32_t i = 0; i < n; ++i) {

@@ -54,6 +54,15 @@ private:
     std::set<float> values_;
 };
 
+// Sorts the values into ascending order (by their bits, so that every float has its place: -0
+// just before +0, NaNs at the ends).
+void HistSortValues(float* values, int32_t count);
+// The distinct count of the table walk (HistDistinctAdd in the values' order, each value looked
+// up first) from the values sorted: the number of different values, at most the capacity, with
+// the table filled from the smallest value up. -1 (nothing written) when two different values
+// lie within the table's tolerance, where the count depends on the values' order.
+int32_t HistDistinctOfSorted(const float* sorted, int32_t count, int32_t capacity, float* table);
+
 // The weighted moments of the first variable: N, the mean and the standard deviation (system-
 // missing when N is 0, or 1 or less). The sums are taken about the first valid value, so a large
 // mean keeps the digits of a small spread. Answers -1 on a data error (the moments untouched but
@@ -66,7 +75,9 @@ int32_t HistRecomputeMoments(HistTypeBlockRec& block, double missing);
 
 // The weighted counts per interval (one float each; with density divided by the width). A value
 // is placed in floating point before it is converted, so values far outside are not counted.
-// Answers 0, or 10 without a variable or on a data error.
+// Answers 0, or 10 without a variable or on a data error. Without case weights the counts come
+// from one pass over the block's sorted values (every weight is 1: the order of the sums does not
+// matter), else from a walk over the cases.
 int32_t HistCountIntervals(float* counts, double missing, int32_t density, const HistTypeBlockRec& block,
                            const HistAxisRec& axis);
 

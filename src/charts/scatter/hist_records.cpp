@@ -1,6 +1,8 @@
 // Defaults and release of the histogram's records.
 #include "charts/scatter/hist_records.h"
 
+#include <cstdlib>
+
 #include "charts/scatter/hist_intervals.h"
 #include "render/family_record_hooks.h"
 #include "render/layout_hooks.h"
@@ -72,6 +74,9 @@ void HistFreeArrays(HistTypeBlockRec& b) {
     b.boundsExtra = 0;
     util::MemFree(b.distinctValues);
     b.distinctValues = nullptr;
+    std::free(b.sortedValues);
+    b.sortedValues = nullptr;
+    b.sortedCount = 0;
 }
 
 void HistFreeAxisItems(HistAxisRec& a) {

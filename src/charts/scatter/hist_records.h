@@ -17,7 +17,8 @@ void HistAxisBaseDefaults(HistAxisRec& axis);
 // Every default of the axis record; fromFile 1 (the context's from-file flag: a chart read from a
 // chart file) leaves the range, mode and format states at 1 (draw), 0 sets them to 3 (recompute).
 void HistAxisDefaults(HistAxisRec& axis, int32_t fromFile);
-// Releases the bounds and the distinct-value table; clears the pointers (twice is harmless).
+// Releases the bounds, the distinct-value table and the sorted values; clears the pointers (twice
+// is harmless).
 void HistFreeArrays(HistTypeBlockRec& block);
 // Releases the title, the label texts, the drawn label texts and the reference lines.
 void HistFreeAxisItems(HistAxisRec& axis);

@@ -2,6 +2,7 @@
 #include "platform/graphics/png_canvas.h"
 
 #include "platform/graphics/png_thin_line.h"
+#include "platform/graphics/png_wide_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,15 +226,22 @@ void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillSt
 
 void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const StrokeStyle& stroke, bool closed) {
     if (points.size() < 2 || stroke.pattern == LinePattern::Invisible || !AllFinite(points)) return;
-    if (UsableLineWidth(stroke, unitsPerPoint(), true) != 1) {
+    const double width = UsableLineWidth(stroke, unitsPerPoint(), true);
+    // Placed as the general stroke places them: odd widths on pixel centres, even on their edges.
+    PlacePoints(points, closed, true, static_cast<int>(width) % 2 == 1, &placed_);
+    const bool wide = WidePlotterWidth(width) && antialias() && WidePlotterFits(placed_, closed, width);
+    if (width != 1 && !wide) {
         CairoCanvas::StrokePolyline(points, stroke, closed);
         return;
     }
     PixelTarget target = BeginPixels();
     if (!target.pixels) return;
-    PlacePoints(points, closed, true, true, &placed_);
-    DrawThinPolyline(target, ClipBox(), placed_, closed,
-                     DashPattern(stroke, 1, unitsPerPoint(), true), InkFor(stroke.color), antialias());
+    const std::vector<double> dashes = DashPattern(stroke, width, unitsPerPoint(), true);
+    if (wide) {
+        DrawWidePolyline(target, ClipBox(), placed_, closed, width, dashes, InkFor(stroke.color));
+        return;
+    }
+    DrawThinPolyline(target, ClipBox(), placed_, closed, dashes, InkFor(stroke.color), antialias());
 }
 
 void PngCanvas::DrawMarkerStamps(const std::vector<DevicePoint>& centres, double sizeDevice, const MarkerShape& shape,

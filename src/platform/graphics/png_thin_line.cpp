@@ -1,10 +1,11 @@
 // One-pixel lines with box-filtered coverage and dashes.
 #include "platform/graphics/png_thin_line.h"
 
+#include "platform/graphics/png_dash_walker.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numeric>
 
 namespace gfx {
 
@@ -99,48 +100,6 @@ struct Plotter {
     }
 };
 
-// Walks a line pattern along the segments, handing on the pieces that are on.
-class DashWalker {
-public:
-    explicit DashWalker(const std::vector<double>& dashes) : dashes_(dashes) {
-        double period = std::accumulate(dashes.begin(), dashes.end(), 0.0);
-        solid_ = dashes.empty() || !(period > 0) || !std::isfinite(period);
-        if (!solid_) remaining_ = dashes_[0];
-    }
-
-    template <typename Emit>
-    void Walk(DevicePoint a, DevicePoint b, const Emit& emit) {
-        if (solid_) {
-            emit(a, b);
-            return;
-        }
-        double length = std::hypot(b.x - a.x, b.y - a.y);
-        double done = 0;
-        while (done < length) {
-            double step = std::min(remaining_, length - done);
-            if (on_ && step > 0) emit(Along(a, b, done / length), Along(a, b, (done + step) / length));
-            done += step;
-            remaining_ -= step;
-            if (remaining_ <= 1e-9) {
-                index_ = (index_ + 1) % dashes_.size();
-                remaining_ = dashes_[index_];
-                on_ = !on_;
-            }
-        }
-    }
-
-private:
-    static DevicePoint Along(DevicePoint a, DevicePoint b, double t) {
-        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-    }
-
-    const std::vector<double>& dashes_;
-    bool solid_ = true;
-    size_t index_ = 0;
-    double remaining_ = 0;
-    bool on_ = true;
-};
-
 }  // namespace
 
 void DrawThinPolyline(const PixelTarget& target, const PixelBox& clip, const std::vector<DevicePoint>& points,
@@ -148,7 +107,7 @@ void DrawThinPolyline(const PixelTarget& target, const PixelBox& clip, const std
     if (points.size() < 2 || clip.empty()) return;
     Plotter plotter{target, clip, ink, antialias};
     DashWalker walker(dashes);
-    auto emit = [&](DevicePoint a, DevicePoint b) { plotter.Segment(a, b); };
+    auto emit = [&](DevicePoint a, DevicePoint b, bool) { plotter.Segment(a, b); };
     for (size_t i = 0; i + 1 < points.size(); ++i) walker.Walk(points[i], points[i + 1], emit);
     if (closed) walker.Walk(points.back(), points.front(), emit);
 }

@@ -9,9 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace gfx::detail {
 namespace {
+
+// The marker centres handed to the canvas at a time.
+constexpr size_t kMarkerBatch = 4096;
 
 // The outlines of a marker's filled parts, without its dots.
 MarkerShape OutlineOf(const MarkerShape& shape) {
@@ -189,9 +193,13 @@ private:
     }
 
     // Draws the markers of consecutive entries that share a state whose centres lie in the
-    // window's rect; answers the index after them.
+    // window's rect; answers the index after them. Markers without an outline go to the canvas in
+    // batches, one after another as one call would draw them, so that a run of a million markers
+    // holds no million centres; an outlined run is drawn whole, its outlines over all its markers.
     size_t DrawMarkerRun(const std::vector<SceneEntry>& entries, size_t first, const DeviceRect& window) {
         const EffectiveState& s = *entries[first].state;
+        const MarkerLook look = MarkerLookOf(s);
+        const size_t batch = look.outlined || !look.shown ? SIZE_MAX : kMarkerBatch;
         size_t end = first;
         centres_.clear();
         while (end < entries.size() && entries[end].geometry != nullptr &&
@@ -200,12 +208,14 @@ private:
             for (int32_t item = e.first(); item < e.end(); ++item) {
                 const Point& p = *e.geometry->ItemPoints(item);
                 ProjectedPoint d = Project(s, {p.x, p.y, p.z});
-                if (d.x >= window.left && d.x <= window.right && d.y >= window.top && d.y <= window.bottom)
-                    centres_.push_back({d.x, d.y});
+                if (!(d.x >= window.left && d.x <= window.right && d.y >= window.top && d.y <= window.bottom)) continue;
+                centres_.push_back({d.x, d.y});
+                if (centres_.size() < batch) continue;
+                canvas_.DrawMarkerStamps(centres_, look.size, *look.shape, look.stroke);
+                centres_.clear();
             }
             ++end;
         }
-        const MarkerLook look = MarkerLookOf(s);
         if (!look.shown) return end;
         canvas_.DrawMarkerStamps(centres_, look.size, *look.shape, look.stroke);
         if (look.outlined) canvas_.DrawMarkerStamps(centres_, look.size, OutlineFor(*look.shape), look.outline);

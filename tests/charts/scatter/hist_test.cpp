@@ -93,6 +93,43 @@ TEST(HistDistinctTable, IndexAnswersAsTheLinearSearch) {
     EXPECT_EQ(count, 64);
 }
 
+// The count from the sorted values is the count of the table walk in the cases' order, wherever
+// no two different values lie within the tolerance: equal values, -0 and +0, NaNs and more
+// distinct values than the table holds; -1 where the tolerance joins different values.
+TEST(HistDistinctTable, SortedValuesCountAsTheWalk) {
+    auto walk = [](const std::vector<float>& values, int32_t capacity) {
+        std::vector<float> table(static_cast<size_t>(capacity));
+        int32_t count = 0;
+        for (float v : values)
+            if (!HistDistinctContains(v, count, table.data())) HistDistinctAdd(v, capacity, &count, table.data());
+        return count;
+    };
+    auto sorted = [](std::vector<float> values, int32_t capacity) {
+        HistSortValues(values.data(), static_cast<int32_t>(values.size()));
+        for (size_t i = 1; i < values.size(); ++i)
+            EXPECT_TRUE(std::isnan(values[i]) || std::isnan(values[i - 1]) || values[i - 1] <= values[i]) << i;
+        std::vector<float> table(static_cast<size_t>(capacity));
+        return HistDistinctOfSorted(values.data(), static_cast<int32_t>(values.size()), capacity, table.data());
+    };
+    std::vector<float> many;
+    uint32_t seed = 11;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        many.push_back(static_cast<float>(static_cast<int32_t>(seed >> 12) - (1 << 19)) * 0.125f);
+    }
+    const float nan = std::nanf("");
+    const std::vector<std::vector<float>> cases = {
+        {3, 1, 2, 3, 1, -5, -5, 1e30f, -1e30f},
+        {0.0f, -0.0f, 0.0f, 2},
+        {nan, 1, nan, 1},
+        many,
+        {many.begin(), many.begin() + 50},
+    };
+    for (const std::vector<float>& c : cases)
+        for (int32_t capacity : {4, 1000}) EXPECT_EQ(sorted(c, capacity), walk(c, capacity)) << c.size() << " " << capacity;
+    EXPECT_EQ(sorted({0.5f, 0.50000003f, 1}, 1000), -1);
+}
+
 TEST(HistMoments, AgainstReference) {
     const double missing = -99;
     const std::vector<double> x = {2.5, 3.1, 4.7, 5.0, 6.2, -99, 7.9};

@@ -1,0 +1,270 @@
+// Wide lines: the stroke's outline filled with exact area coverage.
+#include "platform/graphics/png_wide_line.h"
+
+#include "platform/graphics/png_dash_walker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <numeric>
+
+namespace gfx {
+
+namespace {
+
+// Beyond this ratio of its length to the half width a mitre becomes a bevel.
+constexpr double kMiterLimit = 10;
+// The coverage cells kept for the next line: those of a box of about 1000 x 250 pixels.
+constexpr size_t kKeptCells = size_t{1} << 18;
+
+// The outline's parts as polygons, each turned one way, so that their signed areas add up where
+// they overlap (and the sum, limited to 1, is the coverage).
+class Outline {
+public:
+    explicit Outline(double halfWidth) : half_(halfWidth) {}
+
+    // One stroke: a run of points joined at its inner vertices (and at every vertex when closed).
+    void AddRun(const std::vector<DevicePoint>& run, bool closed) {
+        points_.clear();
+        for (const DevicePoint& p : run)
+            if (points_.empty() || p.x != points_.back().x || p.y != points_.back().y) points_.push_back(p);
+        if (closed && points_.size() > 1 && points_.front().x == points_.back().x &&
+            points_.front().y == points_.back().y)
+            points_.pop_back();
+        const size_t n = points_.size();
+        if (n < 2) return;
+        const size_t segments = closed && n > 2 ? n : n - 1;
+        for (size_t i = 0; i < segments; ++i) Segment(points_[i], points_[(i + 1) % n]);
+        for (size_t i = closed && n > 2 ? 0 : 1; i < (closed && n > 2 ? n : n - 1); ++i)
+            Join(points_[(i + n - 1) % n], points_[i], points_[(i + 1) % n]);
+    }
+
+    const std::vector<DevicePoint>& vertices() const { return vertices_; }
+    const std::vector<size_t>& starts() const { return starts_; }
+
+private:
+    static DevicePoint Direction(DevicePoint a, DevicePoint b) {
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        return {(b.x - a.x) / length, (b.y - a.y) / length};
+    }
+
+    void Segment(DevicePoint a, DevicePoint b) {
+        const DevicePoint d = Direction(a, b);
+        const double nx = -d.y * half_, ny = d.x * half_;
+        Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    }
+
+    // The wedge that fills the outer side of the vertex v between the segments from p and to q.
+    void Join(DevicePoint p, DevicePoint v, DevicePoint q) {
+        const DevicePoint d1 = Direction(p, v), d2 = Direction(v, q);
+        const double cross = d1.x * d2.y - d1.y * d2.x;
+        if (cross == 0) return;  // straight on, or straight back (nothing outside the segments)
+        const double side = cross > 0 ? -1 : 1;
+        const DevicePoint n1{-d1.y * side, d1.x * side}, n2{-d2.y * side, d2.x * side};
+        const DevicePoint e1{v.x + n1.x * half_, v.y + n1.y * half_}, e2{v.x + n2.x * half_, v.y + n2.y * half_};
+        const double dot = d1.x * d2.x + d1.y * d2.y;
+        if (2 <= kMiterLimit * kMiterLimit * (1 + dot)) {
+            const double k = half_ / (1 + dot);
+            Polygon({v, e1, {v.x + (n1.x + n2.x) * k, v.y + (n1.y + n2.y) * k}, e2});
+        } else {
+            Polygon({v, e1, e2});
+        }
+    }
+
+    void Polygon(std::initializer_list<DevicePoint> corners) {
+        double area = 0;
+        const DevicePoint* c = corners.begin();
+        const size_t n = corners.size();
+        for (size_t i = 0; i < n; ++i) area += c[i].x * c[(i + 1) % n].y - c[(i + 1) % n].x * c[i].y;
+        starts_.push_back(vertices_.size());
+        if (area >= 0) {
+            vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+        } else {
+            for (size_t i = n; i-- > 0;) vertices_.push_back(c[i]);
+        }
+    }
+
+    double half_;
+    std::vector<DevicePoint> points_;
+    std::vector<DevicePoint> vertices_;  // every polygon's corners, one polygon after another
+    std::vector<size_t> starts_;         // where each polygon's corners start
+};
+
+// Signed area coverage accumulated over a box of pixels, edge by edge: a cell holds the change of
+// coverage from the cell before it in its row. Each row remembers the cells its edges touched:
+// before and after them its coverage is 0, and only they are resolved and cleared again, so the
+// cells (kept from call to call, up to a size) start clear.
+class Coverage {
+public:
+    ~Coverage() {
+        if (cells_.size() > kKeptCells) std::vector<float>().swap(cells_);
+    }
+
+    explicit Coverage(const PixelBox& box) : box_(box), width_(box.x1 - box.x0 + 2), cells_(Cells()) {
+        const size_t rows = static_cast<size_t>(box.y1 - box.y0);
+        if (cells_.size() < static_cast<size_t>(width_) * rows) cells_.resize(static_cast<size_t>(width_) * rows, 0.0f);
+        first_.assign(rows, width_);
+        last_.assign(rows, -1);
+    }
+
+    // An edge of a polygon, in pixel coordinates (pixel x covers x to x + 1).
+    void Edge(DevicePoint p0, DevicePoint p1) {
+        if (p0.y == p1.y) return;
+        float dir = 1;
+        if (p0.y > p1.y) std::swap(p0, p1), dir = -1;
+        const double top = box_.y0, bottom = box_.y1;
+        if (p1.y <= top || p0.y >= bottom) return;
+        const double dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+        const double y0 = std::max(p0.y, top), y1 = std::min(p1.y, bottom);
+        double x = p0.x + (y0 - p0.y) * dxdy;
+        for (int row = static_cast<int>(std::floor(y0)); row < y1; ++row) {
+            const double dy = std::min<double>(row + 1, y1) - std::max<double>(row, y0);
+            const double xNext = x + dxdy * dy;
+            Span(row, Clamped(x), Clamped(xNext), static_cast<float>(dy) * dir);
+            x = xNext;
+        }
+    }
+
+    // Blends the ink into the pixels with the coverage, limited to 1, and clears the cells.
+    void Resolve(const PixelTarget& target, const PixelInk& ink) {
+        const int columns = box_.x1 - box_.x0;
+        for (int y = box_.y0; y < box_.y1; ++y) {
+            const size_t r = static_cast<size_t>(y - box_.y0);
+            if (last_[r] < first_[r]) continue;
+            float* row = &cells_[r * static_cast<size_t>(width_)];
+            float sum = 0;
+            const int end = std::min(last_[r] + 1, columns);
+            uint8_t* pixel = target.at(box_.x0 + first_[r], y);
+            for (int x = first_[r]; x < end; ++x, pixel += 4) {
+                sum += row[x];
+                const unsigned coverage = static_cast<unsigned>(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
+                if (coverage != 0) BlendPixel(pixel, ink, coverage);
+            }
+            std::fill(row + first_[r], row + last_[r] + 1, 0.0f);
+        }
+    }
+
+private:
+    static std::vector<float>& Cells() {
+        static std::vector<float> cells;
+        return cells;
+    }
+
+    // x relative to the box, held inside it (what lies left of the box covers its first column
+    // whole; what lies right of it nothing inside).
+    double Clamped(double x) const { return std::clamp(x - box_.x0, 0.0, static_cast<double>(box_.x1 - box_.x0)); }
+
+    // The part of an edge inside one row, from xa to xb, covering `d` of the row's height.
+    void Span(int row, double xa, double xb, float d) {
+        const size_t r = static_cast<size_t>(row - box_.y0);
+        float* a = &cells_[r * static_cast<size_t>(width_)];
+        const double x0 = std::min(xa, xb), x1 = std::max(xa, xb);
+        const int i0 = static_cast<int>(std::floor(x0));
+        const int i1 = static_cast<int>(std::ceil(x1));
+        first_[r] = std::min(first_[r], i0);
+        last_[r] = std::max(last_[r], std::max(i0 + 1, i1));
+        if (i1 <= i0 + 1) {
+            // Inside one cell: the part of the cell right of the edge's middle is covered.
+            const float xm = static_cast<float>(0.5 * (xa + xb) - i0);
+            a[i0] += d - d * xm;
+            a[i0 + 1] += d * xm;
+            return;
+        }
+        const double s = 1 / (x1 - x0);
+        const double f0 = x0 - i0;
+        const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
+        const double f1 = x1 - i1 + 1;
+        const double am = 0.5 * s * f1 * f1;
+        a[i0] += static_cast<float>(d * a0);
+        if (i1 == i0 + 2) {
+            a[i0 + 1] += static_cast<float>(d * (1 - a0 - am));
+        } else {
+            const double a1 = s * (1.5 - f0);
+            a[i0 + 1] += static_cast<float>(d * (a1 - a0));
+            for (int i = i0 + 2; i < i1 - 1; ++i) a[i] += static_cast<float>(d * s);
+            const double a2 = a1 + (i1 - i0 - 3) * s;
+            a[i1 - 1] += static_cast<float>(d * (1 - a2 - am));
+        }
+        a[i1] += static_cast<float>(d * am);
+    }
+
+    PixelBox box_;
+    int width_;
+    std::vector<float>& cells_;
+    std::vector<int> first_, last_;  // the cells each row's edges touched
+};
+
+}  // namespace
+
+bool WidePlotterFits(const std::vector<DevicePoint>& points, bool closed, double width) {
+    const double cosLimit = std::cos(std::acos(-1.0) / 4), longEnough = 2 * width;
+    const size_t n = points.size();
+    DevicePoint before{0, 0};  // the last segment of any length, and its length
+    double beforeLength = -1;
+    for (size_t i = 0; i < (closed ? n + 1 : n - 1); ++i) {
+        const DevicePoint a = points[i % n], b = points[(i + 1) % n];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length == 0) continue;
+        const DevicePoint d{(b.x - a.x) / length, (b.y - a.y) / length};
+        if (beforeLength >= 0 && d.x * before.x + d.y * before.y < cosLimit &&
+            (length < longEnough || beforeLength < longEnough))
+            return false;
+        before = d, beforeLength = length;
+    }
+    return true;
+}
+
+void DrawWidePolyline(const PixelTarget& target, const PixelBox& clip, const std::vector<DevicePoint>& points,
+                      bool closed, double width, const std::vector<double>& dashes, const PixelInk& ink) {
+    if (points.size() < 2 || clip.empty()) return;
+    Outline outline(width / 2);
+    DashWalker walker(dashes);
+    std::vector<DevicePoint> run;
+    const bool solid = dashes.empty() || !(std::accumulate(dashes.begin(), dashes.end(), 0.0) > 0);
+    if (solid) {
+        outline.AddRun(points, closed);
+    } else {
+        // A dash on at the end of a segment goes on at the start of the next: one run, mitred.
+        bool open = false, reached = false;
+        auto emit = [&](DevicePoint a, DevicePoint b, bool last) {
+            if (!open || a.x != run.back().x || a.y != run.back().y) {
+                if (!run.empty()) outline.AddRun(run, false);
+                run.assign({a});
+            }
+            run.push_back(b);
+            open = false;
+            reached = last;
+        };
+        auto walk = [&](DevicePoint a, DevicePoint b) {
+            reached = false;
+            walker.Walk(a, b, emit);
+            if (reached) run.back() = b;
+            open = reached;
+        };
+        for (size_t i = 0; i + 1 < points.size(); ++i) walk(points[i], points[i + 1]);
+        if (closed) walk(points.back(), points.front());
+        if (!run.empty()) outline.AddRun(run, false);
+    }
+    const std::vector<DevicePoint>& v = outline.vertices();
+    if (v.empty()) return;
+    double left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
+    for (const DevicePoint& p : v) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const PixelBox box{std::max(clip.x0, static_cast<int>(std::floor(std::max(left, -1e6)))),
+                       std::max(clip.y0, static_cast<int>(std::floor(std::max(top, -1e6)))),
+                       std::min(clip.x1, static_cast<int>(std::ceil(std::min(right, 1e6)))),
+                       std::min(clip.y1, static_cast<int>(std::ceil(std::min(bottom, 1e6))))};
+    if (box.empty()) return;
+    Coverage coverage(box);
+    const std::vector<size_t>& starts = outline.starts();
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t first = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : v.size();
+        for (size_t i = first; i < end; ++i) coverage.Edge(v[i], v[i + 1 < end ? i + 1 : first]);
+    }
+    coverage.Resolve(target, ink);
+}
+
+}  // namespace gfx

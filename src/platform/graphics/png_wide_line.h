@@ -1,0 +1,29 @@
+// Lines a few pixels wide drawn straight into the image's pixels, as the general stroke draws
+// them but much faster. Internal to platform/graphics.
+#pragma once
+
+#include "platform/graphics/png_pixels.h"
+
+#include <vector>
+
+namespace gfx {
+
+// The widths the plotter draws; other widths go through the general stroke.
+inline bool WidePlotterWidth(double width) { return width == 2 || width == 3; }
+
+// Whether the plotter draws the polyline as the general stroke does, within the pictures'
+// tolerance: where two parts of the outline overlap only partly inside a pixel, their coverages
+// add up where the general stroke covers the pixel once, so every vertex must either turn by at
+// most 45 degrees or join segments of at least twice the width (a zigzag of short segments, as
+// noisy data draws, goes to the general stroke).
+bool WidePlotterFits(const std::vector<DevicePoint>& points, bool closed, double width);
+
+// Draws the polyline `width` pixels wide inside `clip`: the outline of its stroke (each segment
+// with flat ends, each vertex mitred, bevelled where the mitre would pass ten widths; a dash is
+// a stroke of its own) filled with each pixel's exact area coverage, once however the parts of
+// the outline overlap. `dashes` (on and off lengths; empty or all zero for solid) run on across
+// vertices.
+void DrawWidePolyline(const PixelTarget& target, const PixelBox& clip, const std::vector<DevicePoint>& points,
+                      bool closed, double width, const std::vector<double>& dashes, const PixelInk& ink);
+
+}  // namespace gfx
