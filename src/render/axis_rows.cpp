@@ -168,7 +168,7 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
     style.fittedSize = -1;
     const int32_t mode = orientMode == 4 ? static_cast<int32_t>(autoOrient) : orientMode;
     LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
-    if ((chartType == ChartType::Bars || chartType == ChartType::StackedBars) && flag == 0 && block && block->category.singleCategoryFlag != 0)
+    if (TraitsOf(chartType).singleCategory == SingleCategoryRule::SkipsFittingAndLowersRow && flag == 0 && block && block->category.singleCategoryFlag != 0)
         row1 = layout.plotY0 - 400;
     LabelRow row;
     row.texts = LocaleTexts(labels, count);

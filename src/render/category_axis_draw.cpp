@@ -240,7 +240,7 @@ void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, co
     const bool horizontal = header.orientation != 0;
     const bool threeD = type == ChartType::Bars3d;
     const double margin = !threeD && block ? block->category.barMargin / 100.0 : 0.0;
-    const bool barChart = CategoryAxisIsBarChart(type, block);
+    const bool barChart = IsBarChart(type, block);
     if (!threeD) a.axpos = horizontal ? 2 : 1;
 
     DrawAxisLine(a, threeD);
@@ -460,14 +460,6 @@ int32_t CategoryOrdinalOf(int32_t index) {
         if (category == -1) return -1;
         if (category == index) return ordinal;
     }
-}
-
-bool CategoryAxisIsBarChart(ChartType type, const ChartTypeBlockRec* block) {
-    constexpr ChartTypeSet kBarTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
-                                     ChartType::Type10, ChartType::Histogram, ChartType::Bars3d, ChartType::Boxplot,
-                                     ChartType::Type24, ChartType::Type25};
-    if (type == ChartType::Mixed) return block && block->category.mixedBarWord != 0;
-    return kBarTypes.Has(type);
 }
 
 }  // namespace render

@@ -53,8 +53,7 @@ int32_t LabelMode(const CategoryAxisRec& a, const PlotLayoutRec& layout) {
 }
 
 bool SingleCategoryUnfitted(const CategoryAxisRec& a, ChartType type, const ChartTypeBlockRec* block) {
-    const bool bars = type == ChartType::Bars || type == ChartType::StackedBars || type == ChartType::Boxplot;
-    return bars && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
+    return TraitsOf(type).singleCategory != SingleCategoryRule::None && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
 }
 
 // The first and last label boxes that frame the label segment.
@@ -196,13 +195,6 @@ int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec&
     return static_cast<int32_t>(std::max<size_t>((k + 1) / 2, 1));
 }
 
-// The bar charts whose labels stand between the bars (types 6 to 11).
-bool LabelsBetweenBars(ChartType type) {
-    constexpr ChartTypeSet kTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
-                                  ChartType::Type10, ChartType::Histogram};
-    return kTypes.Has(type);
-}
-
 }  // namespace
 
 void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
@@ -235,7 +227,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
                          : mode == kStaggeredMode ? StaggeredStep(row, s, style, layout, options)
                                                   : LabelStep(row, s, style, layout, options);
     a.labelstep = step;
-    const bool barLabels = LabelsBetweenBars(type);
+    const bool barLabels = TraitsOf(type).labelsBetweenBars;
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
 

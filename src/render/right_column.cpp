@@ -52,12 +52,13 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     const ChartType type = c.header->chartType;
     const CategoryTypeBlockRec* block = c.typeBlock ? &c.typeBlock->category : nullptr;
     const int32_t n = block && block->popTable ? std::max(block->popCount, 0) : 0;
-    const bool pairs = type == ChartType::Type24 || type == ChartType::Type25;
+    const RangeLayout ranges = TraitsOf(type).ranges;
+    const bool pairs = ranges == RangeLayout::IBeams;
     const int64_t cells = pairs ? 2 * static_cast<int64_t>(n) : n;
     if (cells == 0 || !util::FitsInBlock(cells, 4)) return;
     int32_t* map = static_cast<int32_t*>(util::MemAlloc(static_cast<size_t>(cells) * sizeof(int32_t)));
     if (!map) return;
-    if (type == ChartType::PairedLines || type == ChartType::RangeBars || type == ChartType::Boxplot || pairs) {
+    if (ranges != RangeLayout::None) {
         model::DmResetLayerCursor();
     } else {
         model::DmResetSeriesCursor();
@@ -67,7 +68,7 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     for (int32_t i = 0; i < n; ++i) {
         const int32_t* dispt = block->popTable[i].dispt;
         const int64_t v = dispt ? dispt[0] : -1;
-        if (type == ChartType::Boxplot) {
+        if (ranges == RangeLayout::Boxes) {
             map[i] = model::DmFirstLayer() / 5;
         } else if (pairs) {
             map[2 * i] = v < 0 ? -1 : slot(2 * v);
@@ -115,9 +116,7 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
                                                   ResText(kStringStatisticsSecond) + " +8.8E+88"};
         r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);
     }
-    const bool scatter =
-        type == ChartType::Scatterplot || type == ChartType::ScatterMatrix || type == ChartType::Scatter3d;
-    if (scatter && c.typeBlock && c.typeBlock->scatter.showRSquare) {
+    if (TraitsOf(type).scatterFits && c.typeBlock && c.typeBlock->scatter.showRSquare) {
         const std::vector<std::string> sample = {ResText(kStringFitText) + "8888.88"};
         r = std::max(r, WidestInScratch(sample, lg.entryStyle, c) + 725.0);
     }

@@ -83,7 +83,7 @@ double TitleRoomRight(const PlotLayoutRec& layout, double plotRight) {
 }  // namespace
 
 void TextBlockSetDefaults(TextBlockRec& block, ChartType chartType) {
-    const bool centred = chartType == ChartType::Type8 || chartType == ChartType::Pie || chartType == ChartType::Type13;
+    const bool centred = TraitsOf(chartType).centredTitles;
     for (int i = 0; i < 5; ++i) {
         block.line[i].style = MakeTextStyle(kLineDefaults[i]);
         if (centred) block.line[i].style.justification = 1;
