@@ -81,9 +81,7 @@ void UnsetLineWeight();
 void UnsetEdgeWeight();
 
 // ---- markers. Size 1 draws a marker 3% of its window's height across.
-// Symbols: "[]", "()", "<>", "/\", "\/", "<|", "|>", "+", "x", "*", "(*)",
-// "[*]", "<*>", "/*\", "\*/", "<*|", "|*>", "(())", "[.]", "<.>", "/.\",
-// "\./", "<.|", "|.>", "(+)", "[x]", "<+>", "."; others are refused.
+// Symbols: the names of the marker table (marker_table.h); others are refused.
 void SetMarkerSize(double size);
 void SetMarkerSymbol(std::string_view symbol);
 bool ShowMarkerSize(double* size);
