@@ -5,12 +5,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/scatter/scatter_records.h"
-#include "charts/scatter/scatter_subgroups.h"
 #include "charts/plot3d/plot3d_axis_draw.h"
 #include "charts/plot3d/plot3d_axis_scale.h"
 #include "charts/scatter/scatter3d_draw.h"
+#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_subgroups.h"
 #include "model/current_matrix.h"
+#include "model/matrix_handles.h"
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
 #include "render/component_passes.h"
@@ -29,7 +30,6 @@ using render::ChartContextRec;
 using render::ScaleAxisRec;
 using render::ScatterTypeBlockRec;
 
-Scatter3dMatrixSelectFn g_matrixSelect = nullptr;
 render::ChartTypeBlockRec g_workBlock{};
 
 constexpr double kNoMinimum = 1e38;
@@ -134,11 +134,9 @@ void NothingToDraw(ChartContextRec& c) { c.header->errorCode = kScatter3dNothing
 
 }  // namespace
 
-void SetScatter3dMatrixSelectHook(Scatter3dMatrixSelectFn fn) { g_matrixSelect = fn; }
-
 void Plot3dScatterBuild(ChartContextRec& context) {
     if (!context.header || !context.typeBlock) return;
-    if (g_matrixSelect) g_matrixSelect(context.dataMatrix);
+    model::DmSetCurrentMatrixHandle(context.dataMatrix);
     render::ChartContextLoad(context);
     ChartContextRec& work = render::CurrentChartContext();
     g_workBlock.scatter = context.typeBlock->scatter;

@@ -19,10 +19,6 @@ inline constexpr int32_t kScatter3dFlushLeftRoom = 500;
 // The margins of the layout: left, right, bottom, top, back and front.
 inline constexpr double kScatter3dMargins[6] = {350, 350, 750, 2200, 350, 350};
 
-// Makes the data matrix of a handle the current one; without a hook the current matrix stays.
-using Scatter3dMatrixSelectFn = void (*)(int32_t handle);
-void SetScatter3dMatrixSelectHook(Scatter3dMatrixSelectFn fn);
-
 // Runs the pass of the header's pass code over the chart: loads the context into the current
 // chart, works on a copy of the type block and saves both back.
 void Plot3dScatterBuild(render::ChartContextRec& context);
