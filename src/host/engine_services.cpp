@@ -62,7 +62,7 @@ void InstallWindowHooks() {
 
 void InstallEngineServices() {
     render::InstallRenderHooks();
-    charts::threed::InstallThreedHooks();
+    charts::plot3d::InstallThreedHooks();
     // The scene's dialog requests run the engine's dialogs.
     dialogs::InstallDialogRunner();
     // A chart saves itself (and its template) as a chart file.

@@ -22,7 +22,7 @@
 #include "util/hooks.h"
 #include "util/memory.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -73,7 +73,7 @@ void IsotropicScale(ChartContextRec& c) {
 }
 
 void RunCompute(ChartContextRec& c) {
-    for (int k = 0; k < 3; ++k) Plot3dAxisReset(c.axes3d[k]);
+    for (int k = 0; k < 3; ++k) plot3d::Plot3dAxisReset(c.axes3d[k]);
     render::LegendRecClearKeys(*c.legend);
     scatter::ScatterOptionsDefaults(Block(c), c.extra);
     render::ChartOptionsSetDefaults(*c.options);
@@ -88,7 +88,7 @@ void RunCompute(ChartContextRec& c) {
 void RunPrepare(ChartContextRec& c) {
     render::ChartOptionsResetState(*c.options);
     for (int k = 0; k < 3; ++k) {
-        Plot3dAxisRefresh(c.axes3d[k], &c.header->errorCode);
+        plot3d::Plot3dAxisRefresh(c.axes3d[k], &c.header->errorCode);
         if (c.header->errorCode != 0) return StopClean(c);
     }
     Plot3dScatterLegendEntries(c);
@@ -169,7 +169,7 @@ void Plot3dScatterInitAxes(ChartContextRec& c) {
     if (c.header->errorCode != 0) return;
     for (int k = 0; k < 3; ++k) {
         c.axes3d[k].axpos3d = k + 1;
-        Plot3dAxisSetDefaults(c.axes3d[k]);
+        plot3d::Plot3dAxisSetDefaults(c.axes3d[k]);
     }
     render::LegendRecSetDefaults(*c.legend, c.header->chartType);
     if (c.header->errorCode == 0) c.header->chartState = render::kStateToDraw;
@@ -285,7 +285,7 @@ void Plot3dScatterDataPass(ChartContextRec& c) {
         a.sminor = a.sinc;
     }
     for (int k = 0; k < 3; ++k) {
-        Plot3dAxisBuildLabels(c.axes3d[k], h);
+        plot3d::Plot3dAxisBuildLabels(c.axes3d[k], h);
         if (h.errorCode != 0) return;
     }
     Plot3dScatterAxisTitles(c);
@@ -367,4 +367,4 @@ void Plot3dScatterLayOutCube(render::PlotLayoutRec& l) {
     l.plot3dHigh = l.plot3dLow + side;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

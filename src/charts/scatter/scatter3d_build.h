@@ -8,7 +8,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 inline constexpr int32_t kScatter3dUnknownPass = 8000;
 inline constexpr int32_t kScatter3dDataError = 2;     // reported: the data cannot be used
@@ -36,4 +36,4 @@ void Plot3dScatterLegendEntries(render::ChartContextRec& context);
 // depth runs from z1 (at least 0) to z1 plus the side.
 void Plot3dScatterLayOutCube(render::PlotLayoutRec& layout);
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

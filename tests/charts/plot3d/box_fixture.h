@@ -10,7 +10,7 @@
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
 
-namespace charts::threed::testing {
+namespace charts::plot3d::testing {
 
 class BoxTest : public ::testing::Test {
 protected:
@@ -54,4 +54,4 @@ protected:
     }
 };
 
-}  // namespace charts::threed::testing
+}  // namespace charts::plot3d::testing

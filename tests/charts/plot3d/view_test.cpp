@@ -19,7 +19,7 @@
 #include "scene/chart_window_hooks.h"
 #include "support/scratch_folder.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 namespace {
 
 class View : public testing::BoxTest {
@@ -391,4 +391,4 @@ TEST_F(View, HighlightBoxOnlyForTheSixAlignments) {
 }
 
 }  // namespace
-}  // namespace charts::threed
+}  // namespace charts::plot3d
