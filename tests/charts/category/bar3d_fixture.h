@@ -42,7 +42,7 @@ protected:
         gfx::ClearErrors();
     }
     void TearDown() override {
-        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::LastError();
+        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::FirstError();
         gfx::ClearErrors();
         if (chart) {
             Bar3dBlockFree(Block());

@@ -16,7 +16,7 @@ class BoxTest : public ::testing::Test {
 protected:
     void SetUp() override { BoxSceneStart(); }
     void TearDown() override {
-        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::LastError();
+        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::FirstError();
         BoxSceneEnd();
     }
 

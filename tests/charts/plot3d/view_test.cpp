@@ -309,7 +309,7 @@ TEST_F(View, NestedHandlesComeBackToTheirOwners) {
     EXPECT_EQ(gfx::FullPathOf(top), "/part/markers");
     EXPECT_EQ(gfx::FullPathOf(nested), "/part/a/markers");
     EXPECT_EQ(gfx::FullPathOf(deep), "/part/markers/markers");
-    EXPECT_EQ(gfx::ErrorCount(), 0) << gfx::LastError();
+    EXPECT_EQ(gfx::ErrorCount(), 0) << gfx::FirstError();
 }
 
 TEST_F(View, BeginAndEndLeaveTheViewAsItWas) {
