@@ -31,7 +31,7 @@ namespace {
 
 // The pie reports an empty or mixed-sign pie as a notice; here it counts as not drawn.
 bool PieNoticeFails(render::ChartType type, int32_t notice) {
-    return type == render::ChartType::Pie &&
+    return render::TraitsOf(type).assembly == render::PlotAssembly::Pie &&
            (notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw);
 }
 

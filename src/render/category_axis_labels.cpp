@@ -32,7 +32,7 @@ struct LabelPlaces {
 };
 
 LabelPlaces PlacesOf(const CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayoutRec& layout) {
-    const bool threeD = header.chartType == ChartType::Bars3d;
+    const bool threeD = TraitsOf(header.chartType).axisLayout == AxisLayout::Bars3d;
     LabelPlaces p;
     if (a.axpos == 1) {
         p.row1 = threeD ? FloorLabelRow(layout) : layout.bottomLabelsY;
@@ -204,7 +204,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     TextStyleRec& style = a.labstyle;
     style.fittedSize = -1;
     const ChartType type = header.chartType;
-    const bool threeD = type == ChartType::Bars3d;
+    const bool threeD = TraitsOf(type).axisLayout == AxisLayout::Bars3d;
     const int32_t mode = LabelMode(a, layout);
     LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
     if (a.axpos == 2) s.alignment = 8;

@@ -182,7 +182,9 @@ int32_t AnchorCategory(ChartContextRec& c, float* x, float* y, int32_t i) {
     float lo = vertical ? l.plotY0 : l.plotX0;
     float hi = vertical ? l.plotY1 : l.plotX1;
     const ChartTypeBlockRec* block = c.typeBlock;
-    if (header.chartType == ChartType::StackedBars && block && block->category.scaleToPercent != 0 && block->category.barEffect != 1) {
+    // The value range narrows as the slots on the ends do (the stacked and mixed bars in percent).
+    if (TraitsOf(header.chartType).percentBars && block && block->category.scaleToPercent != 0 &&
+        block->category.barEffect != 1) {
         ScaleWidenRangeLine(block, &lo, &hi);
     }
     const float along = static_cast<float>(lo + f * (hi - lo));

@@ -89,6 +89,14 @@ enum class RangeLayout : int8_t { None, Band, Bars, Boxes, IBeams };
 // to its category labels: nothing, skip their fitting, or also lower their row under the plot.
 enum class SingleCategoryRule : int8_t { None, SkipsFitting, SkipsFittingAndLowersRow };
 
+// The axes a type draws its data against: none; the category and scale axes (types 2 and 4 with a
+// scale axis of their own on the right; type 10's run from the middle to both sides); the
+// histogram's interval axis; the scatterplot's two scale axes; the scatterplot matrix's panel axes; the 3-D bars' two category axes and value axis; the 3-D
+// scatterplot's three scale axes.
+enum class AxisLayout : int8_t {
+    None, Category, CategoryAndRightScale, FromMiddle, Interval, ScatterPair, Panels, Bars3d, Scatter3d
+};
+
 // The default margins around the plot, in layout units.
 struct PlotMargins {
     float left, right, bottom, top;
@@ -127,6 +135,8 @@ struct ChartTypeTraits {
     bool dropLines;               // the lines can drop lines to the axis: the slots inside move in
     SingleCategoryRule singleCategory;
     bool scatterFits;             // the fitted lines' R-square text takes room in the right column
+    AxisLayout axisLayout;
+    bool linkedSecondAxis;        // the second axis follows the scale axis's recompute states
 };
 
 const ChartTypeTraits& TraitsOf(ChartType type);

@@ -260,7 +260,7 @@ void CategoryLegendEntries(LegendRec& legend, ChartType t) {
         } else {
             text = model::DtGetLegendEntry(i);
         }
-        if (t == ChartType::Type24) {
+        if (TraitsOf(t).legendEntries == LegendEntries::GroupPairs) {
             if (LegendEntryRec* first = EntryAt(legend, i)) ReleaseLines(*first);
             ++i;
         }
@@ -428,8 +428,8 @@ int32_t ChartDataPass(ChartContextRec& c) {
     if (!model::DtGetTemplate()) return 0;
     // Without a header the chart is of no type: only the type-free settings apply.
     const ChartHeaderRec* header = c.header;
-    const bool scatter = header && header->chartType == ChartType::Scatterplot;
-    const bool histogram = header && header->chartType == ChartType::Histogram;
+    const bool scatter = header && TraitsOf(header->chartType).axisLayout == AxisLayout::ScatterPair;
+    const bool histogram = header && TraitsOf(header->chartType).axisLayout == AxisLayout::Interval;
     const bool categoryFamily = header && HasCategoryBlock(header->chartType);
     const bool takesCategoryItems = header && TraitsOf(header->chartType).categoryItems;
     const bool categoryBlock = c.typeBlock && categoryFamily;

@@ -54,7 +54,7 @@ void LegendRecSetTextDefaults(LegendRec& l, ChartType chartType) {
     l.entryStyle = kEntryStyle;
     if (TraitsOf(chartType).rotatedLegend) l.entryStyle.rotationMode = 2;
     l.titleStyle = l.thirdStyle = l.fourthStyle = kOtherStyle;
-    if (chartType == ChartType::Histogram) {
+    if (TraitsOf(chartType).legendParts == LegendParts::Histogram) {
         util::MemFree(l.titleText);
         l.titleText = nullptr;
     }

@@ -101,7 +101,8 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
     double r = 0;
     if (lg.titleText && lg.titleLength > 0) {
         // The histogram draws only the first characters of the title.
-        const size_t most = type == ChartType::Histogram ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
+        const bool histogram = TraitsOf(type).legendParts == LegendParts::Histogram;
+        const size_t most = histogram ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
         const std::string title(lg.titleText, strnlen(lg.titleText, std::min(most, static_cast<size_t>(lg.titleLength))));
         r = std::max(r, WidestInScratch(std::vector<std::string>{title}, lg.titleStyle, c) + 200.0);
     }
@@ -111,7 +112,7 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
         // the widest entry keeps its last characters.
         r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0 + kEntriesInset);
     }
-    if (type == ChartType::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
+    if (TraitsOf(type).legendParts == LegendParts::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",
                                                   ResText(kStringStatisticsSecond) + " +8.8E+88"};
         r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);

@@ -116,7 +116,7 @@ void TextBlockDraw(TextBlockRec& block, ChartType chartType, int32_t redrawAll, 
         if (line.state != kStateToDraw) continue;
         if (ceiling > 0 && line.style.textSize > ceiling) line.style.textSize = ceiling;
         float y = placementFlag ? LayoutLineY(i, layout) : FixedLineY(block, i, layout);
-        if (chartType == ChartType::Type10 && i < 3) y += 300;
+        if (TraitsOf(chartType).axisLayout == AxisLayout::FromMiddle && i < 3) y += 300;
         if (i == 0) TextApplyFont(line.style, options);
         TextBlockDrawLine(line.style, &line.key, &line.length, block.text[i], kLineOrder[i], &y, 1, &kLineMinSize,
                           kLineFitMargin, x0, x1, layout.winX0, TitleRoomRight(layout, x1), layout, options);

@@ -95,6 +95,14 @@ TEST(ChartType, EveryRowHoldsTheGroupsItsTypeBelongsTo) {
         const BlockAxes axes = In({0, 1, 5, 6, 7, 26}, t) ? BlockAxes::DerivedAxis : n == 11 ? BlockAxes::IntervalAxis
                                : n == 20 ? BlockAxes::Bars3dAxes : n == 27 ? BlockAxes::Scatter3dAxes : BlockAxes::None;
         EXPECT_EQ(r.blockAxes, axes) << t;
+        const AxisLayout layout = In({2, 4}, t) ? AxisLayout::CategoryAndRightScale
+                                  : n == 10 ? AxisLayout::FromMiddle : n == 11 ? AxisLayout::Interval
+                                  : n == 14 ? AxisLayout::ScatterPair : n == 22 ? AxisLayout::Panels
+                                  : n == 20 ? AxisLayout::Bars3d : n == 27 ? AxisLayout::Scatter3d
+                                  : In({0, 1, 3, 5, 6, 7, 9, 23, 24, 25, 26}, t) ? AxisLayout::Category
+                                                                                 : AxisLayout::None;
+        EXPECT_EQ(r.axisLayout, layout) << t;
+        EXPECT_EQ(r.linkedSecondAxis, n == 4) << t;
     }
 }
 
