@@ -35,7 +35,7 @@ struct Scene {
         render::WindowHooks hooks;
         hooks.getDriverPath = [](render::WindowId w) { return w == kWindow ? std::string("/driver/image/w") : std::string(); };
         render::SetWindowHooks(hooks);
-        charts::threed::InstallThreedHooks();
+        charts::plot3d::InstallThreedHooks();
         support::DataSet d = support::TableDataSet("Twenty by thirty", 16, 20, 30, 1);
         const std::string path = files.File("bars.hdf");
         support::HostDataFile().AddDataSet(d).Write(path);
@@ -61,7 +61,7 @@ bool Drew(benchmark::State& state, scene::Chart& chart) {
 void BM_BuildAndDraw(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
-        auto* chart = scene::MakeChart<charts::threed::Bar3dChart>(int16_t(0), kWindow, "bars");
+        auto* chart = scene::MakeChart<charts::category::Bar3dChart>(int16_t(0), kWindow, "bars");
         chart->Build();
         chart->Draw();
         benchmark::DoNotOptimize(chart->Block().cellCount);
@@ -79,7 +79,7 @@ BENCHMARK(BM_BuildAndDraw)->Unit(benchmark::kMillisecond);
 
 void BM_Rotate360Steps(benchmark::State& state) {
     Scene scene;
-    auto* chart = scene::MakeChart<charts::threed::Bar3dChart>(int16_t(0), kWindow, "bars");
+    auto* chart = scene::MakeChart<charts::category::Bar3dChart>(int16_t(0), kWindow, "bars");
     chart->Build();
     chart->Draw();
     if (!Drew(state, *chart)) {

@@ -69,13 +69,13 @@ void BM_TurnScatter3d5000(benchmark::State& state) {
         float rotation[16];
         for (auto _ : state) {
             Rotation(135, rotation);
-            charts::threed::Plot3dViewBeginRotation(*c, rotation, 1);
+            charts::plot3d::Plot3dViewBeginRotation(*c, rotation, 1);
             for (int step = 1; step <= kSteps; ++step) {
                 Rotation(135 + step, rotation);
-                charts::threed::Plot3dViewRotate(*c, rotation, 1);
+                charts::plot3d::Plot3dViewRotate(*c, rotation, 1);
             }
-            charts::threed::Plot3dViewEndRotation(*c, rotation);
-            charts::threed::Plot3dViewUpdate(*c, rotation, 0);
+            charts::plot3d::Plot3dViewEndRotation(*c, rotation);
+            charts::plot3d::Plot3dViewUpdate(*c, rotation, 0);
         }
         gfx::CloseSegment();
         render::SegCloseChart();

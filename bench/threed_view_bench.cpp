@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace charts::threed;
-using namespace charts::threed::testing;
+using namespace charts::plot3d;
+using namespace charts::plot3d::testing;
 
 constexpr int kSteps = 360;
 

@@ -2,7 +2,9 @@
 #include "dialogs/palette_buttons.h"
 
 #include "dialogs/palette_pictures.h"
+#include "platform/graphics/marker_table.h"
 #include "platform/toolkit/mdi_manager.h"
+#include "render/geometry_points.h"
 
 namespace dialogs {
 
@@ -10,26 +12,33 @@ namespace {
 
 bool InRange(int16_t v, int16_t low, int16_t high) { return v >= low && v <= high; }
 
-constexpr int16_t kSymbolNoSize = 127;  // the symbol that has no size
+// The symbol buttons: one a row of the marker table, from id 100.
+constexpr int16_t kFirstSymbolId = 100;
+constexpr int16_t kSymbolCount = static_cast<int16_t>(render::kMarkerSymbolCount);
+constexpr int16_t kLastSymbol = kSymbolCount - 1;
+constexpr int16_t kLastSymbolId = kFirstSymbolId + kLastSymbol;
+
+// Whether the symbol of a button scales with the marker size (a bare dot does not).
+bool SymbolSized(int16_t id) { return gfx::MarkerSymbolOfCode(id - kFirstSymbolId).sized; }
 
 }  // namespace
 
 MarkerPalette::MarkerPalette(int32_t symbolAndSize) : PaletteDialog(kMarkerPalette) {
     const auto symbol = static_cast<int16_t>(symbolAndSize & 0xFFFF);
     const auto size = static_cast<int16_t>((symbolAndSize >> 16) & 0xFFFF);
-    symbol_ = static_cast<int16_t>(InRange(symbol, 0, 27) ? 100 + symbol : 100);
+    symbol_ = static_cast<int16_t>(InRange(symbol, 0, kLastSymbol) ? kFirstSymbolId + symbol : kFirstSymbolId);
     size_ = static_cast<int16_t>(InRange(size, 0, 3) ? 130 + size : 130);
 }
 
 void MarkerPalette::EnableSizes() {
-    const int16_t on = sizeOn_ && symbol_ != kSymbolNoSize ? 1 : 0;
+    const int16_t on = sizeOn_ && SymbolSized(symbol_) ? 1 : 0;
     for (int16_t id = 130; id <= 133; ++id) EnableControl(id, on);
 }
 
 void MarkerPalette::OnCreate() {
-    PaintPaletteButtons(*this, 100, 28, PaletteGlyph::MarkerSymbol);
+    PaintPaletteButtons(*this, kFirstSymbolId, kSymbolCount, PaletteGlyph::MarkerSymbol);
     PaintPaletteButtons(*this, 130, 4, PaletteGlyph::MarkerSize);
-    CheckRange(100, 127, 0);
+    CheckRange(kFirstSymbolId, kLastSymbolId, 0);
     CheckRange(130, 133, 0);
     CheckControl(symbol_, 1);
     CheckControl(size_, 1);
@@ -40,8 +49,8 @@ void MarkerPalette::OnCreate() {
 }
 
 void MarkerPalette::SetSymbol(int16_t symbol) {
-    if (!InRange(symbol, 0, 27)) return;
-    MoveCheck(&symbol_, static_cast<int16_t>(100 + symbol));
+    if (!InRange(symbol, 0, kLastSymbol)) return;
+    MoveCheck(&symbol_, static_cast<int16_t>(kFirstSymbolId + symbol));
     EnableSizes();
 }
 
@@ -51,7 +60,7 @@ void MarkerPalette::SetSize(int16_t size) {
 
 void MarkerPalette::OnControl(toolkit::EventMessage& message) {
     const int16_t id = message.Id();
-    if (InRange(id, 100, 127)) {
+    if (InRange(id, kFirstSymbolId, kLastSymbolId)) {
         MoveCheck(&symbol_, id);
         EnableSizes();
     } else if (InRange(id, 130, 133)) {
@@ -72,8 +81,8 @@ void MarkerPalette::OnControl(toolkit::EventMessage& message) {
 void MarkerPalette::OnOk() { Apply(false); }
 
 void MarkerPalette::Apply(bool all) {
-    const auto symbol = static_cast<int16_t>(symbol_ - 100), size = static_cast<int16_t>(size_ - 130);
-    if (!symbolOn_ && (!sizeOn_ || symbol == 27)) return;
+    const auto symbol = static_cast<int16_t>(symbol_ - kFirstSymbolId), size = static_cast<int16_t>(size_ - 130);
+    if (!symbolOn_ && (!sizeOn_ || !SymbolSized(symbol_))) return;
     Send(controls::Encode(controls::MarkerEvent{symbolOn_ ? symbol : int16_t{-1}, sizeOn_ ? size : int16_t{-1}, all}));
 }
 

@@ -88,24 +88,27 @@ void DispatchRecord(render::ChartContextRec& c, const Bytes& record, int32_t* st
 
 // The block of the chart type with the axis records that follow it; nothing without a writer.
 void WriteTypeBlock(const render::ChartContextRec& c, render::ChartType type, int32_t* status) {
-    if (type == render::ChartType::Histogram) {
-        const TypeBlockWriteFn histogram = TypeBlockWriter(type);
-        if (histogram) histogram(c, status);
-        if (*status == kFileOk && c.histAxis) ChartFileWriteIntervalAxis(*c.histAxis, status);
-        return;
-    }
     const TypeBlockWriteFn writer = TypeBlockWriter(type);
-    if (!writer) return;
-    writer(c, status);
+    if (writer) writer(c, status);
     if (*status != kFileOk) return;
-    if (render::IsCategoryLineType(type) && c.axes3d) {
-        ChartFileWriteScaleAxis(c.axes3d[1], status);
-    } else if (type == render::ChartType::Bars3d) {
-        if (c.scaleAxis) ChartFileWriteScaleAxis(*c.scaleAxis, status);
-        if (*status == kFileOk && c.categoryAxis8) ChartFileWriteCategoryAxis(*c.categoryAxis8, status);
-        if (*status == kFileOk && c.categoryAxis9) ChartFileWriteCategoryAxis(*c.categoryAxis9, status);
-    } else if (type == render::ChartType::Scatter3d && c.axes3d) {
-        for (int i = 0; i < 3 && *status == kFileOk; ++i) ChartFileWriteScaleAxis(c.axes3d[i], status);
+    switch (render::TraitsOf(type).blockAxes) {
+        case render::BlockAxes::None: return;
+        case render::BlockAxes::IntervalAxis:
+            if (c.histAxis) ChartFileWriteIntervalAxis(*c.histAxis, status);
+            return;
+        case render::BlockAxes::DerivedAxis:
+            if (writer && c.axes3d) ChartFileWriteScaleAxis(c.axes3d[1], status);
+            return;
+        case render::BlockAxes::Bars3dAxes:
+            if (!writer) return;
+            if (c.scaleAxis) ChartFileWriteScaleAxis(*c.scaleAxis, status);
+            if (*status == kFileOk && c.categoryAxis8) ChartFileWriteCategoryAxis(*c.categoryAxis8, status);
+            if (*status == kFileOk && c.categoryAxis9) ChartFileWriteCategoryAxis(*c.categoryAxis9, status);
+            return;
+        case render::BlockAxes::Scatter3dAxes:
+            if (!writer) return;
+            for (int i = 0; i < 3 && *status == kFileOk && c.axes3d; ++i) ChartFileWriteScaleAxis(c.axes3d[i], status);
+            return;
     }
 }
 

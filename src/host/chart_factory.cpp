@@ -10,7 +10,6 @@
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
 #include "host/chart_file_fill.h"
-#include "host/chart_kinds.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "model/data_template.h"
@@ -85,7 +84,7 @@ int32_t ChartSourceOpen(const char* sourceName, FILE** chartFile, render::ChartT
         loaded = model::HdfLoadDataSet(sourceName);
     }
     if (loaded == kSourceOpen) {
-        *chartType = ChartTypeOfKind(model::DtGetChartType());
+        *chartType = render::ChartTypeOfHostKind(model::DtGetChartType());
         if (std::getenv("DATADMP")) model::DmDumpAll();
         return kSourceOpen;
     }

@@ -21,11 +21,11 @@ scene::Chart* MakePie(render::ChartType /*type*/, int32_t window, const char* na
 }
 
 scene::Chart* MakeBar3d(render::ChartType /*type*/, int32_t window, const char* name) {
-    return scene::MakeChart<charts::threed::Bar3dChart>(int16_t{0}, window, name);
+    return scene::MakeChart<charts::category::Bar3dChart>(int16_t{0}, window, name);
 }
 
 scene::Chart* MakeScatter3d(render::ChartType /*type*/, int32_t window, const char* name) {
-    return scene::MakeChart<charts::threed::Scatter3dChart>(window, name);
+    return scene::MakeChart<charts::scatter::Scatter3dChart>(window, name);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "host/picture_output.h"
 #include "host/rotation_angles.h"
 #include "host/window_exports.h"
+#include "platform/graphics/segments.h"
 #include "platform/hostsvc/ini_cache.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
@@ -30,7 +31,7 @@ namespace {
 
 // The pie reports an empty or mixed-sign pie as a notice; here it counts as not drawn.
 bool PieNoticeFails(render::ChartType type, int32_t notice) {
-    return type == render::ChartType::Pie &&
+    return render::TraitsOf(type).assembly == render::PlotAssembly::Pie &&
            (notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw);
 }
 
@@ -192,6 +193,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     picture.height = r.height;
     picture.file = saving ? std::string() : r.output;
     SetNextPictureWindow(&picture);
+    gfx::ClearErrors();  // a window that cannot draw reports its own first error
     // A data set opens untitled (its spooled file is the engine's); a chart file under its name.
     const toolkit::WindowId id = host::_BUILD_CHART_WINDOW(name.c_str(), fromFile ? name.c_str() : nullptr, 0, 0, 0, 0);
     SetNextPictureWindow(nullptr);

@@ -10,7 +10,6 @@
 #include "files/chart_file_stream.h"
 #include "files/data_block.h"
 #include "files/record_codec.h"
-#include "host/chart_kinds.h"
 #include "host/host_data_files.h"
 #include "host/problem_report.h"
 #include "model/current_matrix.h"
@@ -91,7 +90,7 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     if (listed == model::kHdfGood) {
         const bool loaded = LoadHostDataSet(file, n, command, head, source->name);
         model::DataSetList::Free(head);
-        if (loaded) source->chartType = ChartTypeOfKind(model::DtGetChartType());
+        if (loaded) source->chartType = render::ChartTypeOfHostKind(model::DtGetChartType());
         return loaded;
     }
     model::DataSetList::Free(head);

@@ -64,11 +64,9 @@ void InstallWindowHooks() {
 
 void InstallEngineServices() {
     render::InstallRenderHooks();
-    charts::threed::InstallThreedHooks();
+    charts::plot3d::InstallThreedHooks();
     // The scene's dialog requests run the engine's dialogs.
     dialogs::InstallDialogRunner();
-    // The category passes make the matrix of a chart's handle current.
-    charts::category::SetCategoryMatrixSelectHook(model::DmSetCurrentMatrixHandle);
     // A chart saves itself (and its template) as a chart file.
     scene::SetChartTemplateSaveHook(
         [](const char* name, render::ChartContextRec& context) { return files::ChartTemplateSave(name, context); });

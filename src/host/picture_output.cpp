@@ -72,6 +72,8 @@ bool BindPictureOutput(int32_t view, const std::string& file, int32_t width, int
 bool WritePictureOutput(int32_t view) {
     auto it = Outputs().find(view);
     if (it == Outputs().end()) return false;
+    // The graphics keep the first error: the write's own failure is the one to report.
+    gfx::ClearErrors();
     bool ok = gfx::UpdateDisplay();
     if (it->second.printer) ok = gfx::ClosePrinterOutput(it->second.printer) && ok;
     it->second.printer = 0;
@@ -89,7 +91,7 @@ void ReleasePictureOutput(int32_t view) {
 
 bool HasPictureOutput(int32_t view) { return Outputs().count(view) != 0; }
 
-std::string PictureOutputError() { return gfx::LastError(); }
+std::string PictureOutputError() { return gfx::FirstError(); }
 
 void ViewWinUpdate(int32_t window) {
     if (!HasPictureOutput(window)) WinUpdate(window);

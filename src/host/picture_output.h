@@ -21,7 +21,7 @@ bool WritePictureOutput(int32_t viewWindow);
 // Forgets the window's output; a picture never written leaves no file. Nothing without one.
 void ReleasePictureOutput(int32_t viewWindow);
 bool HasPictureOutput(int32_t viewWindow);
-// The graphics' last error, for the caller's message.
+// The graphics' first error, for the caller's message.
 std::string PictureOutputError();
 
 // The update of a window's display (host::WinUpdate) unless the window has a picture output.

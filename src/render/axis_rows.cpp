@@ -109,11 +109,12 @@ void AxisDrawLabelRow(int32_t count, const char* labels, const float* positions,
     TextBox last = MeasureLabel(OrStandIn(row.texts[count - 1]), fx, positions[count - 1], settings, style, layout,
                                 options);
     TextSetAlignment(alignment);
-    if (header.chartType != ChartType::ScatterMatrix) {
+    if (TraitsOf(header.chartType).axisLayout != AxisLayout::Panels) {
         if (count == 1) {
             const float h = first.y[1] - first.y[0];
-            const float bottom = header.chartType == ChartType::Histogram ? layout.plotY0 + 100 : first.y[0] - 1.5f * h;
-            const float top = header.chartType == ChartType::Histogram ? layout.plotY1 - 100 : first.y[1] + 2 * h;
+            const bool interval = TraitsOf(header.chartType).axisLayout == AxisLayout::Interval;
+            const float bottom = interval ? layout.plotY0 + 100 : first.y[0] - 1.5f * h;
+            const float top = interval ? layout.plotY1 - 100 : first.y[1] + 2 * h;
             first.y[0] = first.y[3] = last.y[0] = last.y[3] = bottom;
             first.y[1] = first.y[2] = last.y[1] = last.y[2] = top;
         }
@@ -168,7 +169,9 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
     style.fittedSize = -1;
     const int32_t mode = orientMode == 4 ? static_cast<int32_t>(autoOrient) : orientMode;
     LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
-    if ((chartType == ChartType::Bars || chartType == ChartType::StackedBars) && flag == 0 && block && block->category.singleCategoryFlag != 0)
+    const bool panels = TraitsOf(chartType).axisLayout == AxisLayout::Panels;
+    const bool lowered = TraitsOf(chartType).singleCategory == SingleCategoryRule::SkipsFittingAndLowersRow;
+    if (lowered && flag == 0 && block && block->category.singleCategoryFlag != 0)
         row1 = layout.plotY0 - 400;
     LabelRow row;
     row.texts = LocaleTexts(labels, count);
@@ -179,10 +182,9 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
 
     TextApplyStyle(style, options);
     // Labels that crowd each other even as fitted are drawn every step-th, from the first.
-    const int32_t step =
-        mode == kStaggeredMode || chartType == ChartType::ScatterMatrix ? 1 : LabelRowStep(row, s, style, layout, options);
+    const int32_t step = mode == kStaggeredMode || panels ? 1 : LabelRowStep(row, s, style, layout, options);
     TextSetAlignment(s.alignment);
-    if (chartType != ChartType::ScatterMatrix) {
+    if (!panels) {
         TextBox first = MeasureLabel(OrStandIn(row.texts[0]), positions[0], row1, s, style, layout, options);
         TextBox last = MeasureLabel(OrStandIn(row.texts[count - 1]), positions[count - 1],
                                     mode == kStaggeredMode ? row2 : row1, s, style, layout, options);
@@ -197,7 +199,7 @@ void ScaleAxisDrawTickLabels(int32_t count, const char* labels, const float* pos
                               layout, 1);
         ++drawn;
     }
-    if (chartType == ChartType::ScatterMatrix && (mode == 2 || mode == 3)) {
+    if (panels && (mode == 2 || mode == 3)) {
         std::vector<GeoPoint> points;
         std::vector<int32_t> taken;
         for (int32_t i : {0, count - 1, 1, count - 2}) {

@@ -46,11 +46,7 @@ constexpr struct {
     float multiplier;
 } kNiceThresholdsN[] = {{7.071068f, 10.0f}, {3.162278f, 5.0f}, {1.414214f, 2.0f}, {0.0f, 1.0f}};
 
-// The bar charts, the histogram and types 8, 10 and 13: the wider padding of their value range.
-constexpr ChartTypeSet kWideMarginTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::Type10,
-                                        ChartType::Histogram, ChartType::Type13};
-
-bool WideMarginType(ChartType chartType) { return kWideMarginTypes.Has(chartType); }
+bool WideMarginType(ChartType chartType) { return TraitsOf(chartType).wideMargins; }
 
 void UnitRange(float* lo, float* hi, float* step) {
     *lo = 0.0f;

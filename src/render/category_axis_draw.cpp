@@ -119,7 +119,7 @@ void DrawTitle(CategoryAxisRec& a, const ChartTypeBlockRec* block, const ChartHe
     const std::string title = TitleTextCopy(a.ttltext, a.ttllen);
     if (title.empty()) return;
     const ChartType type = header.chartType;
-    if (type == ChartType::Bars3d) {
+    if (TraitsOf(type).axisLayout == AxisLayout::Bars3d) {
         DrawTitle3d(a, block, title, layout, options);
         return;
     }
@@ -238,9 +238,9 @@ void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, co
                           const ChartHeaderRec& header, int32_t* errorCode, const ChartOptionsRec& options) {
     const ChartType type = header.chartType;
     const bool horizontal = header.orientation != 0;
-    const bool threeD = type == ChartType::Bars3d;
+    const bool threeD = TraitsOf(type).axisLayout == AxisLayout::Bars3d;
     const double margin = !threeD && block ? block->category.barMargin / 100.0 : 0.0;
-    const bool barChart = CategoryAxisIsBarChart(type, block);
+    const bool barChart = IsBarChart(type, block);
     if (!threeD) a.axpos = horizontal ? 2 : 1;
 
     DrawAxisLine(a, threeD);
@@ -256,7 +256,8 @@ void CategoryAxisDrawBody(CategoryAxisRec& a, const ChartTypeBlockRec* block, co
     // Labels and ticks read the labels in drawing order: a horizontal chart lists its first
     // category at the top (type 10 keeps its order).
     char* reversed = nullptr;
-    if (horizontal && type != ChartType::Type10 && a.labtext && labcount > 0 && (labelsDue || ticksDue)) {
+    const bool fromMiddle = TraitsOf(type).axisLayout == AxisLayout::FromMiddle;
+    if (horizontal && !fromMiddle && a.labtext && labcount > 0 && (labelsDue || ticksDue)) {
         reversed = ReversedLabels(a.labtext, labcount);
         if (!reversed) {
             *errorCode = 9;
@@ -420,6 +421,8 @@ int32_t CategoryPositions3d(int32_t axpos, const ChartTypeBlockRec* block, const
 
 void CategoryAxisDrawRefLines(CategoryAxisRec& a, const float* positions, int32_t count, bool barChart,
                               double margin, ChartType type, const PlotLayoutRec& layout) {
+    const bool fromMiddle = TraitsOf(type).axisLayout == AxisLayout::FromMiddle;
+    const bool threeD = TraitsOf(type).axisLayout == AxisLayout::Bars3d;
     RefLineItemRec* item = a.refhead;
     for (int32_t k = 0; k < a.refcount && item; ++k, item = item->refnext) {
         SegDeleteByKey(&item->refitemsid);
@@ -430,10 +433,10 @@ void CategoryAxisDrawRefLines(CategoryAxisRec& a, const float* positions, int32_
         if (d < 0 || d >= count) continue;
         const int32_t n = count;
         float p;
-        if (barChart && type != ChartType::Type10 && a.axpos != 2)
+        if (barChart && !fromMiddle && a.axpos != 2)
             p = d == n - 1 ? static_cast<float>(layout.plotX1 - (layout.plotX1 - layout.plotX0) * margin / 2)
                            : (positions[d] + positions[d + 1]) / 2;
-        else if (barChart && type != ChartType::Type10)
+        else if (barChart && !fromMiddle)
             p = d == n - 1 ? static_cast<float>(layout.plotY0 + (layout.plotY1 - layout.plotY0) * margin / 2)
                            : (positions[n - d - 2] + positions[n - d - 1]) / 2;
         else
@@ -441,7 +444,7 @@ void CategoryAxisDrawRefLines(CategoryAxisRec& a, const float* positions, int32_
         SegCreateChild(&item->refitemsid);
         gfx::OpenSegmentByKey(item->refitemsid);
         StyleApply(item->refitemstyle);
-        if (type == ChartType::Bars3d && a.axpos == 1)
+        if (threeD && a.axpos == 1)
             gfx::InsertLine(p, layout.plotY0, layout.plot3dLow, p, layout.plotY1, layout.plot3dLow);
         else if (a.axpos == 3)
             gfx::InsertLine(layout.plotX0, layout.plotY0, p, layout.plotX0, layout.plotY1, p);
@@ -460,14 +463,6 @@ int32_t CategoryOrdinalOf(int32_t index) {
         if (category == -1) return -1;
         if (category == index) return ordinal;
     }
-}
-
-bool CategoryAxisIsBarChart(ChartType type, const ChartTypeBlockRec* block) {
-    constexpr ChartTypeSet kBarTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
-                                     ChartType::Type10, ChartType::Histogram, ChartType::Bars3d, ChartType::Boxplot,
-                                     ChartType::Type24, ChartType::Type25};
-    if (type == ChartType::Mixed) return block && block->category.mixedBarWord != 0;
-    return kBarTypes.Has(type);
 }
 
 }  // namespace render

@@ -96,7 +96,4 @@ void CategoryAxisDrawRefLines(CategoryAxisRec& axis, const float* positions, int
 // category order, -1 when it is not there. Moves the matrix's category cursor.
 int32_t CategoryOrdinalOf(int32_t index);
 
-// Whether the axis draws like a bar chart's (ticks and grid lines between categories).
-bool CategoryAxisIsBarChart(ChartType chartType, const ChartTypeBlockRec* typeBlock);
-
 }  // namespace render

@@ -34,7 +34,7 @@ struct LabelPlaces {
 };
 
 LabelPlaces PlacesOf(const CategoryAxisRec& a, const ChartHeaderRec& header, const PlotLayoutRec& layout) {
-    const bool threeD = header.chartType == ChartType::Bars3d;
+    const bool threeD = TraitsOf(header.chartType).axisLayout == AxisLayout::Bars3d;
     LabelPlaces p;
     if (a.axpos == 1) {
         p.row1 = threeD ? FloorLabelRow(layout) : layout.bottomLabelsY;
@@ -55,8 +55,7 @@ int32_t LabelMode(const CategoryAxisRec& a, const PlotLayoutRec& layout) {
 }
 
 bool SingleCategoryUnfitted(const CategoryAxisRec& a, ChartType type, const ChartTypeBlockRec* block) {
-    const bool bars = type == ChartType::Bars || type == ChartType::StackedBars || type == ChartType::Boxplot;
-    return bars && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
+    return TraitsOf(type).singleCategory != SingleCategoryRule::None && a.labcount == 1 && block && block->category.singleCategoryFlag != 0;
 }
 
 TextBox Footprint(const std::string& text, float x, float y, const LabelSettings& s, bool stacked, TextStyleRec& style,
@@ -217,13 +216,6 @@ int32_t StaggeredStep(const LabelRow& row, const LabelSettings& s, TextStyleRec&
     return static_cast<int32_t>(std::max<size_t>((k + 1) / 2, 1));
 }
 
-// The bar charts whose labels stand between the bars (types 6 to 11).
-bool LabelsBetweenBars(ChartType type) {
-    constexpr ChartTypeSet kTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
-                                  ChartType::Type10, ChartType::Histogram};
-    return kTypes.Has(type);
-}
-
 }  // namespace
 
 void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float* positions, int32_t count,
@@ -233,7 +225,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     TextStyleRec& style = a.labstyle;
     style.fittedSize = -1;
     const ChartType type = header.chartType;
-    const bool threeD = type == ChartType::Bars3d;
+    const bool threeD = TraitsOf(type).axisLayout == AxisLayout::Bars3d;
     const int32_t mode = LabelMode(a, layout);
     LabelSettings s = LabelSettingsOfKind(mode == 2 || mode == 3 ? mode : kLabelsHorizontal);
     if (a.axpos == 2) s.alignment = 8;
@@ -257,7 +249,7 @@ void CategoryAxisDrawLabels(CategoryAxisRec& a, const char* labels, const float*
     TextApplyStyle(style, options);
     TextSetAlignment(s.alignment);
     a.labelstep = step;
-    const bool barLabels = LabelsBetweenBars(type);
+    const bool barLabels = TraitsOf(type).labelsBetweenBars;
     const bool firstOnEdge = a.axpos == 2 && !barLabels && !(positions[0] > layout.plotY0);
     if (!threeD) SetLabelWindow(a, row, mode, s, places, firstOnEdge, style, layout, options);
 

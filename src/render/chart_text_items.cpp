@@ -182,7 +182,9 @@ int32_t AnchorCategory(ChartContextRec& c, float* x, float* y, int32_t i) {
     float lo = vertical ? l.plotY0 : l.plotX0;
     float hi = vertical ? l.plotY1 : l.plotX1;
     const ChartTypeBlockRec* block = c.typeBlock;
-    if (header.chartType == ChartType::StackedBars && block && block->category.scaleToPercent != 0 && block->category.barEffect != 1) {
+    // The value range narrows as the slots on the ends do (the stacked and mixed bars in percent).
+    if (TraitsOf(header.chartType).percentBars && block && block->category.scaleToPercent != 0 &&
+        block->category.barEffect != 1) {
         ScaleWidenRangeLine(block, &lo, &hi);
     }
     const float along = static_cast<float>(lo + f * (hi - lo));
@@ -367,18 +369,12 @@ int32_t AnnotationAnchorHistogram(ChartContextRec& c, float* x, float* y, int32_
 
 int32_t AnnotationAnchor(ChartContextRec& c, float* x, float* y, int32_t i) {
     if (!c.header || !c.annotations || !c.layout || i < 0 || i >= kAnnotationCount) return -1;
-    switch (c.header->chartType) {
-    case ChartType::Scatterplot:
+    switch (TraitsOf(c.header->chartType).annotationAnchor) {
+    case AnnotationAnchor::Scatter:
         return AnnotationAnchorScatter(c, x, y, i);
-    case ChartType::Histogram:
+    case AnnotationAnchor::Histogram:
         return AnnotationAnchorHistogram(c, x, y, i);
-    case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
-    case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
-    case ChartType::Type8: case ChartType::RangeBars: case ChartType::Type10: case ChartType::Pie:
-    case ChartType::Type13: case ChartType::Type15: case ChartType::Type16: case ChartType::Type17:
-    case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d: case ChartType::Type21:
-    case ChartType::ScatterMatrix: case ChartType::Boxplot: case ChartType::Type24: case ChartType::Type25:
-    case ChartType::Mixed: case ChartType::Scatter3d:
+    case AnnotationAnchor::Category:
         return AnchorCategory(c, x, y, i);
     }
     return -1;

@@ -1,10 +1,10 @@
 // The numbered chart types and what each type's charts are made of: one row of traits a type.
 // The header's 32-bit chart-type field crosses into the engine through ChartTypeFromInt; code
-// above it asks the traits (or switches over the type) instead of comparing numbers.
+// above it asks the traits instead of comparing numbers: a group of types that one step treats
+// alike is a column of the row, and a new type is one row plus its family's code.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 
@@ -64,16 +64,79 @@ enum class LegendParts : int8_t { None, Populations, Histogram, Subgroups };
 // scatterplot's two scale axes'.
 enum class TickStrips : int8_t { None, ScaleAndCategory, ScaleAndHoriz };
 
+// Whether the category axis and the slot positions treat the type as a bar chart: never,
+// always, or (the mixed chart) when its category block holds bar series.
+enum class BarLayout : int8_t { None, Bars, WhenBarSeries };
+
+// Where a category chart's legend entries come from: one a variable; one a layer group with the
+// group's label; two a group with its labels; two a group with the template's entries.
+enum class LegendEntries : int8_t { Variables, Groups, GroupPairs, GroupPairsOfTemplate };
+
+// How a free text is anchored to its data point: along the category axis, the histogram's
+// interval axis, or the scatterplot's two scale axes.
+enum class AnnotationAnchor : int8_t { Category, Histogram, Scatter };
+
+// The axis records a chart file keeps after the type block: none, the histogram's interval
+// axis, the category charts' derived right axis, the 3-D bars' scale and two category axes,
+// or the 3-D scatterplot's three scale axes.
+enum class BlockAxes : int8_t { None, IntervalAxis, DerivedAxis, Bars3dAxes, Scatter3dAxes };
+
+// How a range chart lays its layers out: none, a band between paired lines, range bars, boxes,
+// or I-beams (two legend entries a group).
+enum class RangeLayout : int8_t { None, Band, Bars, Boxes, IBeams };
+
+// What a bar chart with a single category (while its block's single-category flag is set) does
+// to its category labels: nothing, skip their fitting, or also lower their row under the plot.
+enum class SingleCategoryRule : int8_t { None, SkipsFitting, SkipsFittingAndLowersRow };
+
+// The axes a type draws its data against: none; the category and scale axes (types 2 and 4 with a
+// scale axis of their own on the right; type 10's run from the middle to both sides); the
+// histogram's interval axis; the scatterplot's two scale axes; the scatterplot matrix's panel axes; the 3-D bars' two category axes and value axis; the 3-D
+// scatterplot's three scale axes.
+enum class AxisLayout : int8_t {
+    None, Category, CategoryAndRightScale, FromMiddle, Interval, ScatterPair, Panels, Bars3d, Scatter3d
+};
+
+// The default margins around the plot, in layout units.
+struct PlotMargins {
+    float left, right, bottom, top;
+};
+
+// Bit n set: host chart kind n (1..31) makes charts of the type.
+using HostKinds = uint32_t;
+
 struct ChartTypeTraits {
     ChartType type;
     const char* name;             // the short name the stand-in prints
     uint16_t components;          // bit n set: the type has component n (1..10)
-    bool categoryLine;            // line, area, bar and mixed charts: a derived right axis follows the block
+    // The category charts proper (line, area, bar and mixed), built by the category chart class:
+    // a derived right axis follows their block.
+    bool categoryLine;
     int32_t typeBlockTag;         // the chart-file record of the type's block; 0 for none
     HiddenSurfaceMode hiddenSurfaces;
     PlotAssembly assembly;
     LegendParts legendParts;
     TickStrips tickStrips;
+    BarLayout barLayout;
+    bool labelsBetweenBars;       // the bar charts whose category labels stand between the bars
+    bool wideMargins;             // the scale range is padded by 0.1 instead of 0.05
+    int8_t secondAxisMode;        // the second axis's drawing mode: 2 the category charts', 1 the others'
+    bool categoryItems;           // the template's item 100 titles the scale axis; attribute records go to populations
+    bool stacking;                // the series stack: each category's values add up
+    PlotMargins defaultMargins;
+    HostKinds hostKinds;
+    LegendEntries legendEntries;
+    AnnotationAnchor annotationAnchor;
+    bool centredTitles;           // the title block's five lines are centred
+    bool rotatedLegend;           // the legend entries take rotation mode 2
+    BlockAxes blockAxes;
+    RangeLayout ranges;
+    bool percentBars;             // stacked bars that can scale to percent: the slots on the ends widen
+    bool dropLines;               // the lines can drop lines to the axis: the slots inside move in
+    SingleCategoryRule singleCategory;
+    bool scatterFits;             // the fitted lines' R-square text takes room in the right column
+    AxisLayout axisLayout;
+    bool linkedSecondAxis;        // the second axis follows the scale axis's recompute states
 };
 
 const ChartTypeTraits& TraitsOf(ChartType type);
@@ -85,17 +148,8 @@ bool ChartTypeHasComponent(ChartType type, int32_t component);
 bool HasCategoryBlock(ChartType type);
 inline bool IsCategoryLineType(ChartType type) { return TraitsOf(type).categoryLine; }
 
-// A set of chart types written by name: a group of types that one step treats alike.
-class ChartTypeSet {
-public:
-    constexpr ChartTypeSet(std::initializer_list<ChartType> types) {
-        for (ChartType t : types) bits_ |= 1u << ChartTypeToInt(t);
-    }
-    constexpr bool Has(ChartType type) const { return (bits_ >> ChartTypeToInt(type) & 1u) != 0; }
-
-private:
-    uint32_t bits_ = 0;
-};
+// The type that host chart kind `kind` makes; a kind no row names makes a scatterplot.
+ChartType ChartTypeOfHostKind(int32_t kind);
 
 // "6 (bar)": the number and the short name, for messages and test output.
 std::ostream& operator<<(std::ostream& out, ChartType type);

@@ -44,7 +44,7 @@ struct Metrics {
 };
 Metrics MetricsFor(const ChartHeaderRec& header) {
     const bool vertical = header.orientation == 0;
-    const bool range = header.chartType == ChartType::RangeBars;
+    const bool range = TraitsOf(header.chartType).ranges == RangeLayout::Bars;
     Metrics m{vertical, vertical ? kLabelRoomVertical : kLabelRoomHorizontal,
               vertical ? kLabelHalfVertical : kLabelHalfHorizontal, 0};
     if (range) {
@@ -139,7 +139,7 @@ bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, ChartT
     float along = 0;
     if (length < m.shortest) {
         // A bar too short to hold its label has it just beyond its end, inside the plot.
-        if (chartType == ChartType::RangeBars) return false;
+        if (TraitsOf(chartType).ranges == RangeLayout::Bars) return false;
         along = end >= base ? end + kLabelPullBack + m.half : end - kLabelPullBack - m.half;
         if (along + m.half > farEdge || along - m.half < nearEdge) return false;
         *x = m.vertical ? C[i - 1] : along;
@@ -147,7 +147,7 @@ bool PlaceLabel(int32_t i, int32_t n, WorkArrays& work, const Metrics& m, ChartT
         return true;
     }
     int32_t partner = 0;
-    if (chartType == ChartType::RangeBars) {
+    if (TraitsOf(chartType).ranges == RangeLayout::Bars) {
         if (i + 1 <= n && C[i] == C[i - 1]) {
             partner = i + 1;
         } else if (i - 1 >= 1) {

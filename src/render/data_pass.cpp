@@ -19,14 +19,6 @@ constexpr int16_t kDone = 6;
 constexpr int32_t kLegendLineLength = 20;
 constexpr int16_t kNoAxisCode = 5;  // an axis code the template answers for nothing
 
-// The types whose scale-axis title is item 100 and whose attribute records go to populations.
-bool TakesCategoryItems(ChartType t) {
-    constexpr ChartTypeSet kTypes{ChartType::Line, ChartType::Area, ChartType::PairedLines, ChartType::Bars,
-                                  ChartType::StackedBars, ChartType::RangeBars, ChartType::Histogram,
-                                  ChartType::Boxplot, ChartType::Type24, ChartType::Type25, ChartType::Mixed};
-    return kTypes.Has(t);
-}
-
 // Where a category chart's legend entries come from: one a layer group (two for the I-beam
 // charts) or one a variable; the group's label or the template's entry.
 struct LegendSource {
@@ -34,17 +26,11 @@ struct LegendSource {
 };
 
 LegendSource LegendSourceOf(ChartType t) {
-    switch (t) {
-        case ChartType::RangeBars: case ChartType::Boxplot: return {true, false, true};
-        case ChartType::Type24: return {true, true, true};
-        case ChartType::Type25: return {true, true, false};
-        case ChartType::Line: case ChartType::Area: case ChartType::Type2: case ChartType::PairedLines:
-        case ChartType::Type4: case ChartType::ProjectedLine: case ChartType::Bars: case ChartType::StackedBars:
-        case ChartType::Type8: case ChartType::Type10: case ChartType::Histogram: case ChartType::Pie:
-        case ChartType::Type13: case ChartType::Scatterplot: case ChartType::Type15: case ChartType::Type16:
-        case ChartType::Type17: case ChartType::Type18: case ChartType::Type19: case ChartType::Bars3d:
-        case ChartType::Type21: case ChartType::ScatterMatrix: case ChartType::Mixed: case ChartType::Scatter3d:
-            return {};
+    switch (TraitsOf(t).legendEntries) {
+        case LegendEntries::Variables: return {};
+        case LegendEntries::Groups: return {true, false, true};
+        case LegendEntries::GroupPairs: return {true, true, true};
+        case LegendEntries::GroupPairsOfTemplate: return {true, true, false};
     }
     return {};
 }
@@ -274,7 +260,7 @@ void CategoryLegendEntries(LegendRec& legend, ChartType t) {
         } else {
             text = model::DtGetLegendEntry(i);
         }
-        if (t == ChartType::Type24) {
+        if (TraitsOf(t).legendEntries == LegendEntries::GroupPairs) {
             if (LegendEntryRec* first = EntryAt(legend, i)) ReleaseLines(*first);
             ++i;
         }
@@ -442,10 +428,10 @@ int32_t ChartDataPass(ChartContextRec& c) {
     if (!model::DtGetTemplate()) return 0;
     // Without a header the chart is of no type: only the type-free settings apply.
     const ChartHeaderRec* header = c.header;
-    const bool scatter = header && header->chartType == ChartType::Scatterplot;
-    const bool histogram = header && header->chartType == ChartType::Histogram;
+    const bool scatter = header && TraitsOf(header->chartType).axisLayout == AxisLayout::ScatterPair;
+    const bool histogram = header && TraitsOf(header->chartType).axisLayout == AxisLayout::Interval;
     const bool categoryFamily = header && HasCategoryBlock(header->chartType);
-    const bool takesCategoryItems = header && TakesCategoryItems(header->chartType);
+    const bool takesCategoryItems = header && TraitsOf(header->chartType).categoryItems;
     const bool categoryBlock = c.typeBlock && categoryFamily;
 
     if (c.textBlock) TitleLines(*c.textBlock);

@@ -1,14 +1,9 @@
-// Depth, handle points, marker tables and text box corners.
+// Depth, handle points, marker sizes and text box corners.
 #include "render/geometry_points.h"
 
 namespace render {
 
 namespace {
-
-constexpr std::string_view kMarkerSymbols[kMarkerSymbolCount] = {
-    "[]",  "()",  "<>",  "/\\", "\\/", "<|",  "|>",   "+",   "x",   "*",   "(*)", "[*]", "<*>", "/*\\",
-    "\\*/", "<*|", "|*>", "(())", "[.]", "<.>", "/.\\", "\\./", "<.|", "|.>", "(+)", "[x]", "<+>", ".",
-};
 
 GeoPoint AtZ(const GeoPoint& p, float z) { return GeoPoint{p.x, p.y, z}; }
 
@@ -58,10 +53,6 @@ std::vector<GeoPoint> HandlePoints(int32_t mode, int32_t count, const GeoPoint* 
         break;
     }
     return out;
-}
-
-std::string_view MarkerSymbolText(int32_t index) {
-    return kMarkerSymbols[(index >= 0 && index < kMarkerSymbolCount) ? index : 0];
 }
 
 float MarkerSizeFactor(int32_t sizeCode) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/graphics_types.h"
+#include "platform/graphics/marker_table.h"
 
 namespace render {
 
@@ -21,9 +22,10 @@ float DepthOfOrder(int32_t order, float z);
 // short for the mode gets no handles; an unknown mode none.
 std::vector<GeoPoint> HandlePoints(int32_t mode, int32_t count, const GeoPoint* points);
 
-constexpr int32_t kMarkerSymbolCount = 28;
-// The symbol text of a marker index; an index outside 0..27 gives symbol 0.
-std::string_view MarkerSymbolText(int32_t index);
+// The marker symbol codes are the rows of the graphics layer's marker table.
+inline constexpr int32_t kMarkerSymbolCount = gfx::kMarkerSymbolCount;
+// The symbol text of a marker index; an index outside the table gives symbol 0.
+inline std::string_view MarkerSymbolText(int32_t index) { return gfx::MarkerSymbolOfCode(index).name; }
 // The size factor of a marker size code: 100 gives 0.4, 150 0.75, 200 0.95, any other 0.25.
 float MarkerSizeFactor(int32_t sizeCode);
 

@@ -38,23 +38,10 @@ void HorizAxisRecFree(HorizAxisRec& a) {
     RefLineItemList::Free(&a.refhead, &a.refcount);
 }
 
-namespace {
-
-// Mode 2 (the line, area and bar charts' second axis) or 1 (the scatterplot's and the others').
-int32_t HorizAxisMode(ChartType type) {
-    constexpr ChartTypeSet kCategoryMode{ChartType::Line, ChartType::Area, ChartType::Type2, ChartType::PairedLines,
-                                         ChartType::Type4, ChartType::ProjectedLine, ChartType::Bars,
-                                         ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
-                                         ChartType::Mixed};
-    return kCategoryMode.Has(type) ? 2 : 1;
-}
-
-}  // namespace
-
 void HorizAxisDraw(HorizAxisRec& a, ChartHeaderRec& header, PlotLayoutRec& layout, ChartOptionsRec& options,
                    AnnotationsRec* annotations) {
     HorizAxisSyncStates(a, header.layoutState, annotations);
-    HorizAxisDrawBody(HorizAxisMode(header.chartType), a, header, layout, options);
+    HorizAxisDrawBody(TraitsOf(header.chartType).secondAxisMode, a, header, layout, options);
     a.typestate = a.rangestate = a.tickvalstate = a.labcontent = a.labvalstate = kStateDrawn;
 }
 

@@ -43,7 +43,7 @@ bool FillPositions(const ChartContextRec& c, int32_t count, float* positions, in
     if (!positions || !c.layout || !c.header) return false;
     const ChartType type = c.header->chartType;
     int32_t n = count;
-    if (type == ChartType::Histogram) {
+    if (TraitsOf(type).axisLayout == AxisLayout::Interval) {
         if (!c.typeBlock || !c.histAxis) return true;
         if (c.histAxis->placement != 2) {
             HistPlaceIntervalsEvenly(c.typeBlock->hist, *c.layout, &n, 1, positions);

@@ -85,10 +85,12 @@ std::vector<AxisTexts> LeftAxes(ChartContextRec& c) {
     const int32_t orientation = c.header->orientation;
     std::vector<AxisTexts> axes;
     if (HasComponent(kComponentScaleAxis, c) && orientation == 0 && c.scaleAxis) axes.push_back(TextsOf(*c.scaleAxis));
-    if (HasComponent(kComponentSecondAxis, c) && type == ChartType::Scatterplot && c.horizAxis) axes.push_back(TextsOf(*c.horizAxis));
+    const AxisLayout axisLayout = TraitsOf(type).axisLayout;
+    if (HasComponent(kComponentSecondAxis, c) && axisLayout == AxisLayout::ScatterPair && c.horizAxis)
+        axes.push_back(TextsOf(*c.horizAxis));
     if (HasComponent(kComponentCategoryAxis, c) && orientation != 0 && c.categoryAxis)
         axes.push_back(TextsOf(*c.categoryAxis));
-    if (type == ChartType::Histogram && orientation != 0 && c.histAxis) axes.push_back(TextsOf(*c.histAxis));
+    if (axisLayout == AxisLayout::Interval && orientation != 0 && c.histAxis) axes.push_back(TextsOf(*c.histAxis));
     return axes;
 }
 
@@ -152,7 +154,7 @@ bool FindBottomAxis(ChartContextRec& c, BottomAxis* b) {
         b->category = true;
         return true;
     }
-    if (type == ChartType::Histogram && orientation == 0 && c.histAxis) {
+    if (TraitsOf(type).axisLayout == AxisLayout::Interval && orientation == 0 && c.histAxis) {
         b->texts = TextsOf(*c.histAxis);
         b->valuePositions = 1;
         return true;

@@ -52,9 +52,9 @@ void LegendRecSetDefaults(LegendRec& l, ChartType chartType) {
 
 void LegendRecSetTextDefaults(LegendRec& l, ChartType chartType) {
     l.entryStyle = kEntryStyle;
-    if (chartType == ChartType::Type16 || chartType == ChartType::Type17) l.entryStyle.rotationMode = 2;
+    if (TraitsOf(chartType).rotatedLegend) l.entryStyle.rotationMode = 2;
     l.titleStyle = l.thirdStyle = l.fourthStyle = kOtherStyle;
-    if (chartType == ChartType::Histogram) {
+    if (TraitsOf(chartType).legendParts == LegendParts::Histogram) {
         util::MemFree(l.titleText);
         l.titleText = nullptr;
     }

@@ -128,7 +128,7 @@ void AssembleLegend(const ChartContextRec& c, ChartType t, const Rect& legendRec
     // The histogram's legend title heads its statistics block beside the plot, in the chart's
     // own coordinates and window, as the block does: it stays where it was drawn.
     for (int32_t key : {legend->entriesKey, legend->titleKey, legend->thirdKey, legend->fourthKey, legend->fifthKey}) {
-        if (t != ChartType::Histogram || key != legend->titleKey) Move(key);
+        if (TraitsOf(t).legendParts != LegendParts::Histogram || key != legend->titleKey) Move(key);
     }
     const ChartTypeBlockRec* block = c.typeBlock;
     switch (TraitsOf(t).legendParts) {
@@ -423,7 +423,8 @@ bool SegSetLayoutSubWindow(const PlotLayoutRec& l, double x0, double x1, double 
 }
 
 LayoutRect SegLegendColumn(const PlotLayoutRec& l, ChartType t) {
-    const bool besidePlot = TraitsOf(t).hiddenSurfaces == HiddenSurfaceMode::View3d || t == ChartType::ScatterMatrix;
+    const bool besidePlot =
+        TraitsOf(t).hiddenSurfaces == HiddenSurfaceMode::View3d || TraitsOf(t).axisLayout == AxisLayout::Panels;
     const double left = besidePlot ? l.plotX1 : l.rightColumnX;
     return {left, l.winX1 - kLegendColumnInset, l.winY0 + kLegendColumnInset, l.winY1 - kLegendColumnInset};
 }
@@ -541,7 +542,8 @@ void SegAssemblePlot(ChartContextRec& c) {
     if (!SetHiddenSurfaces(traits.hiddenSurfaces)) return;
 
     Rect plot{l.plotX0, l.plotX1, l.plotY0, l.plotY1};
-    if (t == ChartType::Pie) plot = {l.plotX0 - kPiePlotWidening, l.plotX1 + kPiePlotWidening, l.plotY0 - kPiePlotWidening, l.plotY1};
+    if (TraitsOf(t).assembly == PlotAssembly::Pie)
+        plot = {l.plotX0 - kPiePlotWidening, l.plotX1 + kPiePlotWidening, l.plotY0 - kPiePlotWidening, l.plotY1};
     const LayoutRect column = SegLegendColumn(l, t);
     const Rect legend{static_cast<float>(column.x0), static_cast<float>(column.x1), static_cast<float>(column.y0),
                       static_cast<float>(column.y1)};

@@ -52,12 +52,13 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     const ChartType type = c.header->chartType;
     const CategoryTypeBlockRec* block = c.typeBlock ? &c.typeBlock->category : nullptr;
     const int32_t n = block && block->popTable ? std::max(block->popCount, 0) : 0;
-    const bool pairs = type == ChartType::Type24 || type == ChartType::Type25;
+    const RangeLayout ranges = TraitsOf(type).ranges;
+    const bool pairs = ranges == RangeLayout::IBeams;
     const int64_t cells = pairs ? 2 * static_cast<int64_t>(n) : n;
     if (cells == 0 || !util::FitsInBlock(cells, 4)) return;
     int32_t* map = static_cast<int32_t*>(util::MemAlloc(static_cast<size_t>(cells) * sizeof(int32_t)));
     if (!map) return;
-    if (type == ChartType::PairedLines || type == ChartType::RangeBars || type == ChartType::Boxplot || pairs) {
+    if (ranges != RangeLayout::None) {
         model::DmResetLayerCursor();
     } else {
         model::DmResetSeriesCursor();
@@ -67,7 +68,7 @@ void RebuildEntrySeries(LegendRec& lg, const ChartContextRec& c) {
     for (int32_t i = 0; i < n; ++i) {
         const int32_t* dispt = block->popTable[i].dispt;
         const int64_t v = dispt ? dispt[0] : -1;
-        if (type == ChartType::Boxplot) {
+        if (ranges == RangeLayout::Boxes) {
             map[i] = model::DmFirstLayer() / 5;
         } else if (pairs) {
             map[2 * i] = v < 0 ? -1 : slot(2 * v);
@@ -100,7 +101,8 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
     double r = 0;
     if (lg.titleText && lg.titleLength > 0) {
         // The histogram draws only the first characters of the title.
-        const size_t most = type == ChartType::Histogram ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
+        const bool histogram = TraitsOf(type).legendParts == LegendParts::Histogram;
+        const size_t most = histogram ? kHistLegendTitleMost : static_cast<size_t>(lg.titleLength);
         const std::string title(lg.titleText, strnlen(lg.titleText, std::min(most, static_cast<size_t>(lg.titleLength))));
         r = std::max(r, WidestInScratch(std::vector<std::string>{title}, lg.titleStyle, c) + 200.0);
     }
@@ -110,14 +112,12 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
         // the widest entry keeps its last characters.
         r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0 + kEntriesInset);
     }
-    if (type == ChartType::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
+    if (TraitsOf(type).legendParts == LegendParts::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",
                                                   ResText(kStringStatisticsSecond) + " +8.8E+88"};
         r = std::max(r, WidestInScratch(samples, c.typeBlock->hist.statsStyle, c) + 200.0);
     }
-    const bool scatter =
-        type == ChartType::Scatterplot || type == ChartType::ScatterMatrix || type == ChartType::Scatter3d;
-    if (scatter && c.typeBlock && c.typeBlock->scatter.showRSquare) {
+    if (TraitsOf(type).scatterFits && c.typeBlock && c.typeBlock->scatter.showRSquare) {
         const std::vector<std::string> sample = {ResText(kStringFitText) + "8888.88"};
         r = std::max(r, WidestInScratch(sample, lg.entryStyle, c) + 725.0);
     }

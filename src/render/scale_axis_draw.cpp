@@ -76,7 +76,7 @@ void DrawBottomTitle(ScaleAxisFields& a, const ChartHeaderRec& header, const Plo
         TextExtent("Og", 2, &w, &descent, &h, layout);
         y = a.qlabels == 1 ? layout.plotY0 - 1350 : layout.plotY0 - 75 - 1.5f * h;
     }
-    if (header.chartType != ChartType::ScatterMatrix) {
+    if (TraitsOf(header.chartType).axisLayout != AxisLayout::Panels) {
         TextBox box;
         for (int c = 0; c < 4; ++c) box.x[c] = x, box.y[c] = y;
         TextMeasureUnrotated(title.c_str(), length, a.ttlstyle, 0, &code, kBoxedTextMargin, x, y, box.x, box.y,

@@ -32,7 +32,7 @@ bool Recompute(int32_t state) { return state == kStateRecompute; }
 // Spreads recompute states of a scale axis; the horizontal axis follows the
 // scale axis for chart type 4 when it is given.
 void StatesFromChanges(ScaleAxisFields& axis, HorizAxisRec* horiz, ChartType chartType, AnnotationsRec* annotations) {
-    const bool linked = horiz && chartType == ChartType::Type4;
+    const bool linked = horiz && TraitsOf(chartType).linkedSecondAxis;
     if (Recompute(axis.typestate)) {
         axis.rangestate = axis.gridstate = axis.tickstate = axis.mingridstate = axis.mintickstate = kStateRecompute;
         AnnotationItemsSetState(annotations, kStateRecompute);

@@ -129,9 +129,10 @@ void DerivedMapping(const ScaleAxisRec& axis, double* r, double* d) {
 int32_t BuildTicks(ScaleAxisFields& axis, char lead, char trail, ChartType chartType, int32_t* errorCell, int32_t n,
                    const TickCountReports& reports) {
     if (n != axis.labcount) {
-        const int32_t code = chartType == ChartType::Scatterplot                    ? reports.scatter
-                             : chartType == ChartType::Type2 || chartType == ChartType::Type4 ? reports.types2And4
-                                                                : reports.plain;
+        const ChartTypeTraits& t = TraitsOf(chartType);
+        const int32_t code = t.axisLayout == AxisLayout::ScatterPair ? reports.scatter
+                             : t.axisLayout == AxisLayout::CategoryAndRightScale ? reports.types2And4
+                                                                                  : reports.plain;
         ChartReportError(code, 0, kReportLevel);
     }
     int32_t count = 0;
@@ -177,7 +178,7 @@ int32_t ScaleLogTickCount(double lo, double hi) {
 }
 
 int32_t ScaleLogLabelFilter(int32_t mantissa, int32_t tickCount, ChartType chartType) {
-    if (chartType == ChartType::ScatterMatrix || tickCount < kLogFilterThresholds[0]) return 1;
+    if (TraitsOf(chartType).axisLayout == AxisLayout::Panels || tickCount < kLogFilterThresholds[0]) return 1;
     if (tickCount < kLogFilterThresholds[1]) return mantissa == 1 || mantissa % 2 == 0 ? 1 : 0;
     if (tickCount < kLogFilterThresholds[2]) return mantissa >= 1 && mantissa <= 5 ? 1 : 0;
     if (tickCount < kLogFilterThresholds[3]) return mantissa == 1 || mantissa == 5 ? 1 : 0;
@@ -191,7 +192,7 @@ void ScaleLinearLabels(double lo, double hi, double increment, int32_t decimals,
         ReportNoBlock(errorCell);
         return;
     }
-    if (chartType == ChartType::Type10 && *count > 0) {
+    if (TraitsOf(chartType).axisLayout == AxisLayout::FromMiddle && *count > 0) {
         int32_t status = 0;
         ScaleLabelsMirror(labels, size, count, kTickLabelWidth, &status, errorCell);
     }
@@ -268,7 +269,7 @@ int32_t ScaleBuildTicks(ScaleAxisRec* axis, ChartType chartType, int32_t* errorC
     int32_t n = axis->scaletype == 2
                     ? ScaleLogTickCount(axis->smin, axis->smax)
                     : CountFrom(std::trunc((static_cast<double>(axis->smax) - axis->smin) / axis->sinc + kCountRounding));
-    if (chartType == ChartType::Type10) n = 2 * n - 1;
+    if (TraitsOf(chartType).axisLayout == AxisLayout::FromMiddle) n = 2 * n - 1;
     return BuildTicks(*axis, axis->leadch, axis->trailch, chartType, errorCell, n,
                       {kReportTickCount, kReportTickCountScatter, kReportTickCountTypes2And4});
 }

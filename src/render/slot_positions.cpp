@@ -23,14 +23,6 @@ double Percent(int32_t value, int32_t most) {
     return (value > most ? most : value) / 100.0;
 }
 
-bool IsBarType(ChartType chartType, const CategoryTypeBlockRec* block) {
-    constexpr ChartTypeSet kBarTypes{ChartType::Bars, ChartType::StackedBars, ChartType::Type8, ChartType::RangeBars,
-                                     ChartType::Type10, ChartType::Histogram, ChartType::Boxplot, ChartType::Type24,
-                                     ChartType::Type25};
-    if (chartType == ChartType::Mixed) return block && (block->barExtent > 0 || block->mixedBarWord != 0);
-    return kBarTypes.Has(chartType);
-}
-
 const CategoryTypeBlockRec* Category(const ChartTypeBlockRec* block) { return block ? &block->category : nullptr; }
 
 }  // namespace
@@ -70,22 +62,32 @@ void ScaleWidenRangeLine(const ChartTypeBlockRec* typeBlock, float* lo, float* h
     else *hi -= x;
 }
 
+bool IsBarChart(ChartType chartType, const ChartTypeBlockRec* typeBlock) {
+    switch (TraitsOf(chartType).barLayout) {
+        case BarLayout::None: return false;
+        case BarLayout::Bars: return true;
+        case BarLayout::WhenBarSeries:
+            return typeBlock && (typeBlock->category.barExtent > 0 || typeBlock->category.mixedBarWord != 0);
+    }
+    return false;
+}
+
 void ScaleSlotPositions(const int32_t* nCell, int32_t orientation, int32_t endMode, float* positions,
                         ChartType chartType, double lo, double hi, const ChartTypeBlockRec* typeBlock) {
     const int32_t n = *nCell;
     if (n < 1) return;
     const CategoryTypeBlockRec* block = Category(typeBlock);
     double step;
-    if (endMode == kSlotsOnEnds || !IsBarType(chartType, block)) {
+    if (endMode == kSlotsOnEnds || !IsBarChart(chartType, typeBlock)) {
         if (endMode == kSlotsOnEnds) {
-            if ((chartType == ChartType::StackedBars || chartType == ChartType::Mixed) && block && block->scaleToPercent != 0 &&
+            if (TraitsOf(chartType).percentBars && block && block->scaleToPercent != 0 &&
                 block->barEffect != kBarEffectFlat) {
                 float l = static_cast<float>(lo), h = static_cast<float>(hi);
                 ScaleWidenRangeLine(typeBlock, &l, &h);
                 lo = l;
                 hi = h;
             }
-        } else if ((chartType == ChartType::Line || chartType == ChartType::Mixed) && block && block->dropLinesShown != 0 &&
+        } else if (TraitsOf(chartType).dropLines && block && block->dropLinesShown != 0 &&
                    model::DataCountMatchingRows(kDisplayTypeLine) > 1) {
             const double inset = kDropLineInset * (hi - lo) / 2.0;
             lo += inset;

@@ -14,6 +14,11 @@ union ChartTypeBlockRec;
 constexpr int32_t kSlotsInside = 0;
 constexpr int32_t kSlotsOnEnds = 1;
 
+// Whether the chart is a bar chart for its category slots and axis (the bar layout of its
+// type; the mixed chart when its category block holds bars side by side or stacked). A null
+// block holds no bars.
+bool IsBarChart(ChartType chartType, const ChartTypeBlockRec* block);
+
 // The positions of *n category slots along lo..hi into positions[0 .. *n - 1]:
 // on the ends at an equal step, or, for the bar types with end mode 0, at the
 // centres of bars laid out by the type block's bar margin and spaces (after

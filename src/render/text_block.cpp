@@ -140,7 +140,7 @@ void TextBoxSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, Cha
     if (layout.winX0 >= x0) x0 = layout.winX0 + 100;
     if (x1 >= layout.winX1) x1 = layout.winX1 - 100;
     if (x1 <= px1) x1 = px1;
-    if (chartType == ChartType::ScatterMatrix) {
+    if (TraitsOf(chartType).axisLayout == AxisLayout::Panels) {
         if (x1 >= px1) x1 = px1;
         if (px0 >= x0) x0 = px0;
     }
@@ -209,7 +209,7 @@ void TextFramedSetWindow(float* boxX, float* boxY, const PlotLayoutRec& layout, 
     if (y0 >= py0) y0 = py0;
     if (y1 >= layout.winY1) y1 = layout.winY1 - 100;
     if (layout.winY0 >= y0) y0 = layout.winY0 + 100;
-    if (chartType == ChartType::ScatterMatrix) {
+    if (TraitsOf(chartType).axisLayout == AxisLayout::Panels) {
         if (py0 >= y0) y0 = py0;
         if (y1 >= py1) y1 = py1;
     }

@@ -84,7 +84,7 @@ double TitleRoomRight(const PlotLayoutRec& layout, double plotRight) {
 }  // namespace
 
 void TextBlockSetDefaults(TextBlockRec& block, ChartType chartType) {
-    const bool centred = chartType == ChartType::Type8 || chartType == ChartType::Pie || chartType == ChartType::Type13;
+    const bool centred = TraitsOf(chartType).centredTitles;
     for (int i = 0; i < 5; ++i) {
         block.line[i].style = MakeTextStyle(kLineDefaults[i]);
         if (centred) block.line[i].style.justification = 1;
@@ -117,7 +117,7 @@ void TextBlockDraw(TextBlockRec& block, ChartType chartType, int32_t redrawAll, 
         if (line.state != kStateToDraw) continue;
         if (ceiling > 0 && line.style.textSize > ceiling) line.style.textSize = ceiling;
         float y = placementFlag ? LayoutLineY(i, layout) : FixedLineY(block, i, layout);
-        if (chartType == ChartType::Type10 && i < 3) y += 300;
+        if (TraitsOf(chartType).axisLayout == AxisLayout::FromMiddle && i < 3) y += 300;
         if (i == 0) TextApplyFont(line.style, options);
         // A line too long for its room shrinks to the legible floor, and is cut there.
         const int32_t floor = LegibleFloorSize(line.style, options, layout);

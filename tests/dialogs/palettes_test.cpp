@@ -16,6 +16,7 @@
 #include "dialogs/palette_rotation.h"
 #include "dialogs/palette_table.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/marker_table.h"
 #include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
@@ -146,6 +147,21 @@ TEST_F(Palettes, TheButtonsShowPicturesOfTheEnginesCodes) {
     EXPECT_NE(dump(line, 102).find("...."), std::string::npos);
     EXPECT_NE(dump(line, 113).find("line weight: 7"), std::string::npos);
     EXPECT_GT(toolkit::FindWindow(toolkit::GetDlgItem(marker->Window(), 100))->picture.updates, 0);
+}
+
+// The template has a button for every row of the marker table, and each shows its row's symbol.
+TEST_F(Palettes, EveryMarkerSymbolHasItsButton) {
+    auto* marker = Open<dialogs::MarkerPalette>(7105, [] { return new dialogs::MarkerPalette(0); });
+    for (int32_t code = 0; code < gfx::kMarkerSymbolCount; ++code) {
+        const auto id = static_cast<int16_t>(100 + code);
+        ASSERT_NE(toolkit::GetDlgItem(marker->Window(), id), 0) << "no button for symbol " << code;
+        std::string quoted = "marker symbol: \"";
+        for (char c : gfx::kMarkerSymbols[code].name) quoted += std::string(c == '\\' ? "\\" : "") + c;
+        const std::string dump =
+            gfx::DumpTree(controls::WindowPicturePath(toolkit::GetDlgItem(marker->Window(), id)), {false});
+        EXPECT_NE(dump.find(quoted + "\""), std::string::npos) << code << "\n" << dump;
+    }
+    EXPECT_EQ(toolkit::GetDlgItem(marker->Window(), static_cast<int16_t>(100 + gfx::kMarkerSymbolCount)), 0);
 }
 
 TEST_F(Palettes, MarkerSwitches) {

@@ -121,7 +121,7 @@ void FreeFamilyArrays(render::ChartContextRec& c, render::ChartType type) {
     else if (type == render::ChartType::Histogram)
         charts::scatter::HistFreeArrays(c.typeBlock->hist);
     else if (type == render::ChartType::Bars3d)
-        charts::threed::Bar3dBlockFree(c.typeBlock->bar3d);
+        charts::category::Bar3dBlockFree(c.typeBlock->bar3d);
     else if (type == render::ChartType::ScatterMatrix)
         charts::scatter::SmatrixFree(c.typeBlock->smatrix);
 }

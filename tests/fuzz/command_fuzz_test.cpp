@@ -176,11 +176,12 @@ std::vector<fuzz::Bytes> ChartSeeds(const std::vector<fuzz::Bytes>& saved) {
     const fuzz::Bytes* category = nullptr;
     for (const fuzz::Bytes& b : saved)
         if (HasCategoryBlockNumber(fuzz::HeaderChartType(b))) category = &b;
-    const render::ChartTypeSet ownBlocks = {render::ChartType::Histogram,     render::ChartType::Pie,
-                                            render::ChartType::Bars3d,        render::ChartType::ScatterMatrix,
-                                            render::ChartType::Scatterplot,   render::ChartType::Scatter3d};
+    const auto ownBlock = [](int32_t type) {
+        const render::ChartType t = *render::ChartTypeFromInt(type);
+        return render::TraitsOf(t).typeBlockTag != 0 && !render::HasCategoryBlock(t);
+    };
     for (int32_t type = 0; type < render::kChartTypeCount; ++type) {
-        if (given.count(type) || ownBlocks.Has(*render::ChartTypeFromInt(type))) continue;
+        if (given.count(type) || ownBlock(type)) continue;
         if (!HasCategoryBlockNumber(type))
             seeds.push_back(fuzz::Retyped(saved.front(), type));
         else if (category)

@@ -8,7 +8,6 @@
 
 #include "chart_window_fixture.h"
 #include "files/chart_file_format.h"
-#include "host/chart_kinds.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
@@ -31,7 +30,7 @@ TEST(ChartKinds, EachKindHasItsTypeAndTheOthersAreScatterplots) {
                  {11, T::RangeBars},   {12, T::PairedLines},  {13, T::Area},        {14, T::ScatterMatrix},
                  {15, T::Type24},      {16, T::Bars3d},       {19, T::Scatter3d},   {4, T::Scatterplot},
                  {17, T::Scatterplot}, {18, T::Scatterplot},  {99, T::Scatterplot}, {0, T::Scatterplot}};
-    for (const auto& c : cases) EXPECT_EQ(host::ChartTypeOfKind(c.kind), c.type) << "kind " << c.kind;
+    for (const auto& c : cases) EXPECT_EQ(render::ChartTypeOfHostKind(c.kind), c.type) << "kind " << c.kind;
 }
 
 TEST_F(ChartWindowTest, EveryTypeThatDrawsHasAClassAndTheOthersNone) {

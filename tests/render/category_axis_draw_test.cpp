@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "axis_fixture.h"
@@ -230,6 +231,18 @@ TEST_F(CategoryAxis, GridBetweenTheBarsOrAtTheCategories) {
     axis().gridstate = 1;
     Draw();
     EXPECT_EQ(Lines(DumpOf(axis().gridsid)).size(), 30u);
+
+    // A mixed chart is a bar chart by either word of its block: the grid goes between the bars
+    // it places in slots, for bars side by side (the extent word) as for stacked ones.
+    f.header.chartType = render::ChartType::Mixed;
+    for (const auto& [extent, stacked, between] : {std::tuple{0, 0, false}, {3, 0, true}, {0, 2, true}}) {
+        f.typeBlock.category.barExtent = extent;
+        f.typeBlock.category.mixedBarWord = stacked;
+        axis().gridstate = 1;
+        Draw();
+        EXPECT_EQ(Lines(DumpOf(axis().gridsid)).size(), between ? 29u : 30u) << extent << ", " << stacked;
+    }
+    f.typeBlock.category.barExtent = f.typeBlock.category.mixedBarWord = 0;
 
     f.header.chartType = render::ChartType::Bars;  // a single bar: no grid line
     SetLabels({"Only"});

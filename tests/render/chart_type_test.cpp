@@ -51,11 +51,86 @@ TEST(ChartType, BlocksAndDerivedAxes) {
     EXPECT_EQ(TraitsOf(ChartType::Type10).typeBlockTag, 0);
 }
 
-TEST(ChartTypeSet, HoldsExactlyTheTypesNamed) {
-    constexpr ChartTypeSet set{ChartType::Line, ChartType::Scatter3d, ChartType::Pie};
-    static_assert(set.Has(ChartType::Scatter3d) && !set.Has(ChartType::Mixed));
-    for (int32_t n = 0; n < kChartTypeCount; ++n) EXPECT_EQ(set.Has(*ChartTypeFromInt(n)), n == 0 || n == 12 || n == 27) << n;
-    EXPECT_FALSE(ChartTypeSet({}).Has(ChartType::Line));
+// The type numbers a list names, as a test of one type.
+bool In(std::initializer_list<int32_t> numbers, ChartType type) {
+    for (int32_t n : numbers)
+        if (n == ChartTypeToInt(type)) return true;
+    return false;
+}
+
+// Every group of types that a step treats alike, as the type numbers the step lists.
+TEST(ChartType, EveryRowHoldsTheGroupsItsTypeBelongsTo) {
+    for (int32_t n = 0; n < kChartTypeCount; ++n) {
+        const ChartType t = *ChartTypeFromInt(n);
+        const ChartTypeTraits& r = TraitsOf(t);
+        const BarLayout bars = n == 26 ? BarLayout::WhenBarSeries
+                               : In({6, 7, 8, 9, 10, 11, 20, 23, 24, 25}, t) ? BarLayout::Bars
+                                                                             : BarLayout::None;
+        EXPECT_EQ(r.barLayout, bars) << t;
+        EXPECT_EQ(r.labelsBetweenBars, In({6, 7, 8, 9, 10, 11}, t)) << t;
+        EXPECT_EQ(r.wideMargins, In({6, 7, 8, 10, 11, 13}, t)) << t;
+        EXPECT_EQ(r.secondAxisMode, In({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 26}, t) ? 2 : 1) << t;
+        EXPECT_EQ(r.categoryItems, In({0, 1, 3, 6, 7, 9, 11, 23, 24, 25, 26}, t)) << t;
+        EXPECT_EQ(r.stacking, In({1, 7, 26}, t)) << t;
+        EXPECT_EQ(r.categoryLine, In({0, 1, 5, 6, 7, 26}, t)) << t;
+        EXPECT_EQ(r.centredTitles, In({8, 12, 13}, t)) << t;
+        EXPECT_EQ(r.rotatedLegend, In({16, 17}, t)) << t;
+        EXPECT_EQ(r.percentBars, In({7, 26}, t)) << t;
+        EXPECT_EQ(r.dropLines, In({0, 26}, t)) << t;
+        EXPECT_EQ(r.scatterFits, In({14, 22, 27}, t)) << t;
+        const SingleCategoryRule single = In({6, 7}, t) ? SingleCategoryRule::SkipsFittingAndLowersRow
+                                          : n == 23     ? SingleCategoryRule::SkipsFitting
+                                                        : SingleCategoryRule::None;
+        EXPECT_EQ(r.singleCategory, single) << t;
+        const RangeLayout ranges = n == 3 ? RangeLayout::Band : n == 9 ? RangeLayout::Bars
+                                   : n == 23 ? RangeLayout::Boxes : In({24, 25}, t) ? RangeLayout::IBeams
+                                                                                   : RangeLayout::None;
+        EXPECT_EQ(r.ranges, ranges) << t;
+        const LegendEntries legend = In({9, 23}, t) ? LegendEntries::Groups : n == 24 ? LegendEntries::GroupPairs
+                                     : n == 25 ? LegendEntries::GroupPairsOfTemplate : LegendEntries::Variables;
+        EXPECT_EQ(r.legendEntries, legend) << t;
+        const AnnotationAnchor anchor = n == 14 ? AnnotationAnchor::Scatter : n == 11 ? AnnotationAnchor::Histogram
+                                                                                       : AnnotationAnchor::Category;
+        EXPECT_EQ(r.annotationAnchor, anchor) << t;
+        const BlockAxes axes = In({0, 1, 5, 6, 7, 26}, t) ? BlockAxes::DerivedAxis : n == 11 ? BlockAxes::IntervalAxis
+                               : n == 20 ? BlockAxes::Bars3dAxes : n == 27 ? BlockAxes::Scatter3dAxes : BlockAxes::None;
+        EXPECT_EQ(r.blockAxes, axes) << t;
+        const AxisLayout layout = In({2, 4}, t) ? AxisLayout::CategoryAndRightScale
+                                  : n == 10 ? AxisLayout::FromMiddle : n == 11 ? AxisLayout::Interval
+                                  : n == 14 ? AxisLayout::ScatterPair : n == 22 ? AxisLayout::Panels
+                                  : n == 20 ? AxisLayout::Bars3d : n == 27 ? AxisLayout::Scatter3d
+                                  : In({0, 1, 3, 5, 6, 7, 9, 23, 24, 25, 26}, t) ? AxisLayout::Category
+                                                                                 : AxisLayout::None;
+        EXPECT_EQ(r.axisLayout, layout) << t;
+        EXPECT_EQ(r.linkedSecondAxis, n == 4) << t;
+    }
+}
+
+// The table of default margins: left, right, bottom, top by type.
+TEST(ChartType, DefaultMarginsFollowTheirTable) {
+    for (int32_t n = 0; n < kChartTypeCount; ++n) {
+        const ChartType t = *ChartTypeFromInt(n);
+        PlotMargins want{2200, 2200, 2200, 2200};
+        if (In({8, 12, 13, 18, 19}, t)) want = {0, 0, 0, 0};
+        if (In({16, 17, 21}, t)) want = {350, 2600, 750, 2200};
+        if (n == 20) want = {350, 350, 750, 2200};
+        if (In({2, 4}, t)) want = {2200, 3450, 2200, 2200};
+        if (n == 10) want = {2200, 2200, 2200, 2500};
+        const PlotMargins& m = TraitsOf(t).defaultMargins;
+        EXPECT_EQ(m.left, want.left) << t;
+        EXPECT_EQ(m.right, want.right) << t;
+        EXPECT_EQ(m.bottom, want.bottom) << t;
+        EXPECT_EQ(m.top, want.top) << t;
+    }
+}
+
+// The table of chart creation: the type each host chart kind makes; other kinds a scatterplot.
+TEST(ChartType, HostKindsMakeTheTypesOfTheirTable) {
+    const int32_t typeOfKind[20] = {14, 12, 6, 0, 14, 11, 23, 6, 25, 26, 7, 9, 3, 1, 22, 24, 20, 14, 14, 27};
+    for (int32_t kind = 1; kind < 20; ++kind)
+        EXPECT_EQ(ChartTypeToInt(ChartTypeOfHostKind(kind)), typeOfKind[kind]) << "kind " << kind;
+    for (int32_t kind : {0, -1, 20, 31, 32, 1000, INT32_MIN, INT32_MAX})
+        EXPECT_EQ(ChartTypeOfHostKind(kind), ChartType::Scatterplot) << "kind " << kind;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "scene/chart_window_hooks.h"
 #include "scene/scale_axis.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -407,4 +407,4 @@ void Bar3dChart::SetCubeType(int32_t type) {
     SetChanged();
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

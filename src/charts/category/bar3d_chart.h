@@ -23,7 +23,7 @@ class CategoryAxis;
 class ScaleAxis;
 }
 
-namespace charts::threed {
+namespace charts::category {
 
 class Bar3dFrame;
 class Bar3dLabelList;
@@ -31,7 +31,7 @@ class Bar3dLabelList;
 // The data has no usable cell.
 inline constexpr int32_t kBar3dNoUsableData = 2015;
 // The share of the window's text scale the bars' texts are drawn at.
-inline constexpr float kBar3dTextShare = kPlot3dTextShare;
+inline constexpr float kBar3dTextShare = plot3d::kPlot3dTextShare;
 
 class Bar3dChart;
 
@@ -169,4 +169,4 @@ private:
     int32_t rotating_ = 0;
 };
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -11,7 +11,7 @@
 #include "render/chart_errors.h"
 #include "scene/plot_dialog_requests.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -134,4 +134,4 @@ void Bar3dChart::ApplyTransposed(const Bar3dListPair& pair, model::AttrSet& befo
     ImportAttributes(after);
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -10,7 +10,7 @@
 #include "scene/scale_axis.h"
 #include "util/font_table.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -114,4 +114,4 @@ void Bar3dChart::ImportAttributes(model::AttrSet& set) {
     Draw();
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -7,7 +7,7 @@
 #include "scene/chart_classes.h"
 #include "scene/data_spec_saver.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -108,4 +108,4 @@ scene::Chart* Bar3dToType3(Bar3dChart& from) {
     return chart;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

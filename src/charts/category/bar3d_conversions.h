@@ -12,7 +12,7 @@ namespace scene {
 class Chart;
 }
 
-namespace charts::threed {
+namespace charts::category {
 
 class Bar3dChart;
 
@@ -26,4 +26,4 @@ scene::Chart* Bar3dToPie(Bar3dChart& from, int16_t subtype);
 // after its variables dialog 7148.
 scene::Chart* Bar3dToType3(Bar3dChart& from);
 
-}  // namespace charts::threed
+}  // namespace charts::category

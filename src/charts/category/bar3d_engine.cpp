@@ -23,7 +23,7 @@
 #include "util/font_table.h"
 #include "util/memory.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr double kMargins[6] = {350, 350, 750, 2200, 350, 350};
 constexpr float kLeftEdgeShift = 500;
 constexpr int32_t kLayoutFromTexts = 1;
 
-int32_t& Status() { return Plot3dBuilderStatus(); }
+int32_t& Status() { return plot3d::Plot3dBuilderStatus(); }
 ChartContextRec& Current() { return render::CurrentChartContext(); }
 Bar3dTypeBlockRec& Block() { return *Bar3dBlock(); }
 bool Keep() { return Current().header->keepAttributes != 0; }
@@ -167,7 +167,7 @@ void PreparePhase(CategoryAxisRec& series, CategoryAxisRec& category, ScaleAxisR
     if (Status() != 0) return;
     charts::category::PopBuildCategoryLabels(category);
     if (Status() != 0) return;
-    Plot3dAxisRefresh(value, &Status());
+    plot3d::Plot3dAxisRefresh(value, &Status());
 }
 
 void DrawPhase(ChartContextRec& c, CategoryAxisRec& series, CategoryAxisRec& category, ScaleAxisRec& value) {
@@ -207,7 +207,7 @@ void DrawPhase(ChartContextRec& c, CategoryAxisRec& series, CategoryAxisRec& cat
     b.setupState = b.dataState = b.chartState = b.extentsState = kStateDrawn;
     Plot3dBarGridStates(series);
     Plot3dBarGridStates(category);
-    Plot3dAxisResolveStates(value, *c.header);
+    plot3d::Plot3dAxisResolveStates(value, *c.header);
     const bool boxEdges = value.axlstate == kStateToDraw || value.axlstate == kStateRecompute;
     if (render::PassDraw(c) != 0 && Status() == 0) Status() = c.header->errorCode;
     if (Status() != 0) return;
@@ -398,7 +398,7 @@ void Plot3dBarValueLabels(ScaleAxisRec& value) {
     render::ChartHeaderRec& h = *Current().header;
     const int32_t before = h.errorCode;
     h.errorCode = 0;
-    Plot3dAxisBuildLabels(value, h);
+    plot3d::Plot3dAxisBuildLabels(value, h);
     if (h.errorCode != 0) Status() = h.errorCode;
     h.errorCode = before;
 }
@@ -546,4 +546,4 @@ void Plot3dBarDeleteKeys() {
     Raise({&b.frontBack.state, &b.sides.state, &b.bottomTop.state, &b.barsState});
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -13,7 +13,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 // Builder statuses of the 3-D bars.
 inline constexpr int32_t kBar3dNoGeometryMemory = 4;
@@ -64,4 +64,4 @@ void Bar3dBlockFree(render::Bar3dTypeBlockRec& block);
 // cleared.
 void Bar3dChartArraysFree(render::ChartContextRec& chart);
 
-}  // namespace charts::threed
+}  // namespace charts::category

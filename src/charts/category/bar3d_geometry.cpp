@@ -14,7 +14,7 @@
 #include "util/block_limit.h"
 #include "util/memory.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -68,7 +68,7 @@ void Plot3dBarExtents(float* x0, float* x1, float* y0, float* y1, float* z0, flo
 void Plot3dBarCellQuads(int32_t* count, float** quads, double yExtent) {
     Bar3dTypeBlockRec& b = *Bar3dBlock();
     render::ChartContextRec& c = render::CurrentChartContext();
-    int32_t& status = Plot3dBuilderStatus();
+    int32_t& status = plot3d::Plot3dBuilderStatus();
     *count = 0;
     *quads = nullptr;
     double missing = 0;
@@ -161,7 +161,7 @@ void Plot3dBarBaseQuads(int32_t count, const float* quads, int32_t* baseCount, f
     *baseOut = bb;
     float* q = AllocQuads(count);
     if (!q) {
-        Plot3dBuilderStatus() = kBar3dNoGeometryMemory;
+        plot3d::Plot3dBuilderStatus() = kBar3dNoGeometryMemory;
         return;
     }
     const float* xs = quads;
@@ -191,7 +191,7 @@ float* Plot3dBarJoinQuads(int32_t count, const float* quads, const float* base) 
     const int64_t total = 2 * int64_t(count);
     float* out = count <= kBar3dMaxJoinedCells ? AllocQuads(static_cast<int32_t>(total)) : nullptr;
     if (!out) {
-        Plot3dBuilderStatus() = kBar3dNoMemory;
+        plot3d::Plot3dBuilderStatus() = kBar3dNoMemory;
         return nullptr;
     }
     for (int axis = 0; axis < 3; ++axis) {
@@ -283,7 +283,7 @@ void Plot3dBarDrawCuboid(Bar3dTypeBlockRec& b, int32_t v, double x0, double y0, 
 
 void Plot3dBarMapToBox() {
     const render::PlotLayoutRec& l = *render::CurrentChartContext().layout;
-    const Box3d box = BoxOf(l);
+    const plot3d::Box3d box = plot3d::BoxOf(l);
     auto factor = [](double size, double d0, double d1) { return d1 != d0 ? size / (d1 - d0) : 1.0; };
     const double gx = factor(box.x1 - box.x0, l.dataX0, l.dataX1);
     const double gy = factor(box.y1 - box.y0, l.dataY0, l.dataY1);
@@ -294,7 +294,7 @@ void Plot3dBarMapToBox() {
 
 void Plot3dBarBoxEdges(ScaleAxisRec& value, render::CategoryAxisRec& series, render::CategoryAxisRec& category,
                        const render::PlotLayoutRec& layout) {
-    const Box3d b = BoxOf(layout);
+    const plot3d::Box3d b = plot3d::BoxOf(layout);
     // The value axis's axis line is the 3-D axis's line with the box edges.
     if (value.qaxline2 == 0) {
         if (value.key3d1 != 0) gfx::DeleteByKey(value.key3d1);
@@ -328,4 +328,4 @@ void Plot3dBarBoxEdges(ScaleAxisRec& value, render::CategoryAxisRec& series, ren
     topEdges(category, {b.x0, b.z1, b.x0, b.z0}, {b.x1, b.z1, b.x1, b.z0});
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -10,7 +10,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 // Most cells of one quad set and of the joined array of both sets (65000-byte blocks).
 inline constexpr int32_t kBar3dMaxCells = 1354;
@@ -47,4 +47,4 @@ void Plot3dBarMapToBox();
 void Plot3dBarBoxEdges(render::ScaleAxisRec& valueAxis, render::CategoryAxisRec& seriesAxis,
                        render::CategoryAxisRec& categoryAxis, const render::PlotLayoutRec& layout);
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -5,7 +5,7 @@
 #include "scene/chart.h"
 #include "scene/plot_dialog_requests.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -101,4 +101,4 @@ void Bar3dFrame::ApplyStyleDefaults(const scene::StyleDefaultsRec& defaults) {
         Bar3dCyclePatterns(chart_.Block());
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -12,7 +12,7 @@
 #include "scene/composite_element.h"
 #include "scene/leaf_element.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 class Bar3dChart;
 
@@ -62,4 +62,4 @@ private:
     std::vector<scene::FillElement*> faces_[3];
 };
 
-}  // namespace charts::threed
+}  // namespace charts::category

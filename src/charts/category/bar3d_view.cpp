@@ -20,7 +20,7 @@
 #include "render/plot_layout.h"
 #include "render/text_primitives.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 namespace {
 
@@ -53,11 +53,11 @@ void Align(int32_t key, std::string_view sub, int32_t code) {
     const std::string path = SubPath(key, sub);
     if (path.empty()) return;
     gfx::SegmentScope open(path);
-    gfx::SetTextAlignment(Plot3dAlignmentOfCode(code));
+    gfx::SetTextAlignment(plot3d::Plot3dAlignmentOfCode(code));
 }
 
 void Placement(CategoryAxisRec& a, const PlotLayoutRec& l, const float* rotation, bool centred, bool front) {
-    const Box3d b = BoxOf(l);
+    const plot3d::Box3d b = plot3d::BoxOf(l);
     Vec3 start, end;
     if (a.axpos == kSeriesPosition) {
         const double z = front ? b.z0 : b.z1;
@@ -66,7 +66,7 @@ void Placement(CategoryAxisRec& a, const PlotLayoutRec& l, const float* rotation
         const double x = front ? b.x1 : b.x0;
         start = {x, b.y0, b.z1}, end = {x, b.y0, b.z0};
     }
-    const int32_t code = Plot3dLabelAlignment(l, start, end, rotation);
+    const int32_t code = plot3d::Plot3dLabelAlignment(l, start, end, rotation);
     const std::string_view shown = front ? "Front" : "Back", hidden = front ? "Back" : "Front";
     Show(a.labsid, shown, kTextOn);
     Align(a.labsid, shown, code);
@@ -113,16 +113,16 @@ void FacesVisibility(const render::Bar3dTypeBlockRec& b, std::string_view option
 }
 
 // The camera's field: the box's bounding sphere on a share of it, at the fit's zoom.
-double BarField(const PlotLayoutRec& l, const CameraFit& fit) {
-    const Box3d b = BoxOf(l);
+double BarField(const PlotLayoutRec& l, const plot3d::CameraFit& fit) {
+    const plot3d::Box3d b = plot3d::BoxOf(l);
     const double dx = b.x1 - b.x0, dy = b.y1 - b.y0, dz = b.z1 - b.z0;
     return std::sqrt(dx * dx + dy * dy + dz * dz) / render::kBar3dSphereShare * fit.zoom;
 }
 
 // The bars' camera: the box's bounding sphere on a share of the field, the box raised in it, so
 // that the labels and titles below the floor stay inside the plot's window at every view.
-void SetBarCamera(const PlotLayoutRec& l, const CameraFit& fit = {}) {
-    const Box3d b = BoxOf(l);
+void SetBarCamera(const PlotLayoutRec& l, const plot3d::CameraFit& fit = {}) {
+    const plot3d::Box3d b = plot3d::BoxOf(l);
     const double field = BarField(l, fit);
     const double lift = render::kBar3dBoxLift * field;
     gfx::CameraSpec camera;
@@ -151,11 +151,11 @@ void ShrinkCrowdedFloorLabels(const CategoryAxisRec& a, const render::ChartConte
         render::TextApplyStyle(style, *c.options);
     };
     setSize(own);
-    if (!charts::threed::Plot3dFloorCopiesCrowded(path, along)) return;
+    if (!plot3d::Plot3dFloorCopiesCrowded(path, along)) return;
     const int32_t floor = render::LegibleFloorSize(a.labstyle, *c.options, *c.layout);
     for (int32_t size = own - 1; size >= floor && size >= 1; --size) {
         setSize(size);
-        if (!charts::threed::Plot3dFloorCopiesCrowded(path, along)) return;
+        if (!plot3d::Plot3dFloorCopiesCrowded(path, along)) return;
     }
     setSize(own);
 }
@@ -169,9 +169,10 @@ void FitFloorTexts(const render::ChartContextRec& c) {
         (a->axpos == 3 ? depth : width) = gfx::FullPathOf(a->labsid);
         ShrinkCrowdedFloorLabels(*a, c);
     }
-    Plot3dThinLabelCopies(width, depth, "");
+    plot3d::Plot3dThinLabelCopies(width, depth, "");
     for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9})
-        if (a && (a->axpos == 1 || a->axpos == 3)) Plot3dPlaceFloorTitles(a->ttlsid, a->labsid, a->axpos == 3 ? 2 : 0, *c.layout);
+        if (a && (a->axpos == 1 || a->axpos == 3))
+            plot3d::Plot3dPlaceFloorTitles(a->ttlsid, a->labsid, a->axpos == 3 ? 2 : 0, *c.layout);
 }
 
 // The segments of the axes' labels and titles.
@@ -193,14 +194,14 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
         Plot3dBarHideAxes(c.categoryAxis8, c.scaleAxis, c.categoryAxis9);
         // The floor rectangle lies in the value axis line itself, beside its hidden edges: it stays.
         if (c.scaleAxis) Show(c.scaleAxis->key3d1, "", "lines=on");
-        Plot3dViewHideTexts(c);
+        plot3d::Plot3dViewHideTexts(c);
     } else {
         Plot3dBarChooseWalls(*c.layout, c.categoryAxis8, c.scaleAxis, c.categoryAxis9, rotation);
-        Plot3dViewShowTexts(c);
+        plot3d::Plot3dViewShowTexts(c);
     }
-    Plot3dViewSetRotation(c, rotation);
+    plot3d::Plot3dViewSetRotation(c, rotation);
     const gfx::Key plot = gfx::OpenSegmentKey();
-    CameraFit fit;
+    plot3d::CameraFit fit;
     for (int32_t round = 0;; ++round) {
         SetBarCamera(*c.layout, fit);
         {
@@ -210,9 +211,10 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
         }
         if (rotating != 0) break;
         FitFloorTexts(c);  // at the camera the view ends with, too
-        if (round == kCameraFitRounds) break;
+        if (round == plot3d::kCameraFitRounds) break;
         const double field = BarField(*c.layout, fit);
-        if (!RefitCamera(gfx::FullPathOf(plot), AxisTextSegments(c), BoxOf(*c.layout), false, field, field, &fit))
+        if (!plot3d::RefitCamera(gfx::FullPathOf(plot), AxisTextSegments(c), plot3d::BoxOf(*c.layout), false, field,
+                                 field, &fit))
             break;
     }
     gfx::FlushContents(kHighlightBox, "geometry");
@@ -220,7 +222,7 @@ void Plot3dBarApplyView(const render::ChartContextRec& c, double, double, double
 
 void Plot3dBarChooseWalls(const PlotLayoutRec& l, CategoryAxisRec* series, render::ScaleAxisRec* value,
                           CategoryAxisRec* category, const float* rotation) {
-    const Plot3dQuadrantsRec q = Plot3dViewQuadrants(l, rotation);
+    const plot3d::Plot3dQuadrantsRec q = plot3d::Plot3dViewQuadrants(l, rotation);
     // Placements by corner: series axis Back, Front, Front, Back; category axis Back, Back, Front, Front.
     constexpr bool kSeriesFront[4] = {false, true, true, false};
     constexpr bool kCategoryFront[4] = {false, false, true, true};
@@ -232,8 +234,8 @@ void Plot3dBarChooseWalls(const PlotLayoutRec& l, CategoryAxisRec* series, rende
         Placement(*category, l, rotation, Centred(category->ttlstyle), kCategoryFront[q.p]);
         TopEdges(*category, kCategoryFront[q.n]);
     }
-    if (value) Plot3dViewVerticalEdge(value, l, rotation, Centred(value->ttlstyle), q.n, q.q + 1);
-    const gfx::Matrix4 m = RotationOf(rotation);
+    if (value) plot3d::Plot3dViewVerticalEdge(value, l, rotation, Centred(value->ttlstyle), q.n, q.q + 1);
+    const gfx::Matrix4 m = plot3d::RotationOf(rotation);
     if (series) TitlePath(series->ttlsid, Centred(series->ttlstyle), {1, 0, 0}, m);
     if (value) TitlePath(value->ttlsid, Centred(value->ttlstyle), {0, 1, 0}, m);
     if (category) TitlePath(category->ttlsid, Centred(category->ttlstyle), {0, 0, 1}, m);
@@ -253,7 +255,7 @@ void Plot3dBarTopEdgesBack(CategoryAxisRec& a) { TopEdges(a, false); }
 void Plot3dBarHideAxes(CategoryAxisRec* series, render::ScaleAxisRec* value, CategoryAxisRec* category) {
     Plot3dBarHideCategoryAxis(series);
     Plot3dBarHideCategoryAxis(category);
-    Plot3dViewHideVerticalAxis(value);
+    plot3d::Plot3dViewHideVerticalAxis(value);
 }
 
 void Plot3dBarHideCategoryAxis(CategoryAxisRec* a) {
@@ -264,4 +266,4 @@ void Plot3dBarHideCategoryAxis(CategoryAxisRec* a) {
     Show(a->gridsid, "", kEverythingOff);
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

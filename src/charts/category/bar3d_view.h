@@ -9,7 +9,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::category {
 
 // The full view update; the three angles are not used.
 void Plot3dBarApplyView(const render::ChartContextRec& context, double ax, double ay, double az,
@@ -29,4 +29,4 @@ void Plot3dBarTopEdgesBack(render::CategoryAxisRec& axis);
 void Plot3dBarHideAxes(render::CategoryAxisRec* series, render::ScaleAxisRec* value, render::CategoryAxisRec* category);
 void Plot3dBarHideCategoryAxis(render::CategoryAxisRec* axis);
 
-}  // namespace charts::threed
+}  // namespace charts::category

@@ -48,10 +48,11 @@ constexpr int32_t kMaxColumnEntries = 2500;
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
 // The boxplot and the I-beam charts: their bodies draw ranges.
 bool DrawsRanges(render::ChartType kind) {
-    using T = render::ChartType;
-    constexpr render::ChartTypeSet kKinds{T::Boxplot, T::Type24, T::Type25};
-    return kKinds.Has(kind);
+    const render::RangeLayout r = render::TraitsOf(kind).ranges;
+    return r == render::RangeLayout::Boxes || r == render::RangeLayout::IBeams;
 }
+
+bool IBeams(render::ChartType kind) { return render::TraitsOf(kind).ranges == render::RangeLayout::IBeams; }
 
 // Everything one body call takes; released on every way out.
 class BodyWork {
@@ -124,7 +125,7 @@ bool HasBarKinds(const DtypeCountsRec& n) { return n.bars > 0 || n.stackedBars >
 int32_t ValueLabelCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n, render::ChartType kind) {
     const int64_t size = b.barClusterSize, clusters = b.barClusterCount, stack = b.barStackSize;
     int64_t count = 0;
-    if (n.bars > 0 || kind == render::ChartType::Type24 || kind == render::ChartType::Type25)
+    if (n.bars > 0 || IBeams(kind))
         count = size * clusters;
     else if (n.stackedBars > 0)
         count = stack * size;
@@ -140,7 +141,7 @@ int32_t ColumnEntryCount(const CategoryTypeBlockRec& b, const DtypeCountsRec& n,
     if (kind == render::ChartType::Boxplot)
         count = std::max<int64_t>(static_cast<int64_t>(model::DmOutlierCount()) + model::DmExtremeCount(),
                                   size * clusters);
-    else if (n.bars > 0 || kind == render::ChartType::Type24 || kind == render::ChartType::Type25)
+    else if (n.bars > 0 || IBeams(kind))
         count = size * clusters;
     else if (n.stackedBars > 0)
         count = size;

@@ -39,12 +39,6 @@ std::optional<render::ChartType> ChartTypeOfSubtype(int16_t subtype) {
     }
 }
 
-bool IsCategoryChartType(render::ChartType type) {
-    using T = render::ChartType;
-    constexpr render::ChartTypeSet kTypes{T::Line, T::Area, T::ProjectedLine, T::Bars, T::StackedBars, T::Mixed};
-    return kTypes.Has(type);
-}
-
 CategoryChart::CategoryChart(render::ChartContextRec* context, render::ChartType type, int32_t window, const char* name)
     : CategoryAxisChart(context, type, window, name) {
     SetFamily(0, 0);
@@ -136,7 +130,7 @@ void CategoryChart::Build() {
     DestroyParts();
     const bool opened = StartBuild();
     render::ChartType type = ChartType();
-    if (!IsCategoryChartType(type)) type = render::ChartType::Mixed;
+    if (!render::IsCategoryLineType(type)) type = render::ChartType::Mixed;
     SetSeriesKindsOfType(type);
     c->header->errorCode = 0;
     c->header->noticeCode = 0;
@@ -316,7 +310,7 @@ void CategoryChart::SetOriginLine(int16_t flag, float value) {
 void RegisterCategoryChartClasses() {
     for (int32_t n = 0; n < render::kChartTypeCount; ++n) {
         const render::ChartType type = *render::ChartTypeFromInt(n);
-        if (!IsCategoryChartType(type)) continue;
+        if (!render::IsCategoryLineType(type)) continue;
         scene::RegisterChartClass(type, [](render::ChartType t, int32_t window, const char* name) -> scene::Chart* {
             return scene::MakeChart<CategoryChart>(t, window, name);
         });

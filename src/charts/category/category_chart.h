@@ -39,8 +39,6 @@ inline constexpr int16_t kSubtypeOneBar = 0, kSubtypeBars = 1, kSubtypeStackedBa
                          kSubtypeAreas = 8, kSubtypeMixed = 9;
 // The chart type a gallery subtype sets; none for the subtypes that leave it (3 and 6).
 std::optional<render::ChartType> ChartTypeOfSubtype(int16_t subtype);
-// The chart types of the class.
-bool IsCategoryChartType(render::ChartType type);
 
 class CategoryChart : public CategoryAxisChart {
 public:

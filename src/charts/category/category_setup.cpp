@@ -218,7 +218,7 @@ int32_t PopSetUpCategory(ChartContextRec& c) {
     scale.datamin = derived.datamin = static_cast<float>(lo);
     scale.datamax = derived.datamax = static_cast<float>(hi);
     render::ChartType kind = header.chartType;
-    if (kind == render::ChartType::Area || kind == render::ChartType::StackedBars || kind == render::ChartType::Mixed) {
+    if (render::TraitsOf(kind).stacking) {
         if (PopDataRangeStacked(kind, &header.errorCode, &header.noticeCode, block.barMode == kBarModeStacked, &lo,
                                 &hi) != 0)
             return Fail(c, kErrorNoData);

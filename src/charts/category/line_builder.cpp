@@ -324,7 +324,7 @@ void PopBuildLine(render::ChartContextRec& c, int32_t p, float* positions, const
         return;
     }
     PopLogCopy(&scaleType, &n, values, v);
-    const bool rangeKind = header.chartType == render::ChartType::Type24 || header.chartType == render::ChartType::Type25;
+    const bool rangeKind = render::TraitsOf(header.chartType).ranges == render::RangeLayout::IBeams;
     const bool bars = b.barClusterSize > 0 || b.barStackSize > 0;
     if (!rangeKind && bars) PopMapCategoryPositions(n, w.x0, margin, slot, positions, b);
     LineBounds bounds;

@@ -101,7 +101,7 @@ PartName BoxplotBox::NamePart(const scene::ChartElement& part) const {
 
 }  // namespace charts::category
 
-namespace charts::threed {
+namespace charts::category {
 
 using scene::PartName;
 
@@ -122,4 +122,4 @@ PartName Bar3dFrame::NamePart(const scene::ChartElement& part) const {
     return {};
 }
 
-}  // namespace charts::threed
+}  // namespace charts::category

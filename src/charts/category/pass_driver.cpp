@@ -6,13 +6,14 @@
 #include "charts/category/boxplot_setup.h"
 #include "charts/category/category_body.h"
 #include "charts/category/category_codes.h"
-#include "charts/category/ibeam_engine.h"
-#include "charts/category/paired_lines.h"
-#include "charts/category/range_bars.h"
 #include "charts/category/category_labels.h"
 #include "charts/category/category_setup.h"
+#include "charts/category/ibeam_engine.h"
+#include "charts/category/paired_lines.h"
 #include "charts/category/population_table.h"
 #include "charts/category/prepare_pass.h"
+#include "charts/category/range_bars.h"
+#include "model/matrix_handles.h"
 #include "render/component_passes.h"
 #include "render/plot_layout.h"
 #include "render/scale_axis_prepare.h"
@@ -21,8 +22,6 @@
 namespace charts::category {
 
 namespace {
-
-MatrixSelectFn g_matrixSelect = nullptr;
 
 constexpr int32_t kDefaultColourCount = 16;
 
@@ -75,11 +74,7 @@ void RunDraw(ChartContextRec& c) {
 
 }  // namespace
 
-void SetCategoryMatrixSelectHook(MatrixSelectFn fn) { g_matrixSelect = fn; }
-
-void CategoryMakeMatrixCurrent(const ChartContextRec& context) {
-    if (g_matrixSelect) g_matrixSelect(context.dataMatrix);
-}
+void CategoryMakeMatrixCurrent(const ChartContextRec& context) { model::DmSetCurrentMatrixHandle(context.dataMatrix); }
 
 void PassCategoryCompute(ChartContextRec& c) {
     CategoryMakeMatrixCurrent(c);

@@ -13,10 +13,7 @@ namespace charts::category {
 using render::CategoryTypeBlockRec;
 using render::ChartContextRec;
 
-// Makes the data matrix of a handle the current one. Installed by the part of the engine that
-// keeps the matrices of the live charts; without a hook the current matrix stays as it is.
-using MatrixSelectFn = void (*)(int32_t handle);
-void SetCategoryMatrixSelectHook(MatrixSelectFn fn);
+// Makes the chart's data matrix the current one (a handle that names no matrix leaves it).
 void CategoryMakeMatrixCurrent(const ChartContextRec& context);
 
 // Compute: clears the new-chart flag, the colour count of the style cycles back to 16, then the

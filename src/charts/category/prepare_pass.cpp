@@ -31,26 +31,19 @@ constexpr int32_t kProjectionPatterns[4] = {0, 1, 2, 3};
 constexpr int32_t kRangeModeUser = 1;
 constexpr int32_t kRangeModePercent = 2;
 
-// The area, stacked-bar and mixed charts: their values stack.
-bool StackingKind(render::ChartType kind) {
-    using T = render::ChartType;
-    constexpr render::ChartTypeSet kKinds{T::Area, T::StackedBars, T::Mixed};
-    return kKinds.Has(kind);
-}
-
 // The paired lines, range bars and I-beams: their range comes from the layers.
 bool RangeFromLayers(render::ChartType kind) {
-    using T = render::ChartType;
-    constexpr render::ChartTypeSet kKinds{T::PairedLines, T::RangeBars, T::Type24, T::Type25};
-    return kKinds.Has(kind);
+    const render::RangeLayout r = render::TraitsOf(kind).ranges;
+    return r == render::RangeLayout::Band || r == render::RangeLayout::Bars || r == render::RangeLayout::IBeams;
 }
 
 // The range bars, boxplot and I-beams: more than one cell sets their bars side by side.
 bool GroupsSideBySide(render::ChartType kind) {
-    using T = render::ChartType;
-    constexpr render::ChartTypeSet kKinds{T::RangeBars, T::Boxplot, T::Type24, T::Type25};
-    return kKinds.Has(kind);
+    const render::RangeLayout r = render::TraitsOf(kind).ranges;
+    return r == render::RangeLayout::Bars || r == render::RangeLayout::Boxes || r == render::RangeLayout::IBeams;
 }
+
+bool IBeams(render::ChartType kind) { return render::TraitsOf(kind).ranges == render::RangeLayout::IBeams; }
 
 void SwitchOff(int32_t& shown, int32_t& state) {
     if (shown == 0) return;
@@ -115,7 +108,7 @@ bool DataRange(render::ChartType kind, CategoryTypeBlockRec& block, render::Scal
     }
     scale.datamin = static_cast<float>(*lo);
     scale.datamax = static_cast<float>(*hi);
-    if (StackingKind(kind) && PopDataRangeStacked(kind, errorCell, warningCell,
+    if (render::TraitsOf(kind).stacking && PopDataRangeStacked(kind, errorCell, warningCell,
                                                   block.barMode == kBarModeStacked, lo, hi) != 0)
         return false;
     scale.labvalstate = kStateRecompute;
@@ -129,7 +122,7 @@ void NiceScale(double lo, double hi, render::ScaleAxisRec& scale) {
 }
 
 void SpacingDefaults(render::ChartType k0, CategoryTypeBlockRec& block) {
-    if (k0 == render::ChartType::Type24 || k0 == render::ChartType::Type25)
+    if (IBeams(k0))
         TypeBlockIBeamSpacingDefaults(block);
     else
         TypeBlockBarSpacingDefaults(block);

@@ -6,6 +6,7 @@
 #include "charts/pie/pie_draw.h"
 #include "charts/pie/pie_label_texts.h"
 #include "charts/pie/pie_slices.h"
+#include "model/matrix_handles.h"
 #include "render/component_passes.h"
 #include "render/data_pass.h"
 #include "render/plot_assembly.h"
@@ -15,8 +16,6 @@
 namespace charts::pie {
 
 namespace {
-
-PieMatrixSelectFn g_matrixSelect = nullptr;
 
 // What the chart header held before a build, and the warning the build hands back to it.
 struct PieStatusRec {
@@ -108,8 +107,6 @@ void RunDraw(ChartContextRec& c) {
 
 }  // namespace
 
-void SetPieMatrixSelectHook(PieMatrixSelectFn fn) { g_matrixSelect = fn; }
-
 void PieSetWarning(int32_t code) {
     g_status.warningCode = code;
     g_warnedInDraw = true;
@@ -117,7 +114,7 @@ void PieSetWarning(int32_t code) {
 
 void PieBuild(ChartContextRec& context) {
     if (!context.header || !context.typeBlock) return;
-    if (g_matrixSelect) g_matrixSelect(context.dataMatrix);
+    model::DmSetCurrentMatrixHandle(context.dataMatrix);
     render::ChartContextLoad(context);
     ChartContextRec& work = render::CurrentChartContext();
     g_status = {context.header->errorCode, context.header->noticeCode};

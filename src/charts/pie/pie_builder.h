@@ -13,10 +13,6 @@ namespace charts::pie {
 using render::ChartContextRec;
 using render::ChartHeaderRec;
 
-// Makes the data matrix of a handle the current one. Installed by the part of the engine that
-// keeps the matrices of the live charts; without a hook the current matrix stays as it is.
-using PieMatrixSelectFn = void (*)(int32_t handle);
-void SetPieMatrixSelectHook(PieMatrixSelectFn fn);
 
 // Runs the pass whose code the chart header holds on a copy of the chart's records and type
 // block, then copies them back. The header keeps an error it held before the call, else takes

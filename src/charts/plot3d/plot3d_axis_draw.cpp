@@ -25,7 +25,7 @@
 #include "util/block_limit.h"
 #include "util/settings.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -523,4 +523,4 @@ void InstallThreedHooks() {
     scene::SetPlot3dViewHighlightHook(&Plot3dViewHighlight);
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

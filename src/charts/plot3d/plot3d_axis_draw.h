@@ -13,7 +13,7 @@
 #include "render/axis_records.h"
 #include "render/chart_records.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // Resolves the states, draws the parts marked 1 (positions 1 and 3 on the floor, 2 and 4
 // vertical; other positions nothing), ends the axis, scale, scale factor, label orientation
@@ -36,4 +36,4 @@ void Plot3dAxisTextStyleDefaults(render::ScaleAxisRec& axis);
 // Plot3dAxisSetDefaults, Plot3dAxisDraw and Plot3dViewHighlight.
 void InstallThreedHooks();
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -11,7 +11,7 @@
 #include "util/label_array.h"
 #include "util/memory.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -114,4 +114,4 @@ void Plot3dAxisRefresh(ScaleAxisRec& a, int32_t* status) {
     if (*status != 0) render::ChartReportError(kRefreshFailed, 0, 2);
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

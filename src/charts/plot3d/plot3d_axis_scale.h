@@ -8,7 +8,7 @@
 #include "render/axis_records.h"
 #include "render/chart_records.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // Largest label count of one label block (20 x 3249 + 1 bytes stay within 65000).
 inline constexpr int32_t kMaxAxisLabels = 3249;
@@ -34,4 +34,4 @@ void Plot3dAxisCascade(render::ScaleAxisRec& axis);
 // reported (1900); a null cell is allowed.
 void Plot3dAxisRefresh(render::ScaleAxisRec& axis, int32_t* status);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

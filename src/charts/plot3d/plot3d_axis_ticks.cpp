@@ -11,7 +11,7 @@
 #include "render/text_primitives.h"
 #include "util/number_locale.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -211,4 +211,4 @@ void Plot3dAxisVerticalLabels(const ScaleAxisRec& axis, const PlotLayoutRec& l, 
     }
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -7,7 +7,7 @@
 #include "render/axis_records.h"
 #include "render/chart_records.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // Start and end of the axis's direction in the box: position 1 x0..x1, 2 and 4 y0..y1,
 // 3 z1..z0 (other positions as 1).
@@ -60,4 +60,4 @@ void Plot3dAxisVerticalLabels(const render::ScaleAxisRec& axis, const render::Pl
                               const render::ChartOptionsRec& options, double ex, double ez, int32_t n,
                               const char* labels, const float* positions, render::TextStyleRec& style);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

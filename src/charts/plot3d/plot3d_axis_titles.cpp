@@ -12,7 +12,7 @@
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/segments.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -207,4 +207,4 @@ void Plot3dPlaceAxisTitles(const render::ChartContextRec& c) {
     }
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -3,7 +3,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // Moves each copy of each axis title (a floor axis's "Back" and "Front", a vertical axis's "Y1"
 // to "Y4") so that, seen through the camera and modelling matrix in effect at it, the title's box
@@ -19,4 +19,4 @@ void Plot3dPlaceAxisTitles(const render::ChartContextRec& c);
 // along x (along 0) or z (along 2) of the layout's box.
 void Plot3dPlaceFloorTitles(int32_t titleKey, int32_t labelsKey, int32_t along, const render::PlotLayoutRec& layout);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

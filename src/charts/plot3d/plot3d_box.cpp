@@ -1,7 +1,7 @@
 // The 3-D box, its data mapping and view transform.
 #include "charts/plot3d/plot3d_box.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -44,4 +44,4 @@ int32_t& Plot3dBuilderStatus() {
     return status;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -7,7 +7,7 @@
 #include "platform/graphics/matrix4.h"
 #include "render/chart_records.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // The box: x0..x1 left to right, y0..y1 bottom to top (y0 the floor), depth from z1 (back) to
 // z0 (front). The layout keeps z1 in plot3dLow and z0 in plot3dHigh.
@@ -34,4 +34,4 @@ gfx::Matrix4 Plot3dViewMatrix(const render::PlotLayoutRec& layout, const float* 
 // memory, or a block above 65000 bytes).
 int32_t& Plot3dBuilderStatus();
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -7,7 +7,7 @@
 #include "charts/plot3d/plot3d_screen_boxes.h"
 #include "platform/graphics/view_queries.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool RefitCamera(const std::string& path, const std::vector<gfx::Key>& texts, co
     return true;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

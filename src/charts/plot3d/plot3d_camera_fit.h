@@ -8,7 +8,7 @@
 #include "charts/plot3d/plot3d_box.h"
 #include "platform/graphics/graphics_types.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // How the fit moves a camera: its field grown by `zoom`, its target moved by (x, y) across the
 // line of sight.
@@ -32,4 +32,4 @@ bool CoveredPixels(const std::string& path, const std::vector<gfx::Key>& texts, 
 bool RefitCamera(const std::string& path, const std::vector<gfx::Key>& texts, const Box3d& box, bool shownOnly,
                  double fieldWidth, double fieldHeight, CameraFit* fit);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -13,7 +13,7 @@
 #include "platform/graphics/segments.h"
 #include "platform/graphics/view_queries.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -177,4 +177,4 @@ void Plot3dViewHighlight(render::ChartContextRec* context, int32_t textKey, int1
     }
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -7,7 +7,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // Width and height of a text on the open segment in layout units: the text's extent as
 // fractions of its window times the layout's window extent, the height times 0.7.
@@ -28,4 +28,4 @@ void Plot3dClearHighlightBox();
 // options, does nothing.
 void Plot3dViewHighlight(render::ChartContextRec* context, int32_t textKey, int16_t flag);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

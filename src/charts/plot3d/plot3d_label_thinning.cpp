@@ -11,7 +11,7 @@
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/segments.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -200,4 +200,4 @@ void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, c
     }
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

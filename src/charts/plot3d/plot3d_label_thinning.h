@@ -5,7 +5,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // For each copy ("Back", "Front") of the labels of the floor axes (the first and third 3-D
 // axes) and each copy ("Y1" to "Y4") of the vertical axis's: as the camera and modelling matrix
@@ -28,4 +28,4 @@ bool Plot3dFloorCopiesCrowded(const std::string& path, int along);
 // "Y1" to "Y4".
 void Plot3dThinLabelCopies(const std::string& width, const std::string& depth, const std::string& vertical);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -12,7 +12,7 @@
 #include "platform/graphics/view_queries.h"
 #include "render/text_primitives.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 bool TextsShown(const std::string& path) {
     for (const std::string& field : gfx::SplitTopLevel(gfx::ShowNetVisibilityOf(path), ','))
@@ -92,4 +92,4 @@ void CollectBoxes(gfx::Key segment, std::vector<ScreenBox>* out, bool shownOnly)
     }
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

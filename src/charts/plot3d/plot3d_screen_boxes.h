@@ -8,7 +8,7 @@
 #include "platform/graphics/matrix4.h"
 #include "platform/graphics/view_queries.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // A point on the screen in the window's pixels (y down).
 struct Pixel {
@@ -62,4 +62,4 @@ inline constexpr const char* kCrowdedLabels = "Crowded";
 // The keys of the contents of the segment of `path` of the types (see gfx::BeginContentsSearch).
 std::vector<gfx::Key> Contents(const std::string& path, const char* types);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

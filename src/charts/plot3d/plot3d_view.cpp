@@ -17,7 +17,7 @@
 #include "platform/win/profile.h"
 #include "render/plot_assembly.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -289,4 +289,4 @@ std::string Plot3dHollowSymbol(std::string_view symbol) {
     return std::string{symbol[0], symbol[2]};
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

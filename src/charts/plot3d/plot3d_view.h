@@ -13,7 +13,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // The camera at (cx, cy, 2.5 (x1 - x0)) looking at the box centre, up (0, 1, 0), field
 // 2r x 2r with r the distance from the centre to a corner, orthographic; window frame off. The
@@ -55,4 +55,4 @@ bool Plot3dStoredMarkerSymbol(std::string_view options, std::string* symbol);
 // loses a middle '*'; other symbols stay.
 std::string Plot3dHollowSymbol(std::string_view symbol);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -11,7 +11,7 @@
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 namespace {
 
@@ -399,4 +399,4 @@ void Plot3dRestoreHandles(int32_t key) {
     for (gfx::Key handles : NamedBelow(path, "mark")) gfx::RenameSegmentInPlace(handles, "markers");
 }
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -14,7 +14,7 @@
 #include "render/axis_records.h"
 #include "render/chart_records.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 
 // The text alignment of an alignment code: 0 ">^", 1 "<^", 2 ">v", 3 "<v" (any other "<^").
 std::string_view Plot3dAlignmentOfCode(int32_t code);
@@ -71,4 +71,4 @@ void Plot3dViewShowSpinAxes(render::ScaleAxisRec* x, render::ScaleAxisRec* y, re
 void Plot3dHideHandles(int32_t key);
 void Plot3dRestoreHandles(int32_t key);
 
-}  // namespace charts::threed
+}  // namespace charts::plot3d

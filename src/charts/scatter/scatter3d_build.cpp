@@ -5,12 +5,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/scatter/scatter_records.h"
-#include "charts/scatter/scatter_subgroups.h"
 #include "charts/plot3d/plot3d_axis_draw.h"
 #include "charts/plot3d/plot3d_axis_scale.h"
 #include "charts/scatter/scatter3d_draw.h"
+#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_subgroups.h"
 #include "model/current_matrix.h"
+#include "model/matrix_handles.h"
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
 #include "render/component_passes.h"
@@ -21,7 +22,7 @@
 #include "util/hooks.h"
 #include "util/memory.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -29,7 +30,6 @@ using render::ChartContextRec;
 using render::ScaleAxisRec;
 using render::ScatterTypeBlockRec;
 
-Scatter3dMatrixSelectFn g_matrixSelect = nullptr;
 render::ChartTypeBlockRec g_workBlock{};
 
 constexpr double kNoMinimum = 1e38;
@@ -73,7 +73,7 @@ void IsotropicScale(ChartContextRec& c) {
 }
 
 void RunCompute(ChartContextRec& c) {
-    for (int k = 0; k < 3; ++k) Plot3dAxisReset(c.axes3d[k]);
+    for (int k = 0; k < 3; ++k) plot3d::Plot3dAxisReset(c.axes3d[k]);
     render::LegendRecClearKeys(*c.legend);
     scatter::ScatterOptionsDefaults(Block(c), c.extra);
     render::ChartOptionsSetDefaults(*c.options);
@@ -88,7 +88,7 @@ void RunCompute(ChartContextRec& c) {
 void RunPrepare(ChartContextRec& c) {
     render::ChartOptionsResetState(*c.options);
     for (int k = 0; k < 3; ++k) {
-        Plot3dAxisRefresh(c.axes3d[k], &c.header->errorCode);
+        plot3d::Plot3dAxisRefresh(c.axes3d[k], &c.header->errorCode);
         if (c.header->errorCode != 0) return StopClean(c);
     }
     Plot3dScatterLegendEntries(c);
@@ -134,11 +134,9 @@ void NothingToDraw(ChartContextRec& c) { c.header->errorCode = kScatter3dNothing
 
 }  // namespace
 
-void SetScatter3dMatrixSelectHook(Scatter3dMatrixSelectFn fn) { g_matrixSelect = fn; }
-
 void Plot3dScatterBuild(ChartContextRec& context) {
     if (!context.header || !context.typeBlock) return;
-    if (g_matrixSelect) g_matrixSelect(context.dataMatrix);
+    model::DmSetCurrentMatrixHandle(context.dataMatrix);
     render::ChartContextLoad(context);
     ChartContextRec& work = render::CurrentChartContext();
     g_workBlock.scatter = context.typeBlock->scatter;
@@ -171,7 +169,7 @@ void Plot3dScatterInitAxes(ChartContextRec& c) {
     if (c.header->errorCode != 0) return;
     for (int k = 0; k < 3; ++k) {
         c.axes3d[k].axpos3d = k + 1;
-        Plot3dAxisSetDefaults(c.axes3d[k]);
+        plot3d::Plot3dAxisSetDefaults(c.axes3d[k]);
     }
     render::LegendRecSetDefaults(*c.legend, c.header->chartType);
     if (c.header->errorCode == 0) c.header->chartState = render::kStateToDraw;
@@ -287,7 +285,7 @@ void Plot3dScatterDataPass(ChartContextRec& c) {
         a.sminor = a.sinc;
     }
     for (int k = 0; k < 3; ++k) {
-        Plot3dAxisBuildLabels(c.axes3d[k], h);
+        plot3d::Plot3dAxisBuildLabels(c.axes3d[k], h);
         if (h.errorCode != 0) return;
     }
     Plot3dScatterAxisTitles(c);
@@ -369,4 +367,4 @@ void Plot3dScatterLayOutCube(render::PlotLayoutRec& l) {
     l.plot3dHigh = l.plot3dLow + side;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

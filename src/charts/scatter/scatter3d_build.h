@@ -8,7 +8,7 @@
 
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 inline constexpr int32_t kScatter3dUnknownPass = 8000;
 inline constexpr int32_t kScatter3dDataError = 2;     // reported: the data cannot be used
@@ -18,10 +18,6 @@ inline constexpr int32_t kScatter3dTitleLength = 80;  // characters of an axis t
 inline constexpr int32_t kScatter3dFlushLeftRoom = 500;
 // The margins of the layout: left, right, bottom, top, back and front.
 inline constexpr double kScatter3dMargins[6] = {350, 350, 750, 2200, 350, 350};
-
-// Makes the data matrix of a handle the current one; without a hook the current matrix stays.
-using Scatter3dMatrixSelectFn = void (*)(int32_t handle);
-void SetScatter3dMatrixSelectHook(Scatter3dMatrixSelectFn fn);
 
 // Runs the pass of the header's pass code over the chart: loads the context into the current
 // chart, works on a copy of the type block and saves both back.
@@ -40,4 +36,4 @@ void Plot3dScatterLegendEntries(render::ChartContextRec& context);
 // depth runs from z1 (at least 0) to z1 plus the side.
 void Plot3dScatterLayOutCube(render::PlotLayoutRec& layout);
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

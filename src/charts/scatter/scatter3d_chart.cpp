@@ -19,7 +19,7 @@
 #include "scene/scale_axis.h"
 #include "scene/text_element.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -400,9 +400,9 @@ void Scatter3dChart::Draw() {
         render::SegFinishChart(c);
     }
     LoadView();
-    WithPlotSegment([&] { Plot3dViewUpdate(c, matrix_, rotating_); });
+    WithPlotSegment([&] { plot3d::Plot3dViewUpdate(c, matrix_, rotating_); });
     SetSelected(1);
-    if (rotating_ != 0) WithPlotSegment([&] { Plot3dViewBeginRotation(c, matrix_, rotating_); });
+    if (rotating_ != 0) WithPlotSegment([&] { plot3d::Plot3dViewBeginRotation(c, matrix_, rotating_); });
     SetPendingValueA(c.header->errorCode);
     SetPendingValueB(c.header->noticeCode);
     ApplyPendingValues();
@@ -414,8 +414,8 @@ void Scatter3dChart::BeginRotation() {
     SetAxisUpdateFlag(1);
     rotating_ = 1;
     WithPlotSegment([&] {
-        Plot3dViewEnterRotatingState();
-        Plot3dViewBeginRotation(*GetContext(), matrix_, rotating_);
+        plot3d::Plot3dViewEnterRotatingState();
+        plot3d::Plot3dViewBeginRotation(*GetContext(), matrix_, rotating_);
     });
     SetSelected(1);
 }
@@ -425,7 +425,7 @@ void Scatter3dChart::Rotate(const int16_t* angles, const float* matrix) {
     render::ChartOptionsRec& o = *GetContext()->options;
     o.viewAngleX = angles[0], o.viewAngleY = angles[1], o.viewAngleZ = angles[2];
     std::copy(matrix, matrix + 16, o.viewMatrix);
-    WithPlotSegment([&] { Plot3dViewRotate(*GetContext(), matrix_, rotating_); });
+    WithPlotSegment([&] { plot3d::Plot3dViewRotate(*GetContext(), matrix_, rotating_); });
     SetSelected(1);
 }
 
@@ -434,8 +434,8 @@ void Scatter3dChart::EndRotation(const int16_t* angles, const float* matrix) {
     SetAxisUpdateFlag(static_cast<int16_t>(savedAxisUpdate_));
     rotating_ = 0;
     WithPlotSegment([&] {
-        Plot3dViewLeaveRotatingState();
-        Plot3dViewEndRotation(*GetContext(), matrix_);
+        plot3d::Plot3dViewLeaveRotatingState();
+        plot3d::Plot3dViewEndRotation(*GetContext(), matrix_);
     });
     SetSelected(1);
 }
@@ -481,4 +481,4 @@ int16_t Scatter3dChart::GetViewState(Scatter3dViewRec& v) {
     return 1;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

@@ -26,7 +26,7 @@ class ScaleAxis;
 class TextElement;
 }
 
-namespace charts::threed {
+namespace charts::scatter {
 
 class Scatter3dChart;
 
@@ -159,7 +159,7 @@ public:
     void SetOrientation(int16_t) override {}
     int16_t GetOrientation() override { return 0; }
     int16_t HasMarkerParts() override { return 1; }
-    float TextShare() const override { return kPlot3dTextShare; }
+    float TextShare() const override { return plot3d::kPlot3dTextShare; }
     void BeginRotation() override;
     void Rotate(const int16_t* angles, const float* matrix) override;
     void EndRotation(const int16_t* angles, const float* matrix) override;
@@ -227,4 +227,4 @@ private:
     int32_t savedAxisUpdate_ = 0;
 };
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

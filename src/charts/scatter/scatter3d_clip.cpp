@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -16,7 +16,7 @@ bool InRange(double v, double lo, double hi) { return v >= lo - kTolerance && v 
 
 // The first wall that the segment P-T crosses: the smallest parameter at which a coordinate
 // leaves its range.
-gfx::Vec3 CutAtFirstWall(const Box3d& box, const gfx::Vec3& p, const gfx::Vec3& t) {
+gfx::Vec3 CutAtFirstWall(const plot3d::Box3d& box, const gfx::Vec3& p, const gfx::Vec3& t) {
     const double lo[3] = {box.x0, box.y0, box.z1}, hi[3] = {box.x1, box.y1, box.z0};
     const double from[3] = {p.x, p.y, p.z}, to[3] = {t.x, t.y, t.z};
     double s = 1;
@@ -31,7 +31,7 @@ gfx::Vec3 CutAtFirstWall(const Box3d& box, const gfx::Vec3& p, const gfx::Vec3& 
 
 }  // namespace
 
-bool Plot3dInBox(const Box3d& b, const gfx::Vec3& p) {
+bool Plot3dInBox(const plot3d::Box3d& b, const gfx::Vec3& p) {
     return InRange(p.x, b.x0, b.x1) && InRange(p.y, b.y0, b.y1) && InRange(p.z, b.z1, b.z0);
 }
 
@@ -62,7 +62,7 @@ int32_t Plot3dClipToRect(Point2d a, Point2d b, double x0, double y0, double x1, 
     return 0;
 }
 
-gfx::Vec3 Plot3dClipToBox(const Box3d& box, const gfx::Vec3& p, const gfx::Vec3& t) {
+gfx::Vec3 Plot3dClipToBox(const plot3d::Box3d& box, const gfx::Vec3& p, const gfx::Vec3& t) {
     if (Plot3dInBox(box, t)) return t;
     Point2d a, b, c;
     int32_t ea = -1, eb = -1, ec = -1;
@@ -83,4 +83,4 @@ gfx::Vec3 Plot3dClipToBox(const Box3d& box, const gfx::Vec3& p, const gfx::Vec3&
     return CutAtFirstWall(box, p, t);
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

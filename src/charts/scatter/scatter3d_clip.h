@@ -5,14 +5,14 @@
 
 #include "charts/plot3d/plot3d_box.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 struct Point2d {
     double x = 0, y = 0;
 };
 
 // True when the point lies in the box (walls included, with a hair of float tolerance).
-bool Plot3dInBox(const Box3d& box, const gfx::Vec3& p);
+bool Plot3dInBox(const plot3d::Box3d& box, const gfx::Vec3& p);
 
 // Where the line from A (inside) to B leaves the rectangle (x0, y0)-(x1, y1): the edges are tried
 // bottom (0), right (1), top (2), left (3); an edge parallel to the line is never the exit.
@@ -23,6 +23,6 @@ int32_t Plot3dClipToRect(Point2d a, Point2d b, double x0, double y0, double x1, 
 // The end of the spike from P (inside the box) towards T: T itself when it lies inside; else the
 // face the projections agree on; a spike that leaves through an edge or a corner (or any end the
 // projections leave outside) is cut at the first wall it crosses.
-gfx::Vec3 Plot3dClipToBox(const Box3d& box, const gfx::Vec3& p, const gfx::Vec3& t);
+gfx::Vec3 Plot3dClipToBox(const plot3d::Box3d& box, const gfx::Vec3& p, const gfx::Vec3& t);
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

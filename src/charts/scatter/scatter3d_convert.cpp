@@ -9,7 +9,7 @@
 #include "scene/chart_classes.h"
 #include "scene/data_spec_saver.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -88,4 +88,4 @@ scene::Chart* Scatter3dChart::ConvertTo(int16_t family, int16_t subtype) {
     return turned;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

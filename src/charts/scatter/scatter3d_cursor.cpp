@@ -6,7 +6,7 @@
 #include "model/current_matrix.h"
 #include "util/hooks.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -136,4 +136,4 @@ void Plot3dScatterCursorAtEnd(render::ChartContextRec& c, const Scatter3dGroupPo
     e.zColumn = at.zColumn;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

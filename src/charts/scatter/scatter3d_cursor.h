@@ -10,7 +10,7 @@
 #include "platform/graphics/matrix4.h"
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 inline constexpr int32_t kScatter3dLogScale = 2;
 
@@ -45,4 +45,4 @@ struct Scatter3dGroupPoints {
 // Puts the chart's cursor where reading the kept group to its end left it.
 void Plot3dScatterCursorAtEnd(render::ChartContextRec& context, const Scatter3dGroupPoints& kept);
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

@@ -23,7 +23,7 @@
 #include "render/title_block.h"
 #include "util/hooks.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -79,7 +79,7 @@ void TrimBlanks(char* s) {
 }  // namespace
 
 gfx::Vec3 Plot3dScatterToModel(const ChartContextRec& c, double x, double y, double z) {
-    return Plot3dDataToBox(*c.layout, x, y, z);
+    return plot3d::Plot3dDataToBox(*c.layout, x, y, z);
 }
 
 void Plot3dScatterGroupRange(ScatterTypeBlockRec& b, int32_t* first, int32_t* last) {
@@ -103,7 +103,7 @@ void Plot3dScatterGroupMarkers(ChartContextRec& c, const render::StyleItemRec* s
 void Plot3dScatterDrawMarkers(ChartContextRec& c, int32_t symbol, int32_t size, const render::StyleItemRec* style,
                               Scatter3dGroupPoints* keep) {
     render::StyleSetMarkers(symbol, size, static_cast<int16_t>(style ? style->color : 1));
-    const Box3d box = BoxOf(*c.layout);
+    const plot3d::Box3d box = plot3d::BoxOf(*c.layout);
     int32_t count = 0, end = 0;
     double x = 0, y = 0, z = 0;
     if (keep) *keep = Scatter3dGroupPoints{};
@@ -165,7 +165,7 @@ void Plot3dScatterDrawSpikes(ChartContextRec& c, int32_t k, int32_t allGroups, c
             centre[i] = std::log10(centre[i]);
         }
     }
-    const Box3d box = BoxOf(*c.layout);
+    const plot3d::Box3d box = plot3d::BoxOf(*c.layout);
     int32_t count = 0;
     auto spike = [&](const Scatter3dPoint& q) {
         if (!d.Holds(q.x, q.y, q.z)) return;
@@ -198,7 +198,7 @@ void Plot3dScatterDrawSpikes(ChartContextRec& c, int32_t k, int32_t allGroups, c
 void Plot3dScatterCaseLabels(ChartContextRec& c) {
     ScatterTypeBlockRec& b = Block(c);
     render::TextSetAlignment(kScatter3dLabelAlignment);
-    const Box3d box = BoxOf(*c.layout);
+    const plot3d::Box3d box = plot3d::BoxOf(*c.layout);
     const bool logs[3] = {IsLog(c.axes3d[0]), IsLog(c.axes3d[1]), IsLog(c.axes3d[2])};
     int32_t count = 0;
     const int32_t passes = c.extra->grouped != 0 ? 1 : b.recordCount - 1;
@@ -246,7 +246,7 @@ void Plot3dScatterCaseLabels(ChartContextRec& c) {
 
 void Plot3dScatterDrawAxes(ChartContextRec& c) {
     for (int k = 0; k < 3; ++k) {
-        const int32_t status = Plot3dAxisDraw(c.axes3d[k]);
+        const int32_t status = plot3d::Plot3dAxisDraw(c.axes3d[k]);
         if (status != 0) {
             c.header->errorCode = status;
             return;
@@ -335,4 +335,4 @@ void Plot3dScatterDraw(ChartContextRec& c) {
     e.xScaleType = e.yScaleType = e.zScaleType = 1;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

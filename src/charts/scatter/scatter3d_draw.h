@@ -9,7 +9,7 @@
 #include "charts/scatter/scatter3d_cursor.h"
 #include "render/chart_context.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 inline constexpr int32_t kScatter3dHandleLimit = 10;   // markers, spikes (per group), labels (per chart)
 inline constexpr double kScatter3dLabelLift = 140;
@@ -41,4 +41,4 @@ void Plot3dScatterCaseLabels(render::ChartContextRec& context);
 void Plot3dScatterDrawTexts(render::ChartContextRec& context);
 void Plot3dScatterDrawAxes(render::ChartContextRec& context);
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

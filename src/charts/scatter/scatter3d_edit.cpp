@@ -12,7 +12,7 @@
 #include "scene/plot_dialog_requests.h"
 #include "scene/scale_axis.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -131,4 +131,4 @@ int16_t Scatter3dChart::EditVariables() {
     return applied;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

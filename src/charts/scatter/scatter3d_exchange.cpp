@@ -16,7 +16,7 @@
 #include "scene/scale_axis.h"
 #include "util/font_table.h"
 
-namespace charts::threed {
+namespace charts::scatter {
 
 namespace {
 
@@ -204,4 +204,4 @@ int16_t Scatter3dChart::ExportPlotStyles(scene::PlotStyleExchangeRec& record) {
     return 1;
 }
 
-}  // namespace charts::threed
+}  // namespace charts::scatter

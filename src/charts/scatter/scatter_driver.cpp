@@ -8,6 +8,7 @@
 #include "charts/scatter/scatter_legend.h"
 #include "charts/scatter/scatter_setup.h"
 #include "charts/scatter/scatter_subgroups.h"
+#include "model/matrix_handles.h"
 #include "render/component_passes.h"
 #include "render/data_pass.h"
 #include "render/label_orientation.h"
@@ -18,8 +19,6 @@
 namespace charts::scatter {
 
 namespace {
-
-ScatterMatrixSelectFn g_matrixSelect = nullptr;
 
 constexpr int32_t kLayoutMargin = 2200;
 
@@ -100,10 +99,8 @@ bool Stop(const ChartHeaderRec& h, const ChartExtraRec& e) { return h.errorCode 
 
 }  // namespace
 
-void SetScatterMatrixSelectHook(ScatterMatrixSelectFn fn) { g_matrixSelect = fn; }
-
 int32_t ScatterRunPhase(ChartContextRec& c) {
-    if (g_matrixSelect) g_matrixSelect(c.dataMatrix);
+    model::DmSetCurrentMatrixHandle(c.dataMatrix);
     render::ChartHeaderRec& h = *c.header;
     if (!c.typeBlock || !c.extra || !c.options || !c.scaleAxis || !c.horizAxis || !c.legend || !c.layout) {
         util::ChartReportError(8000);

@@ -12,10 +12,6 @@ namespace charts::scatter {
 using render::ChartContextRec;
 using render::PlotLayoutRec;
 
-// Makes the data matrix of a handle the current one; without a hook the current matrix stays.
-using ScatterMatrixSelectFn = void (*)(int32_t handle);
-void SetScatterMatrixSelectHook(ScatterMatrixSelectFn fn);
-
 // Runs the pass named by the header's pass code; answers the header's error.
 int32_t ScatterRunPhase(ChartContextRec& context);
 // A new chart's passes: compute, then (the options' styles kept, state 2) prepare and draw, each

@@ -3,6 +3,7 @@
 
 #include "model/attr_list_walk.h"
 #include "render/chart_context.h"
+#include "render/geometry_points.h"
 #include "scene/chart.h"
 #include "scene/scatter_dialog_requests.h"
 #include "scene/text_element.h"
@@ -110,7 +111,7 @@ void ScatterPlot::StyleElement(ScatterSubgroupElement& e, int16_t colour, int16_
 void ScatterPlot::CyclePatterns() {
     for (size_t k = 0; k < elements_.size(); ++k) {
         const int16_t n = static_cast<int16_t>(k % 32768);
-        StyleElement(*elements_[k], kColourFirst, static_cast<int16_t>(n % kMarkerSymbolCount), n);
+        StyleElement(*elements_[k], kColourFirst, static_cast<int16_t>(n % render::kMarkerSymbolCount), n);
     }
 }
 
@@ -124,7 +125,7 @@ void ScatterPlot::CycleColors() {
             colour = kColourFirst;
             block = static_cast<int16_t>((block + 1) % 32768);
         }
-        StyleElement(*e, colour, static_cast<int16_t>(block % kMarkerSymbolCount), block);
+        StyleElement(*e, colour, static_cast<int16_t>(block % render::kMarkerSymbolCount), block);
         ++colour;
     }
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <cstring>
 
+#include "render/geometry_points.h"
 #include "render/segment_parts.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
@@ -189,7 +190,7 @@ void ScatterCycleSubgroupMarkers(const ChartOptionsRec* /*options*/, const int32
     if (!b.groups) return;
     const int32_t d = CycleLength();
     const int32_t first = b.groupsSplit != 0 ? 0 : 1;
-    for (int32_t i = first; i < *recordCount; ++i) b.groups[i].markerSymbol = ((i - first) / d) % kMarkerSymbolCount;
+    for (int32_t i = first; i < *recordCount; ++i) b.groups[i].markerSymbol = ((i - first) / d) % render::kMarkerSymbolCount;
 }
 
 }  // namespace charts::scatter

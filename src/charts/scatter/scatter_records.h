@@ -33,7 +33,6 @@ inline constexpr int32_t kStyleItemBytes = 20;
 inline constexpr int32_t kFitResultBytes = 96;
 inline constexpr int32_t kFitKindBytes = 4;
 
-inline constexpr int32_t kMarkerSymbolCount = 28;
 inline constexpr int32_t kDefaultMarkerSize = 75;
 inline constexpr int32_t kNoLine = 8;
 

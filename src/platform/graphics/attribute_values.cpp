@@ -166,21 +166,6 @@ bool FacePatternOf(std::string_view text, FacePattern* out) {
     return false;
 }
 
-const std::vector<std::string>& MarkerSymbols() {
-    static const std::vector<std::string> symbols = {
-        "[]",  "()",  "<>",  "/\\",  "\\/", "<|",  "|>",  "+",   "x",   "*",   "(*)",  "[*]", "<*>", "/*\\",
-        "\\*/", "<*|", "|*>", "(())", "[.]", "<.>", "/.\\", "\\./", "<.|", "|.>", "(+)", "[x]", "<+>", ".",
-    };
-    return symbols;
-}
-
-bool IsMarkerSymbol(std::string_view symbol) {
-    for (const std::string& s : MarkerSymbols()) {
-        if (s == symbol) return true;
-    }
-    return false;
-}
-
 bool ParseAlignment(std::string_view text, int* horizontal, int* vertical) {
     std::string t = Trim(text);
     if (t.empty() || t.size() > 2) return false;

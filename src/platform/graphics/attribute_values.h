@@ -27,10 +27,6 @@ bool LinePatternOf(std::string_view text, LinePattern* out);
 // Face patterns; "clear" is only a window pattern and is refused here.
 bool FacePatternOf(std::string_view text, FacePattern* out);
 
-// The marker symbols the layer draws, in their table order (28 symbols).
-const std::vector<std::string>& MarkerSymbols();
-bool IsMarkerSymbol(std::string_view symbol);
-
 // Alignment: horizontal -1 left, 0 centre, 1 right; vertical -1 bottom, 0
 // middle, 1 top. False for any other text.
 bool ParseAlignment(std::string_view text, int* horizontal, int* vertical);

@@ -2,6 +2,7 @@
 #include "platform/graphics/attributes.h"
 
 #include "platform/graphics/attribute_values.h"
+#include "platform/graphics/marker_table.h"
 #include "platform/graphics/scene_state.h"
 #include "platform/graphics/segment_store.h"
 
@@ -526,7 +527,7 @@ void SetMarkerSize(double size) {
 }
 void SetMarkerSymbol(std::string_view symbol) {
     OnOpen([&](Segment& s) {
-        if (!IsMarkerSymbol(symbol)) return Fail("unknown marker symbol \"" + std::string(symbol) + "\"");
+        if (MarkerSymbolCode(symbol) < 0) return Fail("unknown marker symbol \"" + std::string(symbol) + "\"");
         s.attrs.markerSymbol = std::string(symbol);
     });
 }

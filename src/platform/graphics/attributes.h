@@ -5,7 +5,7 @@
 // Option texts follow the layer's one option syntax (option_string.h): items
 // separated by commas, blanks around "=" ignored, keywords case-insensitive.
 // A call on a failed open, or with a text that does not parse or names an
-// unknown kind, records an error (LastError) and changes nothing.
+// unknown kind, records an error (FirstError) and changes nothing.
 #pragma once
 
 #include "platform/graphics/canvas.h"
@@ -81,9 +81,7 @@ void UnsetLineWeight();
 void UnsetEdgeWeight();
 
 // ---- markers. Size 1 draws a marker 3% of its window's height across.
-// Symbols: "[]", "()", "<>", "/\", "\/", "<|", "|>", "+", "x", "*", "(*)",
-// "[*]", "<*>", "/*\", "\*/", "<*|", "|*>", "(())", "[.]", "<.>", "/.\",
-// "\./", "<.|", "|.>", "(+)", "[x]", "<+>", "."; others are refused.
+// Symbols: the names of the marker table (marker_table.h); others are refused.
 void SetMarkerSize(double size);
 void SetMarkerSymbol(std::string_view symbol);
 bool ShowMarkerSize(double* size);

@@ -397,6 +397,7 @@ void ResetSystem() {
     OptionList().swap(s.systemOptions);
     ClearSearchState();
     ClearSelectionState();
+    ClearErrors();
     EnsureRoot();
 }
 

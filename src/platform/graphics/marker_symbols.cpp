@@ -1,10 +1,11 @@
 // The shapes of the marker symbols.
 #include "platform/graphics/marker_symbols.h"
 
-
 #include <cmath>
 #include <map>
 #include <string>
+
+#include "platform/graphics/marker_table.h"
 
 namespace gfx::detail {
 namespace {
@@ -41,48 +42,45 @@ void Cross(MarkerShape* s, double r) {
     s->parts.push_back(Open({{-r, r}, {r, -r}}));
 }
 
+const Points& FramePoints(MarkerFrame frame, const Points& circle) {
+    static const Points kNone;
+    switch (frame) {
+        case MarkerFrame::None: return kNone;
+        case MarkerFrame::Square: return kSquare;
+        case MarkerFrame::Circle: return circle;
+        case MarkerFrame::Diamond: return kDiamond;
+        case MarkerFrame::Up: return kUp;
+        case MarkerFrame::Down: return kDown;
+        case MarkerFrame::Left: return kLeft;
+        case MarkerFrame::Right: return kRight;
+    }
+    return kNone;
+}
+
+void AddMark(MarkerShape* s, MarkerMark mark) {
+    switch (mark) {
+        case MarkerMark::None: return;
+        case MarkerMark::Plus: Plus(s); return;
+        case MarkerMark::Cross: Cross(s, 1); return;
+        case MarkerMark::Star:
+            Plus(s);
+            Cross(s, 0.7);
+            return;
+        case MarkerMark::Dot: s->parts.push_back(Dot()); return;
+        case MarkerMark::InnerCircle: s->parts.push_back(Closed(Circle(0.5))); return;
+    }
+}
+
+// The shape of each row of the table: its frame (outlined or filled), then its mark.
 std::map<std::string, MarkerShape> BuildShapes() {
     const Points circle = Circle(1);
     std::map<std::string, MarkerShape> m;
-    auto outline = [&](const std::string& name, const Points& p) { m[name].parts.push_back(Closed(p)); };
-    auto filled = [&](const std::string& name, const Points& p) { m[name].parts.push_back(Closed(p, true)); };
-    auto dotted = [&](const std::string& name, const Points& p) {
-        m[name].parts.push_back(Closed(p));
-        m[name].parts.push_back(Dot());
-    };
-    outline("[]", kSquare);
-    outline("()", circle);
-    outline("<>", kDiamond);
-    outline("/\\", kUp);
-    outline("\\/", kDown);
-    outline("<|", kLeft);
-    outline("|>", kRight);
-    Plus(&m["+"]);
-    Cross(&m["x"], 1);
-    Plus(&m["*"]);
-    Cross(&m["*"], 0.7);
-    filled("(*)", circle);
-    filled("[*]", kSquare);
-    filled("<*>", kDiamond);
-    filled("/*\\", kUp);
-    filled("\\*/", kDown);
-    filled("<*|", kLeft);
-    filled("|*>", kRight);
-    outline("(())", circle);
-    m["(())"].parts.push_back(Closed(Circle(0.5)));
-    dotted("[.]", kSquare);
-    dotted("<.>", kDiamond);
-    dotted("/.\\", kUp);
-    dotted("\\./", kDown);
-    dotted("<.|", kLeft);
-    dotted("|.>", kRight);
-    outline("(+)", circle);
-    Plus(&m["(+)"]);
-    outline("[x]", kSquare);
-    Cross(&m["[x]"], 1);
-    outline("<+>", kDiamond);
-    Plus(&m["<+>"]);
-    m["."].parts.push_back(Dot());
+    for (const MarkerSymbol& row : kMarkerSymbols) {
+        MarkerShape& shape = m[std::string(row.name)];
+        if (row.frame != MarkerFrame::None)
+            shape.parts.push_back(Closed(FramePoints(row.frame, circle), row.fill == MarkerFill::Filled));
+        AddMark(&shape, row.mark);
+    }
     return m;
 }
 

@@ -176,7 +176,7 @@ System& Sys() {
 
 void Fail(std::string message) {
     System& s = Sys();
-    s.lastError = std::move(message);
+    if (s.errorCount == 0) s.firstError = std::move(message);
     ++s.errorCount;
 }
 

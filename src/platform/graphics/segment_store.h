@@ -184,7 +184,7 @@ struct System {
     std::vector<std::unique_ptr<DriverBinding>> drivers;
     std::vector<std::unique_ptr<PrinterOutput>> printers;
     std::string metafileDirectory;
-    std::string lastError;
+    std::string firstError;
     int32_t errorCount = 0;
 };
 

@@ -528,10 +528,10 @@ bool ShowAlias(std::string_view alias, std::string* expansion) {
     return false;
 }
 
-std::string LastError() { return Sys().lastError; }
+std::string FirstError() { return Sys().firstError; }
 int32_t ErrorCount() { return Sys().errorCount; }
 void ClearErrors() {
-    Sys().lastError.clear();
+    Sys().firstError.clear();
     Sys().errorCount = 0;
 }
 

@@ -8,7 +8,7 @@
 // without regard to case. When nothing is open, the root "/" counts as open.
 //
 // Every call that cannot do its work (unknown key or path, no open segment)
-// records an error (LastError) and changes nothing.
+// records an error (FirstError) and changes nothing.
 #pragma once
 
 #include "platform/graphics/graphics_types.h"
@@ -102,8 +102,10 @@ private:
     Key key_;
 };
 
-// The last error a call recorded, and how many there were.
-std::string LastError();
+// The first error a call recorded since the errors were last cleared, and how many there were.
+// Like the chart passes, which keep the first error of a pass, the layer keeps the first: the
+// later errors of a failed step mostly follow from it.
+std::string FirstError();
 int32_t ErrorCount();
 void ClearErrors();
 

@@ -23,7 +23,7 @@
 #include "scene/range_dialog_requests.h"
 #include "scene/scale_axis.h"
 
-namespace charts::threed::testing {
+namespace charts::category::testing {
 namespace {
 
 const std::string kAllOff = "edges=off,faces=off,lines=off,markers=off,text=off,windows=off";
@@ -111,7 +111,7 @@ TEST_F(Bar3dChartTest, TheCameraFitsTheBoxAndItsFloorTexts) {
     gfx::SegmentScope open(block);
     gfx::CameraSpec camera;
     ASSERT_TRUE(gfx::ShowCamera(&camera));
-    const Box3d b = BoxOf(*C().layout);
+    const plot3d::Box3d b = plot3d::BoxOf(*C().layout);
     const double sphere = std::hypot(b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0) / render::kBar3dSphereShare;
     EXPECT_NEAR(camera.width, camera.height, 1e-3);
     EXPECT_LT(camera.width, sphere);
@@ -477,4 +477,4 @@ TEST_F(Bar3dChartTest, TheBarsTurnIntoPairedLinesThroughTheirDialog) {
 }
 
 }  // namespace
-}  // namespace charts::threed::testing
+}  // namespace charts::category::testing

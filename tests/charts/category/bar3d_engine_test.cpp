@@ -9,7 +9,7 @@
 #include "charts/category/bar3d_geometry.h"
 #include "util/memory.h"
 
-namespace charts::threed::testing {
+namespace charts::category::testing {
 namespace {
 
 double MinY(const std::vector<std::array<double, 3>>& p) {
@@ -107,11 +107,11 @@ TEST_F(Bar3dFixture, CellLimitsOfTheQuadSetsAndTheJoinedArray) {
         EXPECT_EQ(chart->header->errorCode, k.drawError);
         render::ChartContextLoad(*chart);
         render::CurrentChartContext().typeBlock = chart->typeBlock;
-        Plot3dBuilderStatus() = 0;
+        plot3d::Plot3dBuilderStatus() = 0;
         int32_t cells = 0;
         float* quads = nullptr;
         Plot3dBarCellQuads(&cells, &quads, 10);
-        EXPECT_EQ(Plot3dBuilderStatus(), k.quadStatus);
+        EXPECT_EQ(plot3d::Plot3dBuilderStatus(), k.quadStatus);
         EXPECT_EQ(cells, k.quadStatus == 0 ? k.series * k.categories : 0);
         util::MemFree(quads);
         render::CurrentChartContext().typeBlock = nullptr;
@@ -203,4 +203,4 @@ TEST_F(Bar3dFixture, TheCategoryLabelBlockHoldsItsLastTerminator) {
 }
 
 }  // namespace
-}  // namespace charts::threed::testing
+}  // namespace charts::category::testing

@@ -24,7 +24,7 @@
 #include "support/host_data_writer.h"
 #include "support/scratch_folder.h"
 
-namespace charts::threed::testing {
+namespace charts::category::testing {
 
 inline constexpr double kMissing = -99;
 
@@ -37,12 +37,12 @@ protected:
         render::WindowHooks hooks;
         hooks.getDriverPath = [](render::WindowId w) { return w == kWindow ? std::string("/driver/image/w") : std::string(); };
         render::SetWindowHooks(hooks);
-        InstallThreedHooks();
-        Plot3dBuilderStatus() = 0;
+        plot3d::InstallThreedHooks();
+        plot3d::Plot3dBuilderStatus() = 0;
         gfx::ClearErrors();
     }
     void TearDown() override {
-        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::LastError();
+        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::FirstError();
         gfx::ClearErrors();
         if (chart) {
             Bar3dBlockFree(Block());
@@ -98,7 +98,7 @@ protected:
         render::ChartContextLoad(*chart);
         render::ChartContextRec& c = render::CurrentChartContext();
         c.typeBlock = chart->typeBlock;
-        Plot3dBuilderStatus() = 0;
+        plot3d::Plot3dBuilderStatus() = 0;
         c.header->passCode = pass;
         const int32_t status = Plot3dBarPhase(c, *c.categoryAxis8, *c.categoryAxis9, *c.scaleAxis);
         render::ChartContextSave(*chart);
@@ -135,4 +135,4 @@ protected:
     render::ChartContextRec* chart = nullptr;
 };
 
-}  // namespace charts::threed::testing
+}  // namespace charts::category::testing

@@ -31,7 +31,7 @@ public:
     // more than 0.5% of its pixels stays beside the build as NAME.actual.png.
     void ExpectPicture(const std::string& name) {
         ASSERT_EQ(H().errorCode, 0);
-        ASSERT_TRUE(gfx::UpdateDisplay()) << gfx::LastError();
+        ASSERT_TRUE(gfx::UpdateDisplay()) << gfx::FirstError();
         gfx::RgbImage actual, expected;
         ASSERT_TRUE(gfx::ReadPngFile(file_, actual));
         const std::string golden = std::string(CE_SOURCE_DIR) + "/tests/golden/" + name + ".png";

@@ -10,7 +10,7 @@
 #include "platform/graphics/searches.h"
 #include "util/settings.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 namespace {
 
 using render::kStateDrawn;
@@ -152,4 +152,4 @@ TEST_F(AxisDraw, DefaultsOfTheRecord) {
 }
 
 }  // namespace
-}  // namespace charts::threed
+}  // namespace charts::plot3d

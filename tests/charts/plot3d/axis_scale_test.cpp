@@ -10,7 +10,7 @@
 #include "render/axis_label_fit.h"
 #include "util/memory.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 namespace {
 
 using render::kStateDrawn;
@@ -161,4 +161,4 @@ TEST_F(AxisScale, CascadeSpreadsInOrder) {
 }
 
 }  // namespace
-}  // namespace charts::threed
+}  // namespace charts::plot3d

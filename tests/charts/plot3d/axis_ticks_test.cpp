@@ -12,7 +12,7 @@
 #include "util/memory.h"
 #include "util/label_array.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 namespace {
 
 class AxisTicks : public testing::BoxTest {
@@ -125,4 +125,4 @@ TEST_F(AxisTicks, AutomaticOrientationEndsSlantedAtSizeOne) {
 }
 
 }  // namespace
-}  // namespace charts::threed
+}  // namespace charts::plot3d

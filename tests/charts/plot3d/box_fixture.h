@@ -10,13 +10,13 @@
 #include "platform/graphics/segments.h"
 #include "platform/graphics/tree_dump.h"
 
-namespace charts::threed::testing {
+namespace charts::plot3d::testing {
 
 class BoxTest : public ::testing::Test {
 protected:
     void SetUp() override { BoxSceneStart(); }
     void TearDown() override {
-        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::LastError();
+        EXPECT_EQ(gfx::ErrorCount(), 0) << "a call of the graphics layer failed: " << gfx::FirstError();
         BoxSceneEnd();
     }
 
@@ -54,4 +54,4 @@ protected:
     }
 };
 
-}  // namespace charts::threed::testing
+}  // namespace charts::plot3d::testing

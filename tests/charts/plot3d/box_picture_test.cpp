@@ -11,7 +11,7 @@
 #include "box_fixture.h"
 #include "platform/graphics/drivers.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 namespace {
 
 class BoxPicture : public testing::BoxTest {
@@ -49,4 +49,4 @@ TEST_F(BoxPicture, Tall) { Picture("axes3d_tall.png", 15, 135, 600, 900); }
 TEST_F(BoxPicture, Small) { Picture("axes3d_small.png", 15, 135, 400, 300); }
 
 }  // namespace
-}  // namespace charts::threed
+}  // namespace charts::plot3d

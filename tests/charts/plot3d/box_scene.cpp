@@ -5,7 +5,7 @@
 
 #include "util/memory.h"
 
-namespace charts::threed::testing {
+namespace charts::plot3d::testing {
 
 void BoxSceneStart() {
     gfx::ResetSystem();
@@ -82,4 +82,4 @@ void BoxDraw(int32_t rotating) {
     Plot3dViewUpdate(BoxContext(), BoxRotation(), rotating);
 }
 
-}  // namespace charts::threed::testing
+}  // namespace charts::plot3d::testing

@@ -18,7 +18,7 @@
 #include "render/plot_assembly.h"
 #include "render/window_hooks.h"
 
-namespace charts::threed::testing {
+namespace charts::plot3d::testing {
 
 inline constexpr render::WindowId kChartWindow = 5;
 inline constexpr const char* kDriverPath = "/driver/image/chartwin";
@@ -55,4 +55,4 @@ void BoxFillAxes();
 // segment and applies the view; the plot segment stays open.
 void BoxDraw(int32_t rotating = 0);
 
-}  // namespace charts::threed::testing
+}  // namespace charts::plot3d::testing

@@ -19,7 +19,7 @@
 #include "scene/chart_window_hooks.h"
 #include "support/scratch_folder.h"
 
-namespace charts::threed {
+namespace charts::plot3d {
 namespace {
 
 class View : public testing::BoxTest {
@@ -309,7 +309,7 @@ TEST_F(View, NestedHandlesComeBackToTheirOwners) {
     EXPECT_EQ(gfx::FullPathOf(top), "/part/markers");
     EXPECT_EQ(gfx::FullPathOf(nested), "/part/a/markers");
     EXPECT_EQ(gfx::FullPathOf(deep), "/part/markers/markers");
-    EXPECT_EQ(gfx::ErrorCount(), 0) << gfx::LastError();
+    EXPECT_EQ(gfx::ErrorCount(), 0) << gfx::FirstError();
 }
 
 TEST_F(View, BeginAndEndLeaveTheViewAsItWas) {
@@ -391,4 +391,4 @@ TEST_F(View, HighlightBoxOnlyForTheSixAlignments) {
 }
 
 }  // namespace
-}  // namespace charts::threed
+}  // namespace charts::plot3d

@@ -6,7 +6,7 @@
 #include "charts/scatter/scatter3d_cursor.h"
 #include "render/axis_scaling.h"
 
-namespace charts::threed::testing {
+namespace charts::scatter::testing {
 namespace {
 
 using Build = Scatter3dFixture;
@@ -145,4 +145,4 @@ TEST_F(Build, NoDimensionsGiveError9AndReport2) {
 }
 
 }  // namespace
-}  // namespace charts::threed::testing
+}  // namespace charts::scatter::testing

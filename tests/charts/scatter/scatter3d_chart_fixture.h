@@ -7,7 +7,7 @@
 #include "charts/scatter/scatter3d_chart.h"
 #include "scene/dialog_runner.h"
 
-namespace charts::threed::testing {
+namespace charts::scatter::testing {
 
 class ChartClass : public Scatter3dFixture {
 protected:
@@ -48,4 +48,4 @@ inline MatrixSpec Categories(int n) {
     return s;
 }
 
-}  // namespace charts::threed::testing
+}  // namespace charts::scatter::testing

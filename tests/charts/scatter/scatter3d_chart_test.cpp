@@ -11,7 +11,7 @@
 #include "scene/plot_dialog_requests.h"
 #include "support/scratch_folder.h"
 
-namespace charts::threed::testing {
+namespace charts::scatter::testing {
 namespace {
 
 TEST_F(ChartClass, TriplesMakeOneGroupEachAndAControlVariableAddsTheWholePopulationFirst) {
@@ -53,7 +53,7 @@ TEST_F(ChartClass, ANewChartDrawsFloorSpikesWithoutCaseLabels) {
     ASSERT_EQ(chart->GetContext()->header->errorCode, 0);
     EXPECT_EQ(chart->GetContext()->legend->shownItems, 3);
     EXPECT_FLOAT_EQ(chart->GetContext()->options->textSizeFactor,
-                    render::WinGetScale(render::testing::kChartWindow) * kPlot3dTextShare);
+                    render::WinGetScale(render::testing::kChartWindow) * plot3d::kPlot3dTextShare);
     for (int32_t i = 1; i < chartBlock().recordCount; ++i)
         EXPECT_EQ(Count(chartBlock().groups[i].spikesKey, "line"), 2) << i;
     EXPECT_EQ(chartBlock().labelsKey, 0);
@@ -183,4 +183,4 @@ TEST_F(ChartClass, CycleColorsDealsOutFifteenColoursACycle) {
 }
 
 }  // namespace
-}  // namespace charts::threed::testing
+}  // namespace charts::scatter::testing

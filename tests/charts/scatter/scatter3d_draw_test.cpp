@@ -6,7 +6,7 @@
 #include "charts/scatter/scatter3d_clip.h"
 #include "platform/graphics/geometry.h"
 
-namespace charts::threed::testing {
+namespace charts::scatter::testing {
 namespace {
 
 using Draw = Scatter3dFixture;
@@ -198,8 +198,8 @@ TEST(Scatter3dCentroid, NoUsableWeightLeavesTheMeansAndAsksForNoSpikes) {
 }
 
 // The box 0..100 in each direction.
-Box3d UnitBox() {
-    Box3d b;
+plot3d::Box3d UnitBox() {
+    plot3d::Box3d b;
     b.x0 = 0, b.x1 = 100, b.y0 = 0, b.y1 = 100, b.z1 = 0, b.z0 = 100;
     return b;
 }
@@ -217,7 +217,7 @@ TEST(Scatter3dClip, ASpikeThroughAFaceEndsOnThatWall) {
     EXPECT_NEAR(t.y, 50, 1e-9);
     EXPECT_NEAR(t.z, 50, 1e-9);
     // The origin outside a box that starts at 20 on every axis.
-    Box3d b = UnitBox();
+    plot3d::Box3d b = UnitBox();
     b.x0 = b.y0 = b.z1 = 20;
     const gfx::Vec3 o = Plot3dClipToBox(b, {60, 30, 80}, {0, 0, 0});
     EXPECT_TRUE(Plot3dInBox(b, o));
@@ -252,4 +252,4 @@ TEST(Scatter3dClip, ARectangleExitIgnoresEdgesParallelToTheLine) {
 }
 
 }  // namespace
-}  // namespace charts::threed::testing
+}  // namespace charts::scatter::testing

@@ -14,7 +14,7 @@
 #include "scene/scale_axis.h"
 #include "scene/text_element.h"
 
-namespace charts::threed::testing {
+namespace charts::scatter::testing {
 namespace {
 
 using scene::DialogRequest;
@@ -384,4 +384,4 @@ TEST_F(Scatter3dExchange, TypeChangesMakeTheTargetAndHandItTheAttributes) {
 }
 
 }  // namespace
-}  // namespace charts::threed::testing
+}  // namespace charts::scatter::testing

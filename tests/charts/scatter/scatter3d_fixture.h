@@ -20,7 +20,7 @@
 #include "render/graphics_fixture.h"
 #include "util/hooks.h"
 
-namespace charts::threed::testing {
+namespace charts::scatter::testing {
 
 inline std::vector<int32_t>& Reported() {
     static std::vector<int32_t> codes;
@@ -128,4 +128,4 @@ inline std::vector<double> Ramp(int n, double a, double step) {
     return v;
 }
 
-}  // namespace charts::threed::testing
+}  // namespace charts::scatter::testing

@@ -44,7 +44,7 @@ TEST_F(AttributeTest, ChildrenInheritUntilTheySetTheirOwnAndUnsetRestoresIt) {
     CloseSegment();
     CloseSegment();
     CloseSegment();
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
     EXPECT_EQ(Dump("/chart"),
               "segment \"chart\"\n"
               "  visibility: edges=on,faces=on,lines=on,markers=off,text=on,windows=on\n"
@@ -109,7 +109,7 @@ TEST_F(AttributeTest, StylesOfTheRenderingCoreReadBack) {
     EXPECT_TRUE(ShowNetColorIndex("windows", &index));
     EXPECT_EQ(index, 0);
     CloseSegment();
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
     EXPECT_EQ(Dump("/s"),
               "segment \"s\"\n"
               "  visibility: faces=on\n"

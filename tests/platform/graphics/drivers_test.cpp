@@ -30,12 +30,12 @@ TEST_F(DriverTest, MetafileOptionsWriteTheDumpAtTheUpdate) {
     CloseSegment();
     SetMetafileOptions("/driver/msw/vorn51", "write, name='dump'");
     EXPECT_EQ(ShowMetafileOptions("/driver/msw/vorn51"), "write,name='dump'");
-    ASSERT_TRUE(UpdateDisplay()) << LastError();
+    ASSERT_TRUE(UpdateDisplay()) << FirstError();
     EXPECT_EQ(ReadFile(dir + "/dump.hmf"), DumpTree("/driver/msw/vorn51"));
     UnsetMetafileOptions("/driver/msw/vorn51");
     // A name that would leave the folder is refused.
     SetMetafileOptions("/driver/msw/vorn51", "write, name='../../escape'");
-    EXPECT_NE(LastError().find("plain file name"), std::string::npos);
+    EXPECT_NE(FirstError().find("plain file name"), std::string::npos);
     EXPECT_EQ(ShowMetafileOptions("/driver/msw/vorn51"), "");
     SetMetafileDirectory("");
 }
@@ -59,7 +59,7 @@ TEST_F(DriverTest, PrinterPagesAndBands) {
     ASSERT_TRUE(UpdateDisplay());
     EndPrinterPage(out);
     SetPrinterBand("/driver/msw/printer", 1, -1, 0, 1);  // banding ended with the page
-    EXPECT_NE(LastError().find("banded output has not begun"), std::string::npos);
+    EXPECT_NE(FirstError().find("banded output has not begun"), std::string::npos);
     ASSERT_TRUE(ClosePrinterOutput(out));
     EXPECT_FALSE(IsDriverBound("/driver/msw/printer"));
     std::string text = ReadFile(pdf);

@@ -193,7 +193,7 @@ TEST_F(GeometryRunTest, RunsDrawAndPickLikeSingleItems) {
         EXPECT_FALSE(asRuns.empty());
         EXPECT_TRUE(asRuns == single) << tag;
     }
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
 }
 
 }  // namespace

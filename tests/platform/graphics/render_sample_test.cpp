@@ -169,7 +169,7 @@ using RenderSampleTest = SegmentTreeTest;
 
 TEST_F(RenderSampleTest, DrawsToPngSvgAndPdf) {
     BuildSample();
-    ASSERT_EQ(ErrorCount(), 0) << LastError();
+    ASSERT_EQ(ErrorCount(), 0) << FirstError();
     std::string dir = OutputDir();
     std::string png = dir + "/segment_sample.png", svg = dir + "/segment_sample.svg", pdf = dir + "/segment_sample.pdf";
     ASSERT_TRUE(BindImageDriver("/driver/image/sample", png, 800, 600, 96));
@@ -182,7 +182,7 @@ TEST_F(RenderSampleTest, DrawsToPngSvgAndPdf) {
         IncludeSegment(kLibrary);
         CloseSegment();
     }
-    ASSERT_TRUE(UpdateDisplay()) << LastError();
+    ASSERT_TRUE(UpdateDisplay()) << FirstError();
     ASSERT_TRUE(ClosePrinterOutput(printer));
 
     RgbImage image;

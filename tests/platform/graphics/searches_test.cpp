@@ -54,10 +54,10 @@ TEST_F(SearchTest, SearchesNestAndSurviveChangesToTheTree) {
     CloseSegment();
     EXPECT_EQ(visited, (std::vector<std::string>{"/n/a/one", "/n/a/two", "/n/b/three"}));
     EXPECT_EQ(Dump("/n"), "segment \"n\"\n  segment \"a\"\n  segment \"b\"\n");
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
     std::string path;
     EXPECT_FALSE(FindSegmentMatch(&path));
-    EXPECT_EQ(LastError(), "no segment search is running");
+    EXPECT_EQ(FirstError(), "no segment search is running");
 }
 
 TEST_F(SearchTest, ContentsByTypeGiveKeysInOrder) {
@@ -89,7 +89,7 @@ TEST_F(SearchTest, ContentsByTypeGiveKeysInOrder) {
     EndContentsSearch();
     (void)line;
     CloseSegment();
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
 }
 
 TEST_F(SearchTest, TheMarkersOfAPartCanBeMovedWhileSearching) {

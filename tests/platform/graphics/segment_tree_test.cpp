@@ -24,7 +24,7 @@ TEST_F(SegmentTest, PathsAreCaseInsensitiveAndRelativeToTheOpenSegment) {
     for (int i = 0; i < 5; ++i) CloseSegment();
     EXPECT_EQ(KeyOfSegment("/DRIVER/Image/PICTURE/Chart/plot"), plot);
     EXPECT_EQ(FullPathOf(scat), "/driver/image/picture/chart/Plot/Scat3d");
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
     EXPECT_EQ(Dump("/driver/image/picture"),
               "segment \"picture\"\n"
               "  segment \"chart\"\n"
@@ -69,7 +69,7 @@ TEST_F(SegmentTest, KeysAreNeverZeroMinusOneOrReused) {
         if (round == 1) ResetSystem();  // a reset does not restart the keys
         if (round == 0) DeleteSegment("/k");
     }
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
 }
 
 TEST_F(SegmentTest, UnknownKeysAndPathsAreIgnoredSafely) {
@@ -99,8 +99,16 @@ TEST_F(SegmentTest, UnknownKeysAndPathsAreIgnoredSafely) {
     EXPECT_EQ(InsertMarker(0, 0, 0), 0);
     CloseSegment();
     EXPECT_FALSE(SegmentExists("/a/b"));
+    // The layer keeps the first error since they were cleared, and counts them all.
+    const std::string first = FirstError();
+    const int32_t count = ErrorCount();
     CloseSegment();  // one close too many is refused, not fatal
-    EXPECT_EQ(LastError(), "close without an open segment");
+    EXPECT_EQ(FirstError(), first);
+    EXPECT_EQ(ErrorCount(), count + 1);
+    ClearErrors();
+    CloseSegment();
+    EXPECT_EQ(FirstError(), "close without an open segment");
+    EXPECT_EQ(ErrorCount(), 1);
 }
 
 TEST_F(SegmentTest, MoveKeepsKeysAndNamesAndRenameGivesNewNames) {
@@ -125,10 +133,11 @@ TEST_F(SegmentTest, MoveKeepsKeysAndNamesAndRenameGivesNewNames) {
     EXPECT_FALSE(SegmentExists("/chart/plot/legend"));
     // A move into itself or onto a taken name is refused.
     MoveSegment("/chart", "/chart/Plot/*");
-    EXPECT_NE(LastError().find("into itself"), std::string::npos);
+    EXPECT_NE(FirstError().find("into itself"), std::string::npos);
     CreateSegment("/chart/Plot/Right");
+    ClearErrors();
     MoveSegment("/chart/Right", "/chart/Plot/*");
-    EXPECT_NE(LastError().find("already exists"), std::string::npos);
+    EXPECT_NE(FirstError().find("already exists"), std::string::npos);
     EXPECT_EQ(Dump("/chart"),
               "segment \"chart\"\n"
               "  segment \"Plot\"\n"
@@ -147,7 +156,7 @@ TEST_F(SegmentTest, CopyMakesNewKeysWithTheSameContents) {
     CloseSegment();
     CloseSegment();
     Key copy = CopySegment("/driver/image/w/chart", "/driver/msw/metafile");
-    ASSERT_NE(copy, 0) << LastError();
+    ASSERT_NE(copy, 0) << FirstError();
     EXPECT_NE(copy, KeyOfSegment("/driver/image/w/chart"));
     std::string original = Dump("/driver/image/w/chart");
     std::string copied = Dump("/driver/msw/metafile");
@@ -210,8 +219,9 @@ TEST_F(SegmentTest, IncludesFlushAndDelete) {
     EXPECT_EQ(Dump("/driver/msw/printer"), "segment \"printer\"\n  include (gone)\n  segment \"chart\"\n");
     FlushContents("/driver/msw/printer", "everything");
     EXPECT_EQ(Dump("/driver/msw/printer"), "segment \"printer\"\n");
+    ClearErrors();
     FlushContents("/driver/msw/printer", "bananas");
-    EXPECT_NE(LastError().find("bananas"), std::string::npos);
+    EXPECT_NE(FirstError().find("bananas"), std::string::npos);
 }
 
 TEST_F(SegmentTest, AliasesExpandAtThePathStart) {
@@ -247,7 +257,7 @@ TEST_F(SegmentTest, RunsOutOfMemoryCleanly) {
     for (int i = 0; i < 10; ++i) CopySegment("/m", "/m" + std::to_string(i));
     Key failed = CreateSegment("/deep/er/still");
     SetMemoryHooks(nullptr, nullptr);
-    EXPECT_EQ(LastError(), "out of memory");
+    EXPECT_EQ(FirstError(), "out of memory");
     (void)failed;
     EXPECT_EQ(DumpTree("/deep"), DumpTree("/deep"));  // the tree is still consistent
     ResetSystem();

@@ -56,7 +56,7 @@ TEST_F(SelectionTest, HitsComeFrontToBackWithTheSubWindowInnermostFirst) {
     CloseSegment();
     CloseSegment();
     CloseSegment();
-    ASSERT_EQ(ErrorCount(), 0) << LastError();
+    ASSERT_EQ(ErrorCount(), 0) << FirstError();
 
     // At the centre: the inset's square, the inset, then the scene's squares by depth.
     EXPECT_EQ(Hits(0.1, 0.1), (std::vector<Key>{inner, inset, nearest, middle, far}));

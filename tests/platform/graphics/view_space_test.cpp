@@ -14,7 +14,7 @@ TEST_F(ViewSpaceTest, RenameInPlaceKeepsTheOwnerAndTheKey) {
     Key outer = CreateSegment("/a/markers");
     RenameSegmentInPlace(inner, "mark");
     RenameSegmentInPlace(outer, "mark");
-    EXPECT_EQ(ErrorCount(), 0) << LastError();
+    EXPECT_EQ(ErrorCount(), 0) << FirstError();
     EXPECT_EQ(FullPathOf(inner), "/a/b/mark");
     EXPECT_EQ(FullPathOf(outer), "/a/mark");
     // A taken name, a name with a path and an unknown key are refused and change nothing.
