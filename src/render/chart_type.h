@@ -91,8 +91,8 @@ enum class SingleCategoryRule : int8_t { None, SkipsFitting, SkipsFittingAndLowe
 
 // The axes a type draws its data against: none; the category and scale axes (types 2 and 4 with a
 // scale axis of their own on the right; type 10's run from the middle to both sides); the
-// histogram's interval axis; the scatterplot's two scale axes; the scatterplot matrix's panel axes; the 3-D bars' two category axes and value axis; the 3-D
-// scatterplot's three scale axes.
+// histogram's interval axis; the scatterplot's two scale axes; the scatterplot matrix's panel
+// axes; the 3-D bars' two category axes and value axis; the 3-D scatterplot's three scale axes.
 enum class AxisLayout : int8_t {
     None, Category, CategoryAndRightScale, FromMiddle, Interval, ScatterPair, Panels, Bars3d, Scatter3d
 };
@@ -121,7 +121,7 @@ struct ChartTypeTraits {
     bool labelsBetweenBars;       // the bar charts whose category labels stand between the bars
     bool wideMargins;             // the scale range is padded by 0.1 instead of 0.05
     int8_t secondAxisMode;        // the second axis's drawing mode: 2 the category charts', 1 the others'
-    bool categoryItems;           // the template's item 100 titles the scale axis; attribute records go to populations
+    bool categoryItems;           // item 100 titles the scale axis; attribute records go to populations
     bool stacking;                // the series stack: each category's values add up
     PlotMargins defaultMargins;
     HostKinds hostKinds;
