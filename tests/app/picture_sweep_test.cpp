@@ -320,8 +320,9 @@ constexpr double kFloorPixels = 4;
 
 // The texts each data set must show (its legend's title and entries, the 3-D bars' series
 // names), in data-set order; a legend may end in an entry "… N more" in place of its last ones.
-// The 3-D bars name their series where the legible floor leaves room: the five regions of the
-// telephones every other one at every size, the four groups of Virginia from 1600x900 on.
+// The 3-D bars name their series where the legible floor leaves room: every other one of the
+// telephones' five regions at every size and all five from 1000x600 on, the four groups of
+// Virginia from 1000x600 on.
 const std::vector<std::vector<std::string>>& ExpectedTexts() {
     static const std::vector<std::vector<std::string>> texts = {
         {},
@@ -336,7 +337,7 @@ const std::vector<std::vector<std::string>>& ExpectedTexts() {
         {"Fertility", "Agriculture", "Examination", "Education", "Catholic"},
         {},
         {"Index", "DAX", "SMI", "CAC", "FTSE"},
-        {"Rural Male", "Rural Female", "Urban Male", "Urban Female"},  // from 1600x900 on
+        {"Rural Male", "Rural Female", "Urban Male", "Urban Female"},  // from 1000x600 on
         {},
         {"Deaths", "Male deaths", "Female deaths"},
         {"N = 272"}};
@@ -358,10 +359,12 @@ TEST_F(RealDataSweep, EveryTextLegibleWholeAndApart) {
                         << Describe(texts[i]) << " beside " << Describe(texts[j]);
                 }
             }
-            constexpr int32_t kVirginia3d = 12;
-            const bool roomy = s.w >= 1600;
-            const std::vector<std::string>& expected =
-                n == kVirginia3d && !roomy ? ExpectedTexts()[0] : ExpectedTexts()[n - 1];
+            constexpr int32_t kTelephones3d = 5, kVirginia3d = 12;
+            static const std::vector<std::string> allRegions = {"Europe", "Asia", "S.Amer", "Oceania", "Africa"};
+            const bool roomy = s.w >= 1000;
+            const std::vector<std::string>& expected = n == kVirginia3d && !roomy    ? ExpectedTexts()[0]
+                                                       : n == kTelephones3d && roomy ? allRegions
+                                                                                     : ExpectedTexts()[n - 1];
             const std::string ellipsis = "\x85";  // the engine's own single-byte "…"
             const bool more = FindText(texts, ellipsis + " ") != nullptr;  // "… N more"
             for (size_t k = 0; k < expected.size(); ++k) {

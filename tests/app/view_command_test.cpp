@@ -178,7 +178,8 @@ TEST_F(ViewCommand, KeepingAnUnturnedViewLeavesTheThreeDBarsInPlace) {
         const int y0 = opened.height / 4, y1 = opened.height * 4 / 5;
         const std::array<int, 4> before = InkExtent(opened, y0, y1), after = InkExtent(kept, y0, y1);
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(before[i], after[i], 2) << "edge " << i;
-        EXPECT_LE(support::CountDifferentPixels(opened, kept), opened.width * opened.height / 50);
+        // A move below a pixel changes the pixels along every edge and text of the box.
+        EXPECT_LE(support::CountDifferentPixels(opened, kept), opened.width * opened.height / 25);
         // The fit's margin above and below the page stays white.
         const int margin = opened.height / 50;
         EXPECT_EQ(Ink(opened, 0, 0, opened.width, margin), 0);

@@ -162,6 +162,29 @@ void ComputePhase(ChartContextRec& c, CategoryAxisRec& series, CategoryAxisRec& 
     Plot3dBarValueLabels(value);
 }
 
+// How much wider than high the box's square floor is for a plot area of the given aspect
+// (width over height, at least 1): at the bars' first view a box of height 1 and floor k shows
+// about 1.41 k wide and 0.97 + 0.36 k high, and the floor grows until that fills the area's
+// aspect, less the room of the texts beside the box, up to a floor of kMostFloorStretch.
+double FloorStretch(double aspect) {
+    constexpr double kWide = 1.41, kPost = 0.97, kRise = 0.36, kTextShare = 0.8, kMostFloorStretch = 2.4;
+    const double target = aspect * kTextShare;
+    if (target >= kWide / kRise) return kMostFloorStretch;
+    return std::clamp(kPost * target / (kWide - kRise * target), 1.0, kMostFloorStretch);
+}
+
+// The bars' box: as high as the plot's area (no higher than it is wide), its floor square and
+// as wide as the box's turned view needs to take the area's width, so that a wide plot gives
+// the floor's labels room rather than empty margins.
+void LayOutBarBox(render::PlotLayoutRec& l) {
+    const float w = l.plotX1 - l.plotX0, h = l.plotY1 - l.plotY0;
+    if (h > w) l.plotY0 += (h - w) / 2, l.plotY1 -= (h - w) / 2;
+    const float side = std::min(w, h);
+    const float floor = std::min(w, static_cast<float>(side * FloorStretch(w / side)));
+    l.plotX0 += (w - floor) / 2, l.plotX1 -= (w - floor) / 2;
+    l.plot3dLow = 0, l.plot3dHigh = floor;
+}
+
 void PreparePhase(CategoryAxisRec& series, CategoryAxisRec& category, ScaleAxisRec& value) {
     Plot3dBarSeriesLabels(series);
     if (Status() != 0) return;
@@ -176,10 +199,7 @@ void DrawPhase(ChartContextRec& c, CategoryAxisRec& series, CategoryAxisRec& cat
                         kLayoutFromTexts);
     render::PlotLayoutRec& l = *c.layout;
     if (l.plotX0 == l.winX0) l.plotX0 += kLeftEdgeShift;
-    const float w = l.plotX1 - l.plotX0, h = l.plotY1 - l.plotY0;
-    if (w > h) l.plotX0 += (w - h) / 2, l.plotX1 -= (w - h) / 2;
-    if (h > w) l.plotY0 += (h - w) / 2, l.plotY1 -= (h - w) / 2;
-    l.plot3dLow = 0, l.plot3dHigh = l.plotX1 - l.plotX0;
+    LayOutBarBox(l);
     Plot3dBarResolveStates();
     Bar3dTypeBlockRec& b = Block();
     if (b.extentsState == kStateToDraw) {

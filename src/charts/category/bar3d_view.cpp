@@ -161,7 +161,7 @@ void ShrinkCrowdedFloorLabels(const CategoryAxisRec& a, const render::ChartConte
 }
 
 // The floor axes' labels drawn smaller or thinned as the view shows them, in axis order, and
-// their titles moved clear of them.
+// their titles and the value axis's moved clear of them.
 void FitFloorTexts(const render::ChartContextRec& c) {
     std::string width, depth;
     for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9}) {
@@ -173,6 +173,7 @@ void FitFloorTexts(const render::ChartContextRec& c) {
     for (const CategoryAxisRec* a : {c.categoryAxis8, c.categoryAxis9})
         if (a && (a->axpos == 1 || a->axpos == 3))
             plot3d::Plot3dPlaceFloorTitles(a->ttlsid, a->labsid, a->axpos == 3 ? 2 : 0, *c.layout);
+    if (c.scaleAxis) plot3d::Plot3dPlaceScaleAxisTitle(*c.scaleAxis, *c.layout);
 }
 
 // The segments of the axes' labels and titles.

@@ -1,5 +1,6 @@
 // The label columns of a crowded pie: every label kept inside the plot and apart from its
-// neighbours, by smaller texts and, where that is not enough, by leaving out small slices' names.
+// neighbours, by smaller texts down to a little above the legible floor and, where that is not
+// enough, by leaving out small slices' names.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,13 +9,14 @@
 #include "charts/pie/pie_geometry.h"
 #include "charts/pie/pie_label_box.h"
 #include "charts/pie/pie_layout.h"
+#include "render/legible_size.h"
 
 namespace charts::pie {
 
 namespace {
 
-// The label texts shrink to no less than this share of their sizes.
-constexpr double kLeastTextShare = 2.0 / 3.0;
+// The labels shrink to this share of their legible floor at the least.
+constexpr double kPackedNamesOverFloor = 1.4;
 // The pie keeps at least this share of the plot's height as its diameter.
 constexpr double kLeastDiameterShare = 0.5;
 constexpr float kRowSlack = 0.5f;  // layout units of rounding a fit may take
@@ -43,32 +45,55 @@ std::vector<int32_t> ColumnOf(const PieTypeBlockRec& b, bool right, const std::v
     return column;
 }
 
-// Stacks the column's labels as near their slices as rows of height F allow, inside the plot.
+// Stacks the column's labels (from the top down) in rows of height F inside the plot, each as
+// near the height of its slice as the rows allow: the heights that stay nearest their slices in
+// the least-squares sense. Taking row k down by k rows turns "each row below the one above"
+// into "no row higher than the one above", which pooling neighbours that break it solves.
 void StackColumn(PieTypeBlockRec& b, const std::vector<int32_t>& column, const std::vector<float>& natural, float F,
                  const PlotLayoutRec& l) {
     const int32_t n = static_cast<int32_t>(column.size());
     if (n == 0) return;
-    float* y = b.geometry.label_y;
-    float above = l.plotY1;  // the first row ends at the plot's top
+    struct Pool {
+        double sum;
+        int32_t count;
+        double Mean() const { return sum / count; }
+    };
+    std::vector<Pool> pools;
     for (int32_t k = 0; k < n; ++k) {
-        y[column[k]] = std::min(natural[column[k]], above - F);
-        above = y[column[k]];
+        pools.push_back({natural[column[k]] + static_cast<double>(k) * F, 1});
+        while (pools.size() > 1 && pools[pools.size() - 2].Mean() < pools.back().Mean()) {
+            pools[pools.size() - 2].sum += pools.back().sum;
+            pools[pools.size() - 2].count += pools.back().count;
+            pools.pop_back();
+        }
     }
-    float below = l.plotY0 - F;
-    for (int32_t k = n - 1; k >= 0; --k) {
-        y[column[k]] = std::max(y[column[k]], below + F);
-        below = y[column[k]];
+    // Every row inside the plot: the first ends at its top, the last stands on its bottom.
+    const double highest = l.plotY1 - F, lowest = l.plotY0 + static_cast<double>(n - 1) * F;
+    float* y = b.geometry.label_y;
+    int32_t k = 0;
+    for (const Pool& p : pools) {
+        const double z = std::max(lowest, std::min(p.Mean(), highest));
+        for (int32_t i = 0; i < p.count; ++i, ++k) y[column[k]] = static_cast<float>(z - static_cast<double>(k) * F);
     }
 }
 
-// Lowers the fitted sizes of the shown groups by one point; false when both are at their least.
-bool ShrinkTexts(PieTypeBlockRec& b, int32_t code) {
+// The least size of a label group's texts: a share above the legible floor (measured at the
+// style's own size), as a column packed with names reads poorly at the floor itself.
+int32_t FloorOf(const render::TextStyleRec& style, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    render::TextStyleRec own = style;
+    own.fittedSize = 0;
+    return static_cast<int32_t>(std::ceil(render::LegibleFloorSize(own, o, l) * kPackedNamesOverFloor));
+}
+
+// Lowers the fitted sizes of the shown groups by one point, to their least sizes (of group A and
+// group C); false when both are there.
+bool ShrinkTexts(PieTypeBlockRec& b, int32_t code, const int32_t (&floors)[2]) {
     bool lowered = false;
     for (int32_t g : {kGroupA, kGroupC}) {
         if (!PieCodeHasGroup(code, g)) continue;
         render::TextStyleRec& s = g == kGroupA ? b.label_a_style : b.label_c_style;
         const int32_t size = s.fittedSize > 0 ? s.fittedSize : s.textSize;
-        const int32_t least = static_cast<int32_t>(std::ceil(s.textSize * kLeastTextShare));
+        const int32_t least = floors[g == kGroupA ? 0 : 1];
         if (size - 1 < std::max(least, 1)) continue;
         s.fittedSize = size - 1;
         lowered = true;
@@ -134,7 +159,8 @@ void PieFitCrowdedColumns(PieTypeBlockRec& b, const PlotLayoutRec& l, const Char
     const auto crowded = [&] {
         return static_cast<int32_t>(std::max(right.size(), left.size())) > rows();
     };
-    while (crowded() && ShrinkTexts(b, code)) F = RowHeight(b, l, o, code);
+    const int32_t floors[2] = {FloorOf(b.label_a_style, l, o), FloorOf(b.label_c_style, l, o)};
+    while (crowded() && ShrinkTexts(b, code, floors)) F = RowHeight(b, l, o, code);
     const bool leftOut = LeaveOutSmallest(b, right, rows()) | LeaveOutSmallest(b, left, rows());
     if (leftOut) PieSetWarning(kPieWarningLabelsTooTall);
     StackColumn(b, right, natural, F, l);

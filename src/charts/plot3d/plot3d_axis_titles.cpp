@@ -197,14 +197,15 @@ void Plot3dPlaceFloorTitles(int32_t titleKey, int32_t labelsKey, int32_t along, 
     }
 }
 
+void Plot3dPlaceScaleAxisTitle(const render::ScaleAxisRec& a, const render::PlotLayoutRec& layout) {
+    if (a.ttlsid == 0 || gfx::FullPathOf(a.ttlsid).empty()) return;
+    const Box3d b = BoxOf(layout);
+    for (const TitleCopy& copy : CopiesOf(a, b)) PlaceCopy(copy, b);
+}
+
 void Plot3dPlaceAxisTitles(const render::ChartContextRec& c) {
     if (!c.layout || !c.axes3d) return;
-    const Box3d b = BoxOf(*c.layout);
-    for (int k = 0; k < 3; ++k) {
-        const render::ScaleAxisRec& a = c.axes3d[k];
-        if (a.ttlsid == 0 || gfx::FullPathOf(a.ttlsid).empty()) continue;
-        for (const TitleCopy& copy : CopiesOf(a, b)) PlaceCopy(copy, b);
-    }
+    for (int k = 0; k < 3; ++k) Plot3dPlaceScaleAxisTitle(c.axes3d[k], *c.layout);
 }
 
 }  // namespace charts::plot3d

@@ -14,6 +14,9 @@ namespace charts::plot3d {
 // without a layout or axes.
 void Plot3dPlaceAxisTitles(const render::ChartContextRec& c);
 
+// The same for the copies of one axis's title.
+void Plot3dPlaceScaleAxisTitle(const render::ScaleAxisRec& axis, const render::PlotLayoutRec& layout);
+
 // The same for the "Back" and "Front" copies of the title of a floor axis of the 3-D bars (the
 // segment of titleKey) beside its labels (the copies of labelsKey, 0 for none), the axis running
 // along x (along 0) or z (along 2) of the layout's box.

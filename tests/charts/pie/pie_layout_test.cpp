@@ -1,6 +1,10 @@
 // The label layouts: the columns, their stacking and limits, the radial layouts 2 to 5, and the
 // tables of the turned label angle and of the inside distance.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "charts/pie/pie_geometry.h"
 #include "charts/pie/pie_layout.h"
@@ -61,6 +65,32 @@ TEST_F(PieLayout, AColumnFarTooTallWarns) {
     Draw();
     EXPECT_EQ(H().errorCode, 0);
     EXPECT_EQ(H().noticeCode, kPieWarningLabelsTooTall);
+}
+
+// A crowded column keeps its rows apart and inside the plot, and stands as near its slices as
+// that allows: the rows of the 3 o'clock column are centred on their slices' heights.
+TEST_F(PieLayout, ACrowdedColumnStandsByItsSlices) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < 90; ++i) names.push_back("Slice " + std::to_string(i + 1));
+    Load(std::vector<double>(90, 1.0), names);
+    Draw();
+    const render::PieGeometryRec& g = B().geometry;
+    ASSERT_EQ(g.label_count, 90);
+    const double r = B().radius * (1 - B().label_shrink);
+    std::vector<std::pair<double, double>> column;  // natural height, drawn height
+    for (int32_t i = 0; i < g.label_count; ++i) {
+        if (g.label_angles[i] > 180 || g.label_y[i] == kPieLabelLeftOut) continue;
+        column.push_back({g.centre_y + r * std::cos(g.label_angles[i] * kPi / 180), g.label_y[i]});
+    }
+    ASSERT_GT(column.size(), 10u);
+    std::sort(column.begin(), column.end());
+    double natural = 0, drawn = 0;
+    for (size_t k = 0; k < column.size(); ++k) {
+        natural += column[k].first, drawn += column[k].second;
+        EXPECT_GE(column[k].second, L().plotY0 - 0.5) << k;
+        if (k > 0) EXPECT_GT(column[k].second, column[k - 1].second) << k;
+    }
+    EXPECT_NEAR(drawn / column.size(), natural / column.size(), 0.02 * (L().plotY1 - L().plotY0));
 }
 
 TEST_F(PieLayout, InsideLayoutKeepsEveryLabelInside) {
