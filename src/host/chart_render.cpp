@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "charts/pie/pie_chart.h"
 #include "host/chart_factory.h"
+#include "host/chart_failure.h"
 #include "host/chart_source.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
@@ -27,12 +27,6 @@
 namespace host {
 
 namespace {
-
-// The pie reports an empty or mixed-sign pie as a notice; here it counts as not drawn.
-bool PieNoticeFails(render::ChartType type, int32_t notice) {
-    return type == render::ChartType::Pie &&
-           (notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw);
-}
 
 // The 3-D bars and the 3-D scatterplot: the charts a turn applies to.
 bool Is3d(render::ChartType type) {
@@ -152,10 +146,7 @@ bool CheckDrawnChart(ChartView* view, const std::string& source, const std::stri
         std::fprintf(stderr, "chartengine %s: no chart could be made from '%s'\n", command.c_str(), source.c_str());
         return false;
     }
-    const render::ChartType type = c->header->chartType;
-    const int32_t error = c->header->errorCode != 0 ? c->header->errorCode
-                          : PieNoticeFails(type, c->header->noticeCode) ? c->header->noticeCode
-                                                                        : 0;
+    const int32_t error = ChartFailure(chart);
     if (error != 0) {
         std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (%s)\n", command.c_str(),
                      error, MessageWithText(render::ChartErrorMessageId(error)).c_str());
