@@ -70,8 +70,8 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
          "chartengine render: cannot write 'missing/x.png': No such file or directory"},
         // The settings folder: the folder, the reason, how to choose another; the run goes on.
         {"--settings settings-file list sample.hdf", 0,
-         "chartengine: the settings folder 'settings-file' is a file, not a folder; choose another with --settings DIR "
-         "or the CHARTENGINE_HOME variable"},
+         "chartengine: the settings folder 'settings-file' is a file, not a folder; the run goes on with the default "
+         "settings and saves none; choose another folder with --settings DIR or the CHARTENGINE_HOME variable"},
         // A working folder that is not there, or is a file: the folder, the reason, how to choose another.
         {"--workdir nowhere list sample.hdf", 1,
          "chartengine: the working folder 'nowhere' cannot be used: No such file or directory; choose another with "
