@@ -81,6 +81,9 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
         // Type changes the chart cannot make: its message, or the command's words.
         {"change sample.hdf 2 0:2", 1, "message 7145: A stack mixes positive and negative values."},
         {"change sample.hdf 12 0:1", 1, "chartengine change: cannot change a boxplot chart into 0:1"},
+        {"change sample.hdf 5 2:0", 1, "chartengine change: cannot change an area chart into 2:0"},
+        // A change the chart makes is reported as made: every series bars, the mixed subtype keeps 1.
+        {"change sample.hdf 1 0:9", 0, "0:9 same type 6 family 0 subtype 1 series 3"},
         {"change sample.hdf 3 0:1", 1, "chartengine change: cannot change a scatterplot chart into 0:1"},
         // The buttons --press presses, from the strips' own tables.
         {"view --help", 0, "buttons of the tool strip for --press:\n  5000  fill pattern palette\n"},
