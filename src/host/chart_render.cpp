@@ -148,8 +148,11 @@ bool CheckDrawnChart(ChartView* view, const std::string& source, const std::stri
     }
     const int32_t error = ChartFailure(chart);
     if (error != 0) {
-        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (%s)\n", command.c_str(),
-                     error, MessageWithText(render::ChartErrorMessageId(error)).c_str());
+        // A value no axis holds is named: the chart's message alone may blame another cause.
+        const std::string value = ValueBeyondTheAxes(chart);
+        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: %s%schart error %d (%s)\n", command.c_str(),
+                     value.c_str(), value.empty() ? "" : "; ", error,
+                     MessageWithText(render::ChartErrorMessageId(error)).c_str());
         return false;
     }
     // A class that hands its notice to the window clears the header's copy.
