@@ -181,6 +181,16 @@ TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
     EXPECT_EQ(warned.status, 0);
     EXPECT_NE(warned.out.find("chart file read stopped: status 9"), std::string::npos) << warned.out;
     EXPECT_EQ(here_.Read("damaged.png"), here_.Read("nine.png"));
+
+    // Cut right after the section header: the reader read what there was with status 0, and the
+    // warning gives that status.
+    const std::string whole = here_.Read("nine.cht");
+    const size_t section = whole.find(std::string("\xe8\x03\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00", 12));
+    ASSERT_NE(section, std::string::npos);
+    here_.Write("cut.cht", whole.substr(0, section + 12));
+    const support::AppRun cut = Run("render cut.cht -o cut.png");
+    EXPECT_NE(cut.out.find("chart file read stopped: status 0 (the file ends where a record is due)"), std::string::npos)
+        << cut.out;
 }
 
 // Every older version reads: a fixture-written file of each with a title (the format's tables,
