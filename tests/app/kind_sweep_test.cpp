@@ -2,12 +2,14 @@
 // one sign and of both with missing cells: each data set draws its picture or is refused with the
 // chart's message and no picture, and never ends in a signal. Each case runs in a child process
 // of its own (forked from a started engine, several at a time), so that a crash names its case.
+// CE_SWEEP_LOG=FILE writes each case's end to FILE.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,7 +40,14 @@ protected:
         hostsvc::SetWorkDir(work_.Path());
         hostsvc::SetSettingsFolder(settings_.Path());
         settings_.Write(hostsvc::kApplicationIni, "[Options 100]\n131=1\n");
-        ASSERT_TRUE(host::StartEngine("sweep"));
+        // One chart drawn here first, so that every child starts from an engine that has drawn.
+        const support::DataSetShape bars{2, support::DataSetLayout::Table, 2, 4, false, false};
+        ASSERT_TRUE(support::WriteBytes(files_.File("first.hdf"), support::GeneratedHostDataFile(bars)));
+        host::RenderRequest r;
+        r.file = files_.File("first.hdf");
+        r.output = files_.File("first.png");
+        ASSERT_EQ(host::RenderDataSet(r, "sweep"), 0);
+        if (const char* log = std::getenv("CE_SWEEP_LOG"); log && *log) log_.open(log);
     }
     void TearDown() override {
         hostsvc::SetSettingsFolder("");
@@ -77,6 +86,7 @@ protected:
             Keep(stem + ".hdf");
         }
         ++(status == 0 ? drawn_ : refused_);
+        if (log_) log_ << support::ShapeName(shape) << ": " << status << " " << said.substr(0, said.find('\n')) << "\n";
         for (const char* end : {".hdf", ".png", ".err"}) fs::remove(stem + end);
     }
 
@@ -90,6 +100,7 @@ protected:
 
     support::ScratchFolder work_, settings_, files_;
     int drawn_ = 0, refused_ = 0;
+    std::ofstream log_;  // CE_SWEEP_LOG: each case's end, for a person comparing two builds
 };
 
 TEST_F(KindSweep, EveryKindLayoutAndCountDrawsOrIsRefused) {
