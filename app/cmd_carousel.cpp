@@ -30,7 +30,9 @@
 #include "host/app_quit.h"
 #include "host/carousel_dialogs.h"
 #include "host/carousel_window.h"
+#include "host/chart_failure.h"
 #include "host/chart_render.h"
+#include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/host_data_files.h"
@@ -46,6 +48,7 @@
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/window_model.h"
 #include "platform/win/metafile.h"
+#include "render/chart_errors.h"
 
 namespace {
 
@@ -157,6 +160,12 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 // Each chart's picture through host request 41, written as NAMEn.svg and NAMEn.png.
+// ": chart error N (message M: its text)" for a chart error, nothing for none known.
+std::string FailureWords(int32_t error) {
+    if (error <= 0) return "";
+    return ": chart error " + std::to_string(error) + " (" + host::MessageWithText(render::ChartErrorMessageId(error)) + ")";
+}
+
 bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
     struct Answer {
         int32_t picture = 0;
@@ -180,7 +189,12 @@ bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
         const win::PictureRecording* recording = pict ? win::GetMetaFile(pict->hMF) : nullptr;
         const std::string base = prefix + std::to_string(i + 1);
         app::OutputFile svg(base + ".svg"), png(base + ".png");
-        if (!recording) {
+        const int32_t failure = c.View() ? host::ChartFailure(c.View()->GetChart()) : -1;
+        if (!recording && failure > 0) {
+            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn%s; no %s.svg or %s.png\n", title.c_str(),
+                         FailureWords(failure).c_str(), base.c_str(), base.c_str());
+            ok = false;
+        } else if (!recording) {
             std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
             ok = false;
         } else if (svg.CheckTarget("carousel") && png.CheckTarget("carousel") && WriteBytes(svg.path(), recording->svg) &&
@@ -286,9 +300,9 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
             printed = false;
         }
         // The other charts are on their pages; a chart that could not be drawn fails the print.
-        for (const std::string& title : c.UnprintedCharts()) {
-            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn: its page of '%s' is empty\n",
-                         title.c_str(), a.print.c_str());
+        for (const host::CarouselWindow::UnprintedChart& u : c.UnprintedCharts()) {
+            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn%s: its page of '%s' is empty\n",
+                         u.title.c_str(), FailureWords(u.error).c_str(), a.print.c_str());
             printed = false;
         }
         if (printed && pdf.CheckWritten("carousel")) {

@@ -5,6 +5,7 @@
 // 3-D variables dialog first gets its empty boxes filled from the variable list);
 // dialogs and messages are printed. --vecs NAME answers the mask dump's prompt: merge k writes
 // NAME-k.frm, .to, .vec and .net.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,9 +121,20 @@ private:
 // its kinds by subtype or by subfamily).
 bool TypeChangeRefused(const Step& s, scene::Chart* before, scene::Chart* after) {
     if (!after) return true;
+    // The mixed subtype (0:9) of series of one kind keeps that kind's subtype: any category chart
+    // that came back made it.
+    constexpr int32_t kMixedSubtype = 9;
+    const bool mixed = s.family == 0 && s.subtype == kMixedSubtype && after->GetFamily() == 0;
     const bool asked = after->GetFamily() == s.family &&
-                       (after->GetSubtype() == s.subtype || after->GetSubfamily() == s.subtype);
+                       (mixed || after->GetSubtype() == s.subtype || after->GetSubfamily() == s.subtype);
     return after == before && !asked;
+}
+
+// "a bar chart", "an area chart".
+std::string WithArticle(const char* name) {
+    const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    const bool vowel = first != '\0' && std::strchr("aeiou", first) != nullptr;
+    return std::string(vowel ? "an " : "a ") + name;
 }
 
 void PrintChart(const char* what, scene::Chart& chart) {
@@ -191,8 +203,8 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
         if (s.op == 'F' && runner.cancelled == cancelsBefore && TypeChangeRefused(s, current, answer)) {
             std::fflush(stdout);
             if (g_messagesShown == messagesBefore)
-                std::fprintf(stderr, "chartengine change: cannot change a %s chart into %d:%d\n",
-                             typeBefore, s.family, s.subtype);
+                std::fprintf(stderr, "chartengine change: cannot change %s chart into %d:%d\n",
+                             WithArticle(typeBefore).c_str(), s.family, s.subtype);
             r.ok = false;
         }
         if (!answer) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/hostsvc/ini_cache.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -18,9 +19,11 @@ void SetUpHost(const Options& options) {
     static hostsvc::StderrMessageHandler messages;
     hostsvc::SetMessageHandler(&messages);
     hostsvc::SetSettingsFolder(options.settingsDir);
-    // The run goes on with the defaults; the settings it would write are lost.
-    if (const std::string problem = hostsvc::SettingsFolderProblem(); !problem.empty())
+    // The run goes on with the defaults, its settings kept in memory and saved nowhere.
+    if (const std::string problem = hostsvc::SettingsFolderProblem(); !problem.empty()) {
         std::fprintf(stderr, "chartengine: %s\n", problem.c_str());
+        hostsvc::KeepIniInMemory();
+    }
     // The host application's own defaults for options its settings do not hold: charts in colour.
     hostsvc::SetHostOptionDefault(100, 131, "1");
     // 96 pixels make an inch on every screen, as the pictures of `render` assume.

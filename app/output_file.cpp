@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"
 
 namespace app {
@@ -40,8 +41,12 @@ bool FolderTakesFiles(const std::string& folder) {
 
 std::string SystemReason() { return std::strerror(errno); }
 
-OutputFile::OutputFile(std::string path)
-    : path_(std::move(path)), memoryReports_(hostsvc::HeapOutOfMemoryReports()) {}
+int64_t MemoryFailuresSoFar() {
+    return static_cast<int64_t>(hostsvc::HeapOutOfMemoryReports()) + hostsvc::HeapRefusedAllocations() +
+           gfx::MemoryFailureCount();
+}
+
+OutputFile::OutputFile(std::string path) : path_(std::move(path)), memoryReports_(MemoryFailuresSoFar()) {}
 
 bool CheckFolder(const std::string& folder, const std::string& command) {
     struct stat st {};
@@ -59,7 +64,7 @@ bool CheckFolder(const std::string& folder, const std::string& command) {
 }
 
 bool OutputFile::CheckTarget(const std::string& command) {
-    memoryReports_ = hostsvc::HeapOutOfMemoryReports();
+    memoryReports_ = MemoryFailuresSoFar();
     if (path_.empty()) return Refuse(command, path_, std::strerror(ENOENT));
     struct stat st {};
     existed_ = stat(path_.c_str(), &st) == 0;
@@ -84,8 +89,10 @@ bool OutputFile::CheckTarget(const std::string& command) {
     return true;
 }
 
+bool OutputFile::MemoryRanOut() const { return MemoryFailuresSoFar() != memoryReports_; }
+
 bool OutputFile::CheckWritten(const std::string& command) const {
-    if (hostsvc::HeapOutOfMemoryReports() != memoryReports_) {
+    if (MemoryRanOut()) {
         std::fprintf(stderr, "chartengine %s: '%s' was not written: the engine ran out of memory while drawing\n",
                      command.c_str(), path_.c_str());
         if (!existed_) unlink(path_.c_str());
@@ -121,6 +128,13 @@ int WithOutputFiles(const std::vector<std::string>& paths, const std::string& co
         if (!files.back().CheckTarget(command)) return 1;
     }
     const int status = work();
+    // Memory that ran out fails the command with the memory message, whatever else was said.
+    bool ranOut = false;
+    for (const OutputFile& file : files) ranOut = file.MemoryRanOut() || ranOut;
+    if (ranOut) {
+        for (const OutputFile& file : files) file.CheckWritten(command);
+        return 1;
+    }
     if (status != 0) return status;
     bool written = true;
     for (const OutputFile& file : files) written = file.CheckWritten(command) && written;

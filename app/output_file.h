@@ -29,6 +29,9 @@ public:
     // meanwhile. False after printing why; a file that the work left part-written is removed
     // when it was not there before.
     bool CheckWritten(const std::string& command) const;
+    // Whether memory ran out since the target was checked: the engine's memory message, a block
+    // the system refused, or a memory failure of the graphics layer.
+    bool MemoryRanOut() const;
 
 private:
     std::string path_;
@@ -37,7 +40,7 @@ private:
     ino_t inode_ = 0;
     off_t size_ = 0;
     timespec modified_{};
-    int32_t memoryReports_ = 0;
+    int64_t memoryReports_ = 0;  // MemoryFailuresSoFar() when checked
 };
 
 // Whether a folder that a command writes files into exists and takes new files; false after
@@ -49,6 +52,10 @@ bool CheckFolder(const std::string& folder, const std::string& command);
 // written; every refusal is said on stderr.
 int WithOutputFiles(const std::vector<std::string>& paths, const std::string& command,
                     const std::function<int()>& work);
+
+// The memory failures of the process so far: the engine's memory messages, the blocks the system
+// refused, the graphics layer's failures.
+int64_t MemoryFailuresSoFar();
 
 // The system's reason of the last failed call (strerror of errno).
 std::string SystemReason();

@@ -75,9 +75,14 @@ public:
     void RenameFiles();
     // Prints the shown chart, or every chart when `all` (or when the dialog says so); with the
     // print dialog when `ask`. 1 when printing went ahead; the titles of the charts that could
-    // not be drawn for it (their pages print empty) are kept until the next print.
+    // not be drawn for it (their pages print empty), with the chart error of each (-1 when no
+    // chart came), are kept until the next print.
     int16_t Print(int16_t ask, int16_t all);
-    const std::vector<std::string>& UnprintedCharts() const { return unprinted_; }
+    struct UnprintedChart {
+        std::string title;
+        int32_t error;
+    };
+    const std::vector<UnprintedChart>& UnprintedCharts() const { return unprinted_; }
     int32_t RenderForRequest();
     int16_t CopyToClipboard();
     void ShowStrip(int16_t on);
@@ -114,7 +119,7 @@ private:
 
     CarouselStrip* strip_ = nullptr;
     ChartView* view_ = nullptr;
-    std::vector<std::string> unprinted_;
+    std::vector<UnprintedChart> unprinted_;
     int32_t colors_[16] = {};
     int16_t stripHeight_ = 0;
     int16_t stripShown_ = 1;

@@ -8,6 +8,7 @@
 #include "host/carousel_options.h"
 #include "host/carousel_strip.h"
 #include "host/carousel_window.h"
+#include "host/chart_failure.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int32_t kTitlesName = 7092, kShownChartName = 7076;
 constexpr int16_t kCarouselKind = 6;
 constexpr size_t kPrintTitleMax = 100;
-
 
 void PutShort(toolkit::EventMessage& m, uint16_t offset, int16_t value) {
     if (!m.Data() || m.Length() < offset + 2) return;
@@ -122,6 +122,9 @@ void CarouselWindow::HostRequest(toolkit::EventMessage& m) {
 
 int32_t CarouselWindow::RenderForRequest() {
     if (!view_) return 0;
+    // A chart that could not be drawn has no picture to hand over.
+    view_->ReloadIfPending();
+    if (ChartFailure(view_->GetChart()) != 0) return 0;
     return ChartToMetafile(*view_, 0).picture;
 }
 
@@ -153,10 +156,10 @@ int16_t CarouselWindow::Print(int16_t ask, int16_t all) {
 
 int16_t CarouselWindow::PrintAll(const char* title, int16_t copies, PrintOptionsRec* options) {
     if (!view_ || model_.count() <= 0) return 0;
-    std::vector<int16_t> unbuilt;
+    std::vector<UnbuiltChart> unbuilt;
     const int32_t pages = ChartPrintList(*view_, title, options, copies, model_.entries(), CarouselOptions(), &unbuilt);
-    for (int16_t index : unbuilt)
-        if (const CarouselEntryRec* entry = model_.entries().At(index)) unprinted_.push_back(entry->title);
+    for (const UnbuiltChart& u : unbuilt)
+        if (const CarouselEntryRec* entry = model_.entries().At(u.index)) unprinted_.push_back({entry->title, u.error});
     return pages > 0 ? 1 : 0;
 }
 

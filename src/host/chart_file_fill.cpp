@@ -16,13 +16,17 @@ void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
     const render::ChartOptionsRec options = *c.options;
     int32_t status = files::kFileOk;
     files::ChartFileReadByVersion(chartFile, c, &status);
-    // Records that stop before the file's end are drawn as read, with the warning of an early end.
-    if (status == files::kFileOk && files::ChartFileStoppedEarly(c)) status = files::kFileEnded;
+    const bool early = status == files::kFileOk && files::ChartFileStoppedEarly(c);
     files::ChartFileCloseRead(chartFile);
     chartFile = nullptr;
+    // Records that stop before the file's end are drawn as read, with the warning of an early end
+    // and the status the reader gave (0 for records read whole before the file ended).
     if (status != files::kFileOk)
         ReportProblem("", "chart file read stopped: status " + std::to_string(status) + " (" +
                               files::ChartFileStatusText(status) + ")");
+    else if (early)
+        ReportProblem("", "chart file read stopped: status " + std::to_string(status) + " (" +
+                              files::ChartFileStatusText(files::kFileEnded) + ")");
     const int32_t orientation = c.header->orientation;
     uint8_t reserved[sizeof header.reserved];
     std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);

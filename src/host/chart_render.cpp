@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "charts/pie/pie_chart.h"
 #include "host/chart_factory.h"
+#include "host/chart_failure.h"
 #include "host/chart_source.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
@@ -28,12 +28,6 @@
 namespace host {
 
 namespace {
-
-// The pie reports an empty or mixed-sign pie as a notice; here it counts as not drawn.
-bool PieNoticeFails(render::ChartType type, int32_t notice) {
-    return render::TraitsOf(type).assembly == render::PlotAssembly::Pie &&
-           (notice == charts::pie::kPieWarningMixedSigns || notice == charts::pie::kPieWarningNothingToDraw);
-}
 
 // The 3-D bars and the 3-D scatterplot: the charts a turn applies to.
 bool Is3d(render::ChartType type) {
@@ -153,13 +147,13 @@ bool CheckDrawnChart(ChartView* view, const std::string& source, const std::stri
         std::fprintf(stderr, "chartengine %s: no chart could be made from '%s'\n", command.c_str(), source.c_str());
         return false;
     }
-    const render::ChartType type = c->header->chartType;
-    const int32_t error = c->header->errorCode != 0 ? c->header->errorCode
-                          : PieNoticeFails(type, c->header->noticeCode) ? c->header->noticeCode
-                                                                        : 0;
+    const int32_t error = ChartFailure(chart);
     if (error != 0) {
-        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: chart error %d (%s)\n", command.c_str(),
-                     error, MessageWithText(render::ChartErrorMessageId(error)).c_str());
+        // A value no axis holds is named: the chart's message alone may blame another cause.
+        const std::string value = ValueBeyondTheAxes(chart);
+        std::fprintf(stderr, "chartengine %s: the chart could not be drawn: %s%schart error %d (%s)\n", command.c_str(),
+                     value.c_str(), value.empty() ? "" : "; ", error,
+                     MessageWithText(render::ChartErrorMessageId(error)).c_str());
         return false;
     }
     // A class that hands its notice to the window clears the header's copy.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/chart_factory.h"
+#include "host/chart_failure.h"
 #include "host/chart_view.h"
 #include "host/engine_state.h"
 #include "host/window_binding.h"
@@ -45,13 +46,18 @@ struct ListPrintContext {
     ChartView* view;
     const CarouselEntryList* entries;
     const CarouselOptionsRec* textStyle;
+    std::vector<int32_t> failures;  // the chart error of each entry whose page could not be built
 };
 
 int16_t BuildListPage(void* context, int16_t index, const PrintOptionsRec& options) {
     auto* c = static_cast<ListPrintContext*>(context);
     const CarouselEntryRec* entry = c->entries->At(index);
     if (!entry) return 0;
-    return PictureFromSource(*c->view, kPrinterIncludePath, options, CarouselEntry::FileName(*entry), c->textStyle);
+    int32_t failure = -1;
+    const int16_t built =
+        PictureFromSource(*c->view, kPrinterIncludePath, options, CarouselEntry::FileName(*entry), c->textStyle, &failure);
+    if (!built && index >= 0 && static_cast<size_t>(index) < c->failures.size()) c->failures[index] = failure;
+    return built;
 }
 
 std::string PrinterChartPath() { return std::string(kPrinterDriverPath) + "/chart"; }
@@ -179,7 +185,8 @@ int16_t PictureFromChartCopy(ChartView& view, const std::string& target, const P
 }
 
 int16_t PictureFromSource(ChartView& view, const std::string& target, const PrintOptionsRec& options,
-                          const char* sourceName, const CarouselOptionsRec* textStyle) {
+                          const char* sourceName, const CarouselOptionsRec* textStyle, int32_t* failure) {
+    if (failure) *failure = -1;
     if (!sourceName || !*sourceName) return 0;
     scene::BusyGuard busy;
     PrinterDrawing drawing(view, options);
@@ -203,9 +210,9 @@ int16_t PictureFromSource(ChartView& view, const std::string& target, const Prin
     ApplyColorMode(*chart, options.colorMode);
     chart->Draw();
     // A chart that stopped with its error draws nothing worth a page.
-    const render::ChartContextRec* context = chart->GetContext();
-    const bool failed = !context || !context->header || context->header->errorCode != 0;
-    const int16_t built = failed ? 0 : MoveDrawingToTarget(target);
+    const int32_t error = ChartFailure(chart);
+    if (failure) *failure = error;
+    const int16_t built = error != 0 ? 0 : MoveDrawingToTarget(target);
     delete chart;
     return built;
 }
@@ -229,16 +236,20 @@ int16_t PrintPending(ChartView& view, const char* documentName, int16_t copies, 
 
 int32_t ChartPrintList(ChartView& view, const char* documentName, PrintOptionsRec* options, int16_t copies,
                        const CarouselEntryList& entries, const CarouselOptionsRec& textStyle,
-                       std::vector<int16_t>* unbuilt) {
+                       std::vector<UnbuiltChart>* unbuilt) {
     const int32_t count = entries.Count();
     if (count <= 0) return 0;
-    ListPrintContext context{&view, &entries, &textStyle};
+    const int16_t charts = static_cast<int16_t>(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
+    ListPrintContext context{&view, &entries, &textStyle, std::vector<int32_t>(static_cast<size_t>(charts), -1)};
+    std::vector<int16_t> indices;
     PrintPageSeams seams;
     seams.context = &context;
     seams.buildPicture = &BuildListPage;
-    seams.unbuilt = unbuilt;
-    const int16_t charts = static_cast<int16_t>(std::min<int32_t>(count, std::numeric_limits<int16_t>::max()));
-    return ChartPrint(documentName, options, copies, charts, seams);
+    seams.unbuilt = &indices;
+    const int32_t pages = ChartPrint(documentName, options, copies, charts, seams);
+    if (unbuilt)
+        for (int16_t index : indices) unbuilt->push_back({index, context.failures[static_cast<size_t>(index)]});
+    return pages;
 }
 
 }  // namespace host

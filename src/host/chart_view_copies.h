@@ -35,15 +35,21 @@ int16_t PictureFromInclude(ChartView& view, const std::string& target, const Pri
 int16_t PictureFromChartCopy(ChartView& view, const std::string& target, const PrintOptionsRec& options);
 // A new drawing of the chart of the source under the target, with the template the source names,
 // the text style's font and switches (none: the chart's own) and the options' aspect and colour
-// mode; 0 when the source gives no chart or its chart stopped with an error.
+// mode; 0 when the source gives no chart or its chart stopped with an error, which goes to
+// `failure` when set (-1 when no chart came).
 int16_t PictureFromSource(ChartView& view, const std::string& target, const PrintOptionsRec& options,
-                          const char* sourceName, const CarouselOptionsRec* textStyle);
+                          const char* sourceName, const CarouselOptionsRec* textStyle, int32_t* failure = nullptr);
 
 // Prints every entry's chart (built from its file) in list order, each `copies` times; an empty
 // list prints nothing. Answers the number of pages sent; the entries whose charts could not be
-// drawn (their pages print empty) go to `unbuilt` when it is set, by index.
+// drawn (their pages print empty) go to `unbuilt` when it is set, by index with the chart error
+// that stopped each (-1 when no chart came).
+struct UnbuiltChart {
+    int16_t index;
+    int32_t error;
+};
 int32_t ChartPrintList(ChartView& view, const char* documentName, PrintOptionsRec* options, int16_t copies,
                        const CarouselEntryList& entries, const CarouselOptionsRec& textStyle,
-                       std::vector<int16_t>* unbuilt = nullptr);
+                       std::vector<UnbuiltChart>* unbuilt = nullptr);
 
 }  // namespace host

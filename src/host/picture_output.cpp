@@ -9,6 +9,7 @@
 #include "host/window_binding.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
+#include "platform/hostsvc/heap.h"
 
 namespace host {
 
@@ -19,6 +20,8 @@ constexpr double kPointsPerPixel = 72.0 / 96.0;
 struct Output {
     PictureKind kind = PictureKind::Unknown;
     int32_t printer = 0;
+    int32_t heapReports = 0;     // the engine's memory messages when the output was bound
+    int32_t layerFailures = 0;   // the graphics layer's memory failures then
 };
 
 std::map<int32_t, Output>& Outputs() {
@@ -65,6 +68,8 @@ bool BindPictureOutput(int32_t view, const std::string& file, int32_t width, int
         if (out.printer) gfx::ClosePrinterOutput(out.printer);
         return false;
     }
+    out.heapReports = hostsvc::HeapOutOfMemoryReports();
+    out.layerFailures = gfx::MemoryFailureCount();
     Outputs()[view] = out;
     return true;
 }
@@ -72,12 +77,25 @@ bool BindPictureOutput(int32_t view, const std::string& file, int32_t width, int
 bool WritePictureOutput(int32_t view) {
     auto it = Outputs().find(view);
     if (it == Outputs().end()) return false;
+    Output& out = it->second;
     // The graphics keep the first error: the write's own failure is the one to report.
     gfx::ClearErrors();
-    bool ok = gfx::UpdateDisplay();
-    if (it->second.printer) ok = gfx::ClosePrinterOutput(it->second.printer) && ok;
-    it->second.printer = 0;
-    return ok;
+    // A chart drawn while memory ran out is short: no picture of it is written (an earlier file
+    // of that name stays), and the engine's memory message says why.
+    const auto ranOut = [&out] {
+        return hostsvc::HeapOutOfMemoryReports() != out.heapReports || gfx::MemoryFailureCount() != out.layerFailures;
+    };
+    bool ok = !ranOut() && gfx::UpdateDisplay();
+    if (out.printer && ok && !ranOut()) {
+        ok = gfx::ClosePrinterOutput(out.printer);
+    } else if (out.printer) {
+        gfx::AbandonPrinterOutput(out.printer);
+        ok = false;
+    }
+    out.printer = 0;
+    if (gfx::MemoryFailureCount() != out.layerFailures && hostsvc::HeapOutOfMemoryReports() == out.heapReports)
+        hostsvc::HeapReportOutOfMemory();
+    return ok && !ranOut();
 }
 
 void ReleasePictureOutput(int32_t view) {

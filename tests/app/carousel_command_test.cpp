@@ -8,6 +8,7 @@
 
 #include "platform/graphics/png_reader.h"
 #include "support/app_run.h"
+#include "support/data_set_generator.h"
 #include "support/host_data_writer.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
@@ -111,19 +112,51 @@ TEST_F(CarouselCommand, PrintingPrintsEveryChart) {
     EXPECT_EQ(pages, 3u) << "pages counted in the PDF";
 }
 
-// A chart that cannot be drawn (bars without a cell) gets an empty page and fails the print by
-// name; the other charts are printed.
-TEST_F(CarouselCommand, PrintingAChartThatCannotBeDrawnFails) {
+// The sample's first data set, then one whose chart cannot be drawn: bars without a cell, or a
+// pie of both signs (which the pie refuses with 7181).
+std::vector<support::DataSet> GoodThenUndrawable() {
     namespace rec = support::rec;
     support::DataSet empty{2, {rec::DataSetTitle("Empty bars"), rec::ChartKind(2), rec::SeriesCount(2),
                                rec::RowCount(3), rec::SystemMissing(-99), rec::XScaleSetting(0),
                                rec::SeriesDescriptor(1, 1), rec::SeriesDescriptor(2, 1), rec::EndOfDataSet()}};
-    support::HostDataFile().AddDataSet(support::SampleDataSets()[0]).AddDataSet(empty).Write(here_.File("two.hdf"));
-    support::AppRun run = Run("carousel two.hdf --print two.pdf");
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find("'Empty bars' could not be drawn"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("printed"), std::string::npos) << run.out;
-    EXPECT_TRUE(std::filesystem::exists(here_.File("two.pdf")));
+    support::DataSet pie = support::GeneratedDataSet({1, support::DataSetLayout::Table, 1, 4, true, false});
+    pie.id = 2;
+    return {empty, pie};
+}
+
+// A chart that cannot be drawn gets an empty page and fails the print by name and message; the
+// other charts are printed.
+TEST_F(CarouselCommand, PrintingAChartThatCannotBeDrawnFails) {
+    for (const support::DataSet& bad : GoodThenUndrawable()) {
+        support::HostDataFile().AddDataSet(support::SampleDataSets()[0]).AddDataSet(bad).Write(here_.File("two.hdf"));
+        std::filesystem::remove(here_.File("two.pdf"));
+        support::AppRun run = Run("carousel two.hdf --print two.pdf");
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("could not be drawn: chart error"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("its page of 'two.pdf' is empty"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("printed"), std::string::npos) << run.out;
+        EXPECT_TRUE(std::filesystem::exists(here_.File("two.pdf")));
+    }
+}
+
+// Production mode with pictures: the chart that cannot be drawn is named with its message and
+// gets no picture; the other's pictures are written; the run ends with status 1.
+TEST_F(CarouselCommand, ProductionPicturesOfAChartThatCannotBeDrawnAreNotWritten) {
+    for (const support::DataSet& bad : GoodThenUndrawable()) {
+        for (const char* name : {"P1.svg", "P1.png", "P2.svg", "P2.png", "P1.cht", "P2.cht"})
+            std::filesystem::remove(here_.File(name));
+        support::HostDataFile().AddDataSet(support::SampleDataSets()[0]).AddDataSet(bad).Write(here_.File("two.hdf"));
+        support::AppRun run = Run("carousel two.hdf --prod P --pictures");
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.out.find("wrote P1.svg and P1.png"), std::string::npos) << run.out;
+        EXPECT_NE(here_.Read("P1.svg").find("</svg>"), std::string::npos);
+        gfx::RgbImage png;
+        EXPECT_TRUE(gfx::ReadPngFile(here_.File("P1.png"), png));
+        EXPECT_EQ(run.out.find("wrote P2"), std::string::npos) << run.out;
+        EXPECT_FALSE(Exists("P2.svg"));
+        EXPECT_FALSE(Exists("P2.png"));
+        EXPECT_NE(run.out.find("could not be drawn: chart error"), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(CarouselCommand, AClickOnTheNextArrowShowsTheSecondChart) {

@@ -25,6 +25,19 @@ protected:
         wide.AddDataSet(support::TableDataSet("Five thousand categories", 2, 1, 5000, 1));
         support::WriteBytes(here_.File("wide.hdf"), wide.Build());
         support::WriteBytes(here_.File("mixed.hdf"), support::PieHostDataFile({4, -1, 3}));
+        // Values no axis holds: bars of 1e300, and a point of 1e300 in a scatterplot with a fit line.
+        namespace rec = support::rec;
+        support::DataSet bars{1, {rec::DataSetTitle("Huge bars"), rec::ChartKind(2), rec::SeriesCount(2), rec::RowCount(3),
+                                  rec::SystemMissing(-99), rec::XScaleSetting(0), rec::SeriesDescriptor(1, 1),
+                                  rec::SeriesDescriptor(2, 1)}};
+        for (int32_t c = 1; c <= 3; ++c)
+            for (int32_t s = 1; s <= 2; ++s) bars.records.push_back(rec::Cell(c, s, c == 2 && s == 2 ? 1e300 : 5.0));
+        bars.records.push_back(rec::EndOfDataSet());
+        support::WriteBytes(here_.File("huge.hdf"), support::HostDataFile().AddDataSet(bars).Build());
+        support::DataSet points{1, {rec::DataSetTitle("Huge point"), rec::ChartKind(4), rec::SeriesCount(1), rec::RowCount(3),
+                                    rec::SystemMissing(-99), rec::XScaleSetting(1), rec::ItemType(3), rec::Point(1, 1, 2),
+                                    rec::Point(1, 2, 1e300), rec::Point(1, 3, 4), rec::EndOfDataSet()}};
+        support::WriteBytes(here_.File("hugepoint.hdf"), support::HostDataFile().AddDataSet(points).Build());
         here_.Write("notes.txt", "notes of a meeting");
         here_.Write("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         here_.Write("sheet.xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8));
@@ -49,6 +62,10 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
         {"render wide.hdf -o x.png", 1,
          "chartengine render: the chart could not be drawn: chart error 9 (message 7144: The chart cannot be drawn: it "
          "has more values than a chart can hold"},
+        {"render huge.hdf -o x.png", 1,
+         "chartengine render: the chart could not be drawn: a value is too large to draw: 1e+300 in series 2, category 2; "
+         "chart error"},
+        {"render hugepoint.hdf -o x.png", 1, "a value is too large to draw: 1e+300 in variable 2, case 2; chart error"},
         {"render mixed.hdf -o x.png", 1,
          "chart error 4000 (message 7181: A pie cannot show values of both signs. Choose a variable whose values are "
          "all positive or all negative.)"},
@@ -85,8 +102,8 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
          "chartengine render: cannot write 'missing/x.png': No such file or directory"},
         // The settings folder: the folder, the reason, how to choose another; the run goes on.
         {"--settings settings-file list sample.hdf", 0,
-         "chartengine: the settings folder 'settings-file' is a file, not a folder; choose another with --settings DIR "
-         "or the CHARTENGINE_HOME variable"},
+         "chartengine: the settings folder 'settings-file' is a file, not a folder; the run goes on with the default "
+         "settings and saves none; choose another folder with --settings DIR or the CHARTENGINE_HOME variable"},
         // A working folder that is not there, or is a file: the folder, the reason, how to choose another.
         {"--workdir nowhere list sample.hdf", 1,
          "chartengine: the working folder 'nowhere' cannot be used: No such file or directory; choose another with "
@@ -96,6 +113,9 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
         // Type changes the chart cannot make: its message, or the command's words.
         {"change sample.hdf 2 0:2", 1, "message 7145: A stack mixes positive and negative values."},
         {"change sample.hdf 12 0:1", 1, "chartengine change: cannot change a boxplot chart into 0:1"},
+        {"change sample.hdf 5 2:0", 1, "chartengine change: cannot change an area chart into 2:0"},
+        // A change the chart makes is reported as made: every series bars, the mixed subtype keeps 1.
+        {"change sample.hdf 1 0:9", 0, "0:9 same type 6 family 0 subtype 1 series 3"},
         {"change sample.hdf 3 0:1", 1, "chartengine change: cannot change a scatterplot chart into 0:1"},
         // The buttons --press presses, from the strips' own tables.
         {"view --help", 0, "buttons of the tool strip for --press:\n  5000  fill pattern palette\n"},

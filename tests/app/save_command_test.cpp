@@ -181,11 +181,22 @@ TEST_F(SaveCommand, OlderVersionsAndDamagedRecords) {
     EXPECT_EQ(warned.status, 0);
     EXPECT_NE(warned.out.find("chart file read stopped: status 9"), std::string::npos) << warned.out;
     EXPECT_EQ(here_.Read("damaged.png"), here_.Read("nine.png"));
+
+    // Cut right after the section header: the reader read what there was with status 0, and the
+    // warning gives that status.
+    const std::string whole = here_.Read("nine.cht");
+    const size_t section = whole.find(std::string("\xe8\x03\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00", 12));
+    ASSERT_NE(section, std::string::npos);
+    here_.Write("cut.cht", whole.substr(0, section + 12));
+    const support::AppRun cut = Run("render cut.cht -o cut.png");
+    EXPECT_NE(cut.out.find("chart file read stopped: status 0 (the file ends where a record is due)"), std::string::npos)
+        << cut.out;
 }
 
-// Every older version draws: a fixture-written file of each with a title (the format's tables,
-// not a file of an earlier release), saved again as version 9.
-TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
+// Every older version reads: a fixture-written file of each with a title (the format's tables,
+// not a file of an earlier release) reads to its end; holding no series (no category block), it
+// ends with its nothing-to-draw error and no picture, and nothing is saved of it.
+TEST_F(SaveCommand, EveryOlderVersionReadsAndAChartWithoutSeriesIsNotDrawn) {
     namespace cf = support::chartfile;
     for (int32_t v = 1; v <= 8; ++v) {
         SCOPED_TRACE(v);
@@ -195,10 +206,12 @@ TEST_F(SaveCommand, EveryOlderVersionDrawsAndSavesAsVersionNine) {
         const std::string name = "v" + std::to_string(v) + ".cht";
         ASSERT_TRUE(cf::WriteFile(here_.File(name), f.Build()));
         const support::AppRun drawn = Run("render " + name + " -o v.png");
-        ASSERT_EQ(drawn.status, 0) << drawn.out;
+        EXPECT_EQ(drawn.status, 1) << drawn.out;
+        EXPECT_NE(drawn.out.find("message 7184"), std::string::npos) << drawn.out;
         EXPECT_EQ(drawn.out.find("read stopped"), std::string::npos) << drawn.out;
-        ASSERT_EQ(Run("save " + name + " -o nine.cht").status, 0);
-        EXPECT_EQ(LongAt(here_.Read("nine.cht"), 85), 9);
+        EXPECT_FALSE(std::filesystem::exists(here_.File("v.png")));
+        EXPECT_EQ(Run("save " + name + " -o nine.cht").status, 1);
+        EXPECT_FALSE(std::filesystem::exists(here_.File("nine.cht")));
     }
 }
 

@@ -2,6 +2,7 @@
 // what is not a regular file (a FIFO above all) never holds them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -56,30 +57,69 @@ TEST_F(SettingsRefusals, EachCauseIsNamedWithTheFile) {
     }
 }
 
-TEST_F(SettingsRefusals, ASettingsFolderThatIsAFile) {
+// A settings folder that cannot be made: the run goes on with the default settings, says so once
+// and writes no settings.
+TEST_F(SettingsRefusals, ASettingsFolderThatIsAFileLeavesTheDefaults) {
     here_.Write("plain", "not a folder");
     const support::AppRun run = Render("plain");
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find("the settings file " + here_.File("plain/VOZAVER.INI") + ": Not a directory"),
-              std::string::npos)
-        << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string said = "the settings folder '" + here_.File("plain") + "' is a file, not a folder; the run goes on";
+    EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(said), run.out.rfind(said)) << run.out;
+    EXPECT_TRUE(fs::exists(here_.File("out.png")));
+    EXPECT_EQ(here_.Read("plain"), "not a folder");
 }
 
-// A file the user may not read, and a read-only folder where the graphics key must be added: mode
-// bits that do not stop the superuser.
-TEST_F(SettingsRefusals, UnreadableFileAndReadOnlyFolder) {
+// A file the user may not read: mode bits that do not stop the superuser.
+TEST_F(SettingsRefusals, UnreadableFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "mode bits do not stop the superuser";
     here_.Write("settings/VOZAVER.INI", "[Options 100]\n131=1\n");
     ::chmod(Ini().c_str(), 0);
     support::AppRun run = Render();
+    ::chmod(Ini().c_str(), 0644);
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find(Ini() + ": Permission denied"), std::string::npos) << run.out;
-    ::chmod(Ini().c_str(), 0644);
+}
+
+// A settings folder the user may not write (a read-only folder where the graphics key must be
+// added, and a home folder that is not there, as in containers and CI): the run goes on with the
+// settings it could read, says once which folder could not be used, and writes no settings. Run
+// as the user nobody when the tests run as the superuser, whom mode bits do not stop.
+TEST_F(SettingsRefusals, AFolderThatCannotBeWrittenLeavesTheDefaults) {
+    const bool root = ::geteuid() == 0;
+    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (root && ::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv to drop root's rights";
+    for (const char* folder : {"work", "out"}) {
+        fs::create_directories(here_.File(folder));
+        ::chmod(here_.File(folder).c_str(), 0777);
+    }
+    ::chmod(here_.Path().c_str(), 0755);
+    here_.Write("settings/VOZAVER.INI", "[Options 100]\n131=1\n");
+    ::chmod(here_.File("settings/VOZAVER.INI").c_str(), 0644);
     ::chmod(here_.File("settings").c_str(), 0555);
-    run = Render();
+    const std::string program = std::string(CE_BINARY_DIR) + "/app/chartengine";
+    const struct {
+        std::string settings, said;
+    } cases[] = {
+        {"--settings '" + here_.File("settings") + "'",
+         "the settings folder '" + here_.File("settings") + "' cannot be written: Permission denied; the run goes on"},
+        {"", "the settings folder '/nonexistent/.config/chartengine' cannot be made: Permission denied; the run goes on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        fs::remove(here_.File("out/out.png"));
+        const support::AppRun run =
+            support::RunApp(asUser + "env -u CHARTENGINE_HOME HOME=/nonexistent timeout 60 " + program,
+                            "--workdir '" + here_.File("work") + "' " + c.settings + " render sample.hdf 1 -o out/out.png",
+                            "cd '" + here_.Path() + "' && ");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(c.said), run.out.rfind(c.said)) << run.out;
+        EXPECT_TRUE(fs::exists(here_.File("out/out.png"))) << run.out;
+    }
     ::chmod(here_.File("settings").c_str(), 0755);
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find(Ini() + ": it could not be written"), std::string::npos) << run.out;
+    EXPECT_EQ(here_.Read("settings/VOZAVER.INI"), "[Options 100]\n131=1\n");
+    EXPECT_FALSE(fs::exists("/nonexistent"));
 }
 
 // Lines ended by CR alone read as lines, and the start-up's rewrite keeps their ends.

@@ -1,6 +1,7 @@
 // Damaged inputs through the commands a person runs, each in a process of its own with a time
 // limit: chart files (the sample's charts of every drawable type saved and damaged, and the
-// corpus of every version) and host data files through `render`, the chart window
+// corpus of every version) and host data files (the sample's, and well-formed data sets of every
+// kind, layout and count, as made and damaged) through `render`, the chart window
 // (`view --screenshot`, headless) and, for host data, the carousel; settings files under all
 // three; dialog scripts through `dialog`. A crash, a sanitizer report (a leak or an allocation
 // over 1 GiB included), a hang past the limit, an exit other than 0 or 1, or an exit 0 without
@@ -25,6 +26,7 @@
 #include "render/chart_context.h"
 #include "render/chart_type.h"
 #include "support/app_run.h"
+#include "support/data_set_generator.h"
 #include "support/sample_host_data.h"
 #include "support/scratch_folder.h"
 
@@ -236,6 +238,22 @@ TEST_P(CommandFuzz, DamagedHostDataFiles) {
         }
     }
     Report("host data files", inputs_);
+}
+
+// Well-formed data sets of every host chart kind, layout and count (the kind sweep's generator),
+// drawn as they are one time in four and damaged otherwise.
+TEST_P(CommandFuzz, GeneratedDataSets) {
+    const std::vector<support::DataSetShape> shapes = support::AllDataSetShapes();
+    for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
+        const fuzz::Bytes made = support::GeneratedHostDataFile(shapes[random_() % shapes.size()]);
+        WriteInput("input.hdf", random_() % 4 == 0 ? made : fuzz::MutateHostData(made, random_));
+        Expect("generated", "render input.hdf -o out/r.png", "out/r.png");
+        if (inputs_ % WindowEvery() == 0) {
+            Expect("generated", "view input.hdf --screenshot out/v.png", "out/v.png");
+            Expect("generated", "carousel input.hdf --batch out", "out/1.cht");
+        }
+    }
+    Report("generated data sets", inputs_);
 }
 
 TEST_P(CommandFuzz, DamagedSettingsFiles) {

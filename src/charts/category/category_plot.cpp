@@ -172,9 +172,9 @@ int16_t CategoryPlot::EditOptions() {
     chart->SplitCategories(categories, rest);
     rest.SetKinds(3);
     {
+        // Each left-out category is unlinked from its list as it moves, so that one list owns it.
         scene::DataItemListIter it(rest);
-        for (scene::DataItemRec* item = it.First(); item; item = it.Next()) categories.Append(item);
-        while (!it.AtEnd()) it.Remove();  // the items moved over
+        while (!it.AtEnd()) categories.Append(it.Remove());
     }
     scene::PlotOptionsDialogRequest request(GetChartWindow(), categories);
     categories.Clear();

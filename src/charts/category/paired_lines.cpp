@@ -16,7 +16,6 @@ namespace charts::category {
 
 namespace {
 
-
 // Calls fn(variable) for every layer, then every series, of the cursors.
 template <class Fn>
 void ForLayersThenSeries(Fn fn) {
@@ -65,6 +64,9 @@ void PopBuildTableType3(render::ChartContextRec& c) {
             ++next;
         });
     }
+    // A last pair without its second line (an odd number of series) gives fewer populations than
+    // cells x layers: the chart counts those the table holds, never more.
+    block.popCount = block.seriesCount = std::min(block.popCount, PopAllocated(block));
     legend.shownItems = block.seriesCount;
     PopAssignPairs(block);
 }

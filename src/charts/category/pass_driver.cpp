@@ -57,6 +57,11 @@ void RunPrepare(ChartContextRec& c) {
 void RunDraw(ChartContextRec& c) {
     render::ChartHeaderRec& h = *c.header;
     CategoryTypeBlockRec& block = c.typeBlock->category;
+    // A chart without a population (a chart file read in part) has nothing to draw.
+    if (block.popCount <= 0 || !block.popTable) {
+        h.errorCode = kErrorNothingToDraw;
+        return;
+    }
     DrawPassWorkRec work{};
     PopCountByDtype(block, work);
     bool barLayout = block.barClusterSize != 0 || block.barClusterCount != 0 || block.barStackSize != 0;

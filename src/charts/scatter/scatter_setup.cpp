@@ -156,7 +156,12 @@ void ScatterScanData(ScatterTypeBlockRec& b, ChartExtraRec& e, ChartHeaderRec& h
         return;
     }
     b.variableCount = panel ? 2 : e.variableCount;
-    if (e.variableCount == 0) return;
+    // No variable, no case or no group is a chart with nothing to draw: it stops with that error
+    // rather than drawing empty axes (a matrix's panel keeps its unit axes).
+    if (e.variableCount == 0) {
+        if (!panel) header.errorCode = kErrorNoCommonCase;
+        return;
+    }
     e.pairCount = e.variableCount / 2;
     const int32_t cases = model::DmCaseCount();
     if (cases < 0) {
@@ -164,7 +169,10 @@ void ScatterScanData(ScatterTypeBlockRec& b, ChartExtraRec& e, ChartHeaderRec& h
         return;
     }
     b.caseCount = e.caseCount = cases;
-    if (cases == 0) return;
+    if (cases == 0) {
+        if (!panel) header.errorCode = kErrorNoCommonCase;
+        return;
+    }
     const int32_t control = model::DmGetControlVariable();
     const bool split = model::DmGetControlVariableStatus() == 2 && control != -1 && !(!panel && e.pairCount > 1);
     if (split) {
@@ -176,7 +184,10 @@ void ScatterScanData(ScatterTypeBlockRec& b, ChartExtraRec& e, ChartHeaderRec& h
             return;
         }
         b.categoryCount = e.categoryCount = categories;
-        if (categories == 0) return;
+        if (categories == 0) {
+            if (!panel) header.errorCode = kErrorNoCommonCase;
+            return;
+        }
     } else {
         b.groupsSplit = e.splitByGroups = 0;
         e.currentGroup = 0;

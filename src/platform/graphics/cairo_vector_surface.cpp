@@ -1,7 +1,12 @@
 // The vector outputs' shared surface: streaming, finishing, writing.
 #include "platform/graphics/cairo_vector_surface.h"
 
+#include <cerrno>
 #include <cmath>
+#include <exception>
+#include <new>
+
+#include "platform/graphics/segment_store.h"
 
 namespace gfx {
 
@@ -24,9 +29,9 @@ std::unique_ptr<CairoVectorSurface> CairoVectorSurface::Create(const std::string
         height > kMaxPoints) {
         return nullptr;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::unique_ptr<PictureFile> file = PictureFile::Open(path);
     if (!file) return nullptr;
-    std::unique_ptr<CairoVectorSurface> made(new CairoVectorSurface(file, width, height, filter));
+    std::unique_ptr<CairoVectorSurface> made(new CairoVectorSurface(std::move(file), width, height, filter));
     made->surface_ = make(&CairoVectorSurface::Write, made.get(), width, height);
     if (paged) {
         made->canvas_ = std::make_unique<PagedCanvas>(made->surface_, 1.0, false);
@@ -36,10 +41,13 @@ std::unique_ptr<CairoVectorSurface> CairoVectorSurface::Create(const std::string
     return made;
 }
 
-CairoVectorSurface::CairoVectorSurface(std::FILE* file, double width, double height, DocumentFilter filter)
-    : file_(file), width_(width), height_(height), filter_(filter) {}
+CairoVectorSurface::CairoVectorSurface(std::unique_ptr<PictureFile> file, double width, double height,
+                                       DocumentFilter filter)
+    : file_(std::move(file)), memoryFailures_(detail::MemoryFailures()), width_(width), height_(height), filter_(filter) {}
 
 CairoVectorSurface::~CairoVectorSurface() {
+    // Dropped while an exception unwinds (the drawing stopped short): no file.
+    if (std::uncaught_exceptions() > 0) Discard();
     Finish();
     canvas_.reset();
     cairo_surface_destroy(surface_);
@@ -48,25 +56,62 @@ CairoVectorSurface::~CairoVectorSurface() {
 cairo_status_t CairoVectorSurface::Write(void* closure, const unsigned char* data, unsigned int length) {
     auto* self = static_cast<CairoVectorSurface*>(closure);
     if (self->filter_) {
-        self->document_.append(reinterpret_cast<const char*>(data), length);
+        try {
+            self->document_.append(reinterpret_cast<const char*>(data), length);
+        } catch (const std::bad_alloc&) {
+            self->outOfMemory_ = true;
+            return CAIRO_STATUS_NO_MEMORY;
+        }
         return CAIRO_STATUS_SUCCESS;
     }
-    if (self->file_ && std::fwrite(data, 1, length, self->file_) == length) return CAIRO_STATUS_SUCCESS;
+    if (self->file_ && std::fwrite(data, 1, length, self->file_->stream()) == length) return CAIRO_STATUS_SUCCESS;
     self->writeFailed_ = true;
     return CAIRO_STATUS_WRITE_ERROR;
 }
 
-bool CairoVectorSurface::Finish() {
-    if (!file_) return written_;
-    bool drawn = cairo_status(canvas_->context()) == CAIRO_STATUS_SUCCESS;
+// Whether the document is whole and its bytes are in the file.
+bool CairoVectorSurface::FinishWriting() {
+    const cairo_status_t drawn = cairo_status(canvas_->context());
     cairo_surface_finish(surface_);
-    written_ = drawn && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && !writeFailed_;
-    if (filter_) {
-        std::string document = filter_(document_);
-        written_ = written_ && std::fwrite(document.data(), 1, document.size(), file_) == document.size();
+    const cairo_status_t finished = cairo_surface_status(surface_);
+    if (drawn == CAIRO_STATUS_NO_MEMORY || finished == CAIRO_STATUS_NO_MEMORY || outOfMemory_) {
+        detail::FailOutOfMemory();
+        errno = ENOMEM;
+        return false;
     }
-    written_ = std::fclose(file_) == 0 && written_;
-    file_ = nullptr;
+    if (drawn != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS || writeFailed_) return false;
+    if (filter_) {
+        std::string document;
+        try {
+            document = filter_(document_);
+        } catch (const std::bad_alloc&) {
+            detail::FailOutOfMemory();
+            errno = ENOMEM;
+            return false;
+        }
+        if (std::fwrite(document.data(), 1, document.size(), file_->stream()) != document.size()) return false;
+    }
+    // A record or a container of the layer that could not be had left the drawing short.
+    if (detail::MemoryFailures() != memoryFailures_) {
+        errno = ENOMEM;
+        return false;
+    }
+    return true;
+}
+
+void CairoVectorSurface::Discard() {
+    file_.reset();
+    written_ = false;
+    if (surface_) cairo_surface_finish(surface_);
+}
+
+bool CairoVectorSurface::Finish() {
+    if (!file_) {
+        if (surface_) cairo_surface_finish(surface_);
+        return written_;
+    }
+    written_ = file_->End(FinishWriting());
+    file_.reset();
     return written_;
 }
 

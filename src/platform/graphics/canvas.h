@@ -114,7 +114,8 @@ public:
 };
 
 // Output surfaces. Each answers null when the file cannot be made or the size
-// is not positive and finite (images: at most 32767 pixels a side).
+// is not positive and finite (images: at most 32767 pixels a side). A file is
+// written beside its name and put in place only when Finish() finds it whole.
 // An image starts opaque white and writes its PNG when Finish() is called.
 // Banded output (a printer drawing a page strip by strip) draws the page once
 // per band inside PushClip(band) ... PopClip().
@@ -127,6 +128,9 @@ public:
     // one's result. Drawing after Finish() does nothing; a surface dropped
     // unfinished finishes itself.
     virtual bool Finish() = 0;
+    // Ends the output without writing it: no file is made, an earlier file of
+    // that name stays, and Finish() then answers false.
+    virtual void Discard() = 0;
     virtual double width() const = 0;   // device units
     virtual double height() const = 0;
     virtual double dpi() const = 0;  // device units per inch (72 for SVG and PDF)

@@ -21,6 +21,7 @@ struct PrinterOutput {
     bool pageHasContent = false;  // something was drawn since the last page break
     bool pageEnded = false;       // the next drawing starts a new page
     bool failed = false;
+    int32_t memoryFailures = 0;  // the layer's count when the output was opened
 };
 
 struct DriverBinding {

@@ -261,6 +261,7 @@ int32_t OpenPrinterOutput(const std::string& pdfFile, double widthPoints, double
     out->file = pdfFile;
     out->widthPoints = widthPoints;
     out->heightPoints = heightPoints;
+    out->memoryFailures = MemoryFailures();
     int32_t id = out->id;
     Sys().printers.push_back(std::move(out));
     return id;
@@ -288,6 +289,11 @@ bool ClosePrinterOutput(int32_t printerOutput) {
     }
     bool ok = !(*it)->failed;
     errno = 0;
+    if (ok && MemoryFailures() != (*it)->memoryFailures) {
+        errno = ENOMEM;
+        ok = FailPicture((*it)->file);
+    }
+    if (!ok && (*it)->surface) (*it)->surface->Discard();
     if (!(*it)->surface && ok) {
         // Nothing was printed: an empty page still makes a valid file.
         (*it)->surface = CreatePdfSurface((*it)->file, (*it)->widthPoints, (*it)->heightPoints);
@@ -302,6 +308,13 @@ bool ClosePrinterOutput(int32_t printerOutput) {
                                  }),
                   drivers.end());
     return ok;
+}
+
+void AbandonPrinterOutput(int32_t printerOutput) {
+    PrinterOutput* out = PrinterOf(printerOutput);
+    if (out == nullptr) return;
+    out->failed = true;
+    ClosePrinterOutput(printerOutput);
 }
 
 void BeginBandedOutput(std::string_view path) {
@@ -331,7 +344,8 @@ void SetPrinterBand(std::string_view path, double left, double right, double bot
 
 bool UpdateDisplay() {
     bool ok = true;
-    Guarded([&] {
+    // Running out of memory while drawing fails the update: its pictures were not written.
+    const bool ran = Guarded([&] {
         SyncWindowBindings();
         PruneBindings();
         for (auto& d : Sys().drivers) {
@@ -339,19 +353,19 @@ bool UpdateDisplay() {
         }
         if (!WriteDumps()) ok = false;
     });
-    return ok;
+    return ran && ok;
 }
 
 bool UpdateDriver(std::string_view path) {
     bool ok = true;
-    Guarded([&] {
+    const bool ran = Guarded([&] {
         SyncWindowBindings();
         PruneBindings();
         const Segment* s = LookUpPath(path);
         DriverBinding* d = s ? BindingOf(s->key) : nullptr;
         if (d && !RenderDriver(*d)) ok = false;
     });
-    return ok;
+    return ran && ok;
 }
 
 void SetMetafileOptions(std::string_view path, std::string_view options) {

@@ -32,8 +32,13 @@ int32_t OpenPrinterOutput(const std::string& pdfFile, double widthPoints, double
 // starts a new one.
 void EndPrinterPage(int32_t printerOutput);
 // Finishes the PDF and unbinds the drivers bound to it; answers false when
-// it could not be written.
+// it could not be written. The PDF is written beside its name and put in
+// place only when whole: the layer ran out of memory in no call since the
+// output was opened.
 bool ClosePrinterOutput(int32_t printerOutput);
+// Closes the output without writing it (a drawing its caller found short):
+// no file is made and an earlier file of that name stays.
+void AbandonPrinterOutput(int32_t printerOutput);
 // Banded output on a printer driver: after BeginBandedOutput, every update
 // draws only the band last given (left, right, bottom, top in the driver's
 // -1..1 window), onto the same page, until the page ends.

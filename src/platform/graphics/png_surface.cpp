@@ -2,7 +2,9 @@
 #include "platform/graphics/canvas.h"
 
 #include "platform/graphics/png_canvas.h"
+#include "platform/graphics/picture_file.h"
 #include "platform/graphics/png_writer.h"
+#include "platform/graphics/segment_store.h"
 
 #include <sys/mman.h>
 
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace gfx {
 
@@ -79,15 +83,23 @@ cairo_surface_t* CreateImage(int width, int height) {
 
 class PngSurface : public Surface {
 public:
-    PngSurface(std::FILE* file, cairo_surface_t* image, double dpi)
-        : file_(file), image_(image), dpi_(dpi), canvas_(image, dpi) {
+    PngSurface(std::unique_ptr<PictureFile> file, cairo_surface_t* image, double dpi)
+        : file_(std::move(file)), memoryFailures_(detail::MemoryFailures()), image_(image), dpi_(dpi), canvas_(image, dpi) {
         cairo_t* cr = canvas_.context();
         cairo_save(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_restore(cr);
     }
-    ~PngSurface() override { Finish(); }
+    ~PngSurface() override {
+        // Dropped while an exception unwinds (the drawing stopped short): no file.
+        if (std::uncaught_exceptions() > 0) Discard();
+        Finish();
+    }
+    void Discard() override {
+        file_.reset();
+        written_ = false;
+    }
     PngSurface(const PngSurface&) = delete;
     PngSurface& operator=(const PngSurface&) = delete;
 
@@ -96,20 +108,32 @@ public:
     double height() const override { return cairo_image_surface_get_height(image_); }
     double dpi() const override { return dpi_; }
 
+    // The PNG is written beside its name and put in place only when the drawing is whole: no
+    // Cairo error and no memory failure of the layer since the surface was made.
     bool Finish() override {
         if (!file_) return written_;
         canvas_.ReturnPixels();
         cairo_surface_flush(image_);
-        written_ = cairo_status(canvas_.context()) == CAIRO_STATUS_SUCCESS &&
-                   WritePngRgb24(file_, cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+        written_ = Whole() &&
+                   WritePngRgb24(file_->stream(), cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
                                  cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_), dpi_);
-        written_ = std::fclose(file_) == 0 && written_;
-        file_ = nullptr;
+        written_ = file_->End(written_);
+        file_.reset();
         cairo_surface_finish(image_);  // later drawing does nothing
         return written_;
     }
 
 private:
+    bool Whole() const {
+        const cairo_status_t status = cairo_status(canvas_.context());
+        if (status == CAIRO_STATUS_NO_MEMORY) detail::FailOutOfMemory();
+        if (status == CAIRO_STATUS_NO_MEMORY || detail::MemoryFailures() != memoryFailures_) {
+            errno = ENOMEM;
+            return false;
+        }
+        return status == CAIRO_STATUS_SUCCESS;
+    }
+
     // Owns the image's first reference until the canvas, destroyed before
     // it, has let go of its own.
     struct ImageRef {
@@ -118,7 +142,8 @@ private:
         cairo_surface_t* surface;
     };
 
-    std::FILE* file_;
+    std::unique_ptr<PictureFile> file_;
+    int32_t memoryFailures_;  // the layer's count when the surface was made
     cairo_surface_t* image_;
     ImageRef imageRef_{image_};
     double dpi_;
@@ -135,17 +160,19 @@ std::unique_ptr<Surface> CreatePngSurface(const std::string& path, int widthPixe
     if (!std::isfinite(dpi) || dpi <= 0) return nullptr;
     cairo_surface_t* image = CreateImage(widthPixels, heightPixels);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        if (cairo_surface_status(image) == CAIRO_STATUS_NO_MEMORY) detail::FailOutOfMemory();
         cairo_surface_destroy(image);
+        errno = ENOMEM;
         return nullptr;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::unique_ptr<PictureFile> file = PictureFile::Open(path);
     if (!file) {
         const int error = errno;  // the reason the caller reports
         cairo_surface_destroy(image);
         errno = error;
         return nullptr;
     }
-    return std::make_unique<PngSurface>(file, image, dpi);
+    return std::make_unique<PngSurface>(std::move(file), image, dpi);
 }
 
 }  // namespace gfx

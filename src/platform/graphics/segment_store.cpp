@@ -180,6 +180,16 @@ void Fail(std::string message) {
     ++s.errorCount;
 }
 
+int32_t& MemoryFailures() {
+    static int32_t failures = 0;
+    return failures;
+}
+
+void FailOutOfMemory() {
+    ++MemoryFailures();
+    Fail("out of memory");
+}
+
 namespace {
 
 // The run that holds a key past its first, if any.

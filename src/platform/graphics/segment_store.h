@@ -255,6 +255,10 @@ Segment* NamedChild(const Segment* owner, std::string_view name);
 void ClearSearchState();
 void ClearSelectionState();
 
+// Records running out of memory: the error "out of memory" and one more memory failure.
+void FailOutOfMemory();
+int32_t& MemoryFailures();
+
 // Runs `body` and turns running out of memory into a recorded error.
 template <class F>
 bool Guarded(F&& body) {
@@ -262,7 +266,7 @@ bool Guarded(F&& body) {
         body();
         return true;
     } catch (const std::bad_alloc&) {
-        Fail("out of memory");
+        FailOutOfMemory();
         return false;
     }
 }

@@ -530,6 +530,7 @@ bool ShowAlias(std::string_view alias, std::string* expansion) {
 
 std::string FirstError() { return Sys().firstError; }
 int32_t ErrorCount() { return Sys().errorCount; }
+int32_t MemoryFailureCount() { return MemoryFailures(); }
 void ClearErrors() {
     Sys().firstError.clear();
     Sys().errorCount = 0;

@@ -108,5 +108,8 @@ private:
 std::string FirstError();
 int32_t ErrorCount();
 void ClearErrors();
+// The times the layer ran out of memory (a record, a container, Cairo, an output's buffers) since
+// the process started; never reset. A picture drawn while the count grew is not written.
+int32_t MemoryFailureCount();
 
 }  // namespace gfx

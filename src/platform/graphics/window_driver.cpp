@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/driver_state.h"
 #include "platform/graphics/option_string.h"
+#include "platform/graphics/picture_file.h"
 #include "platform/graphics/png_canvas.h"
 #include "platform/graphics/png_writer.h"
 #include "platform/graphics/scene_render.h"
@@ -157,16 +159,30 @@ void SyncWindowDrivers() {
     Guarded([] { SyncWindowBindings(); });
 }
 
+namespace {
+
+// Writes the pixels (packed in place by the writer) as a PNG beside the file's name and puts it in
+// place when whole.
+bool WritePixelsAsPng(std::vector<uint8_t>& pixels, int32_t stride, int32_t width, int32_t height,
+                      const std::string& pngFile) {
+    std::unique_ptr<PictureFile> file = PictureFile::Open(pngFile);
+    if (!file) return false;
+    return file->End(WritePngRgb24(file->stream(), pixels.data(), stride, width, height, kWindowDpi));
+}
+
+}  // namespace
+
 bool WriteWindowPicture(int32_t window, const std::string& pngFile) {
     const toolkit::WindowState* w = toolkit::FindWindow(window);
     if (!w || w->picture.updates == 0 || w->picture.pixels.empty()) return false;
-    std::FILE* f = std::fopen(pngFile.c_str(), "wb");
-    if (!f) return false;
     const toolkit::PictureBuffer& p = w->picture;
+    bool ok = false;
     // The writer packs the rows in the buffer it is given: it gets a copy, the window keeps its picture.
-    std::vector<unsigned char> pixels(p.pixels.begin(), p.pixels.end());
-    bool ok = WritePngRgb24(f, pixels.data(), p.stride, p.width, p.height, kWindowDpi);
-    return std::fclose(f) == 0 && ok;
+    Guarded([&] {
+        std::vector<uint8_t> pixels(p.pixels.begin(), p.pixels.end());
+        ok = WritePixelsAsPng(pixels, p.stride, p.width, p.height, pngFile);
+    });
+    return ok;
 }
 
 namespace {
@@ -224,17 +240,18 @@ bool WriteWindowTreePicture(int32_t window, const std::string& pngFile) {
     const toolkit::WinRect r = toolkit::GetClientRect(window);
     if (r.Width() <= 0 || r.Height() <= 0) return false;
     toolkit::TakePresentedPictures();
-    toolkit::PictureBuffer out;
-    out.width = r.Width();
-    out.height = r.Height();
-    out.stride = out.width * 4;
-    out.pixels.assign(static_cast<size_t>(out.stride) * out.height, 0xFF);
-    ComposeWindow(window, 0, 0, out);
-    ComposeDialogsOver(window, out);
-    std::FILE* f = std::fopen(pngFile.c_str(), "wb");
-    if (!f) return false;
-    bool ok = WritePngRgb24(f, out.pixels.data(), out.stride, out.width, out.height, kWindowDpi);
-    return std::fclose(f) == 0 && ok;
+    bool ok = false;
+    Guarded([&] {
+        toolkit::PictureBuffer out;
+        out.width = r.Width();
+        out.height = r.Height();
+        out.stride = out.width * 4;
+        out.pixels.assign(static_cast<size_t>(out.stride) * out.height, 0xFF);
+        ComposeWindow(window, 0, 0, out);
+        ComposeDialogsOver(window, out);
+        ok = WritePixelsAsPng(out.pixels, out.stride, out.width, out.height, pngFile);
+    });
+    return ok;
 }
 
 void InstallToolkitFontMeasure() { toolkit::SetFontMeasureHooks({&MeasureWidth, &MeasureMetrics}); }

@@ -37,6 +37,7 @@ struct HeapState {
     std::map<PoolHandle, std::unique_ptr<Pool>> pools;
     PoolHandle nextHandle = 1;
     int32_t outOfMemoryReports = 0;
+    int32_t refusedAllocations = 0;
     int32_t failAfter = -1;
 };
 
@@ -84,7 +85,10 @@ void* HeapAlloc(size_t size, PoolHandle handle, int32_t flags) {
     if (size == 0) size = 1;
     if (size > SIZE_MAX - sizeof(BlockPrefix)) return nullptr;
     auto* prefix = static_cast<BlockPrefix*>(std::malloc(sizeof(BlockPrefix) + size));
-    if (!prefix) return nullptr;
+    if (!prefix) {
+        ++State().refusedAllocations;
+        return nullptr;
+    }
     prefix->pool = pool;
     prefix->previous = pool->newest;
     prefix->next = nullptr;
@@ -149,6 +153,7 @@ int32_t HeapPoolBlocks(PoolHandle handle) {
 }
 
 int32_t HeapOutOfMemoryReports() { return State().outOfMemoryReports; }
+int32_t HeapRefusedAllocations() { return State().refusedAllocations; }
 
 void HeapSetAllocFailAfter(int32_t n) { State().failAfter = n < 0 ? -1 : n; }
 

@@ -35,6 +35,7 @@ PoolHandle HeapFindPool(const char* name);          // the newest live pool of t
 int32_t HeapPoolCount();                            // live pools
 int32_t HeapPoolBlocks(PoolHandle pool);            // live blocks of the pool, -1 when unknown
 int32_t HeapOutOfMemoryReports();                   // reports made since the process started
+int32_t HeapRefusedAllocations();                   // blocks the system refused (not simulated ones)
 
 // Test switch: after `n` more successful allocations every allocation answers null; a negative
 // n switches failures off again.

@@ -49,6 +49,8 @@ struct Cache {
     std::mutex mutex;
     std::map<std::string, Entry> entries;
     std::string refusal;
+    bool inMemory = false;
+    std::map<std::string, std::shared_ptr<const IniFile>> saved;  // what the run saved, in memory only
 };
 
 Cache& TheCache() {
@@ -69,6 +71,7 @@ bool IdentityOf(const std::string& path, Identity* out) {
 std::shared_ptr<const IniFile> ReadIniCached(const std::string& path) {
     Cache& c = TheCache();
     std::lock_guard<std::mutex> lock(c.mutex);
+    if (auto kept = c.saved.find(path); kept != c.saved.end()) return kept->second;
     Identity now;
     const bool exists = IdentityOf(path, &now);
     auto found = c.entries.find(path);
@@ -76,6 +79,7 @@ std::shared_ptr<const IniFile> ReadIniCached(const std::string& path) {
         return found->second.ini;
     auto ini = std::make_shared<IniFile>();
     if (!ini->Load(path)) {
+        if (c.inMemory) return std::make_shared<IniFile>();
         c.refusal = path + ": " + ini->LoadError();
         c.entries.erase(path);
         return nullptr;
@@ -91,6 +95,10 @@ bool SaveIniCached(const IniFile& ini, const std::string& path) {
     Cache& c = TheCache();
     std::lock_guard<std::mutex> lock(c.mutex);
     c.entries.erase(path);
+    if (c.inMemory) {
+        c.saved[path] = std::make_shared<IniFile>(ini);
+        return true;
+    }
     if (!ini.Save(path)) {
         c.refusal = path + ": it could not be written (" + std::strerror(errno != 0 ? errno : EIO) + ")";
         return false;
@@ -98,6 +106,18 @@ bool SaveIniCached(const IniFile& ini, const std::string& path) {
     Identity now;
     if (IdentityOf(path, &now)) c.entries[path] = MakeEntry(now, std::make_shared<IniFile>(ini));
     return true;
+}
+
+void KeepIniInMemory() {
+    Cache& c = TheCache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    c.inMemory = true;
+}
+
+bool IniInMemory() {
+    Cache& c = TheCache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    return c.inMemory;
 }
 
 const std::string& IniRefusal() { return TheCache().refusal; }

@@ -17,6 +17,12 @@ std::shared_ptr<const IniFile> ReadIniCached(const std::string& path);
 // failure the cause goes into IniRefusal.
 bool SaveIniCached(const IniFile& ini, const std::string& path);
 
+// Keeps the settings of this run in memory only, for a settings folder that cannot be made or
+// written: a save answers true and is kept for the later reads of this run, nothing is written, and
+// a file that cannot be read reads as empty (the defaults) rather than refused.
+void KeepIniInMemory();
+bool IniInMemory();
+
 // The last settings file that could not be read or written and why, as one text ("FILE: CAUSE");
 // empty when there was none.
 const std::string& IniRefusal();

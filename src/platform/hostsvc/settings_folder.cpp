@@ -17,7 +17,8 @@ std::string& Folder() {
 }
 std::string Unusable(const std::string& folder, const std::string& reason) {
     return "the settings folder '" + folder + "' " + reason +
-           "; choose another with --settings DIR or the CHARTENGINE_HOME variable";
+           "; the run goes on with the default settings and saves none; choose another folder with --settings DIR "
+           "or the CHARTENGINE_HOME variable";
 }
 
 // The folder that holds the path: "." for a bare name.
@@ -36,6 +37,8 @@ std::string SettingsFolderProblem() {
         if (!S_ISDIR(st.st_mode)) return Unusable(folder, "is a file, not a folder");
         if (::access(folder.c_str(), R_OK | X_OK) != 0)
             return Unusable(folder, std::string("cannot be read: ") + std::strerror(errno));
+        if (::access(folder.c_str(), W_OK) != 0)
+            return Unusable(folder, std::string("cannot be written: ") + std::strerror(errno));
         return "";
     }
     if (errno == ENOTDIR) return Unusable(folder, "cannot be made: a folder of its path is a file");

@@ -14,9 +14,10 @@ void SetSettingsFolder(const std::string& folder);
 const std::string& SettingsFolder();
 std::string DefaultSettingsFolder();
 
-// "" when the settings folder can be read, or made when settings are first written (it is
-// missing and its nearest existing parent is a folder that can be written); else a sentence that
-// names the folder and the reason and says how to choose another folder.
+// "" when the settings folder can be read and written, or made when settings are first written (it
+// is missing and its nearest existing parent is a folder that can be written); else a sentence
+// that names the folder and the reason, says that the run goes on with the default settings, and
+// how to choose another folder.
 std::string SettingsFolderProblem();
 
 // The path of a settings file: a bare name lies in the settings folder; a name that holds a "/"
