@@ -1,0 +1,170 @@
+// Resource dialogs on a real X server keep a GTK user's habits (run through tests/support/with_xvfb,
+// with and without a window manager): each lies over its owner as a dialog (a palette as a utility
+// window), the keyboard starts on the first field, Tab walks the layout file's tab stops, Enter
+// presses the default button, Escape is Cancel, and the dialog has the keyboard.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/window_model.h"
+
+namespace {
+
+constexpr unsigned kKeyTab = 0xff09, kKeyReturn = 0xff0d, kKeyEscape = 0xff1b;
+
+// What xprop says of a window's property ("" when it cannot run).
+std::string Xprop(unsigned long window, const std::string& property) {
+    const std::string command = "xprop -id " + std::to_string(window) + " " + property + " 2>&1";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        std::array<char, 512> buffer;
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) out.append(buffer.data(), n);
+        pclose(p);
+    }
+    return out;
+}
+
+// The control ids the dialog's procedure heard of (focus notifications aside); OK and Cancel end
+// the dialog.
+std::vector<int32_t> heard;
+int32_t RecordingProc(toolkit::WindowId dialog, const toolkit::Event& e, const toolkit::RequestRec*) {
+    if (e.type != toolkit::E_CONTROL || e.data[1] != 0) return 0;
+    heard.push_back(e.data[0]);
+    if (e.data[0] == 1 || e.data[0] == 2) toolkit::DestroyWindow(dialog);
+    return 0;
+}
+
+// Runs GTK for a while: what the server and a window manager do in the meantime arrives.
+void Pump(int milliseconds) {
+    const gint64 until = g_get_monotonic_time() + milliseconds * 1000;
+    while (g_get_monotonic_time() < until) {
+        toolkit::gtk::PresenterIterate(false);
+        g_usleep(5000);
+    }
+}
+
+// Opens the dialog of the template over the owner and, from inside its run, once it shows on the
+// screen, hands it to `person`.
+std::function<void(toolkit::WindowId)> person;
+toolkit::WindowId OpenDialog(toolkit::WindowType kind, int32_t resourceId, toolkit::WindowId owner,
+                      std::function<void(toolkit::WindowId)> act) {
+    person = std::move(act);
+    heard.clear();
+    g_timeout_add(30, [](gpointer) -> gboolean {
+        const std::vector<toolkit::WindowId> stack = toolkit::DialogStack();
+        if (stack.empty() || toolkit::gtk::PresenterNativeWindow(stack.back()) == 0) return G_SOURCE_CONTINUE;
+        Pump(300);
+        person(stack.back());
+        return G_SOURCE_REMOVE;
+    }, nullptr);
+    // A modal dialog runs here until it closes; a modeless one stays open.
+    return toolkit::CreateResDialog(kind, resourceId, &RecordingProc, nullptr, owner);
+}
+
+bool Key(toolkit::WindowId dialog, unsigned key, bool shift = false) {
+    return toolkit::gtk::PresenterKey(dialog, key, false, shift);
+}
+
+class DialogKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+        toolkit::ResetWindowModel();
+        toolkit::SetDialogTemplateFolder("");
+        ASSERT_TRUE(toolkit::gtk::PresenterStart());
+        toolkit::WindowInit init;
+        init.type = toolkit::WindowType::Document;
+        init.rect = {100, 80, 900, 680};
+        init.title = "Owner";
+        owner_ = toolkit::CreateWindow(init);
+        Pump(200);
+        ASSERT_NE(toolkit::gtk::PresenterNativeWindow(owner_), 0u);
+    }
+    void TearDown() override {
+        toolkit::gtk::PresenterStop();
+        toolkit::ResetWindowModel();
+    }
+    toolkit::WindowId owner_ = 0;
+};
+
+struct KeyCase {
+    int32_t resourceId;
+    std::vector<int16_t> tabOrder;  // from the first field, as Tab walks
+};
+
+TEST_F(DialogKeys, TabEnterAndEscapeInTheTitlesPrintAndScaleAxisDialogs) {
+    const KeyCase cases[] = {
+        {7112, {100, 101, 110, 102, 111, 1, 2, 900}},
+        // The first field is the copies, not the printer set-up button before it.
+        {7191, {102, 101, 110, 112, 1, 2, 900, 120}},
+        {7115, {100, 110, 112, 120, 131, 133, 141, 142, 143, 145, 146, 147, 150, 151, 160, 161, 170, 171, 1, 2, 900}},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.resourceId);
+        // The owner and the kind, as a window manager reads them; the keyboard, the first field,
+        // the default button; Tab round the tab stops and back; Enter presses OK.
+        OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [&](toolkit::WindowId dialog) {
+            const unsigned long x = toolkit::gtk::PresenterNativeWindow(dialog);
+            const unsigned long ownerX = toolkit::gtk::PresenterNativeWindow(owner_);
+            char ownerHex[32];
+            std::snprintf(ownerHex, sizeof ownerHex, "0x%lx", ownerX);
+            EXPECT_NE(Xprop(x, "WM_TRANSIENT_FOR").find(ownerHex), std::string::npos) << Xprop(x, "WM_TRANSIENT_FOR");
+            EXPECT_NE(Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+            EXPECT_NE(Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
+            EXPECT_TRUE(toolkit::gtk::PresenterHasKeyboard(dialog));
+            EXPECT_EQ(toolkit::gtk::PresenterDialogDefault(dialog), 1);
+            for (size_t i = 0; i <= c.tabOrder.size(); ++i) {
+                EXPECT_EQ(toolkit::gtk::PresenterDialogFocus(dialog), c.tabOrder[i % c.tabOrder.size()]) << "tab " << i;
+                Key(dialog, kKeyTab);
+            }
+            Key(dialog, kKeyTab, true);
+            Key(dialog, kKeyTab, true);
+            EXPECT_EQ(toolkit::gtk::PresenterDialogFocus(dialog), c.tabOrder.back());
+            Key(dialog, kKeyTab);
+            EXPECT_EQ(toolkit::gtk::PresenterDialogFocus(dialog), c.tabOrder.front());
+            Key(dialog, kKeyReturn);
+        });
+        EXPECT_EQ(heard, std::vector<int32_t>{1});
+        // Escape is Cancel.
+        OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [](toolkit::WindowId dialog) { Key(dialog, kKeyEscape); });
+        EXPECT_EQ(heard, std::vector<int32_t>{2});
+        // A focused push button takes Enter itself: Cancel, reached with Shift+Tab from the end.
+        OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [&](toolkit::WindowId dialog) {
+            for (int i = 0; i < 40 && toolkit::gtk::PresenterDialogFocus(dialog) != 2; ++i) Key(dialog, kKeyTab, true);
+            Key(dialog, kKeyReturn);
+            Pump(100);
+        });
+        EXPECT_EQ(heard, std::vector<int32_t>{2});
+        EXPECT_TRUE(toolkit::DialogStack().empty());
+    }
+}
+
+// A palette is a utility window over its chart window, not a dialog that blocks it.
+TEST_F(DialogKeys, APaletteIsAUtilityWindowOfItsOwner) {
+    bool checked = false;
+    const toolkit::WindowId palette = OpenDialog(toolkit::WindowType::ModelessDialog, 7108, owner_, [&](toolkit::WindowId dialog) {
+        const unsigned long x = toolkit::gtk::PresenterNativeWindow(dialog);
+        char ownerHex[32];
+        std::snprintf(ownerHex, sizeof ownerHex, "0x%lx", toolkit::gtk::PresenterNativeWindow(owner_));
+        EXPECT_NE(Xprop(x, "WM_TRANSIENT_FOR").find(ownerHex), std::string::npos);
+        EXPECT_NE(Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos);
+        EXPECT_EQ(Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
+        checked = true;
+    });
+    for (int i = 0; i < 100 && !checked; ++i) Pump(20);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(toolkit::WindowExists(palette));
+}
+
+}  // namespace
