@@ -4,10 +4,6 @@
 // presses the default button, Escape is Cancel, and the dialog has the keyboard.
 #include <gtest/gtest.h>
 
-#include <glib.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -17,23 +13,11 @@
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_model.h"
+#include "screen_person.h"
 
 namespace {
 
 constexpr unsigned kKeyTab = 0xff09, kKeyReturn = 0xff0d, kKeyEscape = 0xff1b;
-
-// What xprop says of a window's property ("" when it cannot run).
-std::string Xprop(unsigned long window, const std::string& property) {
-    const std::string command = "xprop -id " + std::to_string(window) + " " + property + " 2>&1";
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        std::array<char, 512> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) out.append(buffer.data(), n);
-        pclose(p);
-    }
-    return out;
-}
 
 // The control ids the dialog's procedure heard of (focus notifications aside); OK and Cancel end
 // the dialog.
@@ -45,30 +29,12 @@ int32_t RecordingProc(toolkit::WindowId dialog, const toolkit::Event& e, const t
     return 0;
 }
 
-// Runs GTK for a while: what the server and a window manager do in the meantime arrives.
-void Pump(int milliseconds) {
-    const gint64 until = g_get_monotonic_time() + milliseconds * 1000;
-    while (g_get_monotonic_time() < until) {
-        toolkit::gtk::PresenterIterate(false);
-        g_usleep(5000);
-    }
-}
-
-// Opens the dialog of the template over the owner and, from inside its run, once it shows on the
-// screen, hands it to `person`.
-std::function<void(toolkit::WindowId)> person;
+// Opens the dialog of the template over the owner: `act` gets it once it shows (a modal one runs
+// here until it closes; a modeless one stays open).
 toolkit::WindowId OpenDialog(toolkit::WindowType kind, int32_t resourceId, toolkit::WindowId owner,
-                      std::function<void(toolkit::WindowId)> act) {
-    person = std::move(act);
+                             std::function<void(toolkit::WindowId)> act) {
     heard.clear();
-    g_timeout_add(30, [](gpointer) -> gboolean {
-        const std::vector<toolkit::WindowId> stack = toolkit::DialogStack();
-        if (stack.empty() || toolkit::gtk::PresenterNativeWindow(stack.back()) == 0) return G_SOURCE_CONTINUE;
-        Pump(300);
-        person(stack.back());
-        return G_SOURCE_REMOVE;
-    }, nullptr);
-    // A modal dialog runs here until it closes; a modeless one stays open.
+    support::WhenDialogShows(std::move(act));
     return toolkit::CreateResDialog(kind, resourceId, &RecordingProc, nullptr, owner);
 }
 
@@ -88,7 +54,7 @@ protected:
         init.rect = {100, 80, 900, 680};
         init.title = "Owner";
         owner_ = toolkit::CreateWindow(init);
-        Pump(200);
+        support::Pump(200);
         ASSERT_NE(toolkit::gtk::PresenterNativeWindow(owner_), 0u);
     }
     void TearDown() override {
@@ -116,12 +82,10 @@ TEST_F(DialogKeys, TabEnterAndEscapeInTheTitlesPrintAndScaleAxisDialogs) {
         // the default button; Tab round the tab stops and back; Enter presses OK.
         OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [&](toolkit::WindowId dialog) {
             const unsigned long x = toolkit::gtk::PresenterNativeWindow(dialog);
-            const unsigned long ownerX = toolkit::gtk::PresenterNativeWindow(owner_);
-            char ownerHex[32];
-            std::snprintf(ownerHex, sizeof ownerHex, "0x%lx", ownerX);
-            EXPECT_NE(Xprop(x, "WM_TRANSIENT_FOR").find(ownerHex), std::string::npos) << Xprop(x, "WM_TRANSIENT_FOR");
-            EXPECT_NE(Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
-            EXPECT_NE(Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
+            const std::string ownerX = support::XidText(toolkit::gtk::PresenterNativeWindow(owner_));
+            EXPECT_NE(support::Xprop(x, "WM_TRANSIENT_FOR").find(ownerX), std::string::npos);
+            EXPECT_NE(support::Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+            EXPECT_NE(support::Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
             EXPECT_TRUE(toolkit::gtk::PresenterHasKeyboard(dialog));
             EXPECT_EQ(toolkit::gtk::PresenterDialogDefault(dialog), 1);
             for (size_t i = 0; i <= c.tabOrder.size(); ++i) {
@@ -143,7 +107,7 @@ TEST_F(DialogKeys, TabEnterAndEscapeInTheTitlesPrintAndScaleAxisDialogs) {
         OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [&](toolkit::WindowId dialog) {
             for (int i = 0; i < 40 && toolkit::gtk::PresenterDialogFocus(dialog) != 2; ++i) Key(dialog, kKeyTab, true);
             Key(dialog, kKeyReturn);
-            Pump(100);
+            support::Pump(100);
         });
         EXPECT_EQ(heard, std::vector<int32_t>{2});
         EXPECT_TRUE(toolkit::DialogStack().empty());
@@ -155,14 +119,13 @@ TEST_F(DialogKeys, APaletteIsAUtilityWindowOfItsOwner) {
     bool checked = false;
     const toolkit::WindowId palette = OpenDialog(toolkit::WindowType::ModelessDialog, 7108, owner_, [&](toolkit::WindowId dialog) {
         const unsigned long x = toolkit::gtk::PresenterNativeWindow(dialog);
-        char ownerHex[32];
-        std::snprintf(ownerHex, sizeof ownerHex, "0x%lx", toolkit::gtk::PresenterNativeWindow(owner_));
-        EXPECT_NE(Xprop(x, "WM_TRANSIENT_FOR").find(ownerHex), std::string::npos);
-        EXPECT_NE(Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos);
-        EXPECT_EQ(Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
+        const std::string ownerX = support::XidText(toolkit::gtk::PresenterNativeWindow(owner_));
+        EXPECT_NE(support::Xprop(x, "WM_TRANSIENT_FOR").find(ownerX), std::string::npos);
+        EXPECT_NE(support::Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos);
+        EXPECT_EQ(support::Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
         checked = true;
     });
-    for (int i = 0; i < 100 && !checked; ++i) Pump(20);
+    for (int i = 0; i < 100 && !checked; ++i) support::Pump(20);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(toolkit::WindowExists(palette));
 }

@@ -647,11 +647,16 @@ void TakeDialogPictures() {
 }
 
 void RaiseDialogs() {
+    GtkWidget* front = nullptr;
     for (WindowId id : DialogStack()) {
         auto d = dialogs.find(id);
         GdkWindow* gdk = d == dialogs.end() ? nullptr : gtk_widget_get_window(d->second.window);
-        if (gdk && gtk_widget_get_mapped(d->second.window)) gdk_window_raise(gdk);
+        if (!gdk || !gtk_widget_get_mapped(d->second.window)) continue;
+        gdk_window_raise(gdk);
+        front = d->second.window;
     }
+    // A modal dialog in front keeps the keyboard: the window it blocks takes none.
+    if (front && gtk_window_get_modal(GTK_WINDOW(front))) PresentDialog(front);
 }
 
 void DialogsStop() {

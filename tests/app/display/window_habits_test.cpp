@@ -1,0 +1,123 @@
+// A chart window on a real X server keeps a GTK user's habits (run through tests/support/with_xvfb,
+// with and without a window manager): its dialogs stay over it, the print dialog has the keyboard
+// and Escape closes it, and Ctrl+W and Ctrl+F4 close the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/chart_window.h"
+#include "host/host_loop.h"
+#include "host/window_exports.h"
+#include "model/host_data_file.h"
+#include "platform/hostsvc/settings_folder.h"
+#include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_presenter.h"
+#include "platform/toolkit/menus.h"
+#include "platform/toolkit/window_model.h"
+#include "screen_person.h"
+#include "support/sample_sources.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+constexpr unsigned kKeyEscape = 0xff1b, kKeyW = 0x077, kKeyF4 = 0xffc1, kKeyP = 0x070;
+constexpr int32_t kCommandTitles = 3105;
+
+class WindowHabits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+        hostsvc::SetSettingsFolder(here_.Path());
+        toolkit::ResetWindowModel();
+        ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
+        ASSERT_TRUE(toolkit::gtk::PresenterStart());
+        ASSERT_TRUE(host::HostSessionStart());
+        sources_ = support::SampleSources(here_.File("sample.hdf"));
+        ASSERT_FALSE(sources_.empty());
+    }
+    void TearDown() override {
+        host::HostSessionEnd();
+        toolkit::gtk::PresenterStop();
+        model::HdfCleanUp();
+        // The memory layer is not reset: the graphics layer's tree, which lives on to the end of
+        // the process, keeps blocks of it.
+    }
+    toolkit::WindowId Open(const char* title) {
+        const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources_[0].c_str(), title, 0, 0, 0, 0);
+        host::HostDrainEvents();
+        support::Pump(300);
+        return w;
+    }
+    void Command(toolkit::WindowId window, int32_t command) {
+        toolkit::Event e;
+        e.type = toolkit::E_COMMAND;
+        e.data[0] = command;
+        toolkit::QueueEvent(window, e);
+        host::HostDrainEvents();
+    }
+    support::ScratchFolder here_;
+    std::vector<std::string> sources_;
+};
+
+// The chart window comes to the front while its Titles dialog is open (as a click on it brings
+// it): the dialog stays over it, on the screen's stack and in the picture of the screen.
+TEST_F(WindowHabits, ADialogStaysOverTheChartWindowItBlocks) {
+    const toolkit::WindowId chart = Open("Habits");
+    ASSERT_TRUE(toolkit::WindowExists(chart));
+    bool seen = false;
+    support::WhenDialogShows([&](toolkit::WindowId dialog) {
+        const unsigned long chartX = toolkit::gtk::PresenterNativeWindow(chart);
+        const unsigned long dialogX = toolkit::gtk::PresenterNativeWindow(dialog);
+        EXPECT_NE(support::Xprop(dialogX, "WM_TRANSIENT_FOR").find(support::XidText(chartX)), std::string::npos);
+        toolkit::BringToFront(chart);
+        support::Pump(400);
+        const std::string stacking = support::Xprop(0, "_NET_CLIENT_LIST_STACKING");
+        // Without a window manager nobody keeps that list: the dialog was raised over the window.
+        if (stacking.find("0x") != std::string::npos) {
+            EXPECT_LT(stacking.find(support::XidText(chartX)), stacking.find(support::XidText(dialogX))) << stacking;
+        }
+        const std::string shot = here_.File("over.png");
+        EXPECT_TRUE(toolkit::gtk::PresenterScreenCapture(chart, shot));
+        std::filesystem::copy_file(shot, std::string(CE_BINARY_DIR) + "/dialog_over_window.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_TRUE(toolkit::gtk::PresenterHasKeyboard(dialog));
+        seen = true;
+        toolkit::gtk::PresenterKey(dialog, kKeyEscape, false);
+    });
+    Command(chart, kCommandTitles);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(toolkit::DialogStack().empty());
+    EXPECT_TRUE(toolkit::WindowExists(chart));
+}
+
+// Ctrl+P opens the print dialog with the keyboard on the copies; Escape closes it and prints
+// nothing; Ctrl+W and Ctrl+F4 close a chart window.
+TEST_F(WindowHabits, PrintTakesTheKeyboardAndTheCloseKeysCloseTheWindow) {
+    const toolkit::WindowId first = Open("First");
+    const toolkit::WindowId second = Open("Second");
+    ASSERT_TRUE(toolkit::WindowExists(first) && toolkit::WindowExists(second));
+    bool seen = false;
+    support::WhenDialogShows([&](toolkit::WindowId dialog) {
+        EXPECT_EQ(toolkit::FindWindow(dialog)->resourceId, 7191);
+        EXPECT_TRUE(toolkit::gtk::PresenterHasKeyboard(dialog));
+        EXPECT_EQ(toolkit::gtk::PresenterDialogFocus(dialog), 102);
+        seen = true;
+        toolkit::gtk::PresenterKey(dialog, kKeyEscape, false);
+    });
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(second, kKeyP, true));
+    host::HostDrainEvents();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(toolkit::DialogStack().empty());
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(second, kKeyW, true));
+    host::HostDrainEvents();
+    support::Pump(100);
+    EXPECT_FALSE(toolkit::WindowExists(second));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(first, kKeyF4, true));
+    host::HostDrainEvents();
+    support::Pump(100);
+    EXPECT_FALSE(toolkit::WindowExists(first));
+}
+
+}  // namespace
