@@ -3,7 +3,10 @@
 // reads them (xprop).
 #pragma once
 
+#include <fcntl.h>
 #include <glib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -58,6 +61,33 @@ inline void WhenDialogShows(std::function<void(toolkit::WindowId)> act) {
         person(stack.back());
         return G_SOURCE_REMOVE;
     }, nullptr);
+}
+
+// What another client of the display prints (a shell command, e.g. one that reads the clipboard),
+// GTK running meanwhile so that this process can answer it; "" after 10 s without its end.
+inline std::string OtherClientOutput(const std::string& command) {
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    GPid pid = 0;
+    gint out = -1;
+    if (!g_spawn_async_with_pipes(nullptr, const_cast<char**>(argv), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr,
+                                  nullptr, &pid, nullptr, &out, nullptr, nullptr))
+        return "";
+    fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+    std::string text;
+    bool ended = false, closed = false;
+    for (const gint64 until = g_get_monotonic_time() + 10 * 1000 * 1000; !(ended && closed) && g_get_monotonic_time() < until;) {
+        char buffer[4096];
+        const ssize_t n = read(out, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        closed = closed || n == 0;
+        int status = 0;
+        ended = ended || waitpid(pid, &status, WNOHANG) == pid;
+        toolkit::gtk::PresenterIterate(false);
+        if (n <= 0) g_usleep(2000);
+    }
+    close(out);
+    g_spawn_close_pid(pid);
+    return ended && closed ? text : "";
 }
 
 }  // namespace support

@@ -11,6 +11,7 @@
 #include "host/host_loop.h"
 #include "host/window_exports.h"
 #include "model/host_data_file.h"
+#include "platform/graphics/png_reader.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr unsigned kKeyEscape = 0xff1b, kKeyW = 0x077, kKeyF4 = 0xffc1, kKeyP = 0x070;
+constexpr unsigned kKeyEscape = 0xff1b, kKeyW = 0x077, kKeyF4 = 0xffc1, kKeyP = 0x070, kKeyC = 0x063;
 constexpr int32_t kCommandTitles = 3105;
 
 class WindowHabits : public ::testing::Test {
@@ -118,6 +119,29 @@ TEST_F(WindowHabits, PrintTakesTheKeyboardAndTheCloseKeysCloseTheWindow) {
     host::HostDrainEvents();
     support::Pump(100);
     EXPECT_FALSE(toolkit::WindowExists(first));
+}
+
+// Ctrl+C puts the chart on the desktop's clipboard as PNG and SVG: another program reads it back.
+TEST_F(WindowHabits, CopyPutsTheChartOnTheDesktopClipboard) {
+    const toolkit::WindowId chart = Open("Copied");
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(chart, kKeyC, true));
+    host::HostDrainEvents();
+    const std::string targets = support::OtherClientOutput("xclip -o -selection clipboard -t TARGETS");
+    EXPECT_NE(targets.find("image/png"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("image/svg+xml"), std::string::npos) << targets;
+    const std::string png = here_.File("clipboard.png");
+    support::OtherClientOutput("xclip -o -selection clipboard -t image/png > '" + png + "'");
+    gfx::RgbImage image;
+    ASSERT_TRUE(gfx::ReadPngFile(png, image));
+    std::filesystem::copy_file(png, std::string(CE_BINARY_DIR) + "/clipboard_copy.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GT(image.width, 100);
+    EXPECT_GT(image.height, 100);
+    int64_t ink = 0;
+    for (size_t i = 0; i < image.rgb.size(); i += 3) ink += image.rgb[i] < 100;
+    EXPECT_GT(ink, 1000);  // the chart's bars and texts
+    const std::string svg = support::OtherClientOutput("xclip -o -selection clipboard -t image/svg+xml");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_clipboard.h"
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
 #include "platform/toolkit/gtk/gtk_png.h"
@@ -561,6 +562,7 @@ bool PresenterStart() {
     SetModelObserver(&Observe);
     SetPresentedPictureHook(&DrawPresentedPictures);
     InstallGtkMessageHandler();
+    InstallDesktopClipboard();
     SetScreenModalStep(&DialogScreenStep);
     for (WindowId id : AllWindows()) Observe(id, ModelChange::Created);
     clockStart = g_get_monotonic_time() - TimerClock() * 1000;
@@ -643,6 +645,7 @@ void PresenterStop() {
     SetModelObserver(nullptr);
     SetPresentedPictureHook(nullptr);
     RemoveGtkMessageHandler();
+    RemoveDesktopClipboard();
     SetScreenModalStep(nullptr);
     if (clockSource) g_source_remove(clockSource);
     clockSource = 0;
