@@ -140,6 +140,13 @@ void SetWindowTitle(WindowId window, const std::string& title) {
     }
 }
 
+void SetWindowTip(WindowId window, const std::string& tip) {
+    if (WindowState* w = FindWindow(window)) {
+        w->tip = tip;
+        NotifyModel(window, ModelChange::Title);
+    }
+}
+
 std::string GetWindowTitle(WindowId window) {
     const WindowState* w = FindWindow(window);
     return w ? w->title : std::string();

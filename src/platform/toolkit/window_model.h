@@ -81,6 +81,7 @@ struct WindowState {
     std::vector<WindowId> children;  // drawing order: the last is in front
     WinRect rect;
     std::string title;
+    std::string tip;  // what the window does, in a few words (the screen shows it under the mouse)
     bool visible = true, enabled = true, iconic = false;
     MenuBar menu;
     std::unique_ptr<std::vector<MenuItem>> systemMenu;  // a dialog's (system_menu.h); null for none
@@ -109,6 +110,8 @@ std::vector<WindowId> AllWindows();
 // Each of these ignores an unknown window.
 void SetWindowTitle(WindowId window, const std::string& title);
 std::string GetWindowTitle(WindowId window);  // "" for an unknown window
+// The window's tip: a presenter shows it when the mouse rests on the window ("" for none).
+void SetWindowTip(WindowId window, const std::string& tip);
 // Moves and sizes the window: a new size sends E_SIZE (queued) and an update.
 void MoveWindow(WindowId window, const WinRect& rect);
 WinRect GetClientRect(WindowId window);  // (0, 0, width, height)

@@ -3,19 +3,23 @@
 // and Escape closes it, and Ctrl+W and Ctrl+F4 close the window.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
 #include "host/host_loop.h"
 #include "host/window_exports.h"
 #include "model/host_data_file.h"
 #include "platform/graphics/png_reader.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/menus.h"
+#include "platform/toolkit/window_base.h"
 #include "platform/toolkit/window_model.h"
 #include "screen_person.h"
 #include "support/sample_sources.h"
@@ -119,6 +123,19 @@ TEST_F(WindowHabits, PrintTakesTheKeyboardAndTheCloseKeysCloseTheWindow) {
     host::HostDrainEvents();
     support::Pump(100);
     EXPECT_FALSE(toolkit::WindowExists(first));
+}
+
+// Each button of the tool strip shows its command's name as its tip.
+TEST_F(WindowHabits, StripButtonsShowTheirNamesAsTips) {
+    const toolkit::WindowId chart = Open("Tips");
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(chart));
+    ASSERT_TRUE(window && window->ToolBar());
+    const toolkit::WindowId strip = window->ToolBar()->GetXvtWindow();
+    for (const host::StripCommand& c : host::ChartToolBarCommands()) {
+        std::string name = c.name;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        EXPECT_EQ(toolkit::gtk::PresenterTip(toolkit::GetControlWindow(strip, c.id)), name) << c.id;
+    }
 }
 
 // Ctrl+C puts the chart on the desktop's clipboard as PNG and SVG: another program reads it back.

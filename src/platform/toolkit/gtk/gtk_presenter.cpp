@@ -88,6 +88,11 @@ WindowId PlaceOf(WindowId id, int* x, int* y) {
     return document;
 }
 
+// The window's tip under the mouse (none for an empty one).
+void ShowTip(GtkWidget* widget, const WindowState& w) {
+    gtk_widget_set_tooltip_text(widget, w.tip.empty() ? nullptr : w.tip.c_str());
+}
+
 void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
     Event e;
     e.type = type;
@@ -357,6 +362,7 @@ void ShowChild(const WindowState& w) {
     g_signal_connect(s.area, "button-release-event", G_CALLBACK(OnChildButton), IdPointer(w.id));
     g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(OnChildMotion), IdPointer(w.id));
     gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
+    ShowTip(s.area, w);
     if (ShownInDocument(w.id)) gtk_widget_show(s.area);
     shown[w.id] = s;
 }
@@ -392,6 +398,7 @@ void ShowWindowControl(const WindowState& w) {
     g_signal_connect(s.area, "clicked", G_CALLBACK(OnPushClicked), IdPointer(w.id));
     gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
     gtk_widget_set_sensitive(s.area, w.enabled);
+    ShowTip(s.area, w);
     gtk_widget_set_visible(s.area, ShownInDocument(w.id));
     shown[w.id] = s;
 }
@@ -450,6 +457,7 @@ void ObserveWindowControl(const WindowState& w, ModelChange change) {
         case ModelChange::Title:
         case ModelChange::Control:
             gtk_button_set_label(GTK_BUTTON(s->area), w.title.c_str());
+            ShowTip(s->area, w);
             gtk_widget_set_sensitive(s->area, w.enabled);
             return;
         case ModelChange::Created:
@@ -488,6 +496,7 @@ void Observe(WindowId id, ModelChange change) {
         case ModelChange::Moved: Moved(*w, *s); return;
         case ModelChange::Title:
             if (s->window) gtk_window_set_title(GTK_WINDOW(s->window), w->title.c_str());
+            if (s->area) ShowTip(s->area, *w);
             return;
         case ModelChange::Visibility: {
             if (!s->window) {
@@ -679,6 +688,14 @@ unsigned long PresenterNativeWindow(WindowId window) {
     GtkWidget* widget = TopLevelWidget(window);
     GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
     return gdk && GDK_IS_X11_WINDOW(gdk) ? gdk_x11_window_get_xid(gdk) : 0;
+}
+
+std::string PresenterTip(WindowId window) {
+    const Shown* s = ShownOf(window);
+    gchar* tip = s && s->area ? gtk_widget_get_tooltip_text(s->area) : nullptr;
+    const std::string text = tip ? tip : "";
+    g_free(tip);
+    return text;
 }
 
 int16_t PresenterDialogFocus(WindowId dialog) { return DialogFocus(dialog); }

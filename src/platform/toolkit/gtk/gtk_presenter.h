@@ -43,6 +43,8 @@ bool PresenterKey(WindowId window, unsigned keyval, bool control, bool shift = f
 // The X window that shows an MDI child or a dialog (its properties are what a window manager
 // reads), 0 when the screen does not show it.
 unsigned long PresenterNativeWindow(WindowId window);
+// The tip the screen shows over a window inside an MDI child, "" for none.
+std::string PresenterTip(WindowId window);
 // The id of the dialog's control that holds the keyboard focus on the screen, 0 for none; and of
 // its default button (drawn as the default, Enter presses it), 0 for none.
 int16_t PresenterDialogFocus(WindowId dialog);
