@@ -102,11 +102,15 @@ void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
     QueueEvent(id, e);
 }
 
-// The window's picture over white (a window nothing has drawn yet stays white).
+// The window's picture over white (a window nothing has drawn yet stays white): the one drawn at
+// the screen's scale while it shows the same drawing.
 void PaintPicture(const WindowState* w, cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    if (w && w->picture.updates > 0) PaintPictureBuffer(w->picture, cr);
+    if (!w || w->picture.updates == 0) return;
+    const PictureBuffer& screen = w->screenPicture;
+    const bool fine = screen.scale == ScreenScale() && screen.scale > 1 && screen.updates == w->picture.updates;
+    PaintPictureBuffer(fine ? screen : w->picture, cr);
 }
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
@@ -568,6 +572,10 @@ bool PresenterStart() {
     if (running) return true;
     if (!gtk_init_check(nullptr, nullptr)) return false;
     running = true;
+    // GDK_SCALE=2 and the like: the charts are drawn at the device's pixels.
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = display ? gdk_display_get_monitor(display, 0) : nullptr;
+    SetScreenScale(monitor ? gdk_monitor_get_scale_factor(monitor) : 1);
     SetModelObserver(&Observe);
     SetPresentedPictureHook(&DrawPresentedPictures);
     InstallGtkMessageHandler();
@@ -651,6 +659,7 @@ bool PresenterClickWindow(WindowId window) {
 
 void PresenterStop() {
     if (!running) return;
+    SetScreenScale(1);
     SetModelObserver(nullptr);
     SetPresentedPictureHook(nullptr);
     RemoveGtkMessageHandler();
