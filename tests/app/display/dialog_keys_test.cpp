@@ -39,7 +39,7 @@ toolkit::WindowId OpenDialog(toolkit::WindowType kind, int32_t resourceId, toolk
 }
 
 bool Key(toolkit::WindowId dialog, unsigned key, bool shift = false) {
-    return toolkit::gtk::PresenterKey(dialog, key, false, shift);
+    return toolkit::gtk::PresenterKey(dialog, key, shift ? toolkit::gtk::kShiftKey : 0);
 }
 
 class DialogKeys : public ::testing::Test {

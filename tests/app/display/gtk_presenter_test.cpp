@@ -93,10 +93,10 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     ASSERT_TRUE(toolkit::WindowBase::FromXvtWindow(a) && toolkit::WindowBase::FromXvtWindow(b));
     ASSERT_TRUE(PumpUntilPainted(toolkit::FindWindow(b)->children.at(0), 992));
     constexpr unsigned kKeyQ = 0x071;  // GDK's key value of the letter q
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, false));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ));
     host::HostDrainEvents();
     EXPECT_FALSE(host::QuitRequested());
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, true));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, toolkit::gtk::kControlKey));
     host::HostDrainEvents();
     toolkit::gtk::PresenterIterate(false);
     EXPECT_TRUE(host::QuitRequested());

@@ -89,7 +89,7 @@ TEST_F(WindowHabits, ADialogStaysOverTheChartWindowItBlocks) {
                                    std::filesystem::copy_options::overwrite_existing);
         EXPECT_TRUE(toolkit::gtk::PresenterHasKeyboard(dialog));
         seen = true;
-        toolkit::gtk::PresenterKey(dialog, kKeyEscape, false);
+        toolkit::gtk::PresenterKey(dialog, kKeyEscape);
     });
     Command(chart, kCommandTitles);
     EXPECT_TRUE(seen);
@@ -109,20 +109,38 @@ TEST_F(WindowHabits, PrintTakesTheKeyboardAndTheCloseKeysCloseTheWindow) {
         EXPECT_TRUE(toolkit::gtk::PresenterHasKeyboard(dialog));
         EXPECT_EQ(toolkit::gtk::PresenterDialogFocus(dialog), 102);
         seen = true;
-        toolkit::gtk::PresenterKey(dialog, kKeyEscape, false);
+        toolkit::gtk::PresenterKey(dialog, kKeyEscape);
     });
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(second, kKeyP, true));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(second, kKeyP, toolkit::gtk::kControlKey));
     host::HostDrainEvents();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(toolkit::DialogStack().empty());
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(second, kKeyW, true));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(second, kKeyW, toolkit::gtk::kControlKey));
     host::HostDrainEvents();
     support::Pump(100);
     EXPECT_FALSE(toolkit::WindowExists(second));
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(first, kKeyF4, true));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(first, kKeyF4, toolkit::gtk::kControlKey));
     host::HostDrainEvents();
     support::Pump(100);
     EXPECT_FALSE(toolkit::WindowExists(first));
+}
+
+// The menus' mnemonics work as GTK's: Alt+F opens File, and C there is Close.
+TEST_F(WindowHabits, AltAndAMnemonicChooseAMenuItem) {
+    const toolkit::WindowId chart = Open("Mnemonics");
+    constexpr unsigned kKeyF = 0x066;
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(chart, kKeyF, toolkit::gtk::kAltKey));
+    support::Pump(200);
+    // The open menu over the chart, its mnemonics underlined and its shortcuts at the right.
+    const std::string shot = here_.File("menu.png");
+    EXPECT_TRUE(toolkit::gtk::PresenterScreenCapture(chart, shot));
+    std::filesystem::copy_file(shot, std::string(CE_BINARY_DIR) + "/menu_file.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(chart, kKeyC));
+    support::Pump(200);
+    host::HostDrainEvents();
+    support::Pump(100);
+    EXPECT_FALSE(toolkit::WindowExists(chart));
 }
 
 // Each button of the tool strip shows its command's name as its tip.
@@ -141,7 +159,7 @@ TEST_F(WindowHabits, StripButtonsShowTheirNamesAsTips) {
 // Ctrl+C puts the chart on the desktop's clipboard as PNG and SVG: another program reads it back.
 TEST_F(WindowHabits, CopyPutsTheChartOnTheDesktopClipboard) {
     const toolkit::WindowId chart = Open("Copied");
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(chart, kKeyC, true));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(chart, kKeyC, toolkit::gtk::kControlKey));
     host::HostDrainEvents();
     const std::string targets = support::OtherClientOutput("xclip -o -selection clipboard -t TARGETS");
     EXPECT_NE(targets.find("image/png"), std::string::npos) << targets;

@@ -715,7 +715,7 @@ bool PresenterHasKeyboard(WindowId window) {
     return widget && gtk_window_has_toplevel_focus(GTK_WINDOW(widget));
 }
 
-bool PresenterKey(WindowId window, unsigned keyval, bool control, bool shift) {
+bool PresenterKey(WindowId window, unsigned keyval, unsigned modifiers) {
     GtkWidget* widget = TopLevelWidget(window);
     GdkWindow* w = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!w) return false;
@@ -724,7 +724,8 @@ bool PresenterKey(WindowId window, unsigned keyval, bool control, bool shift) {
     e->key.send_event = TRUE;
     e->key.time = GDK_CURRENT_TIME;
     e->key.keyval = keyval;
-    e->key.state = (control ? GDK_CONTROL_MASK : 0) | (shift ? GDK_SHIFT_MASK : 0);
+    e->key.state = ((modifiers & kControlKey) ? GDK_CONTROL_MASK : 0) | ((modifiers & kShiftKey) ? GDK_SHIFT_MASK : 0) |
+                   ((modifiers & kAltKey) ? GDK_MOD1_MASK : 0);
     // The key's code as the keyboard gives it: GTK's key bindings (Enter on a button) look it up.
     GdkKeymapKey* keys = nullptr;
     gint count = 0;

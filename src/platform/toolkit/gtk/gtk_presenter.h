@@ -36,10 +36,11 @@ bool PresenterScreenCapture(WindowId document, const std::string& pngFile);
 // Clicks a window inside an MDI child at its middle: a push button as GTK clicks it, any other
 // as PresenterClick; false when it is not on the screen.
 bool PresenterClickWindow(WindowId window);
-// Presses the key (a GDK key value, with Ctrl when `control`, Shift when `shift`) in the window
-// of an MDI child or a dialog, through GTK's own event handling; false when the window is not on
-// the screen.
-bool PresenterKey(WindowId window, unsigned keyval, bool control, bool shift = false);
+// Presses the key (a GDK key value, with the modifiers held: kControlKey, kShiftKey, kAltKey
+// together) in the window of an MDI child or a dialog, through GTK's own event handling; false
+// when the window is not on the screen.
+inline constexpr unsigned kControlKey = 1, kShiftKey = 2, kAltKey = 4;
+bool PresenterKey(WindowId window, unsigned keyval, unsigned modifiers = 0);
 // The X window that shows an MDI child or a dialog (its properties are what a window manager
 // reads), 0 when the screen does not show it.
 unsigned long PresenterNativeWindow(WindowId window);
