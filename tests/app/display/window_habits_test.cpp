@@ -14,6 +14,7 @@
 #include "host/window_exports.h"
 #include "model/host_data_file.h"
 #include "platform/graphics/png_reader.h"
+#include "platform/graphics/tree_dump.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr unsigned kKeyEscape = 0xff1b, kKeyW = 0x077, kKeyF4 = 0xffc1, kKeyP = 0x070, kKeyC = 0x063;
+constexpr unsigned kKeyReturn = 0xff0d, kKeyEscape = 0xff1b, kKeyW = 0x077, kKeyF4 = 0xffc1, kKeyP = 0x070, kKeyC = 0x063;
 constexpr int32_t kCommandTitles = 3105;
 
 class WindowHabits : public ::testing::Test {
@@ -95,6 +96,24 @@ TEST_F(WindowHabits, ADialogStaysOverTheChartWindowItBlocks) {
     EXPECT_TRUE(seen);
     EXPECT_TRUE(toolkit::DialogStack().empty());
     EXPECT_TRUE(toolkit::WindowExists(chart));
+}
+
+// A person types a title into the Titles dialog and presses Enter: the chart shows the new title.
+TEST_F(WindowHabits, ATitleTypedAndEnterReachTheChart) {
+    const toolkit::WindowId chart = Open("Typed");
+    support::WhenDialogShows([&](toolkit::WindowId dialog) {
+        EXPECT_EQ(toolkit::gtk::PresenterDialogFocus(dialog), 100);
+        // The field's text is selected as it takes the focus: the keys replace it.
+        for (unsigned key : {0x048u, 0x061u, 0x062u, 0x069u, 0x074u, 0x073u}) toolkit::gtk::PresenterKey(dialog, key);
+        support::Pump(100);
+        toolkit::gtk::PresenterKey(dialog, kKeyReturn);
+    });
+    Command(chart, kCommandTitles);
+    support::Pump(300);
+    EXPECT_TRUE(toolkit::DialogStack().empty());
+    const std::string tree = gfx::DumpTree();
+    EXPECT_NE(tree.find("\"Habits\""), std::string::npos);
+    EXPECT_EQ(tree.find("Quarterly sales"), std::string::npos);
 }
 
 // Ctrl+P opens the print dialog with the keyboard on the copies; Escape closes it and prints
