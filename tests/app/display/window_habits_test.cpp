@@ -162,6 +162,24 @@ TEST_F(WindowHabits, AltAndAMnemonicChooseAMenuItem) {
     EXPECT_FALSE(toolkit::WindowExists(chart));
 }
 
+// The colour palette opened from the strip is a utility window of its chart window.
+TEST_F(WindowHabits, APaletteFromTheStripBelongsToItsChartWindow) {
+    const toolkit::WindowId chart = Open("Palette");
+    auto* window = dynamic_cast<host::ChartWindow*>(toolkit::WindowBase::FromXvtWindow(chart));
+    ASSERT_TRUE(window && window->ToolBar());
+    const toolkit::WindowId button = toolkit::GetControlWindow(window->ToolBar()->GetXvtWindow(), host::kToolColor);
+    ASSERT_TRUE(toolkit::gtk::PresenterClick(button, 5, 5));
+    host::HostDrainEvents();
+    support::Pump(300);
+    ASSERT_FALSE(toolkit::DialogStack().empty());
+    const toolkit::WindowId palette = toolkit::DialogStack().back();
+    EXPECT_EQ(toolkit::FindWindow(palette)->type, toolkit::WindowType::ModelessDialog);
+    const unsigned long x = toolkit::gtk::PresenterNativeWindow(palette);
+    EXPECT_NE(support::Xprop(x, "WM_TRANSIENT_FOR").find(support::XidText(toolkit::gtk::PresenterNativeWindow(chart))),
+              std::string::npos);
+    EXPECT_NE(support::Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos);
+}
+
 // Each button of the tool strip shows its command's name as its tip.
 TEST_F(WindowHabits, StripButtonsShowTheirNamesAsTips) {
     const toolkit::WindowId chart = Open("Tips");
