@@ -101,7 +101,8 @@ TEST_F(DialogKeys, TabEnterAndEscapeInTheTitlesPrintAndScaleAxisDialogs) {
         });
         EXPECT_EQ(heard, std::vector<int32_t>{1});
         // Escape is Cancel.
-        OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [](toolkit::WindowId dialog) { Key(dialog, kKeyEscape); });
+        OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_,
+                   [](toolkit::WindowId dialog) { Key(dialog, kKeyEscape); });
         EXPECT_EQ(heard, std::vector<int32_t>{2});
         // A focused push button takes Enter itself: Cancel, reached with Shift+Tab from the end.
         OpenDialog(toolkit::WindowType::ModalDialog, c.resourceId, owner_, [&](toolkit::WindowId dialog) {
@@ -117,14 +118,15 @@ TEST_F(DialogKeys, TabEnterAndEscapeInTheTitlesPrintAndScaleAxisDialogs) {
 // A palette is a utility window over its chart window, not a dialog that blocks it.
 TEST_F(DialogKeys, APaletteIsAUtilityWindowOfItsOwner) {
     bool checked = false;
-    const toolkit::WindowId palette = OpenDialog(toolkit::WindowType::ModelessDialog, 7108, owner_, [&](toolkit::WindowId dialog) {
+    auto look = [&](toolkit::WindowId dialog) {
         const unsigned long x = toolkit::gtk::PresenterNativeWindow(dialog);
         const std::string ownerX = support::XidText(toolkit::gtk::PresenterNativeWindow(owner_));
         EXPECT_NE(support::Xprop(x, "WM_TRANSIENT_FOR").find(ownerX), std::string::npos);
         EXPECT_NE(support::Xprop(x, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos);
         EXPECT_EQ(support::Xprop(x, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
         checked = true;
-    });
+    };
+    const toolkit::WindowId palette = OpenDialog(toolkit::WindowType::ModelessDialog, 7108, owner_, look);
     for (int i = 0; i < 100 && !checked; ++i) support::Pump(20);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(toolkit::WindowExists(palette));

@@ -301,14 +301,17 @@ GtkWidget* MakeCustomWidget(gpointer id) {
 
 // An edit field tells its dialog when it gains and loses the screen's focus (a dialog checks what
 // was typed as the focus leaves); buttons and lists do not, as clicks are all they report.
-bool ReportsFocus(WindowId control) { return IsKind(control, ControlKind::Edit) || IsKind(control, ControlKind::EditCombo); }
+bool ReportsFocus(WindowId control) {
+    return IsKind(control, ControlKind::Edit) || IsKind(control, ControlKind::EditCombo);
+}
 
 void OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer data) {
     auto d = dialogs.find(IdOf(data));
     if (d == dialogs.end()) return;
     WindowId now = 0;
     for (const auto& [id, c] : controls)
-        if (c.dialog == d->first && widget && (widget == c.widget || gtk_widget_is_ancestor(widget, c.widget))) now = id;
+        if (c.dialog == d->first && widget && (widget == c.widget || gtk_widget_is_ancestor(widget, c.widget)))
+            now = id;
     const WindowId was = d->second.focused;
     if (now == was) return;
     d->second.focused = now;
@@ -602,7 +605,8 @@ bool DialogObserve(WindowId id, ModelChange change) {
     }
     if (auto c = controls.find(id); c != controls.end()) {
         if (change == ModelChange::Front) {
-            if (auto d = dialogs.find(c->second.dialog); d != dialogs.end() && !d->second.shownOnce) d->second.focusGiven = true;
+            auto d = dialogs.find(c->second.dialog);
+            if (d != dialogs.end() && !d->second.shownOnce) d->second.focusGiven = true;
             GiveFocus(c->second);
         } else {
             ShowState(id, c->second);
