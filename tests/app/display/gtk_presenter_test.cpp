@@ -16,6 +16,7 @@
 #include "model/host_data_file.h"
 #include "support/sample_sources.h"
 #include "host/window_exports.h"
+#include "platform/graphics/drivers.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/png_reader.h"
 #include "platform/graphics/segments.h"
@@ -105,6 +106,8 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
     model::HdfCleanUp();
+    // The graphics tree goes before the memory it lives in (later tests of the process use both).
+    gfx::ResetSystem();
     util::MemResetForTesting();
 }
 

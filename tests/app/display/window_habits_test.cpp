@@ -10,9 +10,12 @@
 
 #include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
+#include "host/engine_state.h"
 #include "host/host_loop.h"
+#include "host/window_binding.h"
 #include "host/window_exports.h"
 #include "model/host_data_file.h"
+#include "platform/graphics/drivers.h"
 #include "platform/graphics/png_reader.h"
 #include "platform/graphics/tree_dump.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -25,6 +28,7 @@
 #include "screen_person.h"
 #include "support/sample_sources.h"
 #include "support/scratch_folder.h"
+#include "util/memory.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
         hostsvc::SetSettingsFolder(here_.Path());
         toolkit::ResetWindowModel();
+        host::ResetEngineForTesting();
+        gfx::ResetSystem();
         ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
         ASSERT_TRUE(toolkit::gtk::PresenterStart());
         ASSERT_TRUE(host::HostSessionStart());
@@ -47,8 +53,13 @@ protected:
         host::HostSessionEnd();
         toolkit::gtk::PresenterStop();
         model::HdfCleanUp();
-        // The memory layer is not reset: the graphics layer's tree, which lives on to the end of
-        // the process, keeps blocks of it.
+        // What the engine keeps for the process, as the host tests leave it: the graphics tree
+        // goes before the memory it lives in.
+        host::WinDriverFreeAll();
+        gfx::ResetSystem();
+        util::MemResetForTesting();
+        host::ResetEngineForTesting();
+        toolkit::ResetWindowModel();
     }
     toolkit::WindowId Open(const char* title) {
         const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources_[0].c_str(), title, 0, 0, 0, 0);
