@@ -2,6 +2,7 @@
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -525,7 +526,6 @@ void ShowDialog(const WindowState& w) {
     const bool modal = w.type == WindowType::ModalDialog;
     gtk_window_set_modal(GTK_WINDOW(d.window), modal);
     gtk_window_set_type_hint(GTK_WINDOW(d.window), modal ? GDK_WINDOW_TYPE_HINT_DIALOG : GDK_WINDOW_TYPE_HINT_UTILITY);
-    if (GtkWindow* owner = OwnerWindow(w.parent)) gtk_window_set_transient_for(GTK_WINDOW(d.window), owner);
     // Where the model puts it (centred on the screen): without a window manager a window would
     // open at the screen's corner, under the chart window's menu and strip.
     gtk_window_move(GTK_WINDOW(d.window), w.rect.left, w.rect.top);
@@ -554,10 +554,13 @@ void ShowControl(const WindowState& w) {
 
 bool IsDialog(const WindowState& w) { return w.type == WindowType::ModalDialog || w.type == WindowType::ModelessDialog; }
 
-// Before the dialog first shows: its default button is drawn as the default, and the keyboard
-// starts on its first field unless the dialog's code chose a control.
-void SetUpKeyboard(WindowId dialog, ShownDialog& d) {
+// Before the dialog first shows (its owner is known by then): it lies over its owner's window, its
+// default button is drawn as the default, and the keyboard starts on its first field unless the
+// dialog's code chose a control.
+void PrepareFirstShow(WindowId dialog, ShownDialog& d) {
     d.shownOnce = true;
+    const WindowState* w = FindWindow(dialog);
+    if (GtkWindow* owner = OwnerWindow(w ? w->parent : 0, dialog)) gtk_window_set_transient_for(GTK_WINDOW(d.window), owner);
     if (auto b = controls.find(GetControlWindow(dialog, DefaultButton(dialog))); b != controls.end()) {
         gtk_widget_set_can_default(b->second.widget, TRUE);
         gtk_window_set_default(GTK_WINDOW(d.window), b->second.widget);
@@ -567,9 +570,13 @@ void SetUpKeyboard(WindowId dialog, ShownDialog& d) {
 }
 
 // A dialog comes to the front with the keyboard, with or without a window manager: GTK asks the
-// window manager to activate it, and without one gives it the input focus itself.
+// window manager to activate it, and without one gives it the input focus itself. The request
+// carries the server's time of now: one stamped with the last input this program saw would lose
+// to a later focus change of another program.
 void PresentDialog(GtkWidget* window) {
-    gtk_window_present(GTK_WINDOW(window));
+    GdkWindow* gdk = gtk_widget_get_window(window);
+    const guint32 now = gdk && GDK_IS_X11_WINDOW(gdk) ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME;
+    gtk_window_present_with_time(GTK_WINDOW(window), now);
 }
 
 }  // namespace
@@ -618,7 +625,7 @@ bool DialogObserve(WindowId id, ModelChange change) {
     switch (change) {
         case ModelChange::Title: gtk_window_set_title(GTK_WINDOW(d->second.window), ToUtf8(w->title).c_str()); break;
         case ModelChange::Visibility:
-            if (w->visible && !d->second.shownOnce) SetUpKeyboard(id, d->second);
+            if (w->visible && !d->second.shownOnce) PrepareFirstShow(id, d->second);
             gtk_widget_set_visible(d->second.window, w->visible);
             if (w->visible) PresentDialog(d->second.window);
             break;

@@ -17,12 +17,12 @@ GtkWidget* ShownTopLevel(WindowId id) {
 
 }  // namespace
 
-GtkWindow* OwnerWindow(WindowId owner) {
+GtkWindow* OwnerWindow(WindowId owner, WindowId dialog) {
     GtkWidget* window = ShownTopLevel(owner);
     if (!window) {
         const std::vector<WindowId> stack = DialogStack();
         for (auto d = stack.rbegin(); d != stack.rend() && !window; ++d)
-            if (FindWindow(*d)->visible) window = ShownDialogWindow(*d);
+            if (*d != dialog && FindWindow(*d)->visible) window = ShownDialogWindow(*d);
     }
     if (!window) window = ShownTopLevel(ActiveWindow());
     return window ? GTK_WINDOW(window) : nullptr;

@@ -13,10 +13,11 @@ namespace toolkit::gtk {
 GtkWidget* ShownDocumentWindow(WindowId document);
 GtkWidget* ShownDialogWindow(WindowId dialog);
 
-// The screen window a window of the model owner lies in (a window inside a chart window gives
-// the chart window; a control its dialog). Without one (no owner, or the frame, which the
-// screen does not show) the front dialog's, else the active chart window's; null when the
-// screen shows none of them.
-GtkWindow* OwnerWindow(WindowId owner);
+// The screen window that `owner` lies in (a window inside a chart window gives the chart window;
+// a control its dialog), for a window of the screen that belongs to it: `dialog`, or 0 for one
+// the model does not hold (a message box). Without one (no owner, or the frame, which the screen
+// does not show) the front dialog's other than `dialog`, else the active chart window's; null
+// when the screen shows none of them.
+GtkWindow* OwnerWindow(WindowId owner, WindowId dialog = 0);
 
 }  // namespace toolkit::gtk
