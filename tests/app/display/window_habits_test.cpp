@@ -4,21 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
-#include "host/engine_state.h"
 #include "host/host_loop.h"
-#include "host/window_binding.h"
-#include "host/window_exports.h"
-#include "model/host_data_file.h"
-#include "platform/graphics/drivers.h"
 #include "platform/graphics/png_reader.h"
 #include "platform/graphics/tree_dump.h"
-#include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
@@ -26,9 +21,7 @@
 #include "platform/toolkit/window_base.h"
 #include "platform/toolkit/window_model.h"
 #include "screen_person.h"
-#include "support/sample_sources.h"
-#include "support/scratch_folder.h"
-#include "util/memory.h"
+#include "screen_session.h"
 
 namespace {
 
@@ -39,33 +32,14 @@ class WindowHabits : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
-        hostsvc::SetSettingsFolder(here_.Path());
-        toolkit::ResetWindowModel();
-        host::ResetEngineForTesting();
-        gfx::ResetSystem();
         ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
-        ASSERT_TRUE(toolkit::gtk::PresenterStart());
-        ASSERT_TRUE(host::HostSessionStart());
-        sources_ = support::SampleSources(here_.File("sample.hdf"));
-        ASSERT_FALSE(sources_.empty());
+        ASSERT_TRUE(session_.Start());
     }
-    void TearDown() override {
-        host::HostSessionEnd();
-        toolkit::gtk::PresenterStop();
-        model::HdfCleanUp();
-        // What the engine keeps for the process, as the host tests leave it: the graphics tree
-        // goes before the memory it lives in.
-        host::WinDriverFreeAll();
-        gfx::ResetSystem();
-        util::MemResetForTesting();
-        host::ResetEngineForTesting();
-        toolkit::ResetWindowModel();
-    }
+    // A chart window on the sample's first data set, shown for a while.
     toolkit::WindowId Open(const char* title) {
-        const toolkit::WindowId w = host::_BUILD_CHART_WINDOW(sources_[0].c_str(), title, 0, 0, 0, 0);
-        host::HostDrainEvents();
+        host::ChartWindow* window = session_.Open(1, title);
         support::Pump(300);
-        return w;
+        return window ? window->GetXvtWindow() : 0;
     }
     void Command(toolkit::WindowId window, int32_t command) {
         toolkit::Event e;
@@ -74,8 +48,8 @@ protected:
         toolkit::QueueEvent(window, e);
         host::HostDrainEvents();
     }
-    support::ScratchFolder here_;
-    std::vector<std::string> sources_;
+    display::ScreenSession session_;
+    const support::ScratchFolder& here_ = session_.here;
 };
 
 // The chart window comes to the front while its Titles dialog is open (as a click on it brings
