@@ -40,7 +40,7 @@ std::span<const StripCommand> ChartToolBarCommands() { return kCommands; }
 
 ChartToolBar::ChartToolBar(ChartWindow* owner, int16_t tagWord, const toolkit::WinRect& rect)
     : ToolStrip(owner, rect) {
-    Build(tagWord, true);
+    Build(tagWord, true, ChartToolBarCommands());
 }
 
 bool ChartToolBar::MakeButtons() {

@@ -30,7 +30,7 @@ std::span<const StripCommand> RotationStripCommands() { return kCommands; }
 
 RotationToolWindow::RotationToolWindow(ChartWindow* owner, int16_t tagWord, const toolkit::WinRect& rect)
     : ToolStrip(owner, rect) {
-    Build(tagWord, false);
+    Build(tagWord, false, RotationStripCommands());
 }
 
 bool RotationToolWindow::MakeButtons() {

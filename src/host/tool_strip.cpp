@@ -1,10 +1,13 @@
 // The tool strips' shared buttons, layout, measures and background.
 #include "host/tool_strip.h"
 
+#include <cctype>
 #include <new>
+#include <string>
 
 #include "controls/window_painter.h"
 #include "host/chart_window.h"
+#include "platform/toolkit/dialogs.h"
 
 namespace host {
 
@@ -69,7 +72,7 @@ util::Rect StripLayout::Next(int32_t width) {
 ToolStrip::ToolStrip(ChartWindow* owner, const toolkit::WinRect& rect)
     : WindowBase(owner, &rect), owner_(owner) {}
 
-void ToolStrip::Build(int16_t tagWord, bool withLeading) {
+void ToolStrip::Build(int16_t tagWord, bool withLeading, std::span<const StripCommand> commands) {
     if (!GetXvtWindow()) return;
     int32_t ascent = 0, descent = 0, leading = 0;
     FontMetrics(&ascent, &descent, &leading);
@@ -80,6 +83,11 @@ void ToolStrip::Build(int16_t tagWord, bool withLeading) {
         return;
     }
     Layout(tagWord);
+    for (const StripCommand& c : commands) {
+        std::string tip = c.name;
+        if (!tip.empty()) tip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(tip[0])));
+        toolkit::SetWindowTip(toolkit::GetControlWindow(GetXvtWindow(), c.id), tip);
+    }
     complete_ = 1;
 }
 

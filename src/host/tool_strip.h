@@ -87,10 +87,10 @@ public:
 
 protected:
     ToolStrip(ChartWindow* owner, const toolkit::WinRect& rect);
-    // Measures the font, makes the buttons and lays them out; closes the strip when a button
-    // cannot be made (it keeps the buttons made before). The output button is enabled when
-    // tagWord is not 0.
-    void Build(int16_t tagWord, bool withLeading);
+    // Measures the font, makes the buttons and lays them out, each with its command's name as
+    // its tip; closes the strip when a button cannot be made (it keeps the buttons made before).
+    // The output button is enabled when tagWord is not 0.
+    void Build(int16_t tagWord, bool withLeading, std::span<const StripCommand> commands);
     // The buttons in their order; false when one cannot be made.
     virtual bool MakeButtons() = 0;
     virtual void Layout(int16_t tagWord) = 0;

@@ -110,36 +110,55 @@ bool LiveWindowDevice(const Segment& s, DeviceInfo* device) {
     return true;
 }
 
-bool RenderWindowDriver(const Segment& s, DriverBinding& d) {
-    toolkit::WindowState* w = toolkit::FindWindow(d.window);
-    if (!w) return true;
-    const int width = static_cast<int>(d.width), height = static_cast<int>(d.height);
+namespace {
+
+// Draws the scene into a picture buffer at `scale` device pixels a pixel; false when the image
+// cannot be made.
+bool RenderPicture(const Segment& s, const DriverBinding& d, int32_t scale, toolkit::PictureBuffer& p) {
+    const int width = static_cast<int>(d.width) * scale, height = static_cast<int>(d.height) * scale;
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return false;
     }
     {
-        PngCanvas canvas(image, d.dpi);
+        PngCanvas canvas(image, d.dpi * scale);
         cairo_t* cr = canvas.context();
         cairo_save(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_restore(cr);
-        Scene scene(s, DeviceOf(&s));
+        // The same device finer: every length in pixels grows with the scale.
+        DeviceInfo device = DeviceOf(&s);
+        device.width *= scale;
+        device.height *= scale;
+        device.dpi *= scale;
+        Scene scene(s, device);
         RenderScene(scene, canvas, nullptr);
     }
     cairo_surface_flush(image);
     const int stride = cairo_image_surface_get_stride(image);
     const unsigned char* data = cairo_image_surface_get_data(image);
-    toolkit::PictureBuffer& p = w->picture;
     p.width = width;
     p.height = height;
     p.stride = stride;
     p.pixels.assign(data, data + static_cast<size_t>(stride) * height);
     ++p.updates;
     p.withChildren = false;
+    p.scale = scale;
     cairo_surface_destroy(image);
+    return true;
+}
+
+}  // namespace
+
+bool RenderWindowDriver(const Segment& s, DriverBinding& d) {
+    toolkit::WindowState* w = toolkit::FindWindow(d.window);
+    if (!w) return true;
+    if (!RenderPicture(s, d, 1, w->picture)) return false;
+    // A screen of a larger scale shows the picture drawn at its own pixels, not stretched.
+    const int32_t scale = toolkit::ScreenScale();
+    if (scale > 1 && RenderPicture(s, d, scale, w->screenPicture)) w->screenPicture.updates = w->picture.updates;
     toolkit::NotifyModel(d.window, toolkit::ModelChange::Picture);
     return true;
 }

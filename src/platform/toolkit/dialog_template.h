@@ -6,6 +6,8 @@
 // arrow) or the name of a registered window class (it begins with a capital: "PatButton"); flags are the letters g (group), t (tab stop) and d (disabled), or "-" for none; style
 // is a whole number; text is "quoted" (inner quotes as \") or #ID for a resource string. Blank
 // lines and lines that begin with "#" are skipped. Rectangles are in pixels inside the dialog.
+// The order of the items is the order of the keyboard focus (Tab goes to the next tab stop); a
+// push button of style kDefaultPushStyle is the dialog's default button.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,9 @@ struct DialogTemplate {
 };
 
 inline constexpr size_t kDialogItemsMax = 256;
+// The style of the push button that Enter presses; without one, OK (kOkButton) is the default.
+inline constexpr int32_t kDefaultPushStyle = 1;
+inline constexpr int16_t kOkButton = 1, kCancelButton = 2;
 
 // The folder of the template files: set by the host (and tests); "" means the dialogs folder of
 // DefaultResourceFolder().

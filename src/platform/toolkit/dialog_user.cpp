@@ -70,11 +70,13 @@ bool QuotedRest(const std::string& rest, std::string* text) {
 }
 
 std::string ParseAction(const std::string& verb, std::istringstream& in, const std::string& line, UserAction* a) {
-    if (verb == "close") {
-        a->verb = UserAction::Verb::Close;
-        return "";
-    }
     std::string word;
+    if (verb == "close" || verb == "escape" || verb == "enter") {
+        a->verb = verb == "close"    ? UserAction::Verb::Close
+                  : verb == "escape" ? UserAction::Verb::Escape
+                                     : UserAction::Verb::Enter;
+        return in >> word ? "too many words" : "";
+    }
     int32_t id = 0;
     if (!(in >> word) || !ParseNumber(word, 1, 32767, &id)) return "a control id is missing";
     a->control = static_cast<int16_t>(id);
@@ -192,6 +194,25 @@ std::string UserClose(WindowId dialog) {
     return "";
 }
 
+std::string UserEscape(WindowId dialog) {
+    const WindowState* d = FindWindow(dialog);
+    if (!d) return "the dialog is not open";
+    if (GetControlWindow(dialog, kCancelButton)) return UserClick(dialog, kCancelButton);
+    if (!d->enabled) return Where(dialog, 0) + " is disabled";
+    Event e;
+    e.type = E_CONTROL;
+    e.data[0] = kCancelButton;
+    QueueEvent(dialog, e);
+    return "";
+}
+
+std::string UserEnter(WindowId dialog) {
+    if (!WindowExists(dialog)) return "the dialog is not open";
+    const int16_t button = DefaultButton(dialog);
+    if (button == 0) return Where(dialog, 0) + " has no default button";
+    return UserClick(dialog, button);
+}
+
 std::string UserChooseMenu(WindowId dialog, int32_t entry) {
     const WindowState* d = FindWindow(dialog);
     if (!d) return "the dialog is not open";
@@ -212,6 +233,8 @@ std::string DoUserAction(WindowId dialog, const UserAction& a) {
         case UserAction::Verb::Focus: return UserFocus(dialog, a.control);
         case UserAction::Verb::Close: return UserClose(dialog);
         case UserAction::Verb::Menu: return UserChooseMenu(dialog, a.control);
+        case UserAction::Verb::Escape: return UserEscape(dialog);
+        case UserAction::Verb::Enter: return UserEnter(dialog);
     }
     return "";
 }

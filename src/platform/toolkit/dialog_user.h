@@ -14,6 +14,8 @@
 //   focus 300            moves the focus to the control
 //   menu 901             chooses the entry of the dialog's system menu (fails when it is greyed)
 //   close                the close box
+//   escape               the Escape key (the dialog's Cancel)
+//   enter                the Enter key (the dialog's default button)
 // Blank lines and lines that begin with "#" are skipped.
 #pragma once
 
@@ -32,9 +34,14 @@ std::string UserSelect(WindowId dialog, int16_t control, const std::vector<int32
 std::string UserFocus(WindowId dialog, int16_t control);
 std::string UserClose(WindowId dialog);
 std::string UserChooseMenu(WindowId dialog, int32_t entry);
+// The keys every dialog knows. Escape is Cancel: control 2 as clicked, or its notification all
+// the same when the dialog has no control 2 (as the window system sends it). Enter clicks the
+// default push button (DefaultButton). Each answers why it did nothing, as a click does.
+std::string UserEscape(WindowId dialog);
+std::string UserEnter(WindowId dialog);
 
 struct UserAction {
-    enum class Verb { Type, Click, DoubleClick, Select, Focus, Close, Menu };
+    enum class Verb { Type, Click, DoubleClick, Select, Focus, Close, Menu, Escape, Enter };
     Verb verb = Verb::Click;
     int16_t control = 0;  // the system menu entry for Menu
     std::string text;

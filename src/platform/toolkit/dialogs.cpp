@@ -161,6 +161,17 @@ WindowId GetControlWindow(WindowId dialog, int16_t controlId) {
     return 0;
 }
 
+int16_t DefaultButton(WindowId dialog) {
+    const WindowState* d = FindWindow(dialog);
+    if (!d) return 0;
+    for (WindowId child : d->children) {
+        const ControlState* c = ControlOf(child);
+        if (c && c->kind == ControlKind::Push && c->style == kDefaultPushStyle) return c->controlId;
+    }
+    const ControlState* ok = ControlOf(GetControlWindow(dialog, kOkButton));
+    return ok && ok->kind == ControlKind::Push ? kOkButton : 0;
+}
+
 ControlState* ControlOf(WindowId control) {
     WindowState* w = FindWindow(control);
     return w ? w->control.get() : nullptr;

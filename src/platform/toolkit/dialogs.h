@@ -34,6 +34,9 @@ void RunModeless(WindowId dialog, int32_t resourceId);
 int16_t GetWindowType(WindowId window);
 // The control window of the id in the dialog, 0 when it has none.
 WindowId GetControlWindow(WindowId dialog, int16_t controlId);
+// The id of the dialog's default push button: the one of style kDefaultPushStyle, else OK when
+// the dialog has it; 0 for none (or no dialog).
+int16_t DefaultButton(WindowId dialog);
 // The control state of a control window, null for any other window.
 ControlState* ControlOf(WindowId control);
 // A control made in a window of the engine (not from a template): its window, 0 when the parent

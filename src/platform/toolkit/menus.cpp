@@ -24,7 +24,7 @@ MenuBar BuiltIn(int32_t id) {
     if (id != 7101 && id != 7100) return bar;
     MenuItem file;
     file.text = "File";
-    file.items.push_back({7199, "Close", true, false, {}, ""});
+    file.items.push_back({7199, "Close", true, false, {}, "", {}});
     bar.popups.push_back(file);
     return bar;
 }
@@ -46,9 +46,21 @@ bool ParseId(const std::string& text, int32_t* id) {
     return true;
 }
 
-// "Ctrl+" and one letter or digit.
+// "Ctrl+" and one letter or digit, or a function key F1 to F12.
 bool ValidShortcut(const std::string& text) {
-    return text.size() == 6 && EqualNoCase(text.substr(0, 5), "Ctrl+") && std::isalnum(static_cast<unsigned char>(text[5]));
+    if (text.size() < 6 || !EqualNoCase(text.substr(0, 5), "Ctrl+")) return false;
+    const std::string key = text.substr(5);
+    if (key.size() == 1) return std::isalnum(static_cast<unsigned char>(key[0]));
+    if (key[0] != 'F' && key[0] != 'f') return false;
+    int32_t n = 0;
+    return ParseId(key.substr(1), &n) && n <= 12 && key[1] != '0';
+}
+
+bool HasShortcut(const MenuItem& item, const std::string& shortcut) {
+    if (!item.shortcut.empty() && EqualNoCase(item.shortcut, shortcut)) return true;
+    for (const std::string& more : item.moreShortcuts)
+        if (EqualNoCase(more, shortcut)) return true;
+    return false;
 }
 
 }  // namespace
@@ -77,10 +89,11 @@ int32_t LoadMenuResources(const std::string& folder) {
             popup.text = rest.empty() ? first : first + " " + rest;
             bar->popups.push_back(popup);
         } else if (bar && !bar->popups.empty() && keyword == "ITEM" && ParseId(first, &id) && !rest.empty()) {
-            bar->popups.back().items.push_back({id, rest, true, false, {}, ""});
+            bar->popups.back().items.push_back({id, rest, true, false, {}, "", {}});
         } else if (bar && !bar->popups.empty() && keyword == "KEY" && ValidShortcut(first) &&
                    !bar->popups.back().items.empty()) {
-            bar->popups.back().items.back().shortcut = first;
+            MenuItem& item = bar->popups.back().items.back();
+            (item.shortcut.empty() ? item.shortcut : item.moreShortcuts.emplace_back()) = first;
         } else if (bar && !bar->popups.empty() && keyword == "SEPARATOR") {
             bar->popups.back().items.push_back(MenuItem{});
         }
@@ -106,7 +119,7 @@ MenuItem* FindMenuItem(MenuBar& bar, int32_t id) {
 int32_t FindMenuShortcut(const MenuBar& bar, const std::string& shortcut) {
     for (const MenuItem& popup : bar.popups) {
         for (const MenuItem& item : popup.items)
-            if (!item.shortcut.empty() && EqualNoCase(item.shortcut, shortcut)) return item.id;
+            if (HasShortcut(item, shortcut)) return item.id;
     }
     return 0;
 }

@@ -10,11 +10,12 @@ namespace toolkit {
 
 struct MenuItem {
     int32_t id = 0;        // command id; 0 for a pop-up or a separator
-    std::string text;      // "" for a separator
+    std::string text;      // "" for a separator; "&" marks the mnemonic's letter ("&&" an "&")
     bool enabled = true;
     bool checked = false;
     std::vector<MenuItem> items;  // the items of a pop-up
-    std::string shortcut;         // "Ctrl+S", "" for none
+    std::string shortcut;         // "Ctrl+S", "" for none (the one the menu shows)
+    std::vector<std::string> moreShortcuts;  // further keys of the same command ("Ctrl+F4")
     bool IsSeparator() const { return id == 0 && text.empty(); }
 };
 
@@ -28,7 +29,8 @@ struct MenuBar {
 //   POPUP text       starts a pop-up of the bar
 //   ITEM id text     a command of the pop-up
 //   SEPARATOR
-//   KEY Ctrl+S       the shortcut of the item above ("Ctrl+" and one letter or digit)
+//   KEY Ctrl+S       a shortcut of the item above ("Ctrl+" and one letter, one digit or F1 to
+//                    F12); the first KEY line is the one the menu shows
 // Blank lines and lines that begin with "#" are skipped, as are lines that do not parse.
 inline constexpr const char* kMenuFile = "menus.txt";
 

@@ -140,6 +140,20 @@ void SetWindowTitle(WindowId window, const std::string& title) {
     }
 }
 
+namespace {
+int32_t screenScale = 1;
+}  // namespace
+
+void SetScreenScale(int32_t scale) { screenScale = scale < 1 ? 1 : scale > 4 ? 4 : scale; }
+int32_t ScreenScale() { return screenScale; }
+
+void SetWindowTip(WindowId window, const std::string& tip) {
+    if (WindowState* w = FindWindow(window)) {
+        w->tip = tip;
+        NotifyModel(window, ModelChange::Title);
+    }
+}
+
 std::string GetWindowTitle(WindowId window) {
     const WindowState* w = FindWindow(window);
     return w ? w->title : std::string();

@@ -54,6 +54,7 @@ struct PictureBuffer {
     int32_t updates = 0;  // how many times a driver drew it
     // A presenter's picture of a window it draws itself holds the windows inside it as well.
     bool withChildren = false;
+    int32_t scale = 1;  // device pixels to a pixel of the window (width and height are the device's)
 };
 
 // A window of a registered class (window_class.h): its class, its creation style and the class's
@@ -81,12 +82,16 @@ struct WindowState {
     std::vector<WindowId> children;  // drawing order: the last is in front
     WinRect rect;
     std::string title;
+    std::string tip;  // what the window does, in a few words (the screen shows it under the mouse)
     bool visible = true, enabled = true, iconic = false;
     MenuBar menu;
     std::unique_ptr<std::vector<MenuItem>> systemMenu;  // a dialog's (system_menu.h); null for none
     std::unique_ptr<AppDataRec> appData;
     EventCallback callback = nullptr;
     PictureBuffer picture;
+    // The same picture at the screen's scale, drawn beside it while the screen's is above 1 (its
+    // updates match the picture's while it shows the same drawing).
+    PictureBuffer screenPicture;
     bool updatePending = false;
     int32_t resourceId = 0;                  // a dialog's template
     std::unique_ptr<ControlState> control;   // a control's state
@@ -109,6 +114,8 @@ std::vector<WindowId> AllWindows();
 // Each of these ignores an unknown window.
 void SetWindowTitle(WindowId window, const std::string& title);
 std::string GetWindowTitle(WindowId window);  // "" for an unknown window
+// The window's tip: a presenter shows it when the mouse rests on the window ("" for none).
+void SetWindowTip(WindowId window, const std::string& tip);
 // Moves and sizes the window: a new size sends E_SIZE (queued) and an update.
 void MoveWindow(WindowId window, const WinRect& rect);
 WinRect GetClientRect(WindowId window);  // (0, 0, width, height)
@@ -137,6 +144,12 @@ WinRect ScreenRect(WindowId window);
 using PresentedPictureHook = void (*)();
 void SetPresentedPictureHook(PresentedPictureHook hook);
 void TakePresentedPictures();
+
+// The device pixels to a pixel of the screen (a presenter on a screen of scale 2 sets 2): a
+// window's driver draws its screen picture at that scale too. 1 without a presenter; values
+// below 1 count as 1, above 4 as 4.
+void SetScreenScale(int32_t scale);
+int32_t ScreenScale();
 
 // Queues one E_UPDATE for the window (several invalidations before it is delivered make one).
 void InvalidateWindow(WindowId window);

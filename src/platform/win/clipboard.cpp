@@ -15,7 +15,10 @@ struct Clipboard {
     int32_t openedBy = 0;
     int32_t owner = 0;
     std::map<uint16_t, int32_t> formats;
+    bool changed = false;  // since it was opened
 };
+
+ClipboardObserver observer = nullptr;
 
 Clipboard& C() {
     static Clipboard c;
@@ -53,6 +56,7 @@ bool EmptyClipboard() {
     if (!C().open) return false;
     FreeAll();
     C().owner = C().openedBy;
+    C().changed = true;
     return true;
 }
 
@@ -64,12 +68,16 @@ bool SetClipboardData(uint16_t format, int32_t handle) {
     auto it = C().formats.find(format);
     if (it != C().formats.end() && it->second != handle) FreeFormat(format, it->second);
     C().formats[format] = handle;
+    C().changed = true;
     return true;
 }
 
 bool CloseClipboard() {
     if (!C().open) return false;
     C().open = false;
+    const bool changed = C().changed;
+    C().changed = false;
+    if (changed && observer) observer();
     return true;
 }
 
@@ -82,19 +90,28 @@ bool IsClipboardFormatAvailable(uint16_t format) { return GetClipboardData(forma
 
 int32_t GetClipboardOwner() { return C().owner; }
 
-bool WriteClipboardFormat(uint16_t format, const std::string& path) {
-    int32_t handle = GetClipboardData(format);
+bool ClipboardFormatBytes(uint16_t format, std::string* bytes) {
+    const int32_t handle = GetClipboardData(format);
+    const PictureRecording* recording = nullptr;
     if (format == CF_METAFILEPICT) {
         const MetafilePict* pict = GetMetafilePict(handle);
-        const PictureRecording* mf = pict == nullptr ? nullptr : GetMetaFile(pict->hMF);
-        return mf != nullptr && WriteBytes(mf->svg, path);
+        recording = pict == nullptr ? nullptr : GetMetaFile(pict->hMF);
+    } else if (format == CF_BITMAP) {
+        recording = GetBitmap(handle);
     }
-    if (format == CF_BITMAP) {
-        const PictureRecording* bitmap = GetBitmap(handle);
-        return bitmap != nullptr && WriteBytes(bitmap->png, path);
-    }
-    return false;
+    if (recording == nullptr) return false;
+    const std::string& found = format == CF_METAFILEPICT ? recording->svg : recording->png;
+    if (found.empty()) return false;
+    *bytes = found;
+    return true;
 }
+
+bool WriteClipboardFormat(uint16_t format, const std::string& path) {
+    std::string bytes;
+    return ClipboardFormatBytes(format, &bytes) && WriteBytes(bytes, path);
+}
+
+void SetClipboardObserver(ClipboardObserver o) { observer = o; }
 
 void ResetClipboard() {
     FreeAll();

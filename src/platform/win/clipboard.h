@@ -25,9 +25,16 @@ bool IsClipboardFormatAvailable(uint16_t format);
 // The owner of the last EmptyClipboard, 0 when none.
 int32_t GetClipboardOwner();
 
-// Writes a format to a file: CF_METAFILEPICT as its metafile's SVG, CF_BITMAP as PNG. False when
-// the format is empty, its recording has no such bytes, or the file cannot be written.
+// The bytes of a format: CF_METAFILEPICT as its metafile's SVG, CF_BITMAP as PNG. False (nothing
+// stored) when the format is empty or its recording has no such bytes.
+bool ClipboardFormatBytes(uint16_t format, std::string* bytes);
+// Writes a format's bytes to a file; false when there are none or the file cannot be written.
 bool WriteClipboardFormat(uint16_t format, const std::string& path);
+
+// Told when the clipboard closes after its contents changed (a presenter offers them to the
+// desktop's clipboard then); null for nobody.
+using ClipboardObserver = void (*)();
+void SetClipboardObserver(ClipboardObserver observer);
 
 // Empties and closes the clipboard: for tests and the end of a run.
 void ResetClipboard();

@@ -16,6 +16,7 @@
 #include "model/host_data_file.h"
 #include "support/sample_sources.h"
 #include "host/window_exports.h"
+#include "platform/graphics/drivers.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/png_reader.h"
 #include "platform/graphics/segments.h"
@@ -93,10 +94,10 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     ASSERT_TRUE(toolkit::WindowBase::FromXvtWindow(a) && toolkit::WindowBase::FromXvtWindow(b));
     ASSERT_TRUE(PumpUntilPainted(toolkit::FindWindow(b)->children.at(0), 992));
     constexpr unsigned kKeyQ = 0x071;  // GDK's key value of the letter q
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, false));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ));
     host::HostDrainEvents();
     EXPECT_FALSE(host::QuitRequested());
-    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, true));
+    ASSERT_TRUE(toolkit::gtk::PresenterKey(b, kKeyQ, toolkit::gtk::kControlKey));
     host::HostDrainEvents();
     toolkit::gtk::PresenterIterate(false);
     EXPECT_TRUE(host::QuitRequested());
@@ -105,6 +106,8 @@ TEST(GtkPresenter, AChartWindowFollowsTheSizeTheModelGivesIt) {
     host::HostSessionEnd();
     toolkit::gtk::PresenterStop();
     model::HdfCleanUp();
+    // The graphics tree goes before the memory it lives in (later tests of the process use both).
+    gfx::ResetSystem();
     util::MemResetForTesting();
 }
 

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "host/chart_window.h"
+#include "host/engine_state.h"
 #include "host/host_loop.h"
+#include "host/window_binding.h"
 #include "host/window_exports.h"
 #include "model/host_data_file.h"
+#include "platform/graphics/drivers.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_model.h"
 #include "support/sample_sources.h"
 #include "support/scratch_folder.h"
+#include "util/memory.h"
 
 namespace display {
 
@@ -26,6 +30,8 @@ public:
     bool Start() {
         hostsvc::SetSettingsFolder(here.Path());
         toolkit::ResetWindowModel();
+        host::ResetEngineForTesting();
+        gfx::ResetSystem();
         if (!toolkit::gtk::PresenterStart() || !host::HostSessionStart()) return false;
         started_ = true;
         sources_ = support::SampleSources(here.File("sample.hdf"));
@@ -36,6 +42,13 @@ public:
         host::HostSessionEnd();
         toolkit::gtk::PresenterStop();
         model::HdfCleanUp();
+        // What the engine keeps for the process, as the host tests leave it: the graphics tree
+        // goes before the memory it lives in.
+        host::WinDriverFreeAll();
+        gfx::ResetSystem();
+        util::MemResetForTesting();
+        host::ResetEngineForTesting();
+        toolkit::ResetWindowModel();
     }
     // A chart window on data set n (from 1) of the sample under the title, shown for a while;
     // null when it could not be made.

@@ -2,6 +2,7 @@
 // opens, its drawing area shows what the headless picture shows, and the program exits 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -119,6 +120,38 @@ TEST_F(ViewWindow, TheToolStripsDrawTheirButtonsOnTheScreen) {
             changed += std::abs(window.rgb[at] - tools.rgb[at]) > 16;
         }
     EXPECT_GT(changed, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// With GDK_SCALE=2 the chart is drawn at the device's pixels, not stretched from its own: a row
+// across the bars holds the bars' colours, the white and the black of their edges, and hardly a
+// blended shade (a picture stretched from half the pixels has a soft shade at every edge).
+TEST_F(ViewWindow, AtScaleTwoTheChartIsDrawnAtTheDevicesPixels) {
+    const support::AppRun r =
+        support::RunApp(run_.program, "view sample.hdf 1 --size 500x300 --screenshot s.png --capture c.png",
+                        run_.cd() + "GDK_SCALE=2 ");
+    ASSERT_EQ(r.status, 0) << r.out;
+    gfx::RgbImage capture;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("c.png"), capture));
+    std::filesystem::copy_file(here.File("c.png"), std::string(CE_BINARY_DIR) + "/view_scale_2.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(capture.width, 1000);
+    ASSERT_EQ(capture.height, 600);
+    const gfx::RgbPixel plain[] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0}};
+    int blended = 0, edges = 0;
+    for (int x = 0; x < capture.width; ++x) {
+        const gfx::RgbPixel p = capture.At(x, 400);
+        int nearest = 1000;
+        for (const gfx::RgbPixel& q : plain)
+            nearest = std::min(nearest, std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b));
+        blended += nearest > 60;
+        edges += x > 0 && p.r + p.g + p.b < 60 && capture.At(x - 1, 400).r + capture.At(x - 1, 400).g > 200;
+    }
+    EXPECT_GE(edges, 8);  // the row crosses the bars
+    EXPECT_LT(blended, 20);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The scripted user's file form: runs by dialog id, and the lines it refuses.
 #include <gtest/gtest.h>
 
+#include "platform/toolkit/dialog_template.h"
 #include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/dialogs.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -31,6 +34,44 @@ TEST(DialogScript, RunsQueueByIdAndBadLinesAreRefusedWhole) {
     }
     EXPECT_EQ(toolkit::PendingScriptRuns(), 1);
     toolkit::ClearDialogScripts();
+}
+
+std::vector<int32_t> clicked;
+int32_t Recorder(toolkit::WindowId dialog, const toolkit::Event& e, const toolkit::RequestRec*) {
+    if (e.type != toolkit::E_CONTROL) return 0;
+    clicked.push_back(e.data[0]);
+    toolkit::DestroyWindow(dialog);
+    return 0;
+}
+
+// Escape is Cancel, with or without a Cancel button; Enter the button the template marks as the
+// default, else OK; a disabled Cancel takes no Escape.
+TEST(DialogScript, EscapeIsCancelAndEnterTheDefaultButton) {
+    support::ScratchFolder folder;
+    folder.Write("7901.txt", "DIALOG 200 100 \"A\"\nITEM 100 edit 10 10 90 30 gt 0 \"\"\n"
+                             "ITEM 1 push 10 40 60 60 gt 0 \"OK\"\nITEM 2 push 70 40 120 60 t 0 \"Cancel\"\n"
+                             "ITEM 5 push 130 40 190 60 t 1 \"Apply\"\n");
+    folder.Write("7902.txt", "DIALOG 200 100 \"B\"\nITEM 1 push 10 40 60 60 gt 0 \"OK\"\n");
+    folder.Write("7903.txt", "DIALOG 200 100 \"C\"\nITEM 2 push 70 40 120 60 gtd 0 \"Cancel\"\n");
+    toolkit::ResetWindowModel();
+    toolkit::SetDialogTemplateFolder(folder.Path());
+    std::string error;
+    const struct {
+        int32_t id;
+        const char* script;
+        std::vector<int32_t> heard;
+    } cases[] = {{7901, "enter", {5}}, {7901, "escape", {2}}, {7902, "enter", {1}},
+                 {7902, "escape", {2}}, {7903, "escape", {}}, {7903, "enter", {}}};
+    for (const auto& c : cases) {
+        clicked.clear();
+        ASSERT_TRUE(toolkit::LoadDialogScript("DIALOG " + std::to_string(c.id) + "\n" + c.script + "\n", &error)) << error;
+        toolkit::CreateResDialog(toolkit::WindowType::ModalDialog, c.id, &Recorder, nullptr, 0);
+        EXPECT_EQ(clicked, c.heard) << c.id << " " << c.script;
+    }
+    EXPECT_FALSE(toolkit::LoadDialogScript("DIALOG 7901\nescape 2\n", &error));
+    toolkit::SetDialogTemplateFolder("");
+    toolkit::ClearDialogScripts();
+    toolkit::ResetWindowModel();
 }
 
 }  // namespace

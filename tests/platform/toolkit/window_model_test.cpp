@@ -198,7 +198,8 @@ TEST(MenuResources, MenuFileLinesBuildBarsAndBadLinesAreSkipped) {
     const std::string dir = ::testing::TempDir();
     {
         std::FILE* f = std::fopen((dir + "/menus.txt").c_str(), "w");
-        std::fputs("# c\nMENU 9001\nPOPUP Chart\nITEM 5 Redraw now\nSEPARATOR\nITEM x bad\nITEM 6\nMENU zero\n", f);
+        std::fputs("# c\nMENU 9001\nPOPUP Chart\nITEM 5 Redraw now\nKEY Ctrl+F12\nKEY Ctrl+F13\nKEY Ctrl+F0\n"
+                   "SEPARATOR\nITEM x bad\nITEM 6\nMENU zero\n", f);
         std::fclose(f);
     }
     EXPECT_EQ(LoadMenuResources(dir), 1);
@@ -206,6 +207,8 @@ TEST(MenuResources, MenuFileLinesBuildBarsAndBadLinesAreSkipped) {
     ASSERT_EQ(bar.popups.size(), 1u);
     ASSERT_EQ(bar.popups[0].items.size(), 2u);
     EXPECT_EQ(bar.popups[0].items[0].text, "Redraw now");
+    EXPECT_EQ(bar.popups[0].items[0].shortcut, "Ctrl+F12");
+    EXPECT_TRUE(bar.popups[0].items[0].moreShortcuts.empty());  // no F13, no F0
     EXPECT_TRUE(bar.popups[0].items[1].IsSeparator());
     EXPECT_NE(FindMenuItem(bar, 5), nullptr);
     EXPECT_EQ(FindMenuItem(bar, 0), nullptr);
@@ -231,6 +234,11 @@ TEST(MenuResources, ShippedMenusOfTheChartWindowAndTheCarousel) {
         EXPECT_EQ(FindMenuShortcut(*bar, "Ctrl+P"), 10009);
         EXPECT_NE(FindMenuShortcut(*bar, "Ctrl+Q"), 0);
         EXPECT_EQ(FindMenuShortcut(*bar, "Ctrl+Z"), 0);
+        // Close has two keys; the menu shows the first.
+        EXPECT_EQ(FindMenuShortcut(*bar, "Ctrl+W"), 10004);
+        EXPECT_EQ(FindMenuShortcut(*bar, "ctrl+f4"), 10004);
+        EXPECT_EQ(FindMenuItem(*bar, 10004)->shortcut, "Ctrl+W");
+        EXPECT_EQ(FindMenuItem(*bar, 10004)->text, "&Close");
     }
 }
 

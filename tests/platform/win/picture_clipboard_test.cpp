@@ -64,6 +64,34 @@ TEST_F(PictureClipboardTest, BothFormatsPlacedAndWritten) {
     EXPECT_FALSE(win::WriteClipboardFormat(win::CF_BITMAP, png));
 }
 
+int closesSeen = 0;
+void SeeClose() { ++closesSeen; }
+
+// The observer hears of each close that follows a change, and the bytes are there by then.
+TEST_F(PictureClipboardTest, TheObserverHearsOfEachChangedClose) {
+    closesSeen = 0;
+    std::string bytes;
+    win::SetClipboardObserver([] {
+        std::string png;
+        EXPECT_TRUE(win::ClipboardFormatBytes(win::CF_BITMAP, &png));
+        SeeClose();
+    });
+    const int32_t mf = Metafile();
+    ASSERT_TRUE(win::OpenClipboard(7));
+    win::EmptyClipboard();
+    win::SetClipboardData(win::CF_BITMAP, win::PlayMetaFileToBitmap(mf, 380, 227));
+    win::CloseClipboard();
+    EXPECT_EQ(closesSeen, 1);
+    win::OpenClipboard(7);
+    win::CloseClipboard();  // nothing changed
+    EXPECT_EQ(closesSeen, 1);
+    EXPECT_TRUE(win::ClipboardFormatBytes(win::CF_BITMAP, &bytes));
+    EXPECT_EQ(bytes, "PNGBYTES");
+    EXPECT_FALSE(win::ClipboardFormatBytes(win::CF_METAFILEPICT, &bytes));
+    win::SetClipboardObserver(nullptr);
+    win::DeleteMetaFile(mf);
+}
+
 TEST_F(PictureClipboardTest, FailedBlockDeletesTheMetafile) {
     int32_t mf = Metafile();
     win::SetMetafilePictFails(true);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/hostsvc/printing.h"
+#include "platform/toolkit/gtk/gtk_window_owner.h"
 #include "platform/win/choose_color.h"
 
 namespace toolkit::gtk {
@@ -24,7 +25,7 @@ uint32_t FromRgba(const GdkRGBA& c) {
 }
 
 bool PresentColor(win::ColorPresentation* p, void (*help)(void* context), void* context) {
-    GtkWidget* dialog = gtk_color_chooser_dialog_new(p->dialog->title.c_str(), nullptr);
+    GtkWidget* dialog = gtk_color_chooser_dialog_new(p->dialog->title.c_str(), OwnerWindow(0));
     GtkColorChooser* chooser = GTK_COLOR_CHOOSER(dialog);
     GdkRGBA custom[16];
     for (int i = 0; i < 16; ++i) custom[i] = ToRgba(p->custom[i]);
@@ -47,7 +48,7 @@ bool PresentColor(win::ColorPresentation* p, void (*help)(void* context), void* 
 }
 
 int16_t PageSetup(hostsvc::PrinterSettings* settings) {
-    GtkPageSetup* setup = gtk_print_run_page_setup_dialog(nullptr, nullptr, nullptr);
+    GtkPageSetup* setup = gtk_print_run_page_setup_dialog(OwnerWindow(0), nullptr, nullptr);
     if (setup == nullptr) return 0;
     settings->widthMm = static_cast<int16_t>(gtk_page_setup_get_paper_width(setup, GTK_UNIT_MM));
     settings->heightMm = static_cast<int16_t>(gtk_page_setup_get_paper_height(setup, GTK_UNIT_MM));

@@ -2,6 +2,7 @@
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/gtk/gtk_png.h"
 #include "platform/toolkit/gtk/gtk_widget_picture.h"
+#include "platform/toolkit/gtk/gtk_window_owner.h"
 #include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 
@@ -24,6 +26,9 @@ struct ShownDialog {
     GtkWidget* window = nullptr;
     GtkWidget* fixed = nullptr;
     GtkWidget* menu = nullptr;  // the last pop-up of the system menu's own entries
+    bool shownOnce = false;     // the keyboard is set up when the dialog first shows
+    bool focusGiven = false;    // the dialog's code put the focus on a control before that
+    WindowId focused = 0;       // the control whose widget has the focus
 };
 
 struct ShownControl {
@@ -155,7 +160,76 @@ gboolean OnListButton(GtkWidget*, GdkEventButton* event, gpointer data) {
     return TRUE;
 }
 
-gboolean OnDialogKey(GtkWidget*, GdkEventKey* event, gpointer data) {
+// The control the keyboard starts on: the first usable tab stop that takes input (not a
+// button), else the first usable tab stop; 0 for none.
+WindowId FirstField(WindowId dialog) {
+    const WindowState* d = FindWindow(dialog);
+    WindowId first = 0;
+    for (WindowId id : d ? d->children : std::vector<WindowId>{}) {
+        const WindowState* w = FindWindow(id);
+        if (!w || !w->control || !w->control->tabStop || !w->visible || !w->enabled || !controls.count(id)) continue;
+        const ControlKind kind = w->control->kind;
+        if (kind != ControlKind::Push && kind != ControlKind::Arrow) return id;
+        if (!first) first = id;
+    }
+    return first;
+}
+
+// The control window whose widget holds the dialog's keyboard focus, 0 for none.
+WindowId FocusedControl(WindowId dialog, GtkWidget* window) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    if (!focus) return 0;
+    for (const auto& [id, c] : controls)
+        if (c.dialog == dialog && (focus == c.widget || gtk_widget_is_ancestor(focus, c.widget))) return id;
+    return 0;
+}
+
+bool IsKind(WindowId control, ControlKind kind) {
+    const ControlState* c = ControlOf(control);
+    return c && c->kind == kind;
+}
+
+// Puts the keyboard focus on the control: on its widget, or where the widget holds it (a drop-down
+// list's button, a list's row).
+void GiveFocus(const ShownControl& c) {
+    if (gtk_widget_get_can_focus(c.inner)) {
+        gtk_widget_grab_focus(c.inner);
+    } else {
+        gtk_widget_child_focus(c.inner, GTK_DIR_TAB_FORWARD);
+    }
+}
+
+// Tab and Shift+Tab: the next tab stop in the template's order, as the model walks it.
+void MoveFocus(WindowId dialog, GtkWidget* window, bool back) {
+    WindowId next = GetNextDlgTabItem(dialog, FocusedControl(dialog, window), back);
+    if (!next) next = FirstField(dialog);
+    if (auto c = controls.find(next); c != controls.end()) GiveFocus(c->second);
+}
+
+// Escape is Cancel, Enter the default button (a focused push button takes it itself, as GTK
+// clicks it), Tab the template's order (a window of a class that wants the key takes it).
+bool DialogKeys(WindowId dialog, GtkWidget* window, const GdkEventKey& event) {
+    if (event.state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return false;
+    switch (event.keyval) {
+        case GDK_KEY_Escape: UserEscape(dialog); return true;
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+        case GDK_KEY_ISO_Enter:
+            if (IsKind(FocusedControl(dialog, window), ControlKind::Push)) return false;
+            UserEnter(dialog);
+            return true;
+        case GDK_KEY_Tab:
+        case GDK_KEY_KP_Tab:
+        case GDK_KEY_ISO_Left_Tab:
+            if (IsKind(FocusedControl(dialog, window), ControlKind::Custom)) return false;
+            MoveFocus(dialog, window, event.keyval == GDK_KEY_ISO_Left_Tab || (event.state & GDK_SHIFT_MASK));
+            return true;
+        default: return false;
+    }
+}
+
+gboolean OnDialogKey(GtkWidget* window, GdkEventKey* event, gpointer data) {
+    if (DialogKeys(IdOf(data), window, *event)) return TRUE;
     if (!(event->state & GDK_MOD1_MASK)) return FALSE;
     int32_t entry = 0;
     if (event->keyval == GDK_KEY_Up || event->keyval == GDK_KEY_KP_Up) entry = kMoveUpMenuItem;
@@ -226,6 +300,27 @@ GtkWidget* MakeCustomWidget(gpointer id) {
     return widget;
 }
 
+// An edit field tells its dialog when it gains and loses the screen's focus (a dialog checks what
+// was typed as the focus leaves); buttons and lists do not, as clicks are all they report.
+bool ReportsFocus(WindowId control) {
+    return IsKind(control, ControlKind::Edit) || IsKind(control, ControlKind::EditCombo);
+}
+
+void OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer data) {
+    auto d = dialogs.find(IdOf(data));
+    if (d == dialogs.end()) return;
+    WindowId now = 0;
+    for (const auto& [id, c] : controls)
+        if (c.dialog == d->first && widget && (widget == c.widget || gtk_widget_is_ancestor(widget, c.widget)))
+            now = id;
+    const WindowId was = d->second.focused;
+    if (now == was) return;
+    d->second.focused = now;
+    if (updating) return;
+    if (was && WindowExists(was) && ReportsFocus(was)) NotifyControl(was, 1, 0);
+    if (now && ReportsFocus(now)) NotifyControl(now, 1, 1);
+}
+
 gboolean OnDialogDelete(GtkWidget*, GdkEvent*, gpointer data) {
     Report(UserClose(IdOf(data)));
     return TRUE;  // the widgets go when the model says so
@@ -279,6 +374,8 @@ GtkWidget* MakeWidget(const WindowState& w, ShownControl* shown) {
         }
         case ControlKind::Combo:
             widget = gtk_combo_box_text_new();
+            // An empty list still takes the focus, as the template's tab stops want it.
+            gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(widget), GTK_SENSITIVITY_ON);
             g_signal_connect(widget, "changed", G_CALLBACK(OnComboChanged), id);
             break;
         case ControlKind::EditCombo:
@@ -406,7 +503,11 @@ void KeepTemplateSizes(GtkWidget* window) {
         gtk_css_provider_load_from_data(css,
                                         "window.template-dialog entry { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
                                         "window.template-dialog button { min-height: 0; padding: 0 4px; }\n"
-                                        "window.template-dialog combobox entry { min-height: 0; }\n",
+                                        "window.template-dialog combobox entry { min-height: 0; }\n"
+                                        // The default button (Enter presses it) in a frame of the
+                                        // selection's blue.
+                                        "window.template-dialog button.default { border-color: #3584e4; "
+                                        "box-shadow: inset 0 0 0 1px #3584e4; }\n",
                                         -1, nullptr);
         gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
@@ -420,7 +521,11 @@ void ShowDialog(const WindowState& w) {
     KeepTemplateSizes(d.window);
     gtk_window_set_title(GTK_WINDOW(d.window), ToUtf8(w.title).c_str());
     gtk_window_set_resizable(GTK_WINDOW(d.window), FALSE);
-    gtk_window_set_modal(GTK_WINDOW(d.window), w.type == WindowType::ModalDialog);
+    // A modal dialog is a dialog over the window it blocks; a modeless one (a palette) a utility
+    // window of its chart window: the window manager keeps either over its owner.
+    const bool modal = w.type == WindowType::ModalDialog;
+    gtk_window_set_modal(GTK_WINDOW(d.window), modal);
+    gtk_window_set_type_hint(GTK_WINDOW(d.window), modal ? GDK_WINDOW_TYPE_HINT_DIALOG : GDK_WINDOW_TYPE_HINT_UTILITY);
     // Where the model puts it (centred on the screen): without a window manager a window would
     // open at the screen's corner, under the chart window's menu and strip.
     gtk_window_move(GTK_WINDOW(d.window), w.rect.left, w.rect.top);
@@ -429,6 +534,7 @@ void ShowDialog(const WindowState& w) {
     gtk_container_add(GTK_CONTAINER(d.window), d.fixed);
     g_signal_connect(d.window, "delete-event", G_CALLBACK(OnDialogDelete), IdPointer(w.id));
     g_signal_connect(d.window, "key-press-event", G_CALLBACK(OnDialogKey), IdPointer(w.id));
+    g_signal_connect(d.window, "set-focus", G_CALLBACK(OnSetFocus), IdPointer(w.id));
     gtk_widget_show(d.fixed);
     dialogs[w.id] = d;
 }
@@ -447,6 +553,31 @@ void ShowControl(const WindowState& w) {
 }
 
 bool IsDialog(const WindowState& w) { return w.type == WindowType::ModalDialog || w.type == WindowType::ModelessDialog; }
+
+// Before the dialog first shows (its owner is known by then): it lies over its owner's window, its
+// default button is drawn as the default, and the keyboard starts on its first field unless the
+// dialog's code chose a control.
+void PrepareFirstShow(WindowId dialog, ShownDialog& d) {
+    d.shownOnce = true;
+    const WindowState* w = FindWindow(dialog);
+    if (GtkWindow* owner = OwnerWindow(w ? w->parent : 0, dialog)) gtk_window_set_transient_for(GTK_WINDOW(d.window), owner);
+    if (auto b = controls.find(GetControlWindow(dialog, DefaultButton(dialog))); b != controls.end()) {
+        gtk_widget_set_can_default(b->second.widget, TRUE);
+        gtk_window_set_default(GTK_WINDOW(d.window), b->second.widget);
+    }
+    if (d.focusGiven) return;
+    if (auto c = controls.find(FirstField(dialog)); c != controls.end()) GiveFocus(c->second);
+}
+
+// A dialog comes to the front with the keyboard, with or without a window manager: GTK asks the
+// window manager to activate it, and without one gives it the input focus itself. The request
+// carries the server's time of now: one stamped with the last input this program saw would lose
+// to a later focus change of another program.
+void PresentDialog(GtkWidget* window) {
+    GdkWindow* gdk = gtk_widget_get_window(window);
+    const guint32 now = gdk && GDK_IS_X11_WINDOW(gdk) ? gdk_x11_get_server_time(gdk) : GDK_CURRENT_TIME;
+    gtk_window_present_with_time(GTK_WINDOW(window), now);
+}
 
 }  // namespace
 
@@ -481,7 +612,9 @@ bool DialogObserve(WindowId id, ModelChange change) {
     }
     if (auto c = controls.find(id); c != controls.end()) {
         if (change == ModelChange::Front) {
-            gtk_widget_grab_focus(c->second.inner);
+            auto d = dialogs.find(c->second.dialog);
+            if (d != dialogs.end() && !d->second.shownOnce) d->second.focusGiven = true;
+            GiveFocus(c->second);
         } else {
             ShowState(id, c->second);
         }
@@ -491,13 +624,22 @@ bool DialogObserve(WindowId id, ModelChange change) {
     if (d == dialogs.end()) return true;
     switch (change) {
         case ModelChange::Title: gtk_window_set_title(GTK_WINDOW(d->second.window), ToUtf8(w->title).c_str()); break;
-        case ModelChange::Visibility: gtk_widget_set_visible(d->second.window, w->visible); break;
+        case ModelChange::Visibility:
+            if (w->visible && !d->second.shownOnce) PrepareFirstShow(id, d->second);
+            gtk_widget_set_visible(d->second.window, w->visible);
+            if (w->visible) PresentDialog(d->second.window);
+            break;
         case ModelChange::Control: gtk_widget_set_sensitive(d->second.fixed, w->enabled); break;
-        case ModelChange::Front: gtk_window_present(GTK_WINDOW(d->second.window)); break;
+        case ModelChange::Front: PresentDialog(d->second.window); break;
         case ModelChange::Moved: gtk_window_move(GTK_WINDOW(d->second.window), w->rect.left, w->rect.top); break;
         default: break;
     }
     return true;
+}
+
+GtkWidget* ShownDialogWindow(WindowId dialog) {
+    auto d = dialogs.find(dialog);
+    return d == dialogs.end() ? nullptr : d->second.window;
 }
 
 bool DialogScreenshot(WindowId dialog, const std::string& pngFile) {
@@ -516,11 +658,16 @@ void TakeDialogPictures() {
 }
 
 void RaiseDialogs() {
+    GtkWidget* front = nullptr;
     for (WindowId id : DialogStack()) {
         auto d = dialogs.find(id);
         GdkWindow* gdk = d == dialogs.end() ? nullptr : gtk_widget_get_window(d->second.window);
-        if (gdk && gtk_widget_get_mapped(d->second.window)) gdk_window_raise(gdk);
+        if (!gdk || !gtk_widget_get_mapped(d->second.window)) continue;
+        gdk_window_raise(gdk);
+        front = d->second.window;
     }
+    // A modal dialog in front keeps the keyboard: the window it blocks takes none.
+    if (front && gtk_window_get_modal(GTK_WINDOW(front))) PresentDialog(front);
 }
 
 void DialogsStop() {
@@ -532,6 +679,19 @@ void DialogsStop() {
         }
     dialogs.clear();
     controls.clear();
+}
+
+int16_t DialogFocus(WindowId dialog) {
+    auto d = dialogs.find(dialog);
+    return d == dialogs.end() ? 0 : IdOfControl(FocusedControl(dialog, d->second.window));
+}
+
+int16_t DialogDefault(WindowId dialog) {
+    auto d = dialogs.find(dialog);
+    GtkWidget* button = d == dialogs.end() ? nullptr : gtk_window_get_default_widget(GTK_WINDOW(d->second.window));
+    for (const auto& [id, c] : controls)
+        if (button && c.widget == button) return IdOfControl(id);
+    return 0;
 }
 
 bool DialogScreenStep(WindowId dialog) {

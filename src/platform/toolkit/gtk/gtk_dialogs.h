@@ -19,6 +19,10 @@ void TakeDialogPictures();
 void RaiseDialogs();
 // Destroys every dialog widget.
 void DialogsStop();
+// The id of the control with the dialog's keyboard focus, 0 for none.
+int16_t DialogFocus(WindowId dialog);
+// The id of the dialog's default button on the screen, 0 for none.
+int16_t DialogDefault(WindowId dialog);
 // One step of a person at a modal dialog: waits for GTK's next event.
 bool DialogScreenStep(WindowId dialog);
 

@@ -6,6 +6,7 @@
 
 #include "platform/hostsvc/host_services.h"
 #include "platform/toolkit/gtk/gtk_color_setup.h"
+#include "platform/toolkit/gtk/gtk_window_owner.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/mdi_manager.h"
 
@@ -20,7 +21,7 @@ public:
         if (hostsvc::FindAnswer(message.id, nullptr)) return printer.Show(message);
         printer.Show(message);
         const bool question = message.kind == hostsvc::MessageKind::Question;
-        GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL,
+        GtkWidget* dialog = gtk_message_dialog_new(OwnerWindow(0), GTK_DIALOG_MODAL,
                                                    question ? GTK_MESSAGE_QUESTION : GTK_MESSAGE_INFO,
                                                    question ? GTK_BUTTONS_YES_NO : GTK_BUTTONS_OK, "%s",
                                                    message.text.c_str());
@@ -39,7 +40,7 @@ public:
 int16_t Choose(const std::string& documentName, const std::string& title, std::string* chosen, int16_t mode) {
     const bool file = mode == kChooseFile;
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
-        title.c_str(), nullptr, file ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
+        title.c_str(), OwnerWindow(0), file ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
         GTK_RESPONSE_CANCEL, file ? "_Save" : "_Select", GTK_RESPONSE_ACCEPT, nullptr);
     if (file && !documentName.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), documentName.c_str());
     int16_t answer = 0;

@@ -4,19 +4,23 @@
 #include "platform/toolkit/window_class.h"
 
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
+#include "platform/toolkit/gtk/gtk_clipboard.h"
 #include "platform/toolkit/gtk/gtk_dialogs.h"
 #include "platform/toolkit/gtk/gtk_message_handler.h"
 #include "platform/toolkit/gtk/gtk_png.h"
 #include "platform/toolkit/gtk/gtk_widget_picture.h"
+#include "platform/toolkit/gtk/gtk_window_owner.h"
 #include "platform/toolkit/menus.h"
 #include "platform/toolkit/window_class.h"
 
@@ -84,6 +88,11 @@ WindowId PlaceOf(WindowId id, int* x, int* y) {
     return document;
 }
 
+// The window's tip under the mouse (none for an empty one).
+void ShowTip(GtkWidget* widget, const WindowState& w) {
+    gtk_widget_set_tooltip_text(widget, w.tip.empty() ? nullptr : w.tip.c_str());
+}
+
 void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
     Event e;
     e.type = type;
@@ -93,11 +102,15 @@ void QueueMouse(WindowId id, int16_t type, int button, double x, double y) {
     QueueEvent(id, e);
 }
 
-// The window's picture over white (a window nothing has drawn yet stays white).
+// The window's picture over white (a window nothing has drawn yet stays white): the one drawn at
+// the screen's scale while it shows the same drawing.
 void PaintPicture(const WindowState* w, cairo_t* cr) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    if (w && w->picture.updates > 0) PaintPictureBuffer(w->picture, cr);
+    if (!w || w->picture.updates == 0) return;
+    const PictureBuffer& screen = w->screenPicture;
+    const bool fine = screen.scale == ScreenScale() && screen.scale > 1 && screen.updates == w->picture.updates;
+    PaintPictureBuffer(fine ? screen : w->picture, cr);
 }
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
@@ -217,15 +230,24 @@ void OnMenuItem(GtkMenuItem*, gpointer data) {
     QueueEvent(static_cast<WindowId>(packed >> 16), e);
 }
 
-// A Ctrl+letter or Ctrl+digit key runs the enabled menu item that has it as its shortcut.
+// The menus' name of a key with Ctrl ("Ctrl+S", "Ctrl+F4"), "" for a key no shortcut can be.
+std::string ShortcutName(guint keyval) {
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return "Ctrl+F" + std::to_string(keyval - GDK_KEY_F1 + 1);
+    const guint32 c = gdk_keyval_to_unicode(gdk_keyval_to_upper(keyval));
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return "";
+    return std::string("Ctrl+") + static_cast<char>(c);
+}
+
+// A Ctrl key of a letter, a digit or a function key runs the enabled menu item that has it as
+// one of its shortcuts.
 gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     if (!(event->state & GDK_CONTROL_MASK)) return FALSE;
-    const guint32 c = gdk_keyval_to_unicode(gdk_keyval_to_upper(event->keyval));
-    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return FALSE;
+    const std::string key = ShortcutName(event->keyval);
+    if (key.empty()) return FALSE;
     const WindowId id = IdOf(data);
     WindowState* w = FindWindow(id);
     if (!w) return FALSE;
-    const int32_t command = FindMenuShortcut(w->menu, std::string("Ctrl+") + static_cast<char>(c));
+    const int32_t command = FindMenuShortcut(w->menu, key);
     const MenuItem* item = command ? FindMenuItem(w->menu, command) : nullptr;
     if (!item || !item->enabled) return FALSE;
     Event e;
@@ -235,6 +257,38 @@ gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
     return TRUE;
 }
 
+// A menu text's marks as GTK's: "&" before the mnemonic's letter becomes "_", "&&" an "&", and a
+// "_" of the text stays one.
+std::string MnemonicLabel(const std::string& text) {
+    std::string label;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_') {
+            label += "__";
+        } else if (text[i] == '&' && i + 1 < text.size()) {
+            label += text[i + 1] == '&' ? "&" : "_";
+            if (text[i + 1] == '&') ++i;
+        } else {
+            label += text[i];
+        }
+    }
+    return label;
+}
+
+// A menu entry with its mnemonic and, at its right, the shortcut the menu shows.
+GtkWidget* NewMenuEntry(const MenuItem& item) {
+    const std::string label = MnemonicLabel(item.text);
+    GtkWidget* entry = item.checked ? gtk_check_menu_item_new_with_mnemonic(label.c_str())
+                                    : gtk_menu_item_new_with_mnemonic(label.c_str());
+    GtkWidget* text = gtk_bin_get_child(GTK_BIN(entry));
+    if (item.shortcut.size() > 5 && GTK_IS_ACCEL_LABEL(text)) {
+        guint key = 0;
+        GdkModifierType mods = GdkModifierType(0);
+        gtk_accelerator_parse(("<Control>" + item.shortcut.substr(5)).c_str(), &key, &mods);
+        if (key) gtk_accel_label_set_accel(GTK_ACCEL_LABEL(text), gdk_keyval_to_lower(key), mods);
+    }
+    return entry;
+}
+
 void FillMenuBar(WindowId id, Shown& s) {
     GList* old = gtk_container_get_children(GTK_CONTAINER(s.menuBar));
     for (GList* l = old; l; l = l->next) gtk_widget_destroy(GTK_WIDGET(l->data));
@@ -242,12 +296,10 @@ void FillMenuBar(WindowId id, Shown& s) {
     const WindowState* w = FindWindow(id);
     if (!w) return;
     for (const MenuItem& popup : w->menu.popups) {
-        GtkWidget* top = gtk_menu_item_new_with_label(popup.text.c_str());
+        GtkWidget* top = gtk_menu_item_new_with_mnemonic(MnemonicLabel(popup.text).c_str());
         GtkWidget* menu = gtk_menu_new();
         for (const MenuItem& item : popup.items) {
-            GtkWidget* entry = item.IsSeparator() ? gtk_separator_menu_item_new()
-                               : item.checked     ? gtk_check_menu_item_new_with_label(item.text.c_str())
-                                                  : gtk_menu_item_new_with_label(item.text.c_str());
+            GtkWidget* entry = item.IsSeparator() ? gtk_separator_menu_item_new() : NewMenuEntry(item);
             if (item.checked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(entry), TRUE);
             gtk_widget_set_sensitive(entry, item.enabled);
             if (!item.IsSeparator()) {
@@ -314,6 +366,7 @@ void ShowChild(const WindowState& w) {
     g_signal_connect(s.area, "button-release-event", G_CALLBACK(OnChildButton), IdPointer(w.id));
     g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(OnChildMotion), IdPointer(w.id));
     gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
+    ShowTip(s.area, w);
     if (ShownInDocument(w.id)) gtk_widget_show(s.area);
     shown[w.id] = s;
 }
@@ -349,6 +402,7 @@ void ShowWindowControl(const WindowState& w) {
     g_signal_connect(s.area, "clicked", G_CALLBACK(OnPushClicked), IdPointer(w.id));
     gtk_layout_put(GTK_LAYOUT(d->fixed), s.area, x, y);
     gtk_widget_set_sensitive(s.area, w.enabled);
+    ShowTip(s.area, w);
     gtk_widget_set_visible(s.area, ShownInDocument(w.id));
     shown[w.id] = s;
 }
@@ -407,6 +461,7 @@ void ObserveWindowControl(const WindowState& w, ModelChange change) {
         case ModelChange::Title:
         case ModelChange::Control:
             gtk_button_set_label(GTK_BUTTON(s->area), w.title.c_str());
+            ShowTip(s->area, w);
             gtk_widget_set_sensitive(s->area, w.enabled);
             return;
         case ModelChange::Created:
@@ -445,6 +500,7 @@ void Observe(WindowId id, ModelChange change) {
         case ModelChange::Moved: Moved(*w, *s); return;
         case ModelChange::Title:
             if (s->window) gtk_window_set_title(GTK_WINDOW(s->window), w->title.c_str());
+            if (s->area) ShowTip(s->area, *w);
             return;
         case ModelChange::Visibility: {
             if (!s->window) {
@@ -507,6 +563,11 @@ void DrawPresentedPictures() {
 
 }  // namespace
 
+GtkWidget* ShownDocumentWindow(WindowId document) {
+    const Shown* s = ShownOf(document);
+    return s ? s->window : nullptr;
+}
+
 bool PresenterStart() {
     if (running) return true;
     if (!gtk_init_check(nullptr, nullptr)) return false;
@@ -515,9 +576,14 @@ bool PresenterStart() {
     // screen shows it, not as it looked when the transition began.
     g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
     running = true;
+    // GDK_SCALE=2 and the like: the charts are drawn at the device's pixels.
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = display ? gdk_display_get_monitor(display, 0) : nullptr;
+    SetScreenScale(monitor ? gdk_monitor_get_scale_factor(monitor) : 1);
     SetModelObserver(&Observe);
     SetPresentedPictureHook(&DrawPresentedPictures);
     InstallGtkMessageHandler();
+    InstallDesktopClipboard();
     SetScreenModalStep(&DialogScreenStep);
     for (WindowId id : AllWindows()) Observe(id, ModelChange::Created);
     clockStart = g_get_monotonic_time() - TimerClock() * 1000;
@@ -597,9 +663,11 @@ bool PresenterClickWindow(WindowId window) {
 
 void PresenterStop() {
     if (!running) return;
+    SetScreenScale(1);
     SetModelObserver(nullptr);
     SetPresentedPictureHook(nullptr);
     RemoveGtkMessageHandler();
+    RemoveDesktopClipboard();
     SetScreenModalStep(nullptr);
     if (clockSource) g_source_remove(clockSource);
     clockSource = 0;
@@ -620,16 +688,55 @@ bool PresenterClick(WindowId window, int x, int y) {
     return true;
 }
 
-bool PresenterKey(WindowId window, unsigned keyval, bool control) {
-    Shown* s = ShownOf(window);
-    GdkWindow* w = s && s->window ? gtk_widget_get_window(s->window) : nullptr;
+namespace {
+
+GtkWidget* TopLevelWidget(WindowId window) {
+    GtkWidget* widget = ShownDocumentWindow(window);
+    return widget ? widget : ShownDialogWindow(window);
+}
+
+}  // namespace
+
+unsigned long PresenterNativeWindow(WindowId window) {
+    GtkWidget* widget = TopLevelWidget(window);
+    GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
+    return gdk && GDK_IS_X11_WINDOW(gdk) ? gdk_x11_window_get_xid(gdk) : 0;
+}
+
+std::string PresenterTip(WindowId window) {
+    const Shown* s = ShownOf(window);
+    gchar* tip = s && s->area ? gtk_widget_get_tooltip_text(s->area) : nullptr;
+    const std::string text = tip ? tip : "";
+    g_free(tip);
+    return text;
+}
+
+int16_t PresenterDialogFocus(WindowId dialog) { return DialogFocus(dialog); }
+int16_t PresenterDialogDefault(WindowId dialog) { return DialogDefault(dialog); }
+
+bool PresenterHasKeyboard(WindowId window) {
+    GtkWidget* widget = TopLevelWidget(window);
+    return widget && gtk_window_has_toplevel_focus(GTK_WINDOW(widget));
+}
+
+bool PresenterKey(WindowId window, unsigned keyval, unsigned modifiers) {
+    GtkWidget* widget = TopLevelWidget(window);
+    GdkWindow* w = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!w) return false;
     GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
     e->key.window = GDK_WINDOW(g_object_ref(w));
     e->key.send_event = TRUE;
     e->key.time = GDK_CURRENT_TIME;
     e->key.keyval = keyval;
-    e->key.state = control ? GDK_CONTROL_MASK : 0;
+    e->key.state = ((modifiers & kControlKey) ? GDK_CONTROL_MASK : 0) | ((modifiers & kShiftKey) ? GDK_SHIFT_MASK : 0) |
+                   ((modifiers & kAltKey) ? GDK_MOD1_MASK : 0);
+    // The key's code as the keyboard gives it: GTK's key bindings (Enter on a button) look it up.
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(w)), keyval, &keys, &count) &&
+        count > 0)
+        e->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    g_free(keys);
     GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(w));
     if (seat) gdk_event_set_device(e, gdk_seat_get_keyboard(seat));
     gtk_main_do_event(e);

@@ -36,9 +36,22 @@ bool PresenterScreenCapture(WindowId document, const std::string& pngFile);
 // Clicks a window inside an MDI child at its middle: a push button as GTK clicks it, any other
 // as PresenterClick; false when it is not on the screen.
 bool PresenterClickWindow(WindowId window);
-// Presses the key (a GDK key value, with Ctrl when `control`) in the MDI child's window, through
-// GTK's own event handling; false when the window is not on the screen.
-bool PresenterKey(WindowId window, unsigned keyval, bool control);
+// Presses the key (a GDK key value, with the modifiers held: kControlKey, kShiftKey, kAltKey
+// together) in the window of an MDI child or a dialog, through GTK's own event handling; false
+// when the window is not on the screen.
+inline constexpr unsigned kControlKey = 1, kShiftKey = 2, kAltKey = 4;
+bool PresenterKey(WindowId window, unsigned keyval, unsigned modifiers = 0);
+// The X window that shows an MDI child or a dialog (its properties are what a window manager
+// reads), 0 when the screen does not show it.
+unsigned long PresenterNativeWindow(WindowId window);
+// The tip the screen shows over a window inside an MDI child, "" for none.
+std::string PresenterTip(WindowId window);
+// The id of the dialog's control that holds the keyboard focus on the screen, 0 for none; and of
+// its default button (drawn as the default, Enter presses it), 0 for none.
+int16_t PresenterDialogFocus(WindowId dialog);
+int16_t PresenterDialogDefault(WindowId dialog);
+// Whether the window of an MDI child or a dialog has the keyboard of the screen.
+bool PresenterHasKeyboard(WindowId window);
 // Destroys every widget and stops showing the model.
 void PresenterStop();
 

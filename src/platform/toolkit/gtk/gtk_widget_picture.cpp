@@ -7,6 +7,8 @@ void PaintPictureBuffer(const PictureBuffer& p, cairo_t* cr) {
     if (p.pixels.empty()) return;
     cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(p.pixels.data()),
                                                                  CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+    // A picture at the screen's scale fills the same place in its finer pixels.
+    cairo_surface_set_device_scale(image, p.scale, p.scale);
     cairo_set_source_surface(cr, image, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(image);

@@ -12,7 +12,8 @@ namespace toolkit::gtk {
 // nothing for a widget that is not realized or a window of no size.
 void TakeWidgetPicture(GtkWidget* widget, WindowState& window);
 
-// Paints a window's picture buffer at the origin of the context; nothing for an empty buffer.
+// Paints a window's picture buffer at the origin of the context (a picture of scale 2 in half its
+// pixels' size); nothing for an empty buffer.
 void PaintPictureBuffer(const PictureBuffer& picture, cairo_t* cr);
 
 }  // namespace toolkit::gtk
