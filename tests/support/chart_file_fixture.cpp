@@ -189,6 +189,9 @@ std::vector<FieldSpec> ScatterBlock(int32_t version) {
     f.push_back({"text1", 48 - shift, K::Text});
     f.push_back({"text2", 120 - shift, K::Text});
     f.push_back({"smoother", 192 - shift, K::Long});
+    f.push_back({"lowessPercent", 200 - shift, K::Long});
+    f.push_back({"lowessIterations", 204 - shift, K::Long});
+    f.push_back({"ciPercent", 224 - shift, K::Long});
     f.push_back({"bandsShown", 228 - shift, K::Long});
     f.push_back({"long232", 232 - shift, K::Long});
     f.push_back({"long256", 256 - shift, K::Long});
