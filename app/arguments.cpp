@@ -1,6 +1,8 @@
 // Numbers and sizes on the command line of the stand-in host, and what is wrong with them.
 #include "arguments.h"
 
+#include "platform/hostsvc/terminal_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,7 +76,7 @@ bool NoteUnknownOption(const std::string& option) {
 }
 
 int UsageError(const std::string& command, const std::string& usage) {
-    if (!Problem().empty()) std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), Problem().c_str());
+    if (!Problem().empty()) std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), hostsvc::TerminalName(Problem()).c_str());
     std::fputs(usage.c_str(), stderr);
     return 2;
 }

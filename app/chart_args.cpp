@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "output_file.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace app {
 
@@ -65,7 +66,7 @@ bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* r
 int DrawIntoFile(const host::RenderRequest& request, const std::string& file, const std::string& command,
                  const char* done) {
     const int status = WithOutputFiles({file}, command, [&] { return host::RenderDataSet(request, command); });
-    if (status == 0) std::printf("%s %s\n", done, file.c_str());
+    if (status == 0) std::printf("%s %s\n", done, hostsvc::TerminalName(file).c_str());
     return status;
 }
 

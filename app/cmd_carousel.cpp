@@ -39,6 +39,7 @@
 #include "host/window_script.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/printing.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/event_queue.h"
@@ -127,14 +128,14 @@ bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
 std::string TemporaryCopy(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "chartengine carousel: '%s' cannot be read\n", file.c_str());
+        std::fprintf(stderr, "chartengine carousel: '%s' cannot be read\n", hostsvc::TerminalName(file).c_str());
         return "";
     }
     const std::string& work = hostsvc::WorkDir();
     std::string name = (work.empty() ? std::string("/tmp") : work) + "/hostXXXXXX";
     const int fd = mkstemp(name.data());
     if (fd < 0) {
-        std::fprintf(stderr, "chartengine carousel: no temporary file for '%s'\n", file.c_str());
+        std::fprintf(stderr, "chartengine carousel: no temporary file for '%s'\n", hostsvc::TerminalName(file).c_str());
         return "";
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -142,7 +143,7 @@ std::string TemporaryCopy(const std::string& file) {
     close(fd);
     if (!written) {
         std::remove(name.c_str());
-        std::fprintf(stderr, "chartengine carousel: the copy of '%s' could not be written\n", file.c_str());
+        std::fprintf(stderr, "chartengine carousel: the copy of '%s' could not be written\n", hostsvc::TerminalName(file).c_str());
         return "";
     }
     return name;
@@ -181,13 +182,13 @@ bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
         const std::string base = prefix + std::to_string(i + 1);
         app::OutputFile svg(base + ".svg"), png(base + ".png");
         if (!recording) {
-            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", hostsvc::TerminalText(title).c_str());
             ok = false;
         } else if (svg.CheckTarget("carousel") && png.CheckTarget("carousel") && WriteBytes(svg.path(), recording->svg) &&
                    WriteBytes(png.path(), recording->png) && svg.CheckWritten("carousel") && png.CheckWritten("carousel")) {
-            std::printf("wrote %s.svg and %s.png\n", base.c_str(), base.c_str());
+            std::printf("wrote %s.svg and %s.png\n", hostsvc::TerminalName(base).c_str(), hostsvc::TerminalName(base).c_str());
         } else {
-            std::fprintf(stderr, "chartengine carousel: the picture of '%s' was not written\n", title.c_str());
+            std::fprintf(stderr, "chartengine carousel: the picture of '%s' was not written\n", hostsvc::TerminalText(title).c_str());
             ok = false;
         }
         if (answer.picture) win::FreeMetafilePict(answer.picture);
@@ -202,10 +203,10 @@ bool SaveBatch(const std::string& dir) {
     for (int k = 1; host::_GETCHARTNAME(title); ++k) {
         app::OutputFile file(dir + "/" + std::to_string(k) + ".cht");
         if (file.CheckTarget("carousel") && host::_SAVECHARTAS(file.path().c_str()) && file.CheckWritten("carousel")) {
-            std::printf("%s -> %s\n", title, file.path().c_str());
+            std::printf("%s -> %s\n", hostsvc::TerminalText(title).c_str(), hostsvc::TerminalName(file.path()).c_str());
             continue;
         }
-        std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", title);
+        std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", hostsvc::TerminalText(title).c_str());
         host::_DISCARDCHART();
         ok = false;
     }
@@ -288,11 +289,11 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
         // The other charts are on their pages; a chart that could not be drawn fails the print.
         for (const std::string& title : c.UnprintedCharts()) {
             std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn: its page of '%s' is empty\n",
-                         title.c_str(), a.print.c_str());
+                         hostsvc::TerminalText(title).c_str(), hostsvc::TerminalName(a.print).c_str());
             printed = false;
         }
         if (printed && pdf.CheckWritten("carousel")) {
-            std::printf("printed %s\n", a.print.c_str());
+            std::printf("printed %s\n", hostsvc::TerminalName(a.print).c_str());
         } else {
             ok = false;
         }
@@ -312,7 +313,7 @@ bool Finish(const CarouselArgs& a) {
         // Every window is told the application closes (request 48); the host deletes the
         // detached objects when the session ends.
         host::QuitApplication();
-        for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", name.c_str());
+        for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", hostsvc::TerminalName(name).c_str());
         return true;
     }
     std::string chosen;
@@ -328,7 +329,7 @@ bool Finish(const CarouselArgs& a) {
     bool saved = closed;
     for (const std::string& name : hostsvc::ProdOutputReports()) {
         if (app::OutputFile(name).CheckWritten("carousel"))
-            std::printf("saved %s\n", name.c_str());
+            std::printf("saved %s\n", hostsvc::TerminalName(name).c_str());
         else
             saved = false;
     }
@@ -371,7 +372,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         }
         ok = Finish(a) && ok;
         if (run.written && screenshot.CheckWritten("carousel"))
-            std::printf("wrote %s\n", a.screenshot.c_str());
+            std::printf("wrote %s\n", hostsvc::TerminalName(a.screenshot).c_str());
         else if (run.written)
             ok = false;
         status = ok && c ? 0 : 1;

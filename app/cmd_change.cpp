@@ -22,6 +22,7 @@
 #include "model/attr_mask_dump.h"
 #include "model/attr_set.h"
 #include "platform/hostsvc/messages.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
@@ -161,7 +162,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
     render::WindowHooks hooks = before;
     hooks.showMessage = [](render::WindowId, int32_t id) {
         ++g_messagesShown;
-        std::printf("%s\n", host::MessageWithText(id).c_str());
+        std::printf("%s\n", hostsvc::TerminalName(host::MessageWithText(id)).c_str());
     };
     render::SetWindowHooks(hooks);
     PrintingRunner runner(r.cancel);
@@ -195,7 +196,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
             r.ok = false;
         }
         if (!answer) {
-            std::printf("%s none\n", s.text.c_str());
+            std::printf("%s none\n", hostsvc::TerminalName(s.text).c_str());
             continue;
         }
         PrintChart((s.text + (answer == current ? " same" : " new")).c_str(), *answer);
@@ -209,7 +210,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
         model::AttrSet set;
         current->ExportAttributes(set);
         if (set.mask.WriteText(r.mask.c_str()) != 0) {
-            std::fprintf(stderr, "chartengine change: cannot write %s\n", r.mask.c_str());
+            std::fprintf(stderr, "chartengine change: cannot write %s\n", hostsvc::TerminalName(r.mask).c_str());
             r.ok = false;
         }
     }
@@ -279,7 +280,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (request.writePicture) written.push_back(request.output);
     const int status = app::WithOutputFiles(written, "change", [&] { return host::RenderDataSet(request, "change"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
-    if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
+    if (status == 0 && request.writePicture) std::printf("wrote %s\n", hostsvc::TerminalName(request.output).c_str());
     return status;
 }
 

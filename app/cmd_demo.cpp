@@ -9,6 +9,7 @@
 #include "command.h"
 #include "data_set_list.h"
 #include "host/host_data_files.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "sample/sample_host_data.h"
 
 namespace {
@@ -43,7 +44,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         request.dataSet = n;
         request.output = "sample-" + std::to_string(n) + ".png";
         const host::RenderOutcome outcome = host::RenderDataSetTo(request, "demo", true);
-        if (outcome == host::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, request.output.c_str());
+        if (outcome == host::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, hostsvc::TerminalName(request.output).c_str());
         if (outcome == host::RenderOutcome::Failed) status = 1;
     }
     std::printf("draw one with: chartengine render %s N -o chart.png\n", kSampleFile);

@@ -12,6 +12,7 @@
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_loader.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                      args[0].c_str(), host::ReaderErrorText().c_str());
     } else {
         const model::DataMatrix* m = model::DmGetCurrentMatrix();
-        std::printf("loaded data set %d: %s (%d rows, %d columns)\n", wanted, entry->title, m->rows, m->columns);
+        std::printf("loaded data set %d: %s (%d rows, %d columns)\n", wanted, hostsvc::TerminalText(entry->title).c_str(), m->rows, m->columns);
         if (const char* dump = std::getenv("DATADMP"); dump && *dump) {
             model::DmDumpAll();
             std::printf("wrote datamtrx.dmp and datatemp.dmp\n");

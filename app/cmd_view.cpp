@@ -32,6 +32,7 @@
 #include "host/window_exports.h"
 #include "host/window_script.h"
 #include "platform/hostsvc/messages.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_base.h"
 #include "platform/toolkit/window_model.h"
@@ -101,7 +102,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (positional.size() == 2 && !app::ParseDataSetNumber(positional[1], &a.request.dataSet)) return Usage();
     const std::string& shotFile = script.screenshot;
     if (!shotFile.empty() && host::PictureKindOf(shotFile) != host::PictureKind::Png) {
-        std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", shotFile.c_str());
+        std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", hostsvc::TerminalName(shotFile).c_str());
         return 1;
     }
     app::OutputFile shot(shotFile);
@@ -159,7 +160,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     headless.reset();
     toolkit::gtk::PresenterStop();
     if (status == 0 && result.written && !shot.CheckWritten("view")) status = 1;
-    if (status == 0 && result.written) std::printf("wrote %s\n", shotFile.c_str());
+    if (status == 0 && result.written) std::printf("wrote %s\n", hostsvc::TerminalName(shotFile).c_str());
     if (status == 0 && script.quit)
         std::printf("quit: %d window%s closed\n", result.windowsTold, result.windowsTold == 1 ? "" : "s");
     return status;

@@ -16,6 +16,7 @@
 #include "host_setup.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "util/memory.h"
 
 namespace app {
@@ -102,14 +103,14 @@ int main(int argc, char** argv) {
             int32_t id = 0;
             int16_t answer = 0;
             if (!hostsvc::ParseAnswer(argv[++i], &id, &answer)) {
-                std::fprintf(stderr, "chartengine: --answer takes ID=N, not '%s'\n", argv[i]);
+                std::fprintf(stderr, "chartengine: --answer takes ID=N, not '%s'\n", hostsvc::TerminalName(argv[i]).c_str());
                 return 2;
             }
             hostsvc::SetAnswer(id, answer);
             continue;
         }
         if (a[0] == '-' && a[1] == '-') {
-            std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", a);
+            std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", hostsvc::TerminalName(a).c_str());
             return 2;
         }
         break;
@@ -131,6 +132,6 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-    std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
+    std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", hostsvc::TerminalName(name).c_str());
     return 2;
 }

@@ -17,6 +17,7 @@
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"
 #include "model/host_data_set_list.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace host {
 
@@ -35,7 +36,7 @@ bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& comm
     }
     if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
         std::fprintf(stderr, "chartengine %s: data set %d of '%s' could not be loaded: %s\n", command.c_str(), n,
-                     file.c_str(), ReaderErrorText().c_str());
+                     hostsvc::TerminalName(file).c_str(), ReaderErrorText().c_str());
         return false;
     }
     return true;
@@ -55,10 +56,10 @@ bool OpenChartFile(const std::string& file, int32_t n, const std::string& comman
         if (status == files::kFileEnded && files::ChartFileLastHeader()[0] == (files::kChartFileMagic & 0xff) &&
             files::ChartFileLastHeader()[1] == (files::kChartFileMagic >> 8))
             std::fprintf(stderr, "chartengine %s: the chart file '%s' is cut short: it ends inside its %zu-byte header\n",
-                         command.c_str(), file.c_str(), files::kChartFileHeaderSize);
+                         command.c_str(), hostsvc::TerminalName(file).c_str(), files::kChartFileHeaderSize);
         else if (status == files::kFileTooLong)
             std::fprintf(stderr, "chartengine %s: the chart file '%s' is damaged: its header names chart type %d, not 0 to 27\n",
-                         command.c_str(), file.c_str(),
+                         command.c_str(), hostsvc::TerminalName(file).c_str(),
                          files::LoadLong(files::ChartFileLastHeader() + files::kHeaderChartTypeAt));
         else
             std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
@@ -67,13 +68,13 @@ bool OpenChartFile(const std::string& file, int32_t n, const std::string& comman
     }
     if (n != 1) {
         std::fprintf(stderr, "chartengine %s: '%s' is a chart file, which holds one chart\n", command.c_str(),
-                     file.c_str());
+                     hostsvc::TerminalName(file).c_str());
         files::ChartFileCloseRead(f);
         return false;
     }
     if (files::ChartDataBlockRead(f) != model::kStatusDone) {
         std::fprintf(stderr, "chartengine %s: the data of the chart file '%s' cannot be read\n", command.c_str(),
-                     file.c_str());
+                     hostsvc::TerminalName(file).c_str());
         files::ChartFileCloseRead(f);
         return false;
     }

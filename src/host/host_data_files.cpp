@@ -12,6 +12,7 @@
 #include "host/host_loop.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace host {
 
@@ -71,11 +72,12 @@ std::string FirstBytes(const std::string& file, size_t* count) {
 std::string NotOurFormat(const std::string& file, bool chartFileToo) {
     size_t count = 0;
     const std::string bytes = FirstBytes(file, &count);
-    std::string text = "'" + file + (chartFileToo ? "' is neither a host data file nor a chart file: "
+    const std::string shown = hostsvc::TerminalName(file);
+    std::string text = "'" + shown + (chartFileToo ? "' is neither a host data file nor a chart file: "
                                                   : "' is not a host data file: ");
     if (count == 0) return text + "it is empty";
     if (count < 4) return text + "it holds only " + std::to_string(count) + " byte" + (count == 1 ? "" : "s");
-    if (!chartFileToo && bytes == kChartFileBytes) return "'" + file + "' is a chart file, not a host data file";
+    if (!chartFileToo && bytes == kChartFileBytes) return "'" + shown + "' is a chart file, not a host data file";
     text += "it begins " + bytes + ", where a host data file begins " + kHostDataBytes;
     return chartFileToo ? text + " and a chart file " + kChartFileBytes : text;
 }
@@ -83,20 +85,21 @@ std::string NotOurFormat(const std::string& file, bool chartFileToo) {
 }  // namespace
 
 std::string SourceProblem(const std::string& file, bool chartFileToo) {
+    const std::string shown = hostsvc::TerminalName(file);
     const std::string code = "(reader error " + std::to_string(model::HdfState().errorCode) + ")";
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return "cannot open '" + file + "': " + std::strerror(errno) + " " + code;
+    if (::stat(file.c_str(), &st) != 0) return "cannot open '" + shown + "': " + std::strerror(errno) + " " + code;
     if (S_ISDIR(st.st_mode)) {
-        return "'" + file + "' is a folder, not a " + (chartFileToo ? "host data file or chart file " : "host data file ") +
+        return "'" + shown + "' is a folder, not a " + (chartFileToo ? "host data file or chart file " : "host data file ") +
                code;
     }
     if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
         std::fclose(f);
     } else {
-        return "cannot open '" + file + "': " + std::strerror(errno) + " " + code;
+        return "cannot open '" + shown + "': " + std::strerror(errno) + " " + code;
     }
     if (model::HdfState().errorCode == model::kHdfErrBadMagic) return NotOurFormat(file, chartFileToo) + " " + code;
-    return "cannot read '" + file + "': " + ReaderErrorText();
+    return "cannot read '" + shown + "': " + ReaderErrorText();
 }
 
 std::string ReaderErrorText() {
@@ -107,10 +110,10 @@ std::string ReaderErrorText() {
 void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count) {
     if (n < 1) {
         std::fprintf(stderr, "chartengine %s: data set %d: data sets count from 1; '%s' has %d\n", command.c_str(), n,
-                     file.c_str(), count);
+                     hostsvc::TerminalName(file).c_str(), count);
         return;
     }
-    std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), file.c_str(), n,
+    std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), hostsvc::TerminalName(file).c_str(), n,
                  count);
 }
 

@@ -121,4 +121,22 @@ TEST_F(HostDataCommands, TheDefaultWorkingDirectoryIsRemovedAtTheEnd) {
     EXPECT_TRUE(std::filesystem::is_empty(here_.File("tmp")));
 }
 
+// A data set's title comes to the terminal from the code page as UTF-8, its control characters
+// escaped: no sequence reaches the terminal and one title stays one line; a file name with a
+// newline in a message stays on the message's line.
+TEST_F(HostDataCommands, TitlesAndNamesReachTheTerminalEscaped) {
+    const std::string file = Write(HostDataFile().Interleave({Table(1, "Gr\xf6\xdf" "e\x1b]0;owned\x07"),
+                                                              Table(2, "two\nlines\x1b[2J")}).Build());
+    const support::AppRun listed = Run("list " + file);
+    EXPECT_EQ(listed.status, 0) << listed.out;
+    EXPECT_EQ(listed.out, "1: Gr\xc3\xb6\xc3\x9f" "e\\x1b]0;owned\\x07\n2: two\\nlines\\x1b[2J\n");
+    const support::AppRun loaded = Run("load " + file + " 2");
+    EXPECT_NE(loaded.out.find("loaded data set 2: two\\nlines\\x1b[2J ("), std::string::npos) << loaded.out;
+    const support::AppRun missing = Run("list \"$(printf 'no\\nsuch\\033[2J.hdf')\"");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("'no\\nsuch\\x1b[2J.hdf'"), std::string::npos) << missing.out;
+    EXPECT_EQ(missing.out.find('\x1b'), std::string::npos) << missing.out;
+}
+
 }  // namespace
+
