@@ -133,6 +133,36 @@ TEST_F(SaveFaults, AnotherUsersReadOnlyChartInASharedFolderIsNotSavedOver) {
     EXPECT_EQ(Listing(dir_.Path()), (std::vector<std::string>{"c.cht"}));
 }
 
+// Saved over by the superuser, another user's chart keeps its owner, group and mode, so that its
+// owner can still read it; saved over by a user who may not give it away, it is the user's.
+TEST_F(SaveFaults, ASavedOverChartKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file to another user";
+    Saved("c.cht", "old");
+    ASSERT_EQ(::chown(dir_.File("c.cht").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(dir_.File("c.cht").c_str(), 0640), 0);
+    Title("new");
+    ASSERT_EQ(Save("c.cht"), files::kSaveDone);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir_.File("c.cht").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(TitleOf(dir_.File("c.cht")), "new");
+    // A user who may write the file but not give it to its owner saves it as the user's own.
+    ASSERT_EQ(::chown(dir_.File("c.cht").c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(dir_.File("c.cht").c_str(), 0666), 0);
+    ::chmod(dir_.Path().c_str(), 0777);
+    const int status = InChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 99;
+        return static_cast<int>(Save("c.cht"));
+    });
+    ::chmod(dir_.Path().c_str(), 0700);
+    EXPECT_EQ(status, files::kSaveDone);
+    ASSERT_EQ(::stat(dir_.File("c.cht").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
 TEST(ReplaceModes, TheWriteBitOfTheUsersClass) {
     struct stat st {};
     st.st_uid = ::geteuid();
