@@ -252,6 +252,8 @@ host::WindowScript ScriptOf(const CarouselArgs& a) {
     script.clickY = a.clickY;
     script.screenshot = a.screenshot;
     script.whole = true;
+    // On the screen the window's run ends by the quit once it is drawn (and clicked and written).
+    script.quit = a.quit;
     return script;
 }
 
@@ -308,14 +310,14 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
 
 bool Finish(const CarouselArgs& a) {
     host::CarouselWindow* c = Carousel();
-    if (!c) return true;
     if (a.quit) {
-        // Every window is told the application closes (request 48); the host deletes the
-        // detached objects when the session ends.
-        host::QuitApplication();
+        // Every window is told the application closes (request 48), unless the window's run on
+        // the screen already quit; the host deletes the detached objects when the session ends.
+        if (c) host::QuitApplication();
         for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", hostsvc::TerminalName(name).c_str());
         return true;
     }
+    if (!c) return true;
     std::string chosen;
     if (!a.saveAll.empty()) AnswerSaveAll(a, &chosen);
     if (a.saveAll.empty() && a.prod.empty()) {
@@ -345,6 +347,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!a.screenshot.empty() && !screenshot.CheckTarget("carousel")) return 1;
     host::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
+    app::UnattendedAnswers answers(!a.screenshot.empty() || a.quit);
     int status = 1;
     if (host::StartEngine("carousel")) {
         if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
@@ -379,6 +382,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    answers.End();
     toolkit::gtk::PresenterStop();
     return status;
 }

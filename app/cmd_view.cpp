@@ -12,7 +12,6 @@
 // (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,6 @@
 #include "host/rotation_tool_window.h"
 #include "host/window_exports.h"
 #include "host/window_script.h"
-#include "platform/hostsvc/messages.h"
 #include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_base.h"
@@ -122,11 +120,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         toolkit::gtk::PresenterStop();
         return 1;
     }
-    // With --screenshot or --quit nobody is there to answer a box on the screen: each is printed
-    // and answered as headless (OK, or its --answer), so that the command ends.
-    hostsvc::StderrMessageHandler answers;
-    std::optional<hostsvc::ScopedMessageHandler> headless;
-    if (!shotFile.empty() || script.quit) headless.emplace(answers);
+    app::UnattendedAnswers answers(!shotFile.empty() || script.quit);
     int status = 1;
     host::WindowScriptResult result;
     if (host::StartEngine("view") && host::TypeDrawable(type, fromFile, a.request, "view", false)) {
@@ -157,7 +151,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
-    headless.reset();
+    answers.End();
     toolkit::gtk::PresenterStop();
     if (status == 0 && result.written && !shot.CheckWritten("view")) status = 1;
     if (status == 0 && result.written) std::printf("wrote %s\n", hostsvc::TerminalName(shotFile).c_str());
