@@ -48,7 +48,7 @@ protected:
     // Saves a chart titled `title` under the name and answers its bytes.
     std::string Saved(const std::string& name, const std::string& title) {
         Title(title);
-        EXPECT_EQ(Save(name), files::kSaveDone) << name;
+        EXPECT_EQ(Save(name), files::kSaveDone) << name << ": " << files::ChartTemplateSaveProblem();
         return dir_.Read(name);
     }
     // The title of the chart file, or "(unreadable)".
@@ -161,6 +161,64 @@ TEST_F(SaveFaults, ASavedOverChartKeepsItsOwnerGroupAndMode) {
     ASSERT_EQ(::stat(dir_.File("c.cht").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+// Each failed save says why, in words for its message: the kind of target, the backup in the way,
+// the system's error text; "the earlier file is kept" only where there was one.
+TEST_F(SaveFaults, AFailedSaveNamesItsReason) {
+    Saved("c.cht", "old");
+    fs::create_directory(dir_.File("c.bak"));
+    fs::create_directory(dir_.File("folder.cht"));
+    struct Case {
+        const char* name;
+        int32_t status;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"c.cht", files::kSaveFailed, "'" + dir_.File("c.cht") + "': its backup '" + dir_.File("c.bak") +
+                                          "' is a folder; the earlier file is kept"},
+        {"folder.cht", files::kSaveNotCreated, "'" + dir_.File("folder.cht") + "' is a folder, not a chart file"},
+        {"none/c.cht", files::kSaveNotCreated, "no file can be made in '" + dir_.File("none") + "': No such file or directory"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(Save(k.name), k.status);
+        EXPECT_EQ(files::ChartTemplateSaveProblem(), k.problem);
+        EXPECT_EQ(files::ChartSaveFailureText(k.name), k.problem);
+    }
+    if (::mknod(dir_.File("null.cht").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        EXPECT_EQ(Save("null.cht"), files::kSaveNotCreated);
+        EXPECT_EQ(files::ChartTemplateSaveProblem(), "'" + dir_.File("null.cht") + "' is a device, not a chart file");
+    }
+    // A new file that cannot be written whole: nothing earlier to keep.
+    util::SetReplacementWriteFault(100);
+    EXPECT_EQ(Save("new.cht"), files::kSaveFailed);
+    util::SetReplacementWriteFault(-1);
+    EXPECT_EQ(files::ChartTemplateSaveProblem(), "'" + dir_.File("new.cht") + "': No space left on device");
+    EXPECT_EQ(Saved("fine.cht", "t").empty(), false);
+    EXPECT_EQ(files::ChartTemplateSaveProblem(), "");
+}
+
+// A name whose backup name would pass the 255 bytes a folder takes: the backup's name is cut, so
+// that the chart saves again and again.
+TEST_F(SaveFaults, ALongNameKeepsABackupOfACutName) {
+    for (const std::string& name : {std::string(253, 'n'), std::string(255, 'n'), std::string(249, 'n') + ".chart"}) {
+        SCOPED_TRACE(name.size());
+        const std::string backup = files::ChartBackupName(dir_.File(name));
+        EXPECT_LE(fs::path(backup).filename().string().size(), 255u);
+        EXPECT_EQ(fs::path(backup).extension(), ".bak");
+        const std::string first = Saved(name, "first");
+        Saved(name, "second");
+        Saved(name, "third");
+        EXPECT_EQ(TitleOf(dir_.File(name)), "third");
+        EXPECT_EQ(TitleOf(backup), "second");
+    }
+    // A cut never splits a character: a stem of two-byte characters is cut before one.
+    std::string wide;
+    while (wide.size() < 260) wide += "\xc3\xa9";
+    const std::string cut = fs::path(files::ChartBackupName("/d/" + wide)).stem().string();
+    EXPECT_EQ(cut.size() % 2, 0u);
+    EXPECT_LE(cut.size() + 4, 255u);
 }
 
 TEST(ReplaceModes, TheWriteBitOfTheUsersClass) {
