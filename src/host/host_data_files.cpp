@@ -11,7 +11,10 @@
 #include "host/chart_factory.h"
 #include "host/host_loop.h"
 #include "model/current_matrix.h"
+#include "model/data_template.h"
 #include "model/host_data_file.h"
+#include "model/host_data_loader.h"
+#include "platform/hostsvc/heap.h"
 #include "platform/hostsvc/terminal_text.h"
 
 namespace host {
@@ -105,6 +108,15 @@ std::string SourceProblem(const std::string& file, bool chartFileToo) {
 std::string ReaderErrorText() {
     int16_t code = model::HdfState().errorCode;
     return "reader error " + std::to_string(code) + " (" + ErrorMeaning(code) + ")";
+}
+
+bool LoadDataSetNamed(const std::string& command, const std::string& file, int32_t n, const char* name) {
+    const int32_t memoryBefore = hostsvc::HeapOutOfMemoryReports();
+    if (model::DtCreate() == model::kStatusDone && model::HdfLoadDataSet(name) == model::kHdfGood) return true;
+    const bool memory = hostsvc::HeapOutOfMemoryReports() != memoryBefore;
+    std::fprintf(stderr, "chartengine %s: data set %d of '%s' could not be loaded: %s\n", command.c_str(), n,
+                 hostsvc::TerminalName(file).c_str(), memory ? "there is not enough memory" : ReaderErrorText().c_str());
+    return false;
 }
 
 void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count) {

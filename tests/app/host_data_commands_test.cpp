@@ -200,5 +200,28 @@ TEST_F(HostDataCommands, WorkingFoldersOfDeadRunsAreRemovedAtStart) {
     EXPECT_TRUE(fs::exists(other / "copy.bin"));
 }
 
+// A data set loaded under a memory limit stepped from too little to enough: it loads, or the run
+// says the memory ran out and blames no reader error on the file.
+TEST_F(HostDataCommands, AMemoryRefusalAtLoadSaysSoAndNothingElse) {
+    support::HostDataFile().AddDataSet(support::LargeScatter(2000000)).Write(here_.File("big.hdf"));
+    bool refused = false, loaded = false;
+    for (int64_t kilobytes = 16000; kilobytes <= 1024000 && !loaded; kilobytes = kilobytes * 3 / 2) {
+        SCOPED_TRACE(kilobytes);
+        const support::AppRun r = Run("load big.hdf", "ulimit -v " + std::to_string(kilobytes) + ";");
+        ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << "\n" << r.out;
+        if (r.status == 0) {
+            loaded = true;
+            EXPECT_NE(r.out.find("loaded data set 1"), std::string::npos) << r.out;
+            continue;
+        }
+        if (r.out.find("could not be loaded") == std::string::npos) continue;  // refused before the load
+        refused = true;
+        EXPECT_NE(r.out.find("could not be loaded: there is not enough memory"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("reader error"), std::string::npos) << r.out;
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(refused);
+}
+
 }  // namespace
 
