@@ -61,6 +61,13 @@ bool ParseClickOption(const std::string& text, int32_t* x, int32_t* y) {
     return NoteArgumentProblem("--click " + text + ": X,Y, two whole pixels from 0 to " + std::to_string(kMaxPictureSide));
 }
 
+bool EndOfOptions(const std::vector<std::string>& args, size_t* i, std::vector<std::string>* positional) {
+    if (args[*i] != "--") return false;
+    positional->insert(positional->end(), args.begin() + static_cast<std::ptrdiff_t>(*i) + 1, args.end());
+    *i = args.size();
+    return true;
+}
+
 bool ParseDataSetNumber(const std::string& text, int32_t* out) {
     if (ParseWhole(text, 0, kMostDataSets, out)) return true;
     return NoteArgumentProblem(text + ": not a data set number (data sets count from 1)");

@@ -32,6 +32,7 @@ bool ParseTurn(const std::string& text, int32_t* out) {
 bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* request) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (EndOfOptions(args, &i, &positional)) break;
         const std::string& a = args[i];
         const bool valued = i + 1 < args.size();
         if ((a == "-o" || a == "--output") && valued) {

@@ -82,6 +82,7 @@ bool EndsWith(const std::string& s, const char* end) {
 
 bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &a->files)) break;
         const std::string& s = args[i];
         const bool more = i + 1 < args.size();
         if (s == "--prod" && more) {

@@ -224,6 +224,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     ChangeRequest change;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &positional)) break;
         const std::string& a = args[i];
         if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
             request.output = args[++i];

@@ -66,6 +66,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     script.command = "view";
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &positional)) break;
         if (args[i] == "--help" || args[i] == "-h") return Help();
         if (args[i] == "--screenshot" && i + 1 < args.size()) {
             script.screenshot = args[++i];

@@ -109,6 +109,10 @@ int main(int argc, char** argv) {
             hostsvc::SetAnswer(id, answer);
             continue;
         }
+        if (std::strcmp(a, "--") == 0) {
+            ++i;
+            break;
+        }
         if (a[0] == '-' && a[1] == '-') {
             std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", hostsvc::TerminalName(a).c_str());
             return 2;
