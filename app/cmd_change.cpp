@@ -28,6 +28,7 @@
 #include "render/window_hooks.h"
 #include "scene/chart.h"
 #include "scene/dialog_runner.h"
+#include "scene/gallery_names.h"
 #include "scene/plot_dialog_requests.h"
 #include "util/file_io.h"
 
@@ -285,8 +286,32 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return status;
 }
 
+// `change --help` after its options: the gallery's families and subtypes for F:S.
+void PrintGallery() {
+    std::printf("\ngallery families F and subtypes S for the step F:S:\n");
+    for (const scene::GalleryName& g : scene::GalleryNames()) {
+        if (g.subtype < 0) {
+            std::printf("  family %d: %s\n", g.family, g.name);
+            continue;
+        }
+        if (g.note)
+            std::printf("    %d:%d  %s (not in the gallery: %s)\n", g.family, g.subtype, g.name, g.note);
+        else
+            std::printf("    %d:%d  %s\n", g.family, g.subtype, g.name);
+    }
+}
+
 const bool registered = app::RegisterCommand(
     {"change", "change FILE [N] STEP... [-o OUT.png] [--mask OUT.txt] [--vecs NAME] [--cancel ID]",
-     "build data set N through its chart class, change its type, transpose or respecify it step by step", &Run});
+     "build data set N through its chart class, change its type, transpose or respecify it step by step", &Run,
+     "  FILE              a host data file (its format: docs/host-data-file.md) or a chart file\n"
+     "  N                 the data set of a host data file, counted from 1 (default 1)\n"
+     "  STEP              run in order: F:S change to gallery family F subtype S (below), T swap series\n"
+     "                    and categories, V choose the series again, P cycle the patterns, C cycle the colours\n"
+     "  -o, --output OUT.png  write the chart's picture after the last step\n"
+     "  --mask OUT.txt    write the chart's exported change mask\n"
+     "  --vecs NAME       write the masks of every attribute merge k as NAME-k.frm, .to, .vec and .net\n"
+     "  --cancel ID       answer dialog ID with Cancel (every other dialog is answered OK)\n",
+     &PrintGallery});
 
 }  // namespace

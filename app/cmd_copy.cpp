@@ -67,8 +67,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return status;
 }
 
+const std::string kOptions =
+    std::string(app::kSourceHelp) +
+    "  -o, --output BASE the clipboard's picture as BASE.svg and its bitmap as BASE.png\n" + app::kDrawingHelp +
+    "                    (--size is the size of the chart window's view that is copied)\n";
+
 const bool registered = app::RegisterCommand(
-    {"copy", "copy SOURCE [N] -o BASE [--size WxH]",
-     "copy the chart of data set N (default 1) to the clipboard and write it as BASE.svg and BASE.png", &Run});
+    {"copy", "copy SOURCE [N] -o BASE [--size WxH] [--turn DX,DY,DZ] [--rotating] [--template T.cht [--template-texts]]",
+     "copy the chart of data set N (default 1) to the clipboard and write it as BASE.svg and BASE.png", &Run,
+     kOptions.c_str()});
 
 }  // namespace

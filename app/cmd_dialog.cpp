@@ -81,7 +81,8 @@ void PrintOpenings(const app::DialogSample& s) {
 int Usage() {
     return app::UsageError(
         "dialog",
-        "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n");
+        "usage: chartengine dialog ID [--open NAME=VALUE]... [--script FILE] [--screenshot OUT.png] [--no-active] [--help]\n"
+        "       chartengine dialog --list\n");
 }
 
 // Reads the script, one byte past the largest a script may be at most (so that a link to an
@@ -111,8 +112,19 @@ bool SetOpening(const app::DialogSample& s, const std::string& arg, std::vector<
     return false;
 }
 
+// `dialog --list`: every dialog that can be opened, its id and title.
+int ListDialogs() {
+    for (const app::DialogSample& s : app::DialogSamples()) std::printf("%d  %s\n", s.resourceId, s.title);
+    return 0;
+}
+
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (args.empty()) return Usage();
+    if (args[0] == "--list") {
+        if (args.size() == 1) return ListDialogs();
+        app::NoteArgumentProblem(args[1] + ": --list takes no arguments");
+        return Usage();
+    }
     const std::string& idText = args[0];
     const int32_t id = idText.size() <= 5 && idText.find_first_not_of("0123456789") == std::string::npos
                            ? std::atoi(idText.c_str())
@@ -121,7 +133,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!sample) {
         std::fprintf(stderr, "chartengine dialog: no dialog '%s'; these can be opened:", idText.c_str());
         for (const app::DialogSample& s : app::DialogSamples()) std::fprintf(stderr, " %d", s.resourceId);
-        std::fprintf(stderr, "\n");
+        std::fprintf(stderr, "\n(`chartengine dialog --list` lists them with their titles)\n");
         return 1;
     }
     std::vector<int16_t> values;
@@ -129,7 +141,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::string scriptFile, screenshot;
     bool active = true;
     for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--help") {
+        if (args[i] == "--help" || args[i] == "-h") {
             PrintOpenings(*sample);
             return 0;
         }
@@ -181,7 +193,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     PrintingHandler printer;
     hostsvc::ScopedMessageHandler scope(printer);
     hostsvc::SetTraceSink(&PrintTrace);
-    controls::SetActiveWindowEventReceiver(active ? &PrintEvent : nullptr);
+    const controls::ActiveWindowEventFn receiver = controls::SetActiveWindowEventReceiver(active ? &PrintEvent : nullptr);
     controls::ControlsStartUp();
     Shot theShot{screenshot};
     shot = screenshot.empty() ? nullptr : &theShot;
@@ -190,7 +202,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     toolkit::SetScriptActionHook(nullptr);
     shot = nullptr;
     hostsvc::SetTraceSink(nullptr);
-    controls::SetActiveWindowEventReceiver(nullptr);
+    controls::SetActiveWindowEventReceiver(receiver);
     toolkit::gtk::PresenterStop();
     controls::ControlsCleanUp();
     if (!run.made) return 1;

@@ -24,6 +24,7 @@ int Run(const app::Options&, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"fonts", "fonts [--printer]", "list the font faces of the screen or of the printer, one a line", &Run});
+    {"fonts", "fonts [--printer]", "list the font faces of the screen or of the printer, one a line", &Run,
+     "  --printer         the faces of the PDF printer stand-in instead of the screen's\n"});
 
 }  // namespace

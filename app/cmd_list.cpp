@@ -22,6 +22,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return listed ? 0 : 1;
 }
 
-const bool registered = app::RegisterCommand({"list", "list FILE", "list the data sets of a host data file", &Run});
+const bool registered = app::RegisterCommand(
+    {"list", "list FILE", "list the data sets of a host data file, one line each (N: title)", &Run,
+     "  FILE              a host data file (its format: docs/host-data-file.md)\n"});
 
 }  // namespace

@@ -44,6 +44,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"load", "load FILE [N]", "list a host data file and load its data set N (default 1)", &Run});
+    {"load", "load FILE [N]", "list a host data file and load its data set N (default 1)", &Run,
+     "  FILE              a host data file (its format: docs/host-data-file.md)\n"
+     "  N                 the data set to load, counted from 1 (default 1)\n"
+     "                    (with DATADMP=1 in the environment: writes datamtrx.dmp and datatemp.dmp)\n"});
 
 }  // namespace

@@ -124,6 +124,12 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 
 const bool registered = app::RegisterCommand(
     {"pick", "pick FILE [N] X Y [--color C] [-o OUT.png] [--size WxH]",
-     "pick the chart element at pixel X, Y of data set N's chart, print it, optionally recolour and draw it", &Run});
+     "pick the chart element at pixel X, Y of data set N's chart, print it, optionally recolour and draw it", &Run,
+     "  FILE              a host data file (its format: docs/host-data-file.md) or a chart file\n"
+     "  N                 the data set of a host data file, counted from 1 (default 1)\n"
+     "  X Y               the pixel to pick at, from the picture's top left corner\n"
+     "  --color C         recolour the part picked with colour C, 0 to 15 (also --colour)\n"
+     "  -o, --output OUT.png  write the picture with the part picked highlighted\n"
+     "  --size WxH        the picture's size in pixels, 1x1 to 20000x20000 (default 1000x600)\n"});
 
 }  // namespace

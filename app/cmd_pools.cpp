@@ -63,6 +63,9 @@ int Run(const app::Options&, const std::vector<std::string>& args) {
 
 const bool registered = app::RegisterCommand(
     {"pools", "pools [COUNT [KEEP]]",
-     "allocate COUNT blocks through the engine pools, free all but the last KEEP", &Run});
+     "allocate COUNT blocks through the engine pools, free all but the last KEEP", &Run,
+     "  COUNT             the blocks to allocate, 0 to 10000\n"
+     "  KEEP              the blocks left allocated at the end, 0 to 10000\n"
+     "                    (with TRACKMEM=1 in the environment: writes the memory report memory.rpt)\n"});
 
 }  // namespace

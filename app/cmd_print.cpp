@@ -141,8 +141,20 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return status;
 }
 
+const std::string kOptions =
+    std::string(app::kSourceHelp) +
+    "  -o, --output OUT.pdf  the printed pages (A4 portrait, 300 dpi)\n"
+    "  --copies K        print K copies, 1 to 99 (default 1)\n"
+    "  --dialog          make the choices in the print dialog, as the chart window's Print does\n"
+    "  --shown           print the window's picture as it is shown, not drawn anew for the page\n"
+    "  --mono            print in black and white, with fill patterns\n"
+    "  --colors          print with cycled colours\n"
+    "  --aspect-fixed    print at the fixed aspect ratio 1.25\n" +
+    app::kDrawingHelp;
+
 const bool registered = app::RegisterCommand(
-    {"print", "print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown] [--mono | --colors] [--aspect-fixed]",
-     "print the chart of data set N (default 1) on the PDF printer into OUT.pdf", &Run});
+    {"print", "print SOURCE [N] -o OUT.pdf [--copies K] [--dialog] [--shown] [--mono | --colors] [--aspect-fixed] "
+     "[--size WxH] [--turn DX,DY,DZ] [--rotating] [--template T.cht [--template-texts]]",
+     "print the chart of data set N (default 1) on the PDF printer into OUT.pdf", &Run, kOptions.c_str()});
 
 }  // namespace

@@ -25,8 +25,12 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return app::DrawIntoFile(request, request.output, "render", "wrote");
 }
 
+const std::string kOptions = std::string(app::kSourceHelp) +
+                             "  -o, --output OUT  the picture: OUT.png, OUT.svg or OUT.pdf\n" + app::kDrawingHelp;
+
 const bool registered = app::RegisterCommand(
-    {"render", "render SOURCE [N] -o OUT [--size WxH]",
-     "draw data set N (default 1) of a host data file, or a chart file, as a PNG, SVG or PDF", &Run});
+    {"render", "render SOURCE [N] -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--turn DX,DY,DZ] [--rotating] [--template T.cht [--template-texts]]",
+     "draw data set N (default 1) of a host data file, or a chart file, as a PNG, SVG or PDF", &Run,
+     kOptions.c_str()});
 
 }  // namespace

@@ -32,6 +32,8 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
 }
 
 const bool registered = app::RegisterCommand(
-    {"sample-matrix", "sample-matrix [--random]", "write the data dumps of the sample data matrix", &Run});
+    {"sample-matrix", "sample-matrix [--random]",
+     "write the dumps of the engine's sample data matrix, datamtrx.dmp and datatemp.dmp", &Run,
+     "  --random          fill the sample matrix with random values\n"});
 
 }  // namespace

@@ -23,8 +23,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     return app::DrawIntoFile(request, request.saveTo, "save", "saved");
 }
 
+const std::string kOptions =
+    std::string(app::kSourceHelp) +
+    "  -o, --output OUT.cht  the chart file (version 9); a file it replaces is kept as OUT.bak\n" +
+    app::kDrawingHelp;
+
 const bool registered = app::RegisterCommand(
-    {"save", "save SOURCE [N] -o OUT.cht [--size WxH]",
-     "draw data set N (default 1) of a host data file, or a chart file, and save it as a chart file", &Run});
+    {"save", "save SOURCE [N] -o OUT.cht [--size WxH] [--turn DX,DY,DZ] [--rotating] [--template T.cht [--template-texts]]",
+     "draw data set N (default 1) of a host data file, or a chart file, and save it as a chart file", &Run,
+     kOptions.c_str()});
 
 }  // namespace

@@ -22,12 +22,11 @@
 #include "output_file.h"
 #include "host/app_quit.h"
 #include "host/chart_render.h"
-#include "host/chart_tool_bar.h"
 #include "host/chart_window.h"
 #include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
-#include "host/rotation_tool_window.h"
+#include "host/problem_report.h"
 #include "host/window_exports.h"
 #include "host/window_script.h"
 #include "platform/hostsvc/terminal_text.h"
@@ -50,15 +49,7 @@ constexpr const char* kUsage =
 
 int Usage() { return app::UsageError("view", kUsage); }
 
-// The usage and the buttons --press can press: the tool bar's, and the rotation strip's once
-// rotation mode is on.
-int Help() {
-    std::printf("%s\nbuttons of the tool strip for --press:\n", kUsage);
-    for (const host::StripCommand& c : host::ChartToolBarCommands()) std::printf("  %d  %s\n", c.id, c.name);
-    std::printf("\nin rotation mode (after --press %d), the rotation strip's:\n", host::kToolRotationMode);
-    for (const host::StripCommand& c : host::RotationStripCommands()) std::printf("  %d  %s\n", c.id, c.name);
-    return 0;
-}
+void ShowProblemBox(const std::string& line) { hostsvc::ShowNote(line.c_str()); }
 
 int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     ViewArgs a;
@@ -67,7 +58,6 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         if (app::EndOfOptions(args, &i, &positional)) break;
-        if (args[i] == "--help" || args[i] == "-h") return Help();
         if (args[i] == "--screenshot" && i + 1 < args.size()) {
             script.screenshot = args[++i];
         } else if (args[i] == "--click" && i + 1 < args.size()) {
@@ -110,8 +100,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::string name;
     render::ChartType type = render::ChartType::Line;
     bool fromFile = false;
-    if (!host::ChartSourceOf(a.request, "view", &name, &type, &fromFile)) return 1;
     const bool gtk = toolkit::gtk::PresenterStart();
+    // Someone watching the screen sees a problem with the file in a box, as the carousel shows it.
+    if (gtk && shotFile.empty() && !script.quit) host::SetProblemBox(&ShowProblemBox);
+    if (!host::ChartSourceOf(a.request, "view", &name, &type, &fromFile)) {
+        host::SetProblemBox(nullptr);
+        toolkit::gtk::PresenterStop();
+        return 1;
+    }
     if (!gtk && shotFile.empty() && !script.quit) {
         std::fprintf(stderr, "chartengine view: no display (use render, --screenshot or --quit)\n");
         return 1;
@@ -152,6 +148,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     }
     session.End();
     host::HostSessionEnd();
+    host::SetProblemBox(nullptr);
     answers.End();
     toolkit::gtk::PresenterStop();
     if (status == 0 && result.written && !shot.CheckWritten("view")) status = 1;

@@ -2,6 +2,7 @@
 // installs its own services when a command starts it).
 #include "command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -43,18 +44,23 @@ void PrintHelp() {
     std::printf(
         "usage: chartengine [--settings DIR] [--workdir DIR] [--answer ID=N] [COMMAND [ARGS...]]\n"
         "\n"
-        "The stand-in host of the chart engine.\n"
+        "The stand-in host of the chart engine: it draws the data sets of host data files as charts.\n"
+        "Without a command it runs demo.\n"
         "\n"
         "options:\n"
-        "  --help            show this text\n"
+        "  -h, --help        show this text\n"
         "  --version         show the version\n"
         "  --settings DIR    settings folder (default $CHARTENGINE_HOME or ~/.config/chartengine)\n"
         "  --workdir DIR     folder for temporary files (default: a private temporary folder)\n"
         "  --answer ID=N     answer N to the message box or question ID (may be given again)\n");
     if (app::Commands().empty()) return;
     std::printf("\ncommands:\n");
-    for (const app::Command& c : app::Commands())
-        std::printf("  %-28s %s\n", c.usage, c.summary);
+    std::vector<const app::Command*> sorted;
+    for (const app::Command& c : app::Commands()) sorted.push_back(&c);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const app::Command* a, const app::Command* b) { return std::strcmp(a->name, b->name) < 0; });
+    for (const app::Command* c : sorted) std::printf("  %-14s %s\n", c->name, c->summary);
+    std::printf("\n`chartengine COMMAND --help` describes a command's arguments and options.\n");
 }
 
 // With TRACKMEM set, the engine's memory report is written into the current directory at exit.
@@ -123,9 +129,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "chartengine: %s\n", problem.c_str());
         return 1;
     }
-    app::SetUpHost(options);
     std::string name = i < argc ? argv[i++] : "demo";
     std::vector<std::string> args(argv + i, argv + argc);
+    for (const app::Command& c : app::Commands())
+        if (name == c.name && app::AsksForHelp(c, args)) {
+            app::PrintCommandHelp(c);
+            return 0;
+        }
+    app::SetUpHost(options);
     for (const app::Command& c : app::Commands())
         if (name == c.name) {
             try {

@@ -9,7 +9,11 @@ namespace {
 ActiveWindowEventFn receiver = nullptr;
 }  // namespace
 
-void SetActiveWindowEventReceiver(ActiveWindowEventFn r) { receiver = r; }
+ActiveWindowEventFn SetActiveWindowEventReceiver(ActiveWindowEventFn r) {
+    ActiveWindowEventFn before = receiver;
+    receiver = r;
+    return before;
+}
 
 void SendEventToActive(toolkit::EventMessage& message) {
     if (receiver) receiver(message);

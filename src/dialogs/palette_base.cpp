@@ -8,14 +8,14 @@
 
 namespace dialogs {
 
+namespace {
+
 void PackShorts(std::initializer_list<int16_t> values, uint8_t* out) {
     for (int16_t v : values) {
         *out++ = static_cast<uint8_t>(v & 0xFF);
         *out++ = static_cast<uint8_t>((v >> 8) & 0xFF);
     }
 }
-
-namespace {
 
 toolkit::EventMessage MessageOf(int16_t event, std::initializer_list<int16_t> values) {
     std::vector<uint8_t> bytes(values.size() * 2);
@@ -30,10 +30,7 @@ void PaletteDialog::OnDestroy() {
     DlgPaletteClosed(ResourceId());
 }
 
-void PaletteDialog::Send(int16_t event, std::initializer_list<int16_t> values) {
-    toolkit::EventMessage m = MessageOf(event, values);
-    controls::SendEventToActive(m);
-}
+void PaletteDialog::Send(toolkit::EventMessage message) { controls::SendEventToActive(message); }
 
 void PaletteDialog::SendSelf(int16_t event, std::initializer_list<int16_t> values) {
     toolkit::EventMessage m = MessageOf(event, values);

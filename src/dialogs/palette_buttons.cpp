@@ -42,7 +42,7 @@ void FillPatternPalette::OnControl(toolkit::EventMessage& message) {
 
 void FillPatternPalette::OnOk() {
     if (current_ == lastApplied_) return;
-    Send(kEventFill, {current_});
+    Send(controls::Encode(controls::FillPatternEvent{current_}));
     lastApplied_ = current_;
 }
 
@@ -84,7 +84,8 @@ void LineStylePalette::OnOk() {
     if (style_ == lastStyle_ && weight_ == lastWeight_) return;
     lastStyle_ = style_;
     lastWeight_ = weight_;
-    Send(kEventLine, {static_cast<int16_t>(style_ - 100), static_cast<int16_t>(weight_ - 110)});
+    Send(controls::Encode(
+        controls::LineStyleEvent{static_cast<int16_t>(style_ - 100), static_cast<int16_t>(weight_ - 110)}));
 }
 
 BarLabelPalette::BarLabelPalette(int16_t style)
@@ -109,7 +110,7 @@ void BarLabelPalette::OnControl(toolkit::EventMessage& message) {
 void BarLabelPalette::OnOk() {
     if (style_ == lastStyle_) return;
     lastStyle_ = style_;
-    Send(kEventBarLabel, {static_cast<int16_t>(style_ - 100)});
+    Send(controls::Encode(controls::BarLabelEvent{static_cast<int16_t>(style_ - 100)}));
 }
 
 }  // namespace dialogs

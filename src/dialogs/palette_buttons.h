@@ -62,7 +62,7 @@ protected:
 
 private:
     void EnableSizes();
-    void Apply(int16_t event);
+    void Apply(bool all);
 
     int16_t symbol_ = 100, size_ = 130, symbolOn_ = 1, sizeOn_ = 1;
 };

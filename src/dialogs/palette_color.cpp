@@ -114,7 +114,7 @@ void ColorPalette::OnControl(toolkit::EventMessage& message) {
         ColorTableGetDefault(&table_);
         for (int16_t s = kFirstSwatch; s <= kLastSwatch; ++s) PaintSwatch(s);
         PaintPreviews();
-        Send(kEventColorTable, {});
+        Send(controls::EncodeBare(controls::kEventColorTable));
     } else if (id == kSaveDefaults) {
         ColorTableSave(table_);
     } else if (id == kEdit) {
@@ -125,13 +125,15 @@ void ColorPalette::OnControl(toolkit::EventMessage& message) {
         table_.colors[swatch - kFirstSwatch] = color;
         PaintSwatch(swatch);
         PaintPreviews();
-        Send(kEventColorTable, {});
+        Send(controls::EncodeBare(controls::kEventColorTable));
     }
 }
 
 void ColorPalette::OnOk() {
     if (face_ == lastFace_ && border_ == lastBorder_) return;
-    Send(kEventColors, {static_cast<int16_t>(face_ - kFirstSwatch), border_ == -1 ? int16_t{-1} : static_cast<int16_t>(border_ - kFirstSwatch)});
+    Send(controls::Encode(controls::ColorsEvent{
+        static_cast<int16_t>(face_ - kFirstSwatch),
+        border_ == -1 ? int16_t{-1} : static_cast<int16_t>(border_ - kFirstSwatch)}));
     lastFace_ = face_;
     lastBorder_ = border_;
 }

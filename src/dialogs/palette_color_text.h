@@ -61,7 +61,7 @@ protected:
 private:
     void Show(int16_t choice, bool on);
     void ChooseFrom(int16_t combo, int16_t base);
-    void Apply(int16_t event, bool always);
+    void Apply(bool all, bool always);
 
     int16_t choice_ = 0, lastChoice_ = 0, markers_ = 1, lastMarkers_ = 1;
     controls::ComboControl* combos_[3] = {};

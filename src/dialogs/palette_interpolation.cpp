@@ -89,18 +89,18 @@ void InterpolationPalette::OnControl(toolkit::EventMessage& message) {
             markers_ = markers_ ? 0 : 1;
             CheckControl(kMarkersCheck, markers_);
             return;
-        case kApplyAll: Apply(kEventInterpolationAll, true); return;
+        case kApplyAll: Apply(true, true); return;
         default: return;
     }
 }
 
-void InterpolationPalette::OnOk() { Apply(kEventInterpolation, false); }
+void InterpolationPalette::OnOk() { Apply(false, false); }
 
-void InterpolationPalette::Apply(int16_t event, bool always) {
+void InterpolationPalette::Apply(bool all, bool always) {
     if (!always && choice_ == lastChoice_ && markers_ == lastMarkers_) return;
     lastChoice_ = choice_;
     lastMarkers_ = markers_;
-    Send(event, {choice_, choice_ == 0 ? int16_t{1} : markers_});
+    Send(controls::Encode(controls::InterpolationEvent{choice_, choice_ == 0 ? int16_t{1} : markers_, all}));
 }
 
 }  // namespace dialogs

@@ -65,16 +65,16 @@ void MarkerPalette::OnControl(toolkit::EventMessage& message) {
         CheckControl(151, sizeOn_);
         EnableSizes();
     } else if (id == 140) {
-        Apply(kEventMarkerAll);
+        Apply(true);
     }
 }
 
-void MarkerPalette::OnOk() { Apply(kEventMarker); }
+void MarkerPalette::OnOk() { Apply(false); }
 
-void MarkerPalette::Apply(int16_t event) {
+void MarkerPalette::Apply(bool all) {
     const auto symbol = static_cast<int16_t>(symbol_ - 100), size = static_cast<int16_t>(size_ - 130);
     if (!symbolOn_ && (!sizeOn_ || symbol == 27)) return;
-    Send(event, {symbolOn_ ? symbol : int16_t{-1}, sizeOn_ ? size : int16_t{-1}});
+    Send(controls::Encode(controls::MarkerEvent{symbolOn_ ? symbol : int16_t{-1}, sizeOn_ ? size : int16_t{-1}, all}));
 }
 
 BarStylePalette::BarStylePalette(int16_t effect, int16_t depth)
@@ -156,7 +156,7 @@ void BarStylePalette::OnOk() {
     if (effect_ == lastEffect_ && depth_ == lastDepth_) return;
     lastEffect_ = effect_;
     lastDepth_ = depth_;
-    Send(kEventBar, {static_cast<int16_t>(effect_ - 100), depth_});
+    Send(controls::Encode(controls::BarStyleEvent{static_cast<int16_t>(effect_ - 100), depth_}));
 }
 
 }  // namespace dialogs

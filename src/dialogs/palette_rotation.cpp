@@ -1,9 +1,6 @@
 // The rotation palette.
 #include "dialogs/palette_rotation.h"
 
-#include <cstring>
-
-#include "controls/active_window_events.h"
 #include "controls/axis_control.h"
 
 namespace dialogs {
@@ -12,27 +9,6 @@ namespace {
 
 constexpr int16_t kAxisItem = 100, kResetButton = 116, kSpinCheck = 117;
 
-void PackMatrix(const gfx::Matrix4& matrix, uint8_t* out) {
-    for (float f : matrix) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &f, 4);
-        for (int i = 0; i < 4; ++i) *out++ = static_cast<uint8_t>((bits >> (8 * i)) & 0xFF);
-    }
-}
-
-gfx::Matrix4 UnpackMatrix(const uint8_t* in) {
-    gfx::Matrix4 m{};
-    for (float& f : m) {
-        const uint32_t bits = static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |
-                              (static_cast<uint32_t>(in[2]) << 16) | (static_cast<uint32_t>(in[3]) << 24);
-        std::memcpy(&f, &bits, 4);
-        in += 4;
-    }
-    return m;
-}
-
-int16_t ShortAt(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
-
 // (angle + step + 360) mod 360, brought into 0 to 359 whatever the angle was.
 int16_t Turn(int16_t angle, int16_t step) {
     const int32_t a = (static_cast<int32_t>(angle) + step) % 360;
@@ -40,11 +16,6 @@ int16_t Turn(int16_t angle, int16_t step) {
 }
 
 }  // namespace
-
-void PackView(int16_t yAngle, int16_t xAngle, int16_t zAngle, const gfx::Matrix4& matrix, uint8_t* out) {
-    PackShorts({yAngle, xAngle, zAngle}, out);
-    PackMatrix(matrix, out + 6);
-}
 
 RotationDialog::RotationDialog(int16_t yAngle, int16_t xAngle, int16_t zAngle, const gfx::Matrix4& matrix,
                                int16_t spinAxes)
@@ -73,9 +44,7 @@ void RotationDialog::DeleteControls() {
 }
 
 void RotationDialog::SetView(int16_t yAngle, int16_t xAngle, int16_t zAngle, const gfx::Matrix4& matrix) {
-    uint8_t data[kViewEventLength];
-    PackView(yAngle, xAngle, zAngle, matrix, data);
-    toolkit::EventMessage m(kEventShowValue, data, sizeof data);
+    toolkit::EventMessage m = controls::Encode(controls::ShowViewEvent{yAngle, xAngle, zAngle, matrix});
     SendEvent(&m);
 }
 
@@ -104,16 +73,15 @@ void RotationDialog::OnControl(toolkit::EventMessage& message) {
     if (id >= 110 && id <= 115) {
         Step(id);
     } else if (id == kResetButton) {
-        Send(kEventResetView, {});
+        Send(controls::EncodeBare(controls::kEventResetRotation));
     } else if (id == kSpinCheck) {
         spin_ = spin_ ? 0 : 1;
         CheckControl(kSpinCheck, spin_);
-    } else if (id == kEventShowValue && message.Length() >= kViewEventLength && message.Data()) {
-        const auto* d = static_cast<const uint8_t*>(message.Data());
-        y_ = ShortAt(d);
-        x_ = ShortAt(d + 2);
-        z_ = ShortAt(d + 4);
-        matrix_ = UnpackMatrix(d + 6);
+    } else if (controls::ShowViewEvent view; controls::Decode(message, &view)) {
+        y_ = view.y;
+        x_ = view.x;
+        z_ = view.z;
+        matrix_ = view.matrix;
         ShowInControl();
     }
 }
@@ -125,11 +93,7 @@ void RotationDialog::OnOk() {
     appliedZ_ = z_;
     appliedSpin_ = spin_;
     appliedMatrix_ = matrix_;
-    uint8_t data[kRotateEventLength];
-    PackShorts({x_, y_, z_, spin_, 1}, data);
-    PackMatrix(matrix_, data + 10);
-    toolkit::EventMessage m(kEventRotate, data, sizeof data);
-    controls::SendEventToActive(m);
+    Send(controls::Encode(controls::RotationEvent{x_, y_, z_, spin_, 1, matrix_}));
 }
 
 }  // namespace dialogs

@@ -18,12 +18,11 @@ namespace dialogs {
 
 inline constexpr int16_t kRotationPalette = 7100;
 inline constexpr int16_t kRotationStep = 5;
-inline constexpr uint16_t kRotateEventLength = 74, kViewEventLength = 70;
 
 class RotationDialog : public PaletteDialog {
 public:
     RotationDialog(int16_t yAngle, int16_t xAngle, int16_t zAngle, const gfx::Matrix4& matrix, int16_t spinAxes);
-    // Sends the palette event 8000 with the view.
+    // Sends the palette the view (event 8000).
     void SetView(int16_t yAngle, int16_t xAngle, int16_t zAngle, const gfx::Matrix4& matrix);
     void SetSpin(int16_t flag);
     // The chart window's spin mode: 1 makes every Apply send.
@@ -52,8 +51,5 @@ private:
     gfx::Matrix4 appliedMatrix_{};
     toolkit::WindowId axisControl_ = 0;
 };
-
-// The 8000 event's data: y, x, z angle, then the 16 floats (70 bytes).
-void PackView(int16_t yAngle, int16_t xAngle, int16_t zAngle, const gfx::Matrix4& matrix, uint8_t* out);
 
 }  // namespace dialogs

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/hostsvc/busy_state.h"
-#include "controls/active_window_events.h"
 #include "platform/toolkit/mdi_manager.h"
 
 namespace dialogs {
@@ -105,7 +104,7 @@ void FontPalette::OnControl(toolkit::EventMessage& message) {
     faceField_->GetText(typed, sizeof typed);
     SetPrinterFonts(printerFonts_ ? 0 : 1);
     faceField_->SetText(typed);
-    Send(kEventPrinterFonts, {printerFonts_});
+    Send(controls::Encode(controls::PrinterFontsEvent{printerFonts_}));
 }
 
 void FontPalette::OnOk() {
@@ -137,12 +136,11 @@ void FontPalette::OnOk() {
             break;
         }
     }
-    // face[32] (always terminated), attribute, size.
-    uint8_t data[36] = {};
-    std::memcpy(data, face_, 32);
-    PackShorts({attribute_, lastSize_}, data + 32);
-    toolkit::EventMessage m(kEventFont, data, sizeof data);
-    controls::SendEventToActive(m);
+    controls::FontEvent font;
+    std::memcpy(font.face, face_, controls::kFaceNameBytes);
+    font.attribute = attribute_;
+    font.size = lastSize_;
+    Send(controls::Encode(font));
 }
 
 }  // namespace dialogs

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/host_loop.h"
 #include "host/tagged_window.h"
@@ -25,8 +26,14 @@ std::vector<toolkit::WindowBase*>& Dropped() {
 }  // namespace
 
 int32_t QuitApplication() {
-    g_quit = true;
     const std::vector<toolkit::WindowId> open = HostOpenTopLevelWindows();
+    // Each changed chart window asks, in turn, whether to save its chart; an answer that keeps
+    // the window (neither yes nor no, or a save that failed) stops the quit.
+    for (toolkit::WindowId w : open) {
+        auto* chart = dynamic_cast<ChartWindow*>(toolkit::WindowBase::FromXvtWindow(w));
+        if (chart && !chart->MayQuit()) return 0;
+    }
+    g_quit = true;
     for (toolkit::WindowId w : open) {
         HostSendRequest(w, kRequestAppClosing);
         HostDrainEvents();

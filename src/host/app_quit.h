@@ -6,8 +6,9 @@
 
 namespace host {
 
-// Sends request 48 to every open top-level window of the window table (chart windows and the
-// carousel), takes their objects, detached by the request, out of the table with those of windows
+// First asks every changed chart window whether to save its chart (ChartWindow::MayQuit): when
+// one is kept open, nothing closes and 0 is answered. Then sends request 48 to every open
+// top-level window of the window table (chart windows and the carousel), takes their objects, detached by the request, out of the table with those of windows
 // closed before, and destroys their toolkit windows. Answers the number of windows told. The host
 // loop ends after it.
 int32_t QuitApplication();

@@ -273,7 +273,10 @@ void CarouselWindow::OnCommand(int32_t id) {
             return;
         case kCommandShowOutput: ShowOutput(); return;
         case kCommandHelp: hostsvc::ShowHelp(3, 0); return;
-        case kCommandCloseWindow: Close(); return;
+        // Closing from the menu or Ctrl+W asks about the charts held, as the close box does.
+        case kCommandCloseWindow:
+            if (OnCloseQuery()) Close();
+            return;
         case kCommandQuit: QuitApplication(); return;
         case kCommandSave:
         case kCommandSaveAs: SaveShown(); return;

@@ -6,6 +6,7 @@
 
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
+#include "host/problem_report.h"
 
 namespace host {
 
@@ -20,8 +21,8 @@ void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
     files::ChartFileCloseRead(chartFile);
     chartFile = nullptr;
     if (status != files::kFileOk)
-        std::fprintf(stderr, "chart file read stopped: status %d (%s)\n", status,
-                     files::ChartFileStatusText(status).c_str());
+        ReportProblem("", "chart file read stopped: status " + std::to_string(status) + " (" +
+                              files::ChartFileStatusText(status) + ")");
     const int32_t orientation = c.header->orientation;
     uint8_t reserved[sizeof header.reserved];
     std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);

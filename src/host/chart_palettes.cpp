@@ -158,6 +158,14 @@ void ChartWindow::ShowSelectionState(const util::ViewStateRec& state) {
     if (showInPalettes) EnableByFlags(f);
 }
 
+void CopyPaletteColorTable(int32_t* colors) {
+    auto* p = Opened<dialogs::ColorPalette>(kColorId);
+    if (!p) return;
+    dialogs::ColorTableRec table;
+    p->CopyColorTable(&table);
+    std::copy(table.colors, table.colors + 16, colors);
+}
+
 void ChartWindow::ShowInOpenPalettes() {
     ShowSelectionState(viewState_);
     if (auto* p = Opened<dialogs::ColorPalette>(kColorId)) p->SetColorTable(TableOf(colors_));

@@ -13,5 +13,7 @@ controls::Dialog* OpenPalette(int16_t resourceId);
 // Every palette object destroyed and the table cleared (the last chart window closed, or the
 // application closes).
 void CloseAllPalettes();
+// Copies the open colour palette's 16 colours into `colors`; nothing when it is not open.
+void CopyPaletteColorTable(int32_t* colors);
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include "files/record_codec.h"
 #include "host/chart_kinds.h"
 #include "host/host_data_files.h"
+#include "host/problem_report.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
@@ -42,33 +43,31 @@ bool OpenChartFile(const std::string& file, int32_t n, const std::string& comman
     int16_t fromFile = 0;
     FILE* f = files::ChartFileOpenRead(file.c_str(), &type, &fromFile, &status);
     if (!f) {
-        std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
+        ReportProblem(command, SourceProblem(file, true));
         return false;
     }
     if (status != files::kFileOk) {
         // A chart file's magic with too few bytes behind it is a chart file cut short.
         if (status == files::kFileEnded && files::ChartFileLastHeader()[0] == (files::kChartFileMagic & 0xff) &&
             files::ChartFileLastHeader()[1] == (files::kChartFileMagic >> 8))
-            std::fprintf(stderr, "chartengine %s: the chart file '%s' is cut short: it ends inside its %zu-byte header\n",
-                         command.c_str(), hostsvc::TerminalName(file).c_str(), files::kChartFileHeaderSize);
+            ReportProblem(command, "the chart file '" + file + "' is cut short: it ends inside its " +
+                                       std::to_string(files::kChartFileHeaderSize) + "-byte header");
         else if (status == files::kFileTooLong)
-            std::fprintf(stderr, "chartengine %s: the chart file '%s' is damaged: its header names chart type %d, not 0 to 27\n",
-                         command.c_str(), hostsvc::TerminalName(file).c_str(),
-                         files::LoadLong(files::ChartFileLastHeader() + files::kHeaderChartTypeAt));
+            ReportProblem(command, "the chart file '" + file + "' is damaged: its header names chart type " +
+                                       std::to_string(files::LoadLong(files::ChartFileLastHeader() + files::kHeaderChartTypeAt)) +
+                                       ", not 0 to 27");
         else
-            std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
+            ReportProblem(command, SourceProblem(file, true));
         files::ChartFileCloseRead(f);
         return false;
     }
     if (n != 1) {
-        std::fprintf(stderr, "chartengine %s: '%s' is a chart file, which holds one chart\n", command.c_str(),
-                     hostsvc::TerminalName(file).c_str());
+        ReportProblem(command, "'" + file + "' is a chart file, which holds one chart");
         files::ChartFileCloseRead(f);
         return false;
     }
     if (files::ChartDataBlockRead(f) != model::kStatusDone) {
-        std::fprintf(stderr, "chartengine %s: the data of the chart file '%s' cannot be read\n", command.c_str(),
-                     hostsvc::TerminalName(file).c_str());
+        ReportProblem(command, "the data of the chart file '" + file + "' cannot be read");
         files::ChartFileCloseRead(f);
         return false;
     }
@@ -92,7 +91,7 @@ bool OpenChartSource(const std::string& file, int32_t n, const std::string& comm
     }
     model::DataSetList::Free(head);
     if (model::HdfState().errorCode == model::kHdfErrBadMagic) return OpenChartFile(file, n, command, source);
-    std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), SourceProblem(file, true).c_str());
+    ReportProblem(command, SourceProblem(file, true));
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "host/picture_output.h"
 #include "host/view_state_fields.h"
 #include "render/chart_context.h"
+#include "render/text_options.h"
 #include "scene/busy_guard.h"
 #include "scene/chart.h"
 #include "util/font_entry.h"
@@ -389,6 +390,10 @@ void ChartView::FillSelectionState(util::ViewStateRec& s, scene::Chart& chart) {
         chart.GetFontEntry(entry, font);
         std::memcpy(s.faceName, entry.faceName, sizeof s.faceName);
         s.faceName[kFaceNameMax] = '\0';
+        // A text in the chart's default font, whose entry names no face, shows the face it is
+        // drawn in: the text palette then applies a new size without asking for a face.
+        if (s.faceName[0] == '\0')
+            render::kBuiltInFace.copy(s.faceName, std::min<size_t>(render::kBuiltInFace.size(), kFaceNameMax));
         const int16_t textSize = chart.GetTextSize();
         if (textSize >= 0) s.further[kFontPointSize] = textSize;
         s.flags |= kStateFont;

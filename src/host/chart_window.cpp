@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "host/chart_palettes.h"
 #include "host/chart_tool_bar.h"
 #include "host/app_quit.h"
 #include "host/chart_view.h"
@@ -33,6 +34,8 @@ constexpr uint16_t kCopyEventLength = 8;
 constexpr int32_t kFormatStringId = 7076;
 constexpr int16_t kStateActive = 75, kStateInactive = 5;
 constexpr int16_t kMinimumLayout = 50;
+// The font event's face name is copied whole into the window's state.
+static_assert(sizeof(util::ViewStateRec::faceName) == sizeof(controls::FontEvent::face));
 
 // The numbered default title of an untitled window.
 std::string UntitledTitle() {
@@ -261,88 +264,63 @@ void ChartWindow::AfterApply() {
 }
 
 void ChartWindow::PaletteEvent(const toolkit::EventMessage& m) {
-    int16_t a = 0, b = 0;
     util::ViewStateRec& s = viewState_;
-    switch (m.Id()) {
-        case kEventFillPattern:
-            if (!ShortAt(m, 0, &a)) return;
-            s.values[kFillPattern] = a;
-            if (view_) view_->ApplyFillPattern(a);
-            break;
-        case kEventLineStyle:
-            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
-            s.values[kLineStyle] = a;
-            s.values[kLineWeight] = b;
-            if (view_) view_->ApplyLineStyle(a, b);
-            break;
-        case kEventMarker:
-        case kEventMarkerAll: {
-            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
-            const bool all = m.Id() == kEventMarkerAll;
-            if (a != -1) s.values[kMarkerSymbol] = a;
-            if (b != -1) s.values[kMarkerSize] = b;
-            if (!view_) break;
-            if (a == -1 && b != -1) {
-                view_->ApplyMarkerSize(b, all);
-            } else if (a != -1 && b == -1) {
-                view_->ApplyMarkerSymbol(a, all);
-            } else {
-                view_->ApplyMarker(s.values[kMarkerSymbol], s.values[kMarkerSize], all);
-            }
-            break;
-        }
-        case kEventBarStyle:
-            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
-            s.values[kBarEffect] = a;
-            s.values[kBarDepth] = b;
-            if (view_) view_->ApplyBarStyle(a, s.values[kBarLabelStyle], b);
-            break;
-        case kEventBarLabel:
-            if (!ShortAt(m, 0, &a)) return;
-            s.values[kBarLabelStyle] = a;
-            if (view_) view_->ApplyBarStyle(s.values[kBarEffect], a, s.values[kBarDepth]);
-            break;
-        case kEventColors:
-            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
-            s.values[kFaceColor] = a;
-            s.values[kBorderColor] = b;
-            if (view_) view_->ApplyColors(a, b);
-            break;
-        case kEventColorTable:
-            if (view_) view_->ApplyColorTable(colors_);
-            break;
-        case kEventRotation: {
-            if (m.Length() < kRotationEventLength) return;
-            int16_t x = 0, y = 0, z = 0, flag = 0, word = 0;
-            ShortAt(m, 0, &x), ShortAt(m, 2, &y), ShortAt(m, 4, &z), ShortAt(m, 6, &flag), ShortAt(m, 8, &word);
-            if (x == angleX_ && y == angleY_ && z == angleZ_ && flag == axisUpdate_) return;
-            angleX_ = x, angleY_ = y, angleZ_ = z, axisUpdate_ = flag;
-            std::memcpy(viewMatrix_, static_cast<const uint8_t*>(m.Data()) + 10, sizeof viewMatrix_);
-            const int16_t angles[3] = {x, y, z};
-            if (view_) view_->ApplyRotation(angles, viewMatrix_, flag);
-            break;
-        }
-        case kEventFont: {
-            if (m.Length() < kFontEventLength) return;
-            const char* face = static_cast<const char*>(m.Data());
-            const size_t n = strnlen(face, kFaceNameMax);
-            std::memcpy(s.faceName, face, n);
-            s.faceName[n] = '\0';
-            ShortAt(m, 32, &s.further[kFontFaceValue]);
-            ShortAt(m, 34, &s.further[kFontPointSize]);
-            if (view_) view_->ApplyFont(s.faceName, s.further[kFontFaceValue], s.further[kFontPointSize]);
-            break;
-        }
-        case kEventInterpolation:
-        case kEventInterpolationAll:
-            if (!ShortAt(m, 0, &a) || !ShortAt(m, 2, &b)) return;
-            s.values[kInterpolation] = a;
-            s.values[kMarkersShown] = b;
-            if (view_) view_->ApplyInterpolation(a, b, m.Id() == kEventInterpolationAll ? 1 : 0);
-            break;
-        default: return;
+    if (controls::FillPatternEvent e; controls::Decode(m, &e)) {
+        s.values[kFillPattern] = e.pattern;
+        if (view_) view_->ApplyFillPattern(e.pattern);
+    } else if (controls::LineStyleEvent e; controls::Decode(m, &e)) {
+        s.values[kLineStyle] = e.style;
+        s.values[kLineWeight] = e.weight;
+        if (view_) view_->ApplyLineStyle(e.style, e.weight);
+    } else if (controls::MarkerEvent e; controls::Decode(m, &e)) {
+        ApplyMarkerEvent(e);
+    } else if (controls::BarStyleEvent e; controls::Decode(m, &e)) {
+        s.values[kBarEffect] = e.effect;
+        s.values[kBarDepth] = e.depth;
+        if (view_) view_->ApplyBarStyle(e.effect, s.values[kBarLabelStyle], e.depth);
+    } else if (controls::BarLabelEvent e; controls::Decode(m, &e)) {
+        s.values[kBarLabelStyle] = e.style;
+        if (view_) view_->ApplyBarStyle(s.values[kBarEffect], e.style, s.values[kBarDepth]);
+    } else if (controls::ColorsEvent e; controls::Decode(m, &e)) {
+        s.values[kFaceColor] = e.face;
+        s.values[kBorderColor] = e.border;
+        if (view_) view_->ApplyColors(e.face, e.border);
+    } else if (m.Id() == controls::kEventColorTable) {
+        CopyPaletteColorTable(colors_);
+        if (view_) view_->ApplyColorTable(colors_);
+    } else if (controls::RotationEvent e; controls::Decode(m, &e)) {
+        if (e.x == angleX_ && e.y == angleY_ && e.z == angleZ_ && e.spinAxes == axisUpdate_) return;
+        angleX_ = e.x, angleY_ = e.y, angleZ_ = e.z, axisUpdate_ = e.spinAxes;
+        std::copy(e.matrix.begin(), e.matrix.end(), viewMatrix_);
+        const int16_t angles[3] = {e.x, e.y, e.z};
+        if (view_) view_->ApplyRotation(angles, viewMatrix_, e.spinAxes);
+    } else if (controls::FontEvent e; controls::Decode(m, &e)) {
+        std::memcpy(s.faceName, e.face, sizeof s.faceName);
+        s.further[kFontFaceValue] = e.attribute;
+        s.further[kFontPointSize] = e.size;
+        if (view_) view_->ApplyFont(s.faceName, e.attribute, e.size);
+    } else if (controls::InterpolationEvent e; controls::Decode(m, &e)) {
+        s.values[kInterpolation] = e.choice;
+        s.values[kMarkersShown] = e.markersShown;
+        if (view_) view_->ApplyInterpolation(e.choice, e.markersShown, e.all ? 1 : 0);
+    } else {
+        return;  // another id, or a message too short for its event
     }
     if (view_) AfterApply();
+}
+
+void ChartWindow::ApplyMarkerEvent(const controls::MarkerEvent& e) {
+    util::ViewStateRec& s = viewState_;
+    if (e.symbol != -1) s.values[kMarkerSymbol] = e.symbol;
+    if (e.size != -1) s.values[kMarkerSize] = e.size;
+    if (!view_) return;
+    if (e.symbol == -1 && e.size != -1) {
+        view_->ApplyMarkerSize(e.size, e.all);
+    } else if (e.symbol != -1 && e.size == -1) {
+        view_->ApplyMarkerSymbol(e.symbol, e.all);
+    } else {
+        view_->ApplyMarker(s.values[kMarkerSymbol], s.values[kMarkerSize], e.all);
+    }
 }
 
 void ChartWindow::HostRequest(toolkit::EventMessage& m) {
@@ -432,17 +410,25 @@ void ChartWindow::OnAppEvent(toolkit::EventMessage& message) {
             if (ShortAt(message, 0, &command)) OnCommand(command);
             return;
         }
-        case kEventPrinterFonts: ShortAt(message, 0, &printerFonts_); return;
-        case kEventResetRotation: ResetRotation(); return;
+        case controls::kEventPrinterFonts: {
+            controls::PrinterFontsEvent e;
+            if (controls::Decode(message, &e)) printerFonts_ = e.flag;
+            return;
+        }
+        case controls::kEventResetRotation: ResetRotation(); return;
         default: break;
     }
-    if (id >= kEventFillPattern && id <= kEventMarkerAll) {
+    if (id >= controls::kFirstPaletteEvent && id <= controls::kLastPaletteEvent) {
         // Palette events are ignored while the chart turns.
         if (view_ && view_->IsRotating()) return;
         PaletteEvent(message);
         return;
     }
     HostRequest(message);
+}
+
+void ChartWindow::SendEventToActive(toolkit::EventMessage& message) {
+    if (g_active) g_active->OnAppEvent(message);
 }
 
 void ChartWindow::OnUpdate() {
@@ -480,7 +466,10 @@ void ChartWindow::SetActive() {
 
 void ChartWindow::OnCommand(int32_t id) {
     switch (id) {
-        case kCommandCloseWindow: Close(); return;
+        // Closing from the menu or Ctrl+W asks about a changed chart, as the close box does.
+        case kCommandCloseWindow:
+            if (OnCloseQuery()) Close();
+            return;
         case kCommandQuit: QuitApplication(); return;
         case kCommandSave:
             if (!view_) return;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/palette_events.h"
 #include "host/chart_menu_rules.h"
 #include "host/tagged_window.h"
 #include "util/view_state.h"
@@ -27,13 +28,8 @@ class ChartView;
 class RotationToolWindow;
 struct RotationAngles;
 
-// Application events of the chart windows and the palettes.
-inline constexpr int16_t kEventFillPattern = 1001, kEventLineStyle = 1002, kEventMarker = 1003,
-                         kEventBarStyle = 1004, kEventBarLabel = 1005, kEventColors = 1006,
-                         kEventColorTable = 1007, kEventRotation = 1008, kEventFont = 1009,
-                         kEventCommand = 1010, kEventInterpolation = 1012, kEventInterpolationAll = 1013,
-                         kEventCopyChart = 1017, kEventMarkerAll = 1019, kEventPrinterFonts = 1020,
-                         kEventResetRotation = 1021;
+// Application events of the chart windows besides the palettes' (controls/palette_events.h).
+inline constexpr int16_t kEventCommand = 1010, kEventCopyChart = 1017;
 // Host requests.
 inline constexpr int16_t kRequestData = 41, kRequestTemplate = 44, kRequestPrint = 46, kRequestState = 47,
                          kRequestFormat = 49, kRequestRender = 50, kRequestFlagOn = 51,
@@ -55,8 +51,6 @@ inline constexpr int32_t kStringUntitled = 7001, kQuestionSaveChanges = 7002, kQ
                          kMessageTooFewCategories = 7212, kQuestionConvertType = 7213;
 // The answer to question 7213 that goes on with the conversion.
 inline constexpr int16_t kAnswerGoOn = 5;
-// The lengths the events need; a shorter message is ignored.
-inline constexpr uint16_t kRotationEventLength = 74, kFontEventLength = 36;
 
 // What makes the chart window that _BUILD_CHART_WINDOW opens next a picture window: hidden, its
 // view exactly width x height whatever the screen, its chart filling the whole view at the
@@ -77,7 +71,11 @@ public:
     ~ChartWindow() override;
 
     void OnAppEvent(toolkit::EventMessage& message) override;
+    // Hands the message to the active chart window at once; nothing when none is active.
+    static void SendEventToActive(toolkit::EventMessage& message);
     int32_t OnCloseQuery() override;
+    // Whether quitting may close the window: the close question for a changed chart, else 1.
+    int32_t MayQuit();
     void OnClose() override;
     void OnSize(int32_t width, int32_t height) override;
     // Fills the client rectangle (standard brush 1) and outlines it (standard pen 4).
@@ -169,6 +167,7 @@ private:
     void CopyFromWindow(const toolkit::EventMessage& message);
     void TakeChartSettings();
     void PaletteEvent(const toolkit::EventMessage& message);
+    void ApplyMarkerEvent(const controls::MarkerEvent& event);
     void HostRequest(toolkit::EventMessage& message);
     // Request 48: the application is closing.
     void AppClosing();

@@ -61,6 +61,11 @@ int32_t ChartWindow::OnCloseQuery() {
     return untitled_ ? SaveAs() : Save(nullptr);
 }
 
+int32_t ChartWindow::MayQuit() {
+    if (!view_ || !view_->IsChanged()) return 1;
+    return OnCloseQuery();
+}
+
 void ChartWindow::OnClose() {
     if (view_) {
         if (untitled_) DeleteOwnedDocument(toolkit::GetDocumentName(GetXvtWindow()));

@@ -3,12 +3,14 @@
 
 #include "charts/category/pass_driver.h"
 #include "charts/scatter/hist_records.h"
+#include "controls/active_window_events.h"
 #include "charts/plot3d/plot3d_axis_draw.h"
 #include "dialogs/engine_dialog_runner.h"
 #include "files/chart_template_save.h"
 #include "host/carousel_window.h"
 #include "host/chart_factory.h"
 #include "host/chart_families.h"
+#include "host/chart_window.h"
 #include "host/engine_lifecycle.h"
 #include "host/engine_state.h"
 #include "host/palette_host_install.h"
@@ -80,6 +82,8 @@ void InstallEngineServices() {
     RegisterChartFamilies();
     gfx::InstallWinFontFamilies();
     InstallPaletteHostServices();
+    // The palettes' events reach the active chart window.
+    controls::SetActiveWindowEventReceiver(&ChartWindow::SendEventToActive);
     InstallCarouselWindow();
 }
 

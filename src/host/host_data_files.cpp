@@ -4,18 +4,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include <sys/stat.h>
 
 #include "files/chart_file_format.h"
 #include "host/chart_factory.h"
 #include "host/host_loop.h"
+#include "host/problem_report.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"
 #include "platform/hostsvc/heap.h"
 #include "platform/hostsvc/terminal_text.h"
+#include "platform/toolkit/resource_strings.h"
 
 namespace host {
 
@@ -52,40 +55,71 @@ const char* ErrorMeaning(int16_t code) {
 constexpr const char* kHostDataBytes = "30 75 00 00";
 constexpr const char* kChartFileBytes = "57 04 00 00";
 static_assert(model::kHdfMagic == 0x7530 && files::kChartFileMagic == 0x457);
+// The page that describes the host data file for users, in docs/ and installed beside the resources.
+constexpr const char* kHostDataFormatPage = "host-data-file.md";
 
-// The first four bytes of the file in hex ("89 50 4e 47"); fewer when the file is shorter.
-std::string FirstBytes(const std::string& file, size_t* count) {
-    unsigned char bytes[4] = {};
-    *count = 0;
+// The first bytes of the file, at most `most`.
+std::string FirstBytes(const std::string& file, size_t most) {
+    std::string bytes(most, '\0');
+    size_t count = 0;
     if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-        *count = std::fread(bytes, 1, sizeof bytes, f);
+        count = std::fread(bytes.data(), 1, most, f);
         std::fclose(f);
     }
+    bytes.resize(count);
+    return bytes;
+}
+
+// The first four bytes in hex ("89 50 4e 47"); fewer when there are fewer.
+std::string HexOfFirstFour(const std::string& bytes) {
     std::string text;
     char hex[4];
-    for (size_t i = 0; i < *count; ++i) {
-        std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+    for (size_t i = 0; i < bytes.size() && i < 4; ++i) {
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(bytes[i]));
         text += (i ? " " : "") + std::string(hex);
     }
     return text;
 }
 
-// "'F' is neither a host data file nor a chart file: it begins ..., where ..." (without the chart
-// file when `chartFileToo` is false).
+// What the first bytes of a file look like: "it looks like text", "it is empty", ...
+std::string WhatItLooksLike(const std::string& bytes) {
+    if (bytes.empty()) return "it is empty";
+    if (bytes.size() < 4) return "it holds only " + std::to_string(bytes.size()) + " byte" + (bytes.size() == 1 ? "" : "s");
+    if (bytes.compare(0, 4, "\x89PNG") == 0) return "it looks like a PNG picture";
+    if (bytes.compare(0, 4, "%PDF") == 0) return "it looks like a PDF document";
+    if (bytes.compare(0, 4, "PK\x03\x04") == 0) return "it looks like a zip archive, as a spreadsheet's file is";
+    for (const char c : bytes) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') return "it is binary data of another kind";
+    }
+    return "it looks like text";
+}
+
+// "'F' is not a host data file or a chart file (it looks like text); the host data file format is
+// described in PAGE. It begins ..., where ..." (without the chart file when `chartFileToo` is false).
 std::string NotOurFormat(const std::string& file, bool chartFileToo) {
-    size_t count = 0;
-    const std::string bytes = FirstBytes(file, &count);
-    const std::string shown = hostsvc::TerminalName(file);
-    std::string text = "'" + shown + (chartFileToo ? "' is neither a host data file nor a chart file: "
-                                                  : "' is not a host data file: ");
-    if (count == 0) return text + "it is empty";
-    if (count < 4) return text + "it holds only " + std::to_string(count) + " byte" + (count == 1 ? "" : "s");
-    if (!chartFileToo && bytes == kChartFileBytes) return "'" + shown + "' is a chart file, not a host data file";
-    text += "it begins " + bytes + ", where a host data file begins " + kHostDataBytes;
+    const std::string bytes = FirstBytes(file, 512);
+    const std::string hex = HexOfFirstFour(bytes);
+    if (!chartFileToo && hex == kChartFileBytes) return "'" + file + "' is a chart file, not a host data file";
+    std::string text = "'" + file + (chartFileToo ? "' is not a host data file or a chart file (" : "' is not a host data file (") +
+                       WhatItLooksLike(bytes) + "); the host data file format is described in " + HostDataFormatPage();
+    if (bytes.size() < 4) return text + ".";
+    text += ". It begins " + hex + ", where a host data file begins " + kHostDataBytes;
     return chartFileToo ? text + " and a chart file " + kChartFileBytes : text;
 }
 
 }  // namespace
+
+std::string HostDataFormatPage() {
+    namespace fs = std::filesystem;
+    const fs::path resources = toolkit::DefaultResourceFolder();
+    for (const fs::path& page : {resources / ".." / "docs" / kHostDataFormatPage,
+                                 resources / ".." / ".." / "doc" / "chartengine" / kHostDataFormatPage}) {
+        std::error_code error;
+        if (fs::is_regular_file(page, error)) return fs::weakly_canonical(page, error).string();
+    }
+    return std::string("docs/") + kHostDataFormatPage + " of the chart engine's sources";
+}
 
 std::string SourceProblem(const std::string& file, bool chartFileToo) {
     const std::string shown = hostsvc::TerminalName(file);
@@ -114,19 +148,19 @@ bool LoadDataSetNamed(const std::string& command, const std::string& file, int32
     const int32_t memoryBefore = hostsvc::HeapOutOfMemoryReports();
     if (model::DtCreate() == model::kStatusDone && model::HdfLoadDataSet(name) == model::kHdfGood) return true;
     const bool memory = hostsvc::HeapOutOfMemoryReports() != memoryBefore;
-    std::fprintf(stderr, "chartengine %s: data set %d of '%s' could not be loaded: %s\n", command.c_str(), n,
-                 hostsvc::TerminalName(file).c_str(), memory ? "there is not enough memory" : ReaderErrorText().c_str());
+    ReportProblem(command, "data set " + std::to_string(n) + " of '" + file + "' could not be loaded: " +
+                               (memory ? std::string("there is not enough memory") : ReaderErrorText()));
     return false;
 }
 
 void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count) {
     if (n < 1) {
-        std::fprintf(stderr, "chartengine %s: data set %d: data sets count from 1; '%s' has %d\n", command.c_str(), n,
-                     hostsvc::TerminalName(file).c_str(), count);
+        ReportProblem(command, "data set " + std::to_string(n) + ": data sets count from 1; '" + file + "' has " +
+                                   std::to_string(count));
         return;
     }
-    std::fprintf(stderr, "chartengine %s: '%s' has no data set %d (it has %d)\n", command.c_str(), hostsvc::TerminalName(file).c_str(), n,
-                 count);
+    ReportProblem(command, "'" + file + "' has no data set " + std::to_string(n) + " (it has " +
+                               std::to_string(count) + ")");
 }
 
 void HostDataSession::End() {

@@ -13,9 +13,15 @@ void PrintNoDataSet(const std::string& command, const std::string& file, int32_t
 
 // Why the host data reader refused the file, naming it: the system's reason when it cannot be
 // opened ("cannot open 'F': No such file or directory (reader error 231)"), a folder, a file of
-// another format and the first bytes it has (a chart file is named as such unless `chartFileToo`
-// says the chart-file reader refused it too), else the reader's error and what it means.
+// another format in words (what it looks like, where the host data file is described), then the
+// first bytes it has (a chart file is named as such unless `chartFileToo` says the chart-file
+// reader refused it too), else the reader's error and what it means.
 std::string SourceProblem(const std::string& file, bool chartFileToo);
+
+// Where the page that describes the host data file for users is: the source tree's
+// docs/host-data-file.md beside its resources, or the installed one (PREFIX/share/doc/chartengine)
+// beside the installed resources; else its place in the sources, in words.
+std::string HostDataFormatPage();
 
 // "reader error CODE (what it means)" for the reader's last failure.
 std::string ReaderErrorText();

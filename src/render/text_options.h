@@ -22,6 +22,9 @@ struct RemappedAlignment {
 // Codes 1..9 as the tables give them; 5 and any other code give "*" and keep the code.
 RemappedAlignment RemapAlignment(FontRotation rotation, int32_t code);
 
+// The face a text of a font entry without a face name is drawn in: the first built-in face.
+inline constexpr std::string_view kBuiltInFace = "sans serif";
+
 // The font name option: "name=(" then, for each face name that is not empty, the name in double
 // quotes followed by ", ", then the built-in faces. With no entry at all the bare built-in list.
 // fullList selects "sans serif,brooktondale" (chart fonts) over "sans serif" (default fonts).

@@ -26,6 +26,10 @@ protected:
         support::WriteBytes(here_.File("wide.hdf"), wide.Build());
         support::WriteBytes(here_.File("mixed.hdf"), support::PieHostDataFile({4, -1, 3}));
         here_.Write("notes.txt", "notes of a meeting");
+        here_.Write("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        here_.Write("sheet.xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8));
+        here_.Write("empty.hdf", "");
+        support::WriteBytes(here_.File("none.hdf"), support::HostDataFile().Build());
         here_.Write("settings-file", "");
     }
     support::AppRun Run(const std::string& args) {
@@ -53,10 +57,21 @@ TEST_F(StandInMessages, EveryRefusalSaysWhatAndWhy) {
         {"render missing.hdf -o x.png", 1,
          "chartengine render: cannot open 'missing.hdf': No such file or directory (reader error 231)"},
         {"render folder -o x.png", 1, "chartengine render: 'folder' is a folder, not a host data file or chart file"},
+        // Another format: in words first, with the page that describes the host data file, then
+        // the first bytes.
         {"render notes.txt -o x.png", 1,
-         "chartengine render: 'notes.txt' is neither a host data file nor a chart file: it begins 6e 6f 74 65, where "
-         "a host data file begins 30 75 00 00 and a chart file 57 04 00 00 (reader error 121)"},
-        {"list notes.txt", 1, "chartengine list: 'notes.txt' is not a host data file: it begins 6e 6f 74 65"},
+         "chartengine render: 'notes.txt' is not a host data file or a chart file (it looks like text); the host data "
+         "file format is described in " CE_SOURCE_DIR "/docs/host-data-file.md. It begins 6e 6f 74 65, where a host "
+         "data file begins 30 75 00 00 and a chart file 57 04 00 00 (reader error 121)"},
+        {"list notes.txt", 1,
+         "chartengine list: 'notes.txt' is not a host data file (it looks like text); the host data file format is "
+         "described in " CE_SOURCE_DIR "/docs/host-data-file.md. It begins 6e 6f 74 65, where a host data file begins "
+         "30 75 00 00 (reader error 121)"},
+        {"render picture.png -o x.png", 1, "'picture.png' is not a host data file or a chart file (it looks like a PNG picture)"},
+        {"render sheet.xlsx -o x.png", 1, "'sheet.xlsx' is not a host data file or a chart file (it looks like a zip archive"},
+        {"render empty.hdf -o x.png", 1, "'empty.hdf' is not a host data file or a chart file (it is empty); the host data"},
+        // A file without data sets says so.
+        {"list none.hdf", 0, "no data sets\n"},
         // Bad arguments: the argument, its value and what is allowed, before the usage.
         {"render sample.hdf 1 -o x.png --size 0x0", 2,
          "chartengine render: --size 0x0: the size must be from 1x1 to 20000x20000 (width x height in pixels)\n"

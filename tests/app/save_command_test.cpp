@@ -253,8 +253,12 @@ TEST_F(SaveCommand, RefusalsAndFailures) {
     here_.Write("junk.bin", std::string(200, 'j'));
     const support::AppRun junk = Run("render junk.bin -o x.png");
     EXPECT_EQ(junk.status, 1);
-    EXPECT_NE(junk.out.find("'junk.bin' is neither a host data file nor a chart file: it begins 6a 6a 6a 6a, where a "
-                            "host data file begins 30 75 00 00 and a chart file 57 04 00 00 (reader error 121)"),
+    EXPECT_NE(junk.out.find("'junk.bin' is not a host data file or a chart file (it looks like text); the host data "
+                            "file format is described in "),
+              std::string::npos)
+        << junk.out;
+    EXPECT_NE(junk.out.find(". It begins 6a 6a 6a 6a, where a host data file begins 30 75 00 00 and a chart file 57 04 "
+                            "00 00 (reader error 121)"),
               std::string::npos)
         << junk.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("x.png")));

@@ -194,7 +194,8 @@ TEST_F(ViewCommand, RefusalsSayWhyAndOpenNoWindow) {
     here_.Write("bad.hdf", "not a host data file");
     support::AppRun bad = Run("view bad.hdf --screenshot b.png");
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.out.find("chartengine view: 'bad.hdf' is neither a host data file nor a chart file: it begins 6e 6f 74 20"), std::string::npos)
+    EXPECT_NE(bad.out.find("chartengine view: 'bad.hdf' is not a host data file or a chart file (it looks like text)"),
+              std::string::npos)
         << bad.out;
     EXPECT_FALSE(std::filesystem::exists(here_.File("b.png")));
     support::AppRun missing = Run("view sample.hdf 99 --screenshot m.png");

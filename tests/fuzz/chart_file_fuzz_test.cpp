@@ -64,7 +64,9 @@ TEST(ChartFileFuzz, FieldEditsReachEveryRecordOfTheSeeds) {
                 if (b[k] == s.bytes[k]) continue;
                 ++changed, first = std::min(first, k), last = k;
             }
-            if (changed > 0) EXPECT_LE(last - first, 7u) << edit.tag << "+" << edit.offset;
+            if (changed > 0) {
+                EXPECT_LE(last - first, 7u) << edit.tag << "+" << edit.offset;
+            }
             edited.insert(edit.tag);
             if (i % 20 == 0) fuzz::ChartFileFuzzOne(b.data(), b.size());
         }

@@ -76,4 +76,30 @@ TEST_F(AppQuitTest, CtrlQInAChartWindowQuitsTheApplication) {
     host::DropQuitWindows();
 }
 
+// Quitting asks each changed chart window in turn; the answer that is neither yes nor no (Escape,
+// the close box) stops the quit with every window and edit kept.
+TEST_F(AppQuitTest, QuittingAsksEachChangedWindowAndTheThirdAnswerStopsIt) {
+    host::ChartWindow* a = Open(sources_[0], "A");
+    host::ChartWindow* b = Open(sources_[1], "B");
+    host::ChartWindow* unchanged = Open(sources_[2], "C");
+    ASSERT_TRUE(a && b && unchanged && a->View() && b->View());
+    a->OnCommand(3111);
+    b->OnCommand(3111);
+    const toolkit::WindowId wa = a->GetXvtWindow(), wb = b->GetXvtWindow();
+    messages_.answer = hostsvc::kAnswerDismissed;
+    EXPECT_EQ(host::QuitApplication(), 0);
+    EXPECT_FALSE(host::QuitRequested());
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{host::kQuestionSaveChanges});
+    EXPECT_TRUE(toolkit::WindowExists(wa) && toolkit::WindowExists(wb));
+    EXPECT_EQ(a->View()->IsChanged(), 1);
+
+    messages_.messages.clear();
+    messages_.answer = hostsvc::kAnswerNo;
+    EXPECT_EQ(host::QuitApplication(), 3);
+    EXPECT_TRUE(host::QuitRequested());
+    EXPECT_EQ(MessageIds(), (std::vector<int32_t>{host::kQuestionSaveChanges, host::kQuestionSaveChanges}));
+    EXPECT_FALSE(toolkit::WindowExists(wa));
+    host::DropQuitWindows();
+}
+
 }  // namespace

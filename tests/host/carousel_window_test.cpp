@@ -304,6 +304,22 @@ TEST_F(CarouselWindowTest, TheCloseQuestionSavesAllDiscardsOrStays) {
     EXPECT_EQ(host::Engine().carousel, nullptr);
 }
 
+// The Close command (the menu, Ctrl+W) asks the same question: Escape keeps the carousel.
+TEST_F(CarouselWindowTest, TheCloseCommandAsksAndEscapeKeepsTheCharts) {
+    host::CarouselWindow* c = Build(HostFile(2));
+    ASSERT_NE(c, nullptr);
+    const toolkit::WindowId id = c->GetXvtWindow();
+    messages_.answer = hostsvc::kAnswerDismissed;
+    c->OnCommand(host::kCommandCloseWindow);
+    toolkit::DispatchPendingEvents();
+    ASSERT_TRUE(toolkit::WindowExists(id));
+    EXPECT_EQ(c->Model().count(), 2);
+    messages_.answer = hostsvc::kAnswerNo;
+    c->OnCommand(host::kCommandCloseWindow);
+    toolkit::DispatchPendingEvents();
+    EXPECT_FALSE(toolkit::WindowExists(id));
+}
+
 TEST_F(CarouselWindowTest, DiscardingAtTheCloseDeletesTheWaitingFiles) {
     host::CarouselWindow* c = Build(HostFile(2));
     ASSERT_NE(c, nullptr);

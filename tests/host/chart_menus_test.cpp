@@ -8,6 +8,8 @@
 #include "host/rotation_angles.h"
 #include "platform/graphics/matrix4.h"
 #include "platform/hostsvc/messages.h"
+#include "platform/toolkit/dialog_user.h"
+#include "platform/toolkit/menus.h"
 #include "platform/toolkit/window_model.h"
 #include "scene/dialog_runner.h"
 #include "scene/gallery_dialog_requests.h"
@@ -315,7 +317,7 @@ TEST_F(ChartWindowTest, LeavingRotationModeWithoutKeepingRestoresTheSavedView) {
     // Outside rotation mode the arrow commands turn nothing; the reset event gives the standard view.
     w->OnCommand(host::kCommandRotateY);
     EXPECT_EQ(w->AngleY(), y);
-    Send(*w, host::kEventResetRotation, nullptr, 0);
+    Send(*w, controls::kEventResetRotation, nullptr, 0);
     EXPECT_EQ(w->AngleX(), 15);
     EXPECT_EQ(w->AngleY(), 135);
     EXPECT_EQ(w->AngleZ(), 0);
@@ -328,11 +330,11 @@ TEST_F(ChartWindowTest, ASaveInRotationModeWritesTheAxisUpdateFlagOfItsStart) {
     ASSERT_TRUE(w && w->View());
     ASSERT_EQ(w->Is3d(), 1);
     // The rotation dialog's message sets the flag to 0 (the angles as they are).
-    uint8_t rotation[host::kRotationEventLength] = {};
+    uint8_t rotation[controls::kRotationEventLength] = {};
     const int16_t words[4] = {w->AngleX(), w->AngleY(), w->AngleZ(), 0};
     std::memcpy(rotation, words, sizeof words);
     std::memcpy(rotation + 10, w->ViewMatrix(), 64);
-    if (w->AxisUpdate() != 0) Send(*w, host::kEventRotation, rotation, sizeof rotation);
+    if (w->AxisUpdate() != 0) Send(*w, controls::kEventRotation, rotation, sizeof rotation);
     ASSERT_EQ(w->AxisUpdate(), 0);
     ASSERT_EQ(w->View()->GetAxisUpdateFlag(), 0);
 
@@ -369,6 +371,52 @@ TEST_F(ChartWindowTest, TheGallerysNewWindowButtonOpensAnUntitledDerivedWindow) 
 
     const std::string title = toolkit::GetWindowTitle(made->GetXvtWindow());
     EXPECT_NE(title.find_first_of("0123456789"), std::string::npos) << title;
+}
+
+}  // namespace
+
+namespace {
+
+// Each Gallery item opens the gallery its text names: the menu's text, the dialog the window runs
+// for it (a scripted Cancel taken by that resource id) and that dialog's title.
+using GalleryItemsTest = hosttest::ResourceChartWindowTest;
+
+TEST_F(GalleryItemsTest, EachGalleryItemOpensTheDialogItNames) {
+    ASSERT_GE(toolkit::LoadMenuResources(std::string(CE_SOURCE_DIR) + "/resources"), 1);
+    struct Gallery {
+        int32_t command, dialog;
+        const char* item;
+        const char* title;
+    };
+    const Gallery kGalleries[] = {
+        {3401, 7150, "Bars...", "Bar Charts"},    {3402, 7155, "Lines...", "Line Charts"},
+        {3403, 7156, "Areas...", "Area Charts"},  {3404, 7157, "Mixed charts...", "Mixed Charts"},
+        {3405, 7153, "Pies...", "Pie Charts"},    {3406, 7151, "Ranges...", "Range Charts"},
+        {3407, 7152, "Scatterplots...", "Scatterplots"}, {3408, 7154, "Histograms...", "Histograms"},
+    };
+    host::ChartWindow* w = Open(sources_[0], "T");
+    ASSERT_TRUE(w && w->View());
+    for (const Gallery& g : kGalleries) {
+        SCOPED_TRACE(g.command);
+        int32_t dialog = 0;
+        int16_t family = 0;
+        ASSERT_TRUE(scene::GalleryOfCommand(g.command, &dialog, &family));
+        EXPECT_EQ(dialog, g.dialog);
+        const toolkit::MenuItem* item = Item(*w, g.command);
+        ASSERT_NE(item, nullptr);
+        std::string text = item->text;
+        std::erase(text, '&');
+        EXPECT_EQ(text, g.item);
+        toolkit::DialogTemplate t;
+        std::string error;
+        ASSERT_TRUE(toolkit::LoadDialogTemplate(g.dialog, &t, &error)) << error;
+        EXPECT_EQ(t.title, g.title);
+        toolkit::ScriptDialog(g.dialog, {{toolkit::UserAction::Verb::Click, 2, "", {}}});
+        w->OnCommand(g.command);
+        EXPECT_EQ(toolkit::PendingScriptRuns(), 0) << "dialog " << g.dialog << " did not run";
+        toolkit::ClearDialogScripts();
+    }
+    EXPECT_TRUE(toolkit::ScriptFailures().empty());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "model/host_data_file.h"
 #include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/window_class.h"
+#include "platform/toolkit/window_model.h"
 #include "scene/chart.h"
 #include "scene/chart_window_hooks.h"
 #include "support/sample_sources.h"
@@ -56,6 +58,14 @@ protected:
         ChartWindowTest::SetUp();
         toolkit::SetDialogTemplateFolder(std::string(CE_SOURCE_DIR) + "/resources/dialogs");
         toolkit::SetBitmapFolder(std::string(CE_SOURCE_DIR) + "/resources/bitmaps");
+    }
+    // The strip's button of the control id (a bitmap button or a push button).
+    static toolkit::WindowId Button(const toolkit::WindowBase& strip, int16_t id) {
+        const toolkit::WindowState* s = toolkit::FindWindow(strip.GetXvtWindow());
+        if (!s) return 0;
+        for (toolkit::WindowId c : s->children)
+            if (toolkit::GetControlId(c) == id) return c;
+        return 0;
     }
 };
 

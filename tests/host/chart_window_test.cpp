@@ -162,32 +162,32 @@ TEST_F(ChartWindowTest, MarkerEventsStoreWhatTheyGiveAndShortMessagesAreIgnored)
     ASSERT_TRUE(w && w->View());
     const int16_t symbolBefore = w->ViewState().values[host::kMarkerSymbol];
     const int16_t sizeOnly[2] = {-1, 3};
-    Send(*w, host::kEventMarker, sizeOnly, 4);
+    Send(*w, controls::kEventMarker, sizeOnly, 4);
     EXPECT_EQ(w->ViewState().values[host::kMarkerSize], 3);
     EXPECT_EQ(w->ViewState().values[host::kMarkerSymbol], symbolBefore);
     const int16_t neither[2] = {-1, -1};
-    Send(*w, host::kEventMarker, neither, 4);
+    Send(*w, controls::kEventMarker, neither, 4);
     EXPECT_EQ(w->ViewState().values[host::kMarkerSize], 3);
     // Too short for their data: nothing is read, nothing changes.
     const int16_t one = 7;
-    Send(*w, host::kEventMarker, &one, 2);
-    Send(*w, host::kEventLineStyle, &one, 2);
+    Send(*w, controls::kEventMarker, &one, 2);
+    Send(*w, controls::kEventLineStyle, &one, 2);
     EXPECT_EQ(w->ViewState().values[host::kMarkerSize], 3);
     uint8_t rotation[20] = {};
-    Send(*w, host::kEventRotation, rotation, sizeof rotation);
+    Send(*w, controls::kEventRotation, rotation, sizeof rotation);
     char face[20] = "Serif";
-    Send(*w, host::kEventFont, face, sizeof face);
+    Send(*w, controls::kEventFont, face, sizeof face);
     EXPECT_STREQ(w->ViewState().faceName, "");
 }
 
 TEST_F(ChartWindowTest, AFaceNameIsBoundedToItsField) {
     host::ChartWindow* w = Open(sources_[0]);
     ASSERT_TRUE(w && w->View());
-    uint8_t font[host::kFontEventLength] = {};
+    uint8_t font[controls::kFontEventLength] = {};
     std::memset(font, 'F', 34);  // no NUL inside the name's 32 bytes
     w->View()->OnMouseDown(0, 185, 400);  // a bar selected: the font applies to its chart
     w->View()->OnMouseUp(0, 185, 400);
-    Send(*w, host::kEventFont, font, sizeof font);
+    Send(*w, controls::kEventFont, font, sizeof font);
     bool found = false;
     for (const util::FontEntryRec* e = w->View()->GetChart()->GetContext()->options->fontTable.first; e; e = e->link)
         if (e->faceName[0] == 'F') found = std::strlen(e->faceName) == 32;
@@ -197,10 +197,10 @@ TEST_F(ChartWindowTest, AFaceNameIsBoundedToItsField) {
 TEST_F(ChartWindowTest, ARotationEqualToTheWindowsAndABarStyleOfTheChartsOwnChangeNothing) {
     host::ChartWindow* w = Open(sources_[0]);
     ASSERT_TRUE(w && w->View());
-    uint8_t rotation[host::kRotationEventLength] = {};
+    uint8_t rotation[controls::kRotationEventLength] = {};
     const int16_t same[4] = {w->AngleX(), w->AngleY(), w->AngleZ(), w->AxisUpdate()};
     std::memcpy(rotation, same, sizeof same);
-    Send(*w, host::kEventRotation, rotation, sizeof rotation);
+    Send(*w, controls::kEventRotation, rotation, sizeof rotation);
     EXPECT_EQ(w->View()->GetChart()->IsModified(), 0);
     scene::Chart& chart = *w->View()->GetChart();
     w->View()->ApplyBarStyle(chart.GetBarEffect(), chart.GetBarLabelStyle(), static_cast<int16_t>(chart.GetBarDepth()));
@@ -236,7 +236,7 @@ TEST_F(ChartWindowTest, PaletteEventsWhileTheChartTurnsAreIgnored) {
     ASSERT_TRUE(w && w->View());
     w->View()->BeginRotation();
     const int16_t colors[2] = {5, 6};
-    Send(*w, host::kEventColors, colors, sizeof colors);
+    Send(*w, controls::kEventColors, colors, sizeof colors);
     EXPECT_NE(w->ViewState().values[host::kFaceColor], 5);
     EXPECT_EQ(w->View()->GetChart()->IsModified(), 0);
 }
@@ -266,7 +266,7 @@ TEST_F(ChartWindowTest, TheViewsPictureFollowsEveryChangeOfTheChart) {
     ASSERT_NE(w->ViewState().flags & host::kStateFaceColor, 0);
     const uint32_t before = pixel(185, 400);
     const int16_t colors[2] = {5, -1};
-    Send(*w, host::kEventColors, colors, sizeof colors);
+    Send(*w, controls::kEventColors, colors, sizeof colors);
     toolkit::DispatchPendingEvents();
     EXPECT_NE(pixel(185, 400), before);
     EXPECT_EQ(pixel(185, 400), static_cast<uint32_t>(w->Colors()[5]) & 0xFFFFFF);
@@ -538,6 +538,25 @@ TEST_F(ChartWindowTest, TheCloseQuestionSavesDiscardsOrKeepsTheWindowOpen) {
     toolkit::SetScriptedChoice(nullptr);
     EXPECT_TRUE(fs::exists(chosen));
     EXPECT_EQ(untitled->Untitled(), 0);
+}
+
+// The window's Close command (the menu, Ctrl+W) asks the same question: Escape keeps the window
+// and its edit, No closes it.
+TEST_F(ChartWindowTest, TheCloseCommandAsksAndEscapeKeepsTheWindowAndItsEdit) {
+    host::ChartWindow* w = Open(sources_[0], "titled");
+    ASSERT_TRUE(w && w->View());
+    const toolkit::WindowId id = w->GetXvtWindow();
+    w->OnCommand(3111);
+    messages_.answer = hostsvc::kAnswerDismissed;
+    w->OnCommand(host::kCommandCloseWindow);
+    toolkit::DispatchPendingEvents();
+    ASSERT_TRUE(toolkit::WindowExists(id));
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{host::kQuestionSaveChanges});
+    EXPECT_EQ(w->View()->IsChanged(), 1);
+    messages_.answer = hostsvc::kAnswerNo;
+    w->OnCommand(host::kCommandCloseWindow);
+    toolkit::DispatchPendingEvents();
+    EXPECT_FALSE(toolkit::WindowExists(id));
 }
 
 }  // namespace

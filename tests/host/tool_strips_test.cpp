@@ -40,14 +40,6 @@ protected:
         toolkit::DispatchPendingEvents();
         return w;
     }
-    // The strip's button of the control id (a bitmap button or a push button).
-    static toolkit::WindowId Button(const toolkit::WindowBase& strip, int16_t id) {
-        const toolkit::WindowState* s = toolkit::FindWindow(strip.GetXvtWindow());
-        if (!s) return 0;
-        for (toolkit::WindowId c : s->children)
-            if (toolkit::GetControlId(c) == id) return c;
-        return 0;
-    }
     static bool Enabled(toolkit::WindowId w) { return toolkit::FindWindow(w) && toolkit::FindWindow(w)->enabled; }
     static int16_t Bitmap(toolkit::WindowId w) { return toolkit::GetWindowWord(w, controls::kBmpWordId); }
     // A left-button press on the button, and its release.

@@ -22,6 +22,9 @@ struct Message {
 
 // Answer of a message box: the button the user chose.
 inline constexpr int16_t kAnswerOk = 1;
+// A question's answers: yes, no, and neither (closed with Escape or its close box), which the
+// callers take as "go back, change nothing".
+inline constexpr int16_t kAnswerYes = 1, kAnswerNo = 0, kAnswerDismissed = -1;
 
 class MessageHandler {
 public:

@@ -64,13 +64,17 @@ TEST_F(WindowPicture, EveryPaletteLiesOverTheChartAsOnTheScreen) {
         const char* name;
         const char* args;
     };
-    // The bar chart for the palettes; the rotation dialog opens on a 3-D bar chart only.
+    // The bar chart for the palettes (Apply disabled without a selection, enabled with one); the
+    // scatterplot's points for the marker and interpolation palettes; the rotation dialog on the
+    // 3-D charts only.
     const Case cases[] = {
         {"fill", "1 --press 5000"},        {"colour", "1 --click 185,400 --press 5001"},
         {"line", "1 --press 5003"},        {"marker", "1 --press 5002"},
         {"bar", "1 --press 5004"},         {"bar_label", "1 --press 5016"},
         {"interpolation", "1 --press 5005"}, {"text", "1 --press 5006"},
-        {"rotation", "19 --press 5013"},
+        {"marker_points", "3 --click 460,260 --press 5002"},
+        {"interpolation_points", "3 --click 460,260 --press 5005"},
+        {"rotation", "19 --press 5013"},   {"rotation_scatter", "18 --press 5013"},
     };
     gfx::RgbImage plain, plainScreen;
     Show("1", &plain, &plainScreen);
@@ -80,6 +84,9 @@ TEST_F(WindowPicture, EveryPaletteLiesOverTheChartAsOnTheScreen) {
         Keep(std::string("palette_") + c.name);
         const int64_t pixels = int64_t{picture.width} * picture.height;
         EXPECT_LE(CountDifferent(picture, screen), pixels / 200) << c.name;
+        // Every button is drawn in the state the screen shows: a push button drawn enabled where
+        // the screen has it disabled differs by some 200 pixels.
+        EXPECT_LE(CountDifferent(picture, screen), 150) << c.name;
         EXPECT_EQ(BlackBlocksNotOnTheScreen(picture, screen), 0) << c.name;
         // The palette is in the picture: it covers part of the chart.
         if (std::string(c.args).rfind("1 ", 0) == 0) {

@@ -27,7 +27,10 @@ public:
         if (!message.caption.empty()) gtk_window_set_title(GTK_WINDOW(dialog), message.caption.c_str());
         const int response = gtk_dialog_run(GTK_DIALOG(dialog));
         gtk_widget_destroy(dialog);
-        if (question) return response == GTK_RESPONSE_YES ? 1 : 0;
+        if (question) {
+            if (response == GTK_RESPONSE_YES) return hostsvc::kAnswerYes;
+            return response == GTK_RESPONSE_NO ? hostsvc::kAnswerNo : hostsvc::kAnswerDismissed;
+        }
         return hostsvc::kAnswerOk;
     }
 };

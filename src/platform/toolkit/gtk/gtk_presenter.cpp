@@ -510,6 +510,10 @@ void DrawPresentedPictures() {
 bool PresenterStart() {
     if (running) return true;
     if (!gtk_init_check(nullptr, nullptr)) return false;
+    // The model's pictures of GTK's widgets are drawn at once, off the screen: without the
+    // theme's transitions a widget that has just changed state (a button disabled) is drawn as the
+    // screen shows it, not as it looked when the transition began.
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
     running = true;
     SetModelObserver(&Observe);
     SetPresentedPictureHook(&DrawPresentedPictures);
