@@ -203,6 +203,9 @@ TEST_F(HostDataCommands, WorkingFoldersOfDeadRunsAreRemovedAtStart) {
 // A data set loaded under a memory limit stepped from too little to enough: it loads, or the run
 // says the memory ran out and blames no reader error on the file.
 TEST_F(HostDataCommands, AMemoryRefusalAtLoadSaysSoAndNothingElse) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not start under an address-space limit";
+#endif
     support::HostDataFile().AddDataSet(support::LargeScatter(2000000)).Write(here_.File("big.hdf"));
     bool refused = false, loaded = false;
     for (int64_t kilobytes = 16000; kilobytes <= 1024000 && !loaded; kilobytes = kilobytes * 3 / 2) {
