@@ -1,6 +1,8 @@
 // Numbers and sizes on the command line of the stand-in host, and what is wrong with them.
 #include "arguments.h"
 
+#include "platform/hostsvc/terminal_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,6 +61,13 @@ bool ParseClickOption(const std::string& text, int32_t* x, int32_t* y) {
     return NoteArgumentProblem("--click " + text + ": X,Y, two whole pixels from 0 to " + std::to_string(kMaxPictureSide));
 }
 
+bool EndOfOptions(const std::vector<std::string>& args, size_t* i, std::vector<std::string>* positional) {
+    if (args[*i] != "--") return false;
+    positional->insert(positional->end(), args.begin() + static_cast<std::ptrdiff_t>(*i) + 1, args.end());
+    *i = args.size();
+    return true;
+}
+
 bool ParseDataSetNumber(const std::string& text, int32_t* out) {
     if (ParseWhole(text, 0, kMostDataSets, out)) return true;
     return NoteArgumentProblem(text + ": not a data set number (data sets count from 1)");
@@ -74,7 +83,7 @@ bool NoteUnknownOption(const std::string& option) {
 }
 
 int UsageError(const std::string& command, const std::string& usage) {
-    if (!Problem().empty()) std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), Problem().c_str());
+    if (!Problem().empty()) std::fprintf(stderr, "chartengine %s: %s\n", command.c_str(), hostsvc::TerminalName(Problem()).c_str());
     std::fputs(usage.c_str(), stderr);
     return 2;
 }

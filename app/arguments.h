@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -26,6 +27,11 @@ bool ParseClickOption(const std::string& text, int32_t* x, int32_t* y);
 // A data set number N: a whole number up to 9999 ("abc: not a data set number"). 0 is taken: the
 // source, which knows how many data sets it has, refuses it.
 bool ParseDataSetNumber(const std::string& text, int32_t* out);
+
+// "--" at args[*i] ends the options: every argument after it goes to `positional` as it is (a
+// source whose name begins with "-" among them) and *i moves past the end; false for any other
+// argument.
+bool EndOfOptions(const std::vector<std::string>& args, size_t* i, std::vector<std::string>* positional);
 
 // Keeps the first problem of the command line: the argument, its value and what is allowed.
 // Answers false, for a parser's return.

@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "output_file.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ bool ParseTurn(const std::string& text, int32_t* out) {
 bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* request) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (EndOfOptions(args, &i, &positional)) break;
         const std::string& a = args[i];
         const bool valued = i + 1 < args.size();
         if ((a == "-o" || a == "--output") && valued) {
@@ -65,7 +67,7 @@ bool ParseChartArgs(const std::vector<std::string>& args, host::RenderRequest* r
 int DrawIntoFile(const host::RenderRequest& request, const std::string& file, const std::string& command,
                  const char* done) {
     const int status = WithOutputFiles({file}, command, [&] { return host::RenderDataSet(request, command); });
-    if (status == 0) std::printf("%s %s\n", done, file.c_str());
+    if (status == 0) std::printf("%s %s\n", done, hostsvc::TerminalName(file).c_str());
     return status;
 }
 

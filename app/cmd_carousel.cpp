@@ -41,6 +41,7 @@
 #include "host/window_script.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/printing.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/event_queue.h"
@@ -84,6 +85,7 @@ bool EndsWith(const std::string& s, const char* end) {
 
 bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &a->files)) break;
         const std::string& s = args[i];
         const bool more = i + 1 < args.size();
         if (s == "--prod" && more) {
@@ -130,14 +132,14 @@ bool Parse(const std::vector<std::string>& args, CarouselArgs* a) {
 std::string TemporaryCopy(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "chartengine carousel: '%s' cannot be read\n", file.c_str());
+        std::fprintf(stderr, "chartengine carousel: '%s' cannot be read\n", hostsvc::TerminalName(file).c_str());
         return "";
     }
     const std::string& work = hostsvc::WorkDir();
     std::string name = (work.empty() ? std::string("/tmp") : work) + "/hostXXXXXX";
     const int fd = mkstemp(name.data());
     if (fd < 0) {
-        std::fprintf(stderr, "chartengine carousel: no temporary file for '%s'\n", file.c_str());
+        std::fprintf(stderr, "chartengine carousel: no temporary file for '%s'\n", hostsvc::TerminalName(file).c_str());
         return "";
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -145,7 +147,7 @@ std::string TemporaryCopy(const std::string& file) {
     close(fd);
     if (!written) {
         std::remove(name.c_str());
-        std::fprintf(stderr, "chartengine carousel: the copy of '%s' could not be written\n", file.c_str());
+        std::fprintf(stderr, "chartengine carousel: the copy of '%s' could not be written\n", hostsvc::TerminalName(file).c_str());
         return "";
     }
     return name;
@@ -191,17 +193,17 @@ bool WritePictures(host::CarouselWindow& c, const std::string& prefix) {
         app::OutputFile svg(base + ".svg"), png(base + ".png");
         const int32_t failure = c.View() ? host::ChartFailure(c.View()->GetChart()) : -1;
         if (!recording && failure > 0) {
-            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn%s; no %s.svg or %s.png\n", title.c_str(),
-                         FailureWords(failure).c_str(), base.c_str(), base.c_str());
+            std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn%s; no %s.svg or %s.png\n",
+                         hostsvc::TerminalText(title).c_str(), FailureWords(failure).c_str(), base.c_str(), base.c_str());
             ok = false;
         } else if (!recording) {
-            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", title.c_str());
+            std::fprintf(stderr, "chartengine carousel: no picture of '%s'\n", hostsvc::TerminalText(title).c_str());
             ok = false;
         } else if (svg.CheckTarget("carousel") && png.CheckTarget("carousel") && WriteBytes(svg.path(), recording->svg) &&
                    WriteBytes(png.path(), recording->png) && svg.CheckWritten("carousel") && png.CheckWritten("carousel")) {
-            std::printf("wrote %s.svg and %s.png\n", base.c_str(), base.c_str());
+            std::printf("wrote %s.svg and %s.png\n", hostsvc::TerminalName(base).c_str(), hostsvc::TerminalName(base).c_str());
         } else {
-            std::fprintf(stderr, "chartengine carousel: the picture of '%s' was not written\n", title.c_str());
+            std::fprintf(stderr, "chartengine carousel: the picture of '%s' was not written\n", hostsvc::TerminalText(title).c_str());
             ok = false;
         }
         if (answer.picture) win::FreeMetafilePict(answer.picture);
@@ -216,10 +218,10 @@ bool SaveBatch(const std::string& dir) {
     for (int k = 1; host::_GETCHARTNAME(title); ++k) {
         app::OutputFile file(dir + "/" + std::to_string(k) + ".cht");
         if (file.CheckTarget("carousel") && host::_SAVECHARTAS(file.path().c_str()) && file.CheckWritten("carousel")) {
-            std::printf("%s -> %s\n", title, file.path().c_str());
+            std::printf("%s -> %s\n", hostsvc::TerminalText(title).c_str(), hostsvc::TerminalName(file.path()).c_str());
             continue;
         }
-        std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", title);
+        std::fprintf(stderr, "chartengine carousel: '%s' was not saved\n", hostsvc::TerminalText(title).c_str());
         host::_DISCARDCHART();
         ok = false;
     }
@@ -265,6 +267,8 @@ host::WindowScript ScriptOf(const CarouselArgs& a) {
     script.clickY = a.clickY;
     script.screenshot = a.screenshot;
     script.whole = true;
+    // On the screen the window's run ends by the quit once it is drawn (and clicked and written).
+    script.quit = a.quit;
     return script;
 }
 
@@ -302,11 +306,12 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
         // The other charts are on their pages; a chart that could not be drawn fails the print.
         for (const host::CarouselWindow::UnprintedChart& u : c.UnprintedCharts()) {
             std::fprintf(stderr, "chartengine carousel: '%s' could not be drawn%s: its page of '%s' is empty\n",
-                         u.title.c_str(), FailureWords(u.error).c_str(), a.print.c_str());
+                         hostsvc::TerminalText(u.title).c_str(), FailureWords(u.error).c_str(),
+                         hostsvc::TerminalName(a.print).c_str());
             printed = false;
         }
         if (printed && pdf.CheckWritten("carousel")) {
-            std::printf("printed %s\n", a.print.c_str());
+            std::printf("printed %s\n", hostsvc::TerminalName(a.print).c_str());
         } else {
             ok = false;
         }
@@ -321,14 +326,14 @@ bool Headless(const CarouselArgs& a, host::CarouselWindow& c) {
 
 bool Finish(const CarouselArgs& a) {
     host::CarouselWindow* c = Carousel();
-    if (!c) return true;
     if (a.quit) {
-        // Every window is told the application closes (request 48); the host deletes the
-        // detached objects when the session ends.
-        host::QuitApplication();
-        for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", name.c_str());
+        // Every window is told the application closes (request 48), unless the window's run on
+        // the screen already quit; the host deletes the detached objects when the session ends.
+        if (c) host::QuitApplication();
+        for (const std::string& name : host::KeptChartFiles()) std::printf("kept %s\n", hostsvc::TerminalName(name).c_str());
         return true;
     }
+    if (!c) return true;
     std::string chosen;
     if (!a.saveAll.empty()) AnswerSaveAll(a, &chosen);
     if (a.saveAll.empty() && a.prod.empty()) {
@@ -342,7 +347,7 @@ bool Finish(const CarouselArgs& a) {
     bool saved = closed;
     for (const std::string& name : hostsvc::ProdOutputReports()) {
         if (app::OutputFile(name).CheckWritten("carousel"))
-            std::printf("saved %s\n", name.c_str());
+            std::printf("saved %s\n", hostsvc::TerminalName(name).c_str());
         else
             saved = false;
     }
@@ -358,6 +363,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!a.screenshot.empty() && !screenshot.CheckTarget("carousel")) return 1;
     host::HostDataSession session;
     const bool gtk = toolkit::gtk::PresenterStart();
+    app::UnattendedAnswers answers(!a.screenshot.empty() || a.quit);
     int status = 1;
     if (host::StartEngine("carousel")) {
         if (!a.prod.empty()) host::_ENABLEPRODMODE(a.prod.c_str());
@@ -385,13 +391,14 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         }
         ok = Finish(a) && ok;
         if (run.written && screenshot.CheckWritten("carousel"))
-            std::printf("wrote %s\n", a.screenshot.c_str());
+            std::printf("wrote %s\n", hostsvc::TerminalName(a.screenshot).c_str());
         else if (run.written)
             ok = false;
         status = ok && c ? 0 : 1;
     }
     session.End();
     host::HostSessionEnd();
+    answers.End();
     toolkit::gtk::PresenterStop();
     return status;
 }

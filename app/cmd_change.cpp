@@ -23,6 +23,7 @@
 #include "model/attr_mask_dump.h"
 #include "model/attr_set.h"
 #include "platform/hostsvc/messages.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
@@ -174,7 +175,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
     render::WindowHooks hooks = before;
     hooks.showMessage = [](render::WindowId, int32_t id) {
         ++g_messagesShown;
-        std::printf("%s\n", host::MessageWithText(id).c_str());
+        std::printf("%s\n", hostsvc::TerminalName(host::MessageWithText(id)).c_str());
     };
     render::SetWindowHooks(hooks);
     PrintingRunner runner(r.cancel);
@@ -208,7 +209,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
             r.ok = false;
         }
         if (!answer) {
-            std::printf("%s none\n", s.text.c_str());
+            std::printf("%s none\n", hostsvc::TerminalName(s.text).c_str());
             continue;
         }
         PrintChart((s.text + (answer == current ? " same" : " new")).c_str(), *answer);
@@ -222,7 +223,7 @@ bool RunSteps(host::ChartView& view, ChangeRequest& r) {
         model::AttrSet set;
         current->ExportAttributes(set);
         if (set.mask.WriteText(r.mask.c_str()) != 0) {
-            std::fprintf(stderr, "chartengine change: cannot write %s\n", r.mask.c_str());
+            std::fprintf(stderr, "chartengine change: cannot write %s\n", hostsvc::TerminalName(r.mask).c_str());
             r.ok = false;
         }
     }
@@ -236,6 +237,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     ChangeRequest change;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &positional)) break;
         const std::string& a = args[i];
         if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
             request.output = args[++i];
@@ -292,7 +294,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (request.writePicture) written.push_back(request.output);
     const int status = app::WithOutputFiles(written, "change", [&] { return host::RenderDataSet(request, "change"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
-    if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
+    if (status == 0 && request.writePicture) std::printf("wrote %s\n", hostsvc::TerminalName(request.output).c_str());
     return status;
 }
 

@@ -13,6 +13,7 @@
 #include "output_file.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/metafile.h"
 
@@ -39,7 +40,7 @@ bool CopyAndWrite(host::ChartView& view, const std::string& base, std::string* r
         return false;
     }
     if (!win::WriteClipboardFormat(win::CF_METAFILEPICT, svg) || !win::WriteClipboardFormat(win::CF_BITMAP, png)) {
-        std::fprintf(stderr, "chartengine copy: '%s' or '%s' could not be written\n", svg.c_str(), png.c_str());
+        std::fprintf(stderr, "chartengine copy: '%s' or '%s' could not be written\n", hostsvc::TerminalName(svg).c_str(), hostsvc::TerminalName(png).c_str());
         return false;
     }
     const win::MetafilePict* pict = win::GetMetafilePict(win::GetClipboardData(win::CF_METAFILEPICT));

@@ -12,6 +12,7 @@
 #include "command.h"
 #include "data_set_list.h"
 #include "host/host_data_files.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "sample/sample_host_data.h"
 
 namespace {
@@ -62,7 +63,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         request.dataSet = n;
         request.output = "sample-" + std::to_string(n) + ".png";
         const host::RenderOutcome outcome = host::RenderDataSetTo(request, "demo", true);
-        if (outcome == host::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, request.output.c_str());
+        if (outcome == host::RenderOutcome::Written) std::printf("drew data set %d into %s\n", n, hostsvc::TerminalName(request.output).c_str());
         if (outcome == host::RenderOutcome::Failed) status = 1;
     }
     const std::string program = ProgramAsTyped();

@@ -25,6 +25,7 @@
 #include "platform/hostsvc/help_trace.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
@@ -164,11 +165,11 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (!scriptFile.empty()) {
         std::string text, error;
         if (!ReadFile(scriptFile, &text)) {
-            std::fprintf(stderr, "chartengine dialog: the script '%s' cannot be read\n", scriptFile.c_str());
+            std::fprintf(stderr, "chartengine dialog: the script '%s' cannot be read\n", hostsvc::TerminalName(scriptFile).c_str());
             return 1;
         }
         if (!toolkit::LoadDialogScript(text, &error)) {
-            std::fprintf(stderr, "chartengine dialog: %s: %s\n", scriptFile.c_str(), error.c_str());
+            std::fprintf(stderr, "chartengine dialog: %s: %s\n", hostsvc::TerminalName(scriptFile).c_str(), error.c_str());
             return 1;
         }
     }
@@ -206,15 +207,15 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     controls::ControlsCleanUp();
     if (!run.made) return 1;
     std::printf("result %d\n", run.result);
-    for (const auto& [name, value] : run.values) std::printf("%s %d\n", name.c_str(), value);
-    for (const auto& [name, text] : run.texts) std::printf("%s \"%s\"\n", name.c_str(), text.c_str());
+    for (const auto& [name, value] : run.values) std::printf("%s %d\n", hostsvc::TerminalName(name).c_str(), value);
+    for (const auto& [name, text] : run.texts) std::printf("%s \"%s\"\n", hostsvc::TerminalName(name).c_str(), hostsvc::TerminalText(text).c_str());
     if (!screenshot.empty() && !theShot.taken) {
-        std::fprintf(stderr, "chartengine dialog: '%s' could not be written\n", screenshot.c_str());
+        std::fprintf(stderr, "chartengine dialog: '%s' could not be written\n", hostsvc::TerminalName(screenshot).c_str());
         return 1;
     }
     if (!screenshot.empty()) {
         if (!shotFile.CheckWritten("dialog")) return 1;
-        std::printf("wrote %s\n", screenshot.c_str());
+        std::printf("wrote %s\n", hostsvc::TerminalName(screenshot).c_str());
     }
     return toolkit::ScriptFailures().empty() ? 0 : 1;
 }

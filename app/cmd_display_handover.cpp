@@ -12,6 +12,7 @@
 
 #include "command.h"
 #include "display_commands.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int RunDisplayProgram(const app::Options&, const std::vector<std::string>&) {
     argv.push_back(nullptr);
     std::fflush(nullptr);
     execv(program.c_str(), argv.data());
-    std::fprintf(stderr, "chartengine: cannot run %s: %s\n", program.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "chartengine: cannot run %s: %s\n", hostsvc::TerminalName(program).c_str(), std::strerror(errno));
     return 1;
 }
 

@@ -10,8 +10,7 @@
 #include "data_set_list.h"
 #include "host/host_data_files.h"
 #include "model/current_matrix.h"
-#include "model/data_template.h"
-#include "model/host_data_loader.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace {
 
@@ -31,12 +30,9 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     int status = 1;
     if (!entry || wanted < 1) {
         if (listed) host::PrintNoDataSet("load", args[0], wanted, count);
-    } else if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
-        std::fprintf(stderr, "chartengine load: data set %d of '%s' could not be loaded: %s\n", wanted,
-                     args[0].c_str(), host::ReaderErrorText().c_str());
-    } else {
+    } else if (host::LoadDataSetNamed("load", args[0], wanted, entry->name)) {
         const model::DataMatrix* m = model::DmGetCurrentMatrix();
-        std::printf("loaded data set %d: %s (%d rows, %d columns)\n", wanted, entry->title, m->rows, m->columns);
+        std::printf("loaded data set %d: %s (%d rows, %d columns)\n", wanted, hostsvc::TerminalText(entry->title).c_str(), m->rows, m->columns);
         if (const char* dump = std::getenv("DATADMP"); dump && *dump) {
             model::DmDumpAll();
             std::printf("wrote datamtrx.dmp and datatemp.dmp\n");

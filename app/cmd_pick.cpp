@@ -12,6 +12,7 @@
 #include "host/chart_view.h"
 #include "command.h"
 #include "output_file.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"
 #include "scene/busy_guard.h"
@@ -60,7 +61,7 @@ bool PickOnChart(host::ChartView& view, PickRequest& p) {
         chart->SetColor(static_cast<int16_t>(p.colour));
     }
     chart->SetSelected(1);
-    std::printf("%d: %s\n", p.answer, app::DescribePart(*chart, picked).c_str());
+    std::printf("%d: %s\n", p.answer, hostsvc::TerminalText(app::DescribePart(*chart, picked)).c_str());
     scene::StyleRec style;
     picked->GetStyle(style);
     PrintStyle(style);
@@ -72,6 +73,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     PickRequest pick;
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &positional)) break;
         const std::string& a = args[i];
         if ((a == "-o" || a == "--output") && i + 1 < args.size()) {
             request.output = args[++i];
@@ -116,7 +118,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (request.writePicture) written.push_back(request.output);
     const int status = app::WithOutputFiles(written, "pick", [&] { return host::RenderDataSet(request, "pick"); });
     if (!scratch.empty()) util::FileDelete(scratch.c_str());
-    if (status == 0 && request.writePicture) std::printf("wrote %s\n", request.output.c_str());
+    if (status == 0 && request.writePicture) std::printf("wrote %s\n", hostsvc::TerminalName(request.output).c_str());
     return status;
 }
 

@@ -93,6 +93,11 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     std::vector<std::string> rest;
     PrintChoices choices;
     for (size_t i = 0; i < args.size(); ++i) {
+        // The options of the picture and the sources after "--" are the chart arguments' own.
+        if (args[i] == "--") {
+            rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
         if (args[i] == "--copies" && i + 1 < args.size()) {
             int32_t copies = 0;
             if (!app::ParseWholeOption("--copies", args[++i], 1, kMostCopies, &copies)) return Usage();

@@ -12,7 +12,6 @@
 // (GTK); without one only --screenshot and --quit work, from the windows' own pictures.
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@
 #include "host/problem_report.h"
 #include "host/window_exports.h"
 #include "host/window_script.h"
-#include "platform/hostsvc/messages.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_base.h"
 #include "platform/toolkit/window_model.h"
@@ -58,6 +57,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     script.command = "view";
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (app::EndOfOptions(args, &i, &positional)) break;
         if (args[i] == "--screenshot" && i + 1 < args.size()) {
             script.screenshot = args[++i];
         } else if (args[i] == "--click" && i + 1 < args.size()) {
@@ -91,7 +91,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     if (positional.size() == 2 && !app::ParseDataSetNumber(positional[1], &a.request.dataSet)) return Usage();
     const std::string& shotFile = script.screenshot;
     if (!shotFile.empty() && host::PictureKindOf(shotFile) != host::PictureKind::Png) {
-        std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", shotFile.c_str());
+        std::fprintf(stderr, "chartengine view: '%s' is not a .png file\n", hostsvc::TerminalName(shotFile).c_str());
         return 1;
     }
     app::OutputFile shot(shotFile);
@@ -117,11 +117,7 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
         toolkit::gtk::PresenterStop();
         return 1;
     }
-    // With --screenshot or --quit nobody is there to answer a box on the screen: each is printed
-    // and answered as headless (OK, or its --answer), so that the command ends.
-    hostsvc::StderrMessageHandler answers;
-    std::optional<hostsvc::ScopedMessageHandler> headless;
-    if (!shotFile.empty() || script.quit) headless.emplace(answers);
+    app::UnattendedAnswers answers(!shotFile.empty() || script.quit);
     int status = 1;
     host::WindowScriptResult result;
     if (host::StartEngine("view") && host::TypeDrawable(type, fromFile, a.request, "view", false)) {
@@ -153,10 +149,10 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
     session.End();
     host::HostSessionEnd();
     host::SetProblemBox(nullptr);
-    headless.reset();
+    answers.End();
     toolkit::gtk::PresenterStop();
     if (status == 0 && result.written && !shot.CheckWritten("view")) status = 1;
-    if (status == 0 && result.written) std::printf("wrote %s\n", shotFile.c_str());
+    if (status == 0 && result.written) std::printf("wrote %s\n", hostsvc::TerminalName(shotFile).c_str());
     if (status == 0 && script.quit)
         std::printf("quit: %d window%s closed\n", result.windowsTold, result.windowsTold == 1 ? "" : "s");
     return status;

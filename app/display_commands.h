@@ -3,7 +3,10 @@
 // command runs in and which maps no GTK library, hands these over to it with the same arguments.
 #pragma once
 
+#include <optional>
+
 #include "command.h"
+#include "platform/hostsvc/messages.h"
 
 namespace app {
 
@@ -63,6 +66,22 @@ inline constexpr Command kDialogCommand = {
     "  --no-active       drop a palette's events, as with no chart window\n",
     nullptr,
     true};
+
+// With --screenshot or --quit nobody is there to answer a box on the screen: while this lives
+// (made once the presenter runs) each box is printed and answered as headless (OK, or its
+// --answer), so that the command ends; without them the screen's boxes ask the person.
+class UnattendedAnswers {
+public:
+    explicit UnattendedAnswers(bool unattended) {
+        if (unattended) scope_.emplace(answers_);
+    }
+    // The handler before goes back (before the presenter stops, whose own handler it holds).
+    void End() { scope_.reset(); }
+
+private:
+    hostsvc::StderrMessageHandler answers_;
+    std::optional<hostsvc::ScopedMessageHandler> scope_;
+};
 
 // Registers the command with its runner; answers true.
 inline bool RegisterDisplayCommand(const Command& command, CommandFn run) {

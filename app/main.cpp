@@ -17,6 +17,7 @@
 #include "host_setup.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/settings_folder.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "util/memory.h"
 
 namespace app {
@@ -108,14 +109,18 @@ int main(int argc, char** argv) {
             int32_t id = 0;
             int16_t answer = 0;
             if (!hostsvc::ParseAnswer(argv[++i], &id, &answer)) {
-                std::fprintf(stderr, "chartengine: --answer takes ID=N, not '%s'\n", argv[i]);
+                std::fprintf(stderr, "chartengine: --answer takes ID=N, not '%s'\n", hostsvc::TerminalName(argv[i]).c_str());
                 return 2;
             }
             hostsvc::SetAnswer(id, answer);
             continue;
         }
+        if (std::strcmp(a, "--") == 0) {
+            ++i;
+            break;
+        }
         if (a[0] == '-' && a[1] == '-') {
-            std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", a);
+            std::fprintf(stderr, "chartengine: unknown option '%s' (see --help)\n", hostsvc::TerminalName(a).c_str());
             return 2;
         }
         break;
@@ -142,6 +147,6 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-    std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", name.c_str());
+    std::fprintf(stderr, "chartengine: unknown command '%s' (see --help)\n", hostsvc::TerminalName(name).c_str());
     return 2;
 }

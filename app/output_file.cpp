@@ -11,6 +11,7 @@
 
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace app {
 
@@ -23,7 +24,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool Refuse(const std::string& command, const std::string& path, const std::string& reason) {
-    std::fprintf(stderr, "chartengine %s: cannot write '%s': %s\n", command.c_str(), path.c_str(), reason.c_str());
+    std::fprintf(stderr, "chartengine %s: cannot write '%s': %s\n", command.c_str(), hostsvc::TerminalName(path).c_str(), reason.c_str());
     return false;
 }
 
@@ -58,7 +59,7 @@ bool CheckFolder(const std::string& folder, const std::string& command) {
     else if (!FolderTakesFiles(folder))
         reason = SystemReason();
     if (reason.empty()) return true;
-    std::fprintf(stderr, "chartengine %s: cannot write into '%s': %s\n", command.c_str(), folder.c_str(),
+    std::fprintf(stderr, "chartengine %s: cannot write into '%s': %s\n", command.c_str(), hostsvc::TerminalName(folder).c_str(),
                  reason.c_str());
     return false;
 }
@@ -94,19 +95,19 @@ bool OutputFile::MemoryRanOut() const { return MemoryFailuresSoFar() != memoryRe
 bool OutputFile::CheckWritten(const std::string& command) const {
     if (MemoryRanOut()) {
         std::fprintf(stderr, "chartengine %s: '%s' was not written: the engine ran out of memory while drawing\n",
-                     command.c_str(), path_.c_str());
+                     command.c_str(), hostsvc::TerminalName(path_).c_str());
         if (!existed_) unlink(path_.c_str());
         return false;
     }
     struct stat st {};
     if (stat(path_.c_str(), &st) != 0) {
-        std::fprintf(stderr, "chartengine %s: '%s' was not written: %s\n", command.c_str(), path_.c_str(),
+        std::fprintf(stderr, "chartengine %s: '%s' was not written: %s\n", command.c_str(), hostsvc::TerminalName(path_).c_str(),
                      SystemReason().c_str());
         return false;
     }
     if (S_ISREG(st.st_mode) && st.st_size == 0) {
         std::fprintf(stderr, "chartengine %s: '%s' was not written: the file is empty\n", command.c_str(),
-                     path_.c_str());
+                     hostsvc::TerminalName(path_).c_str());
         if (!existed_) unlink(path_.c_str());
         return false;
     }
@@ -114,7 +115,7 @@ bool OutputFile::CheckWritten(const std::string& command) const {
                            st.st_mtim.tv_sec == modified_.tv_sec && st.st_mtim.tv_nsec == modified_.tv_nsec;
     if (unchanged && S_ISREG(st.st_mode)) {
         std::fprintf(stderr, "chartengine %s: '%s' was not written: the file is as it was\n", command.c_str(),
-                     path_.c_str());
+                     hostsvc::TerminalName(path_).c_str());
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "dialogs/axis_dialog_base.h"
 #include "platform/toolkit/mdi_manager.h"
+#include "render/type_block_records.h"
 
 namespace dialogs {
 
@@ -131,7 +132,7 @@ void FitOptionsDialog::OnOk() {
     if (lowess) {
         if (fraction_->IsEmpty(1) || iterations_->IsEmpty(1)) return ShowFieldMessage(kEmptyFieldMessage);
         if (v_.lowessPercent < 1.0f || v_.lowessPercent > 99.0f) return ShowFieldMessage(kFractionMessage, fraction_.get());
-        if (v_.lowessIterations < 1 || v_.lowessIterations > 99) return ShowFieldMessage(kIterationsMessage, iterations_.get());
+        if (v_.lowessIterations < render::kLowessLeastIterations || v_.lowessIterations > render::kLowessMostIterations) return ShowFieldMessage(kIterationsMessage, iterations_.get());
     } else if (band) {
         if (confidence_->IsEmpty(1)) return ShowFieldMessage(kEmptyFieldMessage);
         if (v_.confidence < kLeastConfidence || v_.confidence > kMostConfidence)

@@ -21,7 +21,8 @@ inline constexpr int32_t kSaveFailed = 2;
 // the new file over the name. 1 when the file cannot be created (the folder is not writable, no
 // name, a name too long) or the name is refused (a folder, a device, a FIFO, a file the user
 // may not write); 2 when a write, the data block (also for no current matrix), the backup or the
-// rename fails. On 1 and 2 nothing new is left behind and the file is as it was; its backup is
+// rename fails, or the backup name is a folder or another file that is not a regular one (found
+// before anything is written). On 1 and 2 nothing new is left behind and the file is as it was; its backup is
 // as it was or holds the file's present bytes. A new file gets 0666 less the umask; a replaced
 // one keeps its mode.
 int32_t ChartTemplateSave(const char* name, const render::ChartContextRec& context);
@@ -33,7 +34,16 @@ int32_t ChartTemplateSave(const char* name, const render::ChartContextRec& conte
 int32_t ChartTemplateBackup(const char* name);
 
 // The backup name: in the part after the last "/", the last "." and what follows become
-// ".bak"; a part without a dot gets ".bak" appended.
+// ".bak"; a part without a dot gets ".bak" appended; a part that would pass the 255 bytes a
+// folder takes is cut before ".bak" (at the start of a UTF-8 character).
 std::string ChartBackupName(const std::string& name);
+
+// Why the last ChartTemplateSave failed, in words for its message ("" after a save that worked):
+// the name and the system's error text or the kind of target, and for 2 whether the earlier file
+// is kept.
+const std::string& ChartTemplateSaveProblem();
+// The argument of message 7177 or 7178 for a save of `name` that failed: the problem of the
+// last save, or the name quoted when that save gave none.
+std::string ChartSaveFailureText(const std::string& name);
 
 }  // namespace files

@@ -22,6 +22,8 @@ constexpr int32_t kPackBase = 16;
 // What the reader gives both text styles: an automatic size, fitted to the room.
 constexpr int32_t kAutomaticSize = -1;
 constexpr int32_t kFitToRoom = 2;
+// The start hour is a clock position; any other stored value starts the slices at the top.
+constexpr int32_t kFirstHour = 1, kTopHour = 12;
 
 // The fields of record 117 that both directions move alike (the packed long at 28 and the label
 // array at 104 are each direction's own).
@@ -107,6 +109,7 @@ void ChartFileReadPieBlockByVersion(PieTypeBlockRec& b, const Bytes& record, int
         b.start_hour = v.Long(kPackedAt);
     else
         PieSplitHourAndLayout(v.Long(kPackedAt), &b.start_hour, &b.label_layout);
+    if (b.start_hour < kFirstHour || b.start_hour > kTopHour) b.start_hour = kTopHour;
     // The stored label slots over the block's own, as far as both reach.
     char* labels = nullptr;
     GetText(v, kLabelsAt, -1, &b.show_label_a, &labels, nullptr, &b.label_a_style, status);

@@ -1,6 +1,7 @@
 // Records 107, 113 and 115.
 #include "files/scatter_block_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "files/chart_file_format.h"
@@ -84,6 +85,14 @@ void SubgroupLayout(IO& io, Rec& g, SubgroupSides& s) {
 bool RemapOld(const Bytes& record, int32_t version, size_t oldFixed, Bytes* today) {
     if (version == 1) return RemapRecord(record, oldFixed, kScatterBlockFixed, {{0, 0, 40}, {40, 48, 212}}, today);
     return RemapRecord(record, kOldFixed2, kScatterBlockFixed, {{0, 0, 40}, {40, 48, 220}}, today);
+}
+
+// The fit options read, held to the ranges the options dialog allows.
+render::ScatterFitOptionsRec HeldToDialogRanges(render::ScatterFitOptionsRec f) {
+    f.lowessIterations = std::clamp(f.lowessIterations, render::kLowessLeastIterations, render::kLowessMostIterations);
+    f.lowessPercent = std::clamp(f.lowessPercent, render::kLowessLeastPercent, render::kLowessMostPercent);
+    f.ciPercent = std::clamp(f.ciPercent, render::kLeastCiPercent, render::kMostCiPercent);
+    return f;
 }
 
 int32_t GroupsHeld(const ScatterTypeBlockRec& b) { return b.groups ? b.recordCount : 0; }
@@ -180,7 +189,7 @@ void ChartFileReadScatterBlockByVersion(ScatterTypeBlockRec& b, const Bytes& rec
     Unpack io{v};
     BlockSides s;
     ScatterBlockLayout(io, b, s);
-    if (b.fitOptions) *b.fitOptions = s.fit;
+    if (b.fitOptions) *b.fitOptions = HeldToDialogRanges(s.fit);
     if (version <= 3) {
         b.petalMode = kept.petalMode;
         b.sunflowerGrid = kept.sunflowerGrid;

@@ -110,7 +110,8 @@ int16_t CarouselCopyFile(const char* from, const char* to) {
     if (result == 0 && util::FileRename(temporary, to) != 0) result = kNoTarget;
     if (result == 0) return 1;
     util::FileDelete(temporary);
-    if (result > 0) toolkit::ManagerMessageBox(result, 0, result == kNoTarget ? to : nullptr);
+    const std::string shortWrite = std::string("'") + to + "': not every byte of the copy could be written";
+    if (result > 0) toolkit::ManagerMessageBox(result, 0, result == kNoTarget ? to : result == kWriteShort ? shortWrite.c_str() : nullptr);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // question and the layout.
 #include "host/carousel_window.h"
 
+#include "files/chart_template_save.h"
 #include "host/app_quit.h"
 
 #include <algorithm>
@@ -210,8 +211,8 @@ int16_t CarouselWindow::SaveShown() {
     const std::string title = Bounded(toolkit::ResStringText(kSaveTitleString), kSaveTitleMax);
     if (toolkit::ManagerChooseFile("", title, &chosen, toolkit::kChooseFile) == kChooserChosen) {
         const int32_t status = view_->SaveChart(chosen);
-        if (status == 1) toolkit::ManagerMessageBox(kMessageNotCreated, 0, chosen.c_str());
-        if (status == 2) toolkit::ManagerMessageBox(kMessageNotWritten, 0, chosen.c_str());
+        if (status == 1) toolkit::ManagerMessageBox(kMessageNotCreated, 0, files::ChartSaveFailureText(chosen).c_str());
+        if (status == 2) toolkit::ManagerMessageBox(kMessageNotWritten, 0, files::ChartSaveFailureText(chosen).c_str());
         result = status == 0 ? 1 : 0;
     }
     SetDialogOpen(false);

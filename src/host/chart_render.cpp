@@ -18,6 +18,7 @@
 #include "host/window_exports.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/ini_cache.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/chart_context.h"
@@ -144,7 +145,7 @@ bool CheckDrawnChart(ChartView* view, const std::string& source, const std::stri
     scene::Chart* chart = view ? view->GetChart() : nullptr;
     render::ChartContextRec* c = chart ? chart->GetContext() : nullptr;
     if (!c) {
-        std::fprintf(stderr, "chartengine %s: no chart could be made from '%s'\n", command.c_str(), source.c_str());
+        std::fprintf(stderr, "chartengine %s: no chart could be made from '%s'\n", command.c_str(), hostsvc::TerminalName(source).c_str());
         return false;
     }
     const int32_t error = ChartFailure(chart);
@@ -172,7 +173,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     const bool saving = !r.saveTo.empty();
     if (!saving && PictureKindOf(r.output) == PictureKind::Unknown) {
         std::fprintf(stderr, "chartengine %s: '%s' is not a .png, .svg or .pdf file\n", command.c_str(),
-                     r.output.c_str());
+                     hostsvc::TerminalName(r.output).c_str());
         return RenderOutcome::Failed;
     }
     HostDataSession session;
@@ -196,7 +197,7 @@ RenderOutcome RenderDataSetTo(const RenderRequest& r, const std::string& command
     ChartView* view = window ? window->View() : nullptr;
     bool ok = view && (saving || HasPictureOutput(view->GetXvtWindow()));
     if (view && !ok)
-        std::fprintf(stderr, "chartengine %s: cannot draw into '%s' (%s)\n", command.c_str(), r.output.c_str(),
+        std::fprintf(stderr, "chartengine %s: cannot draw into '%s' (%s)\n", command.c_str(), hostsvc::TerminalName(r.output).c_str(),
                      PictureOutputError().c_str());
     if (view && ok) ok = CheckDrawnChart(view, r.file, command);
     if (!view) CheckDrawnChart(nullptr, r.file, command);

@@ -15,8 +15,8 @@
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
-#include "model/host_data_loader.h"
 #include "model/host_data_set_list.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace host {
 
@@ -33,12 +33,7 @@ bool LoadHostDataSet(const std::string& file, int32_t n, const std::string& comm
         PrintNoDataSet(command, file, n, count);
         return false;
     }
-    if (model::DtCreate() != model::kStatusDone || model::HdfLoadDataSet(entry->name) != model::kHdfGood) {
-        ReportProblem(command, "data set " + std::to_string(n) + " of '" + file +
-                                   "' could not be loaded: " + ReaderErrorText());
-        return false;
-    }
-    return true;
+    return LoadDataSetNamed(command, file, n, entry->name);
 }
 
 bool OpenChartFile(const std::string& file, int32_t n, const std::string& command, ChartSource* source) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/chart_template_save.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
@@ -117,7 +118,8 @@ int16_t ChartWindow::Save(const char* fileName) {
     }
     if (!view_) return 0;
     if (!NameFits(name)) {
-        toolkit::ManagerMessageBox(kMessageNotCreated, 0, name.c_str());
+        const std::string why = "'" + name + "': the name is too long for a file";
+        toolkit::ManagerMessageBox(kMessageNotCreated, 0, why.c_str());
         return 0;
     }
     const bool swap = rotationMode_ && axisUpdate_ != savedAxisUpdate_;
@@ -125,7 +127,8 @@ int16_t ChartWindow::Save(const char* fileName) {
     const int32_t status = view_->SaveChart(name);
     if (swap) view_->SetAxisUpdateFlag(axisUpdate_);
     if (status == 0) return 1;
-    toolkit::ManagerMessageBox(status == 1 ? kMessageNotCreated : kMessageNotWritten, 0, name.c_str());
+    toolkit::ManagerMessageBox(status == 1 ? kMessageNotCreated : kMessageNotWritten, 0,
+                               files::ChartSaveFailureText(name).c_str());
     return 0;
 }
 

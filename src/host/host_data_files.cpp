@@ -13,7 +13,11 @@
 #include "host/host_loop.h"
 #include "host/problem_report.h"
 #include "model/current_matrix.h"
+#include "model/data_template.h"
 #include "model/host_data_file.h"
+#include "model/host_data_loader.h"
+#include "platform/hostsvc/heap.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/resource_strings.h"
 
 namespace host {
@@ -118,25 +122,35 @@ std::string HostDataFormatPage() {
 }
 
 std::string SourceProblem(const std::string& file, bool chartFileToo) {
+    const std::string shown = hostsvc::TerminalName(file);
     const std::string code = "(reader error " + std::to_string(model::HdfState().errorCode) + ")";
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return "cannot open '" + file + "': " + std::strerror(errno) + " " + code;
+    if (::stat(file.c_str(), &st) != 0) return "cannot open '" + shown + "': " + std::strerror(errno) + " " + code;
     if (S_ISDIR(st.st_mode)) {
-        return "'" + file + "' is a folder, not a " + (chartFileToo ? "host data file or chart file " : "host data file ") +
+        return "'" + shown + "' is a folder, not a " + (chartFileToo ? "host data file or chart file " : "host data file ") +
                code;
     }
     if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
         std::fclose(f);
     } else {
-        return "cannot open '" + file + "': " + std::strerror(errno) + " " + code;
+        return "cannot open '" + shown + "': " + std::strerror(errno) + " " + code;
     }
     if (model::HdfState().errorCode == model::kHdfErrBadMagic) return NotOurFormat(file, chartFileToo) + " " + code;
-    return "cannot read '" + file + "': " + ReaderErrorText();
+    return "cannot read '" + shown + "': " + ReaderErrorText();
 }
 
 std::string ReaderErrorText() {
     int16_t code = model::HdfState().errorCode;
     return "reader error " + std::to_string(code) + " (" + ErrorMeaning(code) + ")";
+}
+
+bool LoadDataSetNamed(const std::string& command, const std::string& file, int32_t n, const char* name) {
+    const int32_t memoryBefore = hostsvc::HeapOutOfMemoryReports();
+    if (model::DtCreate() == model::kStatusDone && model::HdfLoadDataSet(name) == model::kHdfGood) return true;
+    const bool memory = hostsvc::HeapOutOfMemoryReports() != memoryBefore;
+    ReportProblem(command, "data set " + std::to_string(n) + " of '" + file + "' could not be loaded: " +
+                               (memory ? std::string("there is not enough memory") : ReaderErrorText()));
+    return false;
 }
 
 void PrintNoDataSet(const std::string& command, const std::string& file, int32_t n, int32_t count) {

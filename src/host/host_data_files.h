@@ -26,6 +26,12 @@ std::string HostDataFormatPage();
 // "reader error CODE (what it means)" for the reader's last failure.
 std::string ReaderErrorText();
 
+// Loads data set `n` (its stream `name`) of `file` into the current matrix and data template;
+// false after saying why: "chartengine COMMAND: data set N of 'F' could not be loaded: " and the
+// reader's error, or only that the memory ran out when the engine's memory message came (the
+// reader then fails as well, though the file is sound).
+bool LoadDataSetNamed(const std::string& command, const std::string& file, int32_t n, const char* name);
+
 // Releases what the reader and the loader hold: the current matrix and data template, the data
 // set kept by the listing and every temporary data-set file of the working directory.
 class HostDataSession {

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/hostsvc/terminal_text.h"
+
 namespace host {
 
 namespace {
@@ -17,7 +19,7 @@ void ReportProblem(const std::string& command, const std::string& text) {
         g_box(line);
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", hostsvc::TerminalName(line).c_str());
 }
 
 }  // namespace host

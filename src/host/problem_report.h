@@ -7,8 +7,9 @@
 
 namespace host {
 
-// "chartengine COMMAND: TEXT" (just TEXT for an empty command) on standard error, or, while a
-// box is installed, through it (which prints the line as well).
+// "chartengine COMMAND: TEXT" (just TEXT for an empty command) on standard error, its control
+// characters escaped (TerminalName), or, while a box is installed, through it (which prints the
+// line as well).
 void ReportProblem(const std::string& command, const std::string& text);
 // The box that shows a problem's line; null: standard error only.
 using ProblemBoxFn = void (*)(const std::string& line);

@@ -10,6 +10,7 @@
 #include "host/chart_window.h"
 #include "host/host_loop.h"
 #include "platform/graphics/window_driver.h"
+#include "platform/hostsvc/terminal_text.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/window_base.h"
@@ -111,7 +112,7 @@ private:
 };
 
 void ScriptRun::Fail(const std::string& why) {
-    std::fprintf(stderr, "chartengine %s: %s\n", script_.command.c_str(), why.c_str());
+    std::fprintf(stderr, "chartengine %s: %s\n", script_.command.c_str(), hostsvc::TerminalName(why).c_str());
     result_.failed = true;
 }
 

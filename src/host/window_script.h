@@ -22,7 +22,8 @@ struct ScriptScreen {
     bool (*click)(toolkit::WindowId window, int x, int y);
     // Clicks a control window (a push button) at its middle as the screen does; false when not shown.
     bool (*clickWindow)(toolkit::WindowId window);
-    // Writes what the screen shows of the window as a PNG; false on failure.
+    // Writes the window as the screen draws it (into an image, never read back) as a PNG; false on
+    // failure.
     bool (*screenshot)(toolkit::WindowId window, const std::string& pngFile);
     // Writes what the screen shows where the top-level window's client area is; false on failure.
     bool (*capture)(toolkit::WindowId top, const std::string& pngFile);

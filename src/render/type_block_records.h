@@ -376,6 +376,12 @@ struct ScatterFitOptionsRec {
     int32_t bandsShown;           // 0 none, 1 mean, 2 prediction, 3 both
 };
 
+// The ranges the fit options dialog allows, to which a chart file's fit options are held: each
+// LOWESS iteration fits every point again, so the count bounds the work.
+inline constexpr int32_t kLowessLeastIterations = 1, kLowessMostIterations = 99;
+inline constexpr int32_t kLowessLeastPercent = 10, kLowessMostPercent = 990;  // tenths of a percent
+inline constexpr int32_t kLeastCiPercent = 100, kMostCiPercent = 999;         // tenths of a percent
+
 // The result of one polynomial fit: twelve doubles.
 struct ScatterFitResultRec {
     double degree;

@@ -211,6 +211,12 @@ bool ReplacementFile::Open(const std::string& target, mode_t mode) {
             return false;
         }
     }
+    // The file it replaces keeps its owner and group where the system lets this user give them
+    // (the superuser, or a group of the user's own); the mode after, since a change of owner
+    // clears the set-id bits.
+    struct stat was {};
+    if (::stat(target.c_str(), &was) == 0 && ::fchown(fd_, was.st_uid, was.st_gid) != 0 && errno == EPERM)
+        (void)::fchown(fd_, static_cast<uid_t>(-1), was.st_gid);
     if (::fchmod(fd_, mode) != 0) {
         const int32_t error = Errno();
         if (!named_.empty()) ::unlink(named_.c_str());

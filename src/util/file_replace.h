@@ -38,7 +38,9 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
     ~ReplacementFile();
 
-    // Makes the file with the mode (no umask); false with errno when it cannot be made.
+    // Makes the file with the mode (no umask), and with the owner and group of the target when it
+    // exists, as far as the system allows them (else this user's); false with errno when it
+    // cannot be made.
     bool Open(const std::string& target, mode_t mode);
     // A stream over the file, to be written and closed by the caller before Commit.
     FILE* Stream();

@@ -652,4 +652,21 @@ TEST_F(RenderCommand, EveryFamilyChangeOfTheGallery) {
     EXPECT_EQ(expected.str(), table) << golden;
 }
 
+// "--" ends the options, so that a source whose name begins with "-" is drawn, printed, saved,
+// shown and carouselled; before "--" such a name is an unknown option.
+TEST_F(RenderCommand, TwoDashesEndTheOptionsBeforeASourceThatBeginsWithADash) {
+    std::filesystem::copy_file(here_.File("sample.hdf"), here_.File("-sample.hdf"));
+    const char* commands[] = {"render -o out.png -- -sample.hdf 2", "save -o out.cht -- -sample.hdf",
+                              "print -o out.pdf -- -sample.hdf", "view --screenshot out.png -- -sample.hdf",
+                              "carousel --batch . -- -sample.hdf", "-- render -o out.png -- -sample.hdf"};
+    for (const char* args : commands) {
+        SCOPED_TRACE(args);
+        const support::AppRun r = Run(args);
+        EXPECT_EQ(r.status, 0) << r.out;
+    }
+    const support::AppRun before = Run("render -sample.hdf -o out.png");
+    EXPECT_EQ(before.status, 2) << before.out;
+}
+
 }  // namespace
+

@@ -180,4 +180,45 @@ TEST_F(ValueExtremes, AChartFileWithATypeOutsideTheTableIsDamaged) {
     EXPECT_NE(r.out.find("is damaged: its header names chart type 99, not 0 to 27"), std::string::npos) << r.out;
 }
 
+// The sample's scatterplot saved with a LOWESS fit line, its iteration count set in the saved
+// file: a count past the dialog's 99 (one from a field of NULs replaced among them) draws as 99
+// does, so it costs no more than 99 passes over the points.
+TEST_F(ValueExtremes, AChartFilesLowessIterationsAreHeldToTheDialogsRange) {
+    support::WriteBytes(here_.File("sample.hdf"), support::SampleHostDataFile());
+    ASSERT_EQ(Run("save sample.hdf 3 -o scatter.cht").status, 0);
+    const std::string saved = here_.Read("scatter.cht");
+    auto longAt = [](const std::string& b, size_t at) {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+        return static_cast<int32_t>(v);
+    };
+    auto putLong = [](std::string& b, size_t at, int32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+    };
+    // Record 107: its frame, then the fit of the whole population at 8, the smoother at 192, the
+    // iterations at 204 and the fit line's switch at 236.
+    size_t block = 0;
+    for (size_t at = files::kChartFileHeaderSize; at + 8 + 268 <= saved.size() && block == 0; ++at)
+        if (longAt(saved, at + 4) == 107 && longAt(saved, at) >= 8 + 268) block = at + 8;
+    ASSERT_NE(block, 0u);
+    auto withIterations = [&](int32_t n) {
+        std::string b = saved;
+        putLong(b, block + 8, 1);
+        putLong(b, block + 192, 1);
+        putLong(b, block + 204, n);
+        putLong(b, block + 236, 1);
+        return b;
+    };
+    here_.Write("held.cht", withIterations(99));
+    ASSERT_EQ(Run("render held.cht -o held.png").status, 0);
+    for (int32_t n : {1000000000, 1090519040, 2147483647}) {
+        SCOPED_TRACE(n);
+        here_.Write("many.cht", withIterations(n));
+        const support::AppRun r = Run("render many.cht -o many.png");
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(here_.Read("many.png"), here_.Read("held.png"));
+    }
+}
+
 }  // namespace
+

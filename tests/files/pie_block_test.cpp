@@ -217,7 +217,7 @@ TEST_F(PieBlock, OldVersionsReadTheirLayouts) {
     // kind 2, 35 at 28, fitting mode 5.
     const Case cases[] = {
         {"version 2 does not know the tag", 2, 4, 12, 1, 1},
-        {"version 3 copies the long whole", 3, 2, 35, 1, 5},
+        {"version 3 copies the long whole, a start hour past 12 is the top", 3, 2, 12, 1, 5},
         {"version 4 splits it", 4, 2, 3, 2, 2},
     };
     for (const Case& k : cases) {
@@ -244,6 +244,28 @@ TEST_F(PieBlock, OldVersionsReadTheirLayouts) {
         EXPECT_EQ(read.label_layout, k.layout);
         EXPECT_EQ(read.label_a_style.fittingMode, k.fitting);
         EXPECT_EQ(read.explode_flags[0], k.version >= 3 ? 1 : 0);
+    }
+}
+
+TEST_F(PieBlock, StartHoursOffTheClockReadAsTwelveInEveryVersion) {
+    struct Case {
+        int32_t version, packed, hour;
+    };
+    // Versions 3 and earlier store the hour whole, later ones 16 x layout + hour.
+    const Case cases[] = {{3, 0, 12},         {3, 13, 12}, {3, 6000000, 12}, {3, 2147483647, 12}, {3, -3, 12}, {3, 1, 1},
+                          {3, 12, 12},        {4, 16, 12}, {9, 6000000, 12}, {9, 2147483647, 12}, {9, -35, 12},
+                          {9, 16 * 2 + 9, 9}, {9, 16 * 3 + 15, 12}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.version) + ": " + std::to_string(k.packed));
+        const cf::Record block = cf::Record(117, k.version).Long("last", 1).Long("packed", k.packed);
+        const std::string path = dir_.File("hour.cht");
+        ASSERT_TRUE(cf::WriteFile(path, PieFile(block, {cf::Record(118, k.version), cf::Record(118, k.version)}, k.version).Build()));
+        Context c;
+        c->header->chartType = kPie;
+        PieArrays into(c->typeBlock->pie, 1);
+        c->typeBlock->pie.start_hour = 5;
+        EXPECT_EQ(ReadChartFile(path, *c), 0);
+        EXPECT_EQ(c->typeBlock->pie.start_hour, k.hour);
     }
 }
 

@@ -48,7 +48,7 @@ protected:
     // Saves a chart titled `title` under the name and answers its bytes.
     std::string Saved(const std::string& name, const std::string& title) {
         Title(title);
-        EXPECT_EQ(Save(name), files::kSaveDone) << name;
+        EXPECT_EQ(Save(name), files::kSaveDone) << name << ": " << files::ChartTemplateSaveProblem();
         return dir_.Read(name);
     }
     // The title of the chart file, or "(unreadable)".
@@ -131,6 +131,94 @@ TEST_F(SaveFaults, AnotherUsersReadOnlyChartInASharedFolderIsNotSavedOver) {
     EXPECT_EQ(status, files::kSaveNotCreated);
     EXPECT_EQ(dir_.Read("c.cht"), old);
     EXPECT_EQ(Listing(dir_.Path()), (std::vector<std::string>{"c.cht"}));
+}
+
+// Saved over by the superuser, another user's chart keeps its owner, group and mode, so that its
+// owner can still read it; saved over by a user who may not give it away, it is the user's.
+TEST_F(SaveFaults, ASavedOverChartKeepsItsOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file to another user";
+    Saved("c.cht", "old");
+    ASSERT_EQ(::chown(dir_.File("c.cht").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(dir_.File("c.cht").c_str(), 0640), 0);
+    Title("new");
+    ASSERT_EQ(Save("c.cht"), files::kSaveDone);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir_.File("c.cht").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(TitleOf(dir_.File("c.cht")), "new");
+    // A user who may write the file but not give it to its owner saves it as the user's own.
+    ASSERT_EQ(::chown(dir_.File("c.cht").c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(dir_.File("c.cht").c_str(), 0666), 0);
+    ::chmod(dir_.Path().c_str(), 0777);
+    const int status = InChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 99;
+        return static_cast<int>(Save("c.cht"));
+    });
+    ::chmod(dir_.Path().c_str(), 0700);
+    EXPECT_EQ(status, files::kSaveDone);
+    ASSERT_EQ(::stat(dir_.File("c.cht").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+// Each failed save says why, in words for its message: the kind of target, the backup in the way,
+// the system's error text; "the earlier file is kept" only where there was one.
+TEST_F(SaveFaults, AFailedSaveNamesItsReason) {
+    Saved("c.cht", "old");
+    fs::create_directory(dir_.File("c.bak"));
+    fs::create_directory(dir_.File("folder.cht"));
+    struct Case {
+        const char* name;
+        int32_t status;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"c.cht", files::kSaveFailed, "'" + dir_.File("c.cht") + "': its backup '" + dir_.File("c.bak") +
+                                          "' is a folder; the earlier file is kept"},
+        {"folder.cht", files::kSaveNotCreated, "'" + dir_.File("folder.cht") + "' is a folder, not a chart file"},
+        {"none/c.cht", files::kSaveNotCreated, "no file can be made in '" + dir_.File("none") + "': No such file or directory"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(Save(k.name), k.status);
+        EXPECT_EQ(files::ChartTemplateSaveProblem(), k.problem);
+        EXPECT_EQ(files::ChartSaveFailureText(k.name), k.problem);
+    }
+    if (::mknod(dir_.File("null.cht").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        EXPECT_EQ(Save("null.cht"), files::kSaveNotCreated);
+        EXPECT_EQ(files::ChartTemplateSaveProblem(), "'" + dir_.File("null.cht") + "' is a device, not a chart file");
+    }
+    // A new file that cannot be written whole: nothing earlier to keep.
+    util::SetReplacementWriteFault(100);
+    EXPECT_EQ(Save("new.cht"), files::kSaveFailed);
+    util::SetReplacementWriteFault(-1);
+    EXPECT_EQ(files::ChartTemplateSaveProblem(), "'" + dir_.File("new.cht") + "': No space left on device");
+    EXPECT_EQ(Saved("fine.cht", "t").empty(), false);
+    EXPECT_EQ(files::ChartTemplateSaveProblem(), "");
+}
+
+// A name whose backup name would pass the 255 bytes a folder takes: the backup's name is cut, so
+// that the chart saves again and again.
+TEST_F(SaveFaults, ALongNameKeepsABackupOfACutName) {
+    for (const std::string& name : {std::string(253, 'n'), std::string(255, 'n'), std::string(249, 'n') + ".chart"}) {
+        SCOPED_TRACE(name.size());
+        const std::string backup = files::ChartBackupName(dir_.File(name));
+        EXPECT_LE(fs::path(backup).filename().string().size(), 255u);
+        EXPECT_EQ(fs::path(backup).extension(), ".bak");
+        const std::string first = Saved(name, "first");
+        Saved(name, "second");
+        Saved(name, "third");
+        EXPECT_EQ(TitleOf(dir_.File(name)), "third");
+        EXPECT_EQ(TitleOf(backup), "second");
+    }
+    // A cut never splits a character: a stem of two-byte characters is cut before one.
+    std::string wide;
+    while (wide.size() < 260) wide += "\xc3\xa9";
+    const std::string cut = fs::path(files::ChartBackupName("/d/" + wide)).stem().string();
+    EXPECT_EQ(cut.size() % 2, 0u);
+    EXPECT_LE(cut.size() + 4, 255u);
 }
 
 TEST(ReplaceModes, TheWriteBitOfTheUsersClass) {

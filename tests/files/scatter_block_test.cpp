@@ -176,4 +176,38 @@ TEST_F(ScatterBlock, VersionsTwoAndThreeTakeTheirShorterLayout) {
     EXPECT_EQ(r.groups[0].interpolation, 9);
 }
 
+TEST_F(ScatterBlock, FitOptionsAreHeldToTheDialogsRanges) {
+    struct Case {
+        int32_t version, iterations, percent, confidence;
+        int32_t heldIterations, heldPercent, heldConfidence;
+    };
+    const Case cases[] = {
+        {9, 1000000000, 500, 950, 99, 500, 950},
+        {9, 1090519040, 2147483647, -1, 99, 990, 100},
+        {9, 0, 0, 0, 1, 10, 100},
+        {9, -5, -2147483647 - 1, 5000, 1, 10, 999},
+        {9, 3, 10, 999, 3, 10, 999},
+        {2, 1000000000, 1000, 1000, 99, 990, 999},
+        {1, 99, 990, 100, 99, 990, 100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.version) + ": " + std::to_string(k.iterations));
+        cf::Record block(107, k.version);
+        block.Long("subgroups", 0).Long("smoother", 1).Long("lowessIterations", k.iterations);
+        block.Long("lowessPercent", k.percent).Long("ciPercent", k.confidence);
+        const std::string path = dir_.File("fit.cht");
+        ASSERT_TRUE(cf::WriteFile(path, ScatterFile(block, {}, k.version).Build()));
+        Context c;
+        c->header->chartType = kScatter;
+        Build(*c, 1);
+        EXPECT_EQ(ReadChartFile(path, *c), 0);
+        const render::ScatterFitOptionsRec& o = *c->typeBlock->scatter.fitOptions;
+        EXPECT_EQ(o.smoother, 1);
+        EXPECT_EQ(o.lowessIterations, k.heldIterations);
+        EXPECT_EQ(o.lowessPercent, k.heldPercent);
+        EXPECT_EQ(o.ciPercent, k.heldConfidence);
+        charts::scatter::ScatterFreeSubgroups(c->typeBlock->scatter);
+    }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
+#include "fuzz/chart_file_fields.h"
 #include "fuzz/chart_file_fuzz.h"
 #include "fuzz/fuzz_corpus.h"
 #include "fuzz/fuzz_seeds.h"
@@ -40,6 +42,36 @@ TEST(ChartFileFuzz, EveryCorpusFileReadsWithoutHarm) {
     const std::vector<fuzz::Seed> corpus = Corpus();
     ASSERT_FALSE(corpus.empty());
     for (const fuzz::Seed& s : corpus) fuzz::ChartFileFuzzOne(s.bytes.data(), s.bytes.size());
+}
+
+// The record walk steps over the font entries behind record 101, so that the field edits reach
+// every record of a file; each edit changes one field (at most 8 bytes) of one record, and the
+// records of one file are all reached; some of the edited files are read, without harm.
+TEST(ChartFileFuzz, FieldEditsReachEveryRecordOfTheSeeds) {
+    std::mt19937 random(20261228u);
+    for (const fuzz::Seed& s : fuzz::ChartFileSeeds()) {
+        if (s.name.rfind("broken", 0) == 0 || s.name.rfind("cut", 0) == 0) continue;
+        SCOPED_TRACE(s.name);
+        std::set<int32_t> tags, edited;
+        for (size_t at : fuzz::RecordOffsets(s.bytes)) tags.insert(static_cast<int32_t>(s.bytes[at + 4] | s.bytes[at + 5] << 8));
+        EXPECT_TRUE(tags.count(100)) << "the walk found no record 100";
+        for (int i = 0; i < 200; ++i) {
+            fuzz::FieldEdit edit;
+            const fuzz::Bytes b = fuzz::WithFieldAtEdge(s.bytes, random, &edit);
+            ASSERT_EQ(b.size(), s.bytes.size());
+            size_t changed = 0, first = b.size(), last = 0;
+            for (size_t k = 0; k < b.size(); ++k) {
+                if (b[k] == s.bytes[k]) continue;
+                ++changed, first = std::min(first, k), last = k;
+            }
+            if (changed > 0) {
+                EXPECT_LE(last - first, 7u) << edit.tag << "+" << edit.offset;
+            }
+            edited.insert(edit.tag);
+            if (i % 20 == 0) fuzz::ChartFileFuzzOne(b.data(), b.size());
+        }
+        EXPECT_EQ(edited, tags);
+    }
 }
 
 class ChartFileFuzzShard : public ::testing::TestWithParam<int> {};

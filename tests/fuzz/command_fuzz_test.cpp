@@ -19,10 +19,12 @@
 #include <set>
 #include <sys/wait.h>
 
+#include "fuzz/chart_file_fields.h"
 #include "fuzz/fuzz_corpus.h"
 #include "fuzz/fuzz_seeds.h"
 #include "fuzz/host_data_seeds.h"
 #include "fuzz/text_damage.h"
+#include "platform/graphics/png_reader.h"
 #include "render/chart_context.h"
 #include "render/chart_type.h"
 #include "support/app_run.h"
@@ -95,12 +97,13 @@ protected:
     bool TimeLeft() const {
         return !Deep() || std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() < BudgetSeconds();
     }
-    // Runs the program without a display, with a time limit and (under the sanitizers) a bound on
-    // one allocation.
-    Outcome Command(const std::string& args) {
+    // Runs the program without a display (on the test's display when `onDisplay` and there is
+    // one), with a time limit and (under the sanitizers) a bound on one allocation.
+    Outcome Command(const std::string& args, bool onDisplay = false) {
         fs::remove_all(here_.File("out"));
         fs::create_directories(here_.File("out"));
-        const std::string env = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") +
+        const bool display = onDisplay && std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+        const std::string env = std::string(display ? "env -u WAYLAND_DISPLAY " : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
                                 (kSanitized ? "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024:"
                                               "allocator_may_return_null=0 "
                                             : "") +
@@ -113,9 +116,10 @@ protected:
         ++commands_;
         return {r.status, r.out};
     }
-    // The command ended by itself with 0 or 1, and 0 only with its picture (when it makes one).
-    void Expect(const std::string& what, const std::string& args, const std::string& picture = "") {
-        const Outcome o = Command(args);
+    // The command ended by itself with 0 or 1, and 0 only with its picture (when it makes one),
+    // a PNG one that decodes whole.
+    void Expect(const std::string& what, const std::string& args, const std::string& picture = "", bool onDisplay = false) {
+        const Outcome o = Command(args, onDisplay);
         ++(o.status == 0 ? drawn_ : refused_);
         EXPECT_TRUE(o.status == 0 || o.status == 1)
             << what << ": " << args << " ended with " << o.status << (o.status == 137 ? " (past the limit)" : "")
@@ -123,6 +127,12 @@ protected:
         if (o.status == 0 && !picture.empty()) {
             EXPECT_TRUE(fs::is_regular_file(here_.File(picture)) && fs::file_size(here_.File(picture)) > 0)
                 << what << ": " << args << " ended with 0 without its picture\n" << o.out.substr(0, 2000);
+            gfx::RgbImage image;
+            const bool png = picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".png") == 0;
+            if (png && fs::is_regular_file(here_.File(picture))) {
+                EXPECT_TRUE(gfx::ReadPngFile(here_.File(picture), image))
+                    << what << ": " << args << " ended with 0 with a picture that does not decode\n" << o.out.substr(0, 2000);
+            }
         }
         if (::testing::Test::HasFailure()) Keep(what);
     }
@@ -221,6 +231,27 @@ TEST_P(CommandFuzz, DamagedChartFiles) {
         if (inputs_ % WindowEvery() == 0) Expect("chart", "view input.cht --screenshot out/v.png", "out/v.png");
     }
     Report("chart files", inputs_);
+}
+
+// Well-formed chart files of every type and version (the seeds of the loop above that draw as
+// they are), each with one field of one record set to an edge value (0, 1, the limits its
+// count or length meets and beyond them), through `render` and `view --screenshot` (on the
+// display when the run has one, as under tests/support/with_xvfb).
+TEST_P(CommandFuzz, WellFormedChartFields) {
+    std::vector<fuzz::Bytes> wellFormed;
+    for (const fuzz::Bytes& b : ChartSeeds(SavedCharts())) {
+        WriteInput("input.cht", b);
+        if (Command("render input.cht -o out/r.png").status == 0) wellFormed.push_back(b);
+    }
+    ASSERT_GE(wellFormed.size(), 40u);
+    for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
+        fuzz::FieldEdit edit;
+        WriteInput("input.cht", fuzz::WithFieldAtEdge(wellFormed[random_() % wellFormed.size()], random_, &edit));
+        const std::string what = "field-" + std::to_string(edit.tag) + "+" + std::to_string(edit.offset) + "=" + edit.value;
+        Expect(what, "render input.cht -o out/r.png", "out/r.png");
+        if (inputs_ % WindowEvery() == 0) Expect(what, "view input.cht --screenshot out/v.png", "out/v.png", true);
+    }
+    Report("chart fields", inputs_);
 }
 
 TEST_P(CommandFuzz, DamagedHostDataFiles) {

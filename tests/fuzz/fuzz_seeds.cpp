@@ -15,6 +15,10 @@ constexpr size_t kHeaderSize = 93;
 constexpr size_t kHeaderVersionAt = 85;
 constexpr size_t kHeaderTypeAt = 89;
 constexpr int32_t kTagOptions = 100;
+constexpr int32_t kTagFonts = 101;
+constexpr size_t kFontCountAt = 168;
+constexpr size_t kFontEntrySize = 76;
+constexpr int32_t kMostFonts = 1000;
 constexpr int32_t kEdgeValues[] = {0, -1, 7, 8, 65000, 65001, std::numeric_limits<int32_t>::max()};
 // Payload offsets where the records keep counts, lengths and pool offsets (text descriptors at
 // 0, 72, 96, 148; the counts of 101, 103, 105, 108, 109, 112; the single line's count or place).
@@ -269,7 +273,11 @@ std::vector<size_t> RecordOffsets(const Bytes& b) {
         const int32_t length = GetLong(b, at);
         if (length < 8 || static_cast<size_t>(length) > b.size() - at) break;
         out.push_back(at);
+        // Record 101 is followed by its font entries, which have no frame of their own.
+        const bool fontRecord = GetLong(b, at + 4) == kTagFonts && static_cast<size_t>(length) >= 8 + kFontCountAt + 4;
+        const int32_t fonts = fontRecord ? GetLong(b, at + 8 + kFontCountAt) : 0;
         at += static_cast<size_t>(length);
+        if (fonts > 0 && fonts <= kMostFonts) at += static_cast<size_t>(fonts) * kFontEntrySize;
     }
     return out;
 }

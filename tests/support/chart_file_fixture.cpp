@@ -189,6 +189,9 @@ std::vector<FieldSpec> ScatterBlock(int32_t version) {
     f.push_back({"text1", 48 - shift, K::Text});
     f.push_back({"text2", 120 - shift, K::Text});
     f.push_back({"smoother", 192 - shift, K::Long});
+    f.push_back({"lowessPercent", 200 - shift, K::Long});
+    f.push_back({"lowessIterations", 204 - shift, K::Long});
+    f.push_back({"ciPercent", 224 - shift, K::Long});
     f.push_back({"bandsShown", 228 - shift, K::Long});
     f.push_back({"long232", 232 - shift, K::Long});
     f.push_back({"long256", 256 - shift, K::Long});
@@ -304,11 +307,18 @@ int32_t KindSize(const FieldSpec& f) {
 
 }  // namespace
 
-const LayoutSpec& Layout(int32_t tag, int32_t version) {
+const LayoutSpec* FindLayout(int32_t tag, int32_t version) {
     for (const LayoutSpec& l : Table())
-        if (l.tag == tag && version >= l.firstVersion && version <= l.lastVersion) return l;
+        if (l.tag == tag && version >= l.firstVersion && version <= l.lastVersion) return &l;
+    return nullptr;
+}
+
+const LayoutSpec& Layout(int32_t tag, int32_t version) {
+    if (const LayoutSpec* l = FindLayout(tag, version)) return *l;
     Fail("no layout of tag " + std::to_string(tag) + " in version " + std::to_string(version));
 }
+
+int32_t FieldSize(const FieldSpec& field) { return KindSize(field); }
 
 Record::Record(int32_t tag, int32_t version) : layout_(&Layout(tag, version)), fixed_(layout_->fixed, 0) {}
 

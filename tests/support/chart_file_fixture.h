@@ -49,6 +49,10 @@ struct LayoutSpec {
 
 // The layout of a tag in a version; a test failure (abort) for a pair the table does not hold.
 const LayoutSpec& Layout(int32_t tag, int32_t version = 9);
+// The same, or null for a pair the table does not hold.
+const LayoutSpec* FindLayout(int32_t tag, int32_t version);
+// The bytes a field of the kind takes in the fixed part.
+int32_t FieldSize(const FieldSpec& field);
 
 // The five longs of a style item and the fifteen of a text style, in file order.
 using StyleItem = std::vector<int32_t>;

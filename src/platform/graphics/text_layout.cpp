@@ -4,30 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/hostsvc/code_page.h"
+
 namespace gfx::detail {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Windows-1252 0x80..0x9F; 0 marks the unassigned bytes.
-constexpr uint16_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-void AppendUtf8(uint32_t code, std::string* out) {
-    if (code < 0x80) {
-        *out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        *out += static_cast<char>(0xC0 | (code >> 6));
-        *out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        *out += static_cast<char>(0xE0 | (code >> 12));
-        *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 std::string FamilyListOf(std::string_view value) {
     std::string t = Trim(value);
@@ -101,22 +83,7 @@ void SetBounds(TextLayout* out) {
 
 }  // namespace
 
-std::string Cp1252ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else if (c < 0xA0) {
-            uint16_t code = kHighControls[c - 0x80];
-            AppendUtf8(code == 0 ? 0xFFFD : code, &out);
-        } else {
-            AppendUtf8(c, &out);
-        }
-    }
-    return out;
-}
+std::string Cp1252ToUtf8(std::string_view text) { return hostsvc::Cp1252ToUtf8(text); }
 
 FontSpec FontOf(const EffectiveState& s, const DeviceInfo& device) {
     FontSpec font;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/hostsvc/host_services.h"
+#include "platform/hostsvc/terminal_text.h"
 
 namespace hostsvc {
 
@@ -14,12 +15,12 @@ MessageHandler* installed = nullptr;
 
 int16_t StderrMessageHandler::Show(const Message& message) {
     if (message.kind == MessageKind::Note) {
-        std::fprintf(stderr, "note: %s\n", message.text.c_str());
+        std::fprintf(stderr, "note: %s\n", TerminalName(message.text).c_str());
         return kAnswerOk;
     }
     std::fprintf(stderr, "message %d", static_cast<int>(message.id));
-    if (!message.caption.empty()) std::fprintf(stderr, " [%s]", message.caption.c_str());
-    std::fprintf(stderr, ": %s\n", message.text.c_str());
+    if (!message.caption.empty()) std::fprintf(stderr, " [%s]", TerminalName(message.caption).c_str());
+    std::fprintf(stderr, ": %s\n", TerminalName(message.text).c_str());
     int16_t answer = kAnswerOk;
     if (FindAnswer(message.id, &answer) || message.kind != MessageKind::Question) return answer;
     NoteUnanswered(message.id);

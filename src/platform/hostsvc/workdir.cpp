@@ -5,6 +5,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/hostsvc/workdir_cleanup.h"
+
 namespace hostsvc {
 
 namespace {
@@ -19,10 +21,13 @@ void RemovePrivateFolder() {
 const std::string& PrivateFolder() {
     if (!privateFolder.empty()) return privateFolder;
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/chartengine-XXXXXX";
+    const std::string parent = tmp && *tmp ? tmp : "/tmp";
+    RemoveStaleWorkFolders(parent);
+    std::string pattern = PrivateFolderPattern(parent, static_cast<long>(::getpid()));
     if (::mkdtemp(pattern.data())) {
         privateFolder = pattern;
         std::atexit(RemovePrivateFolder);
+        RemoveFolderOnSignals(privateFolder);
     }
     return privateFolder;
 }

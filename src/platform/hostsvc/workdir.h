@@ -8,8 +8,9 @@
 namespace hostsvc {
 
 // The folder the host program chose (--workdir DIR); an empty folder name goes back to the
-// default, a private folder made on first use under $TMPDIR (or /tmp) and removed at exit when
-// it is empty again.
+// default, a private folder made on first use under $TMPDIR (or /tmp), removed at exit when it
+// is empty again and with what it holds when SIGINT, SIGTERM, SIGHUP or SIGPIPE ends the run;
+// making it removes first the private folders that runs no longer running left there.
 void SetWorkDir(const std::string& folder);
 // The working directory; empty when no private folder could be made.
 const std::string& WorkDir();

@@ -72,11 +72,11 @@ bool ParsePbm(const std::string& text, MonoBitmap* out, std::string* error) {
 
 void SetBitmapFolder(const std::string& folder) { bitmapFolder = folder; }
 
-std::string BitmapFolder() { return bitmapFolder.empty() ? DefaultResourceFolder() + "/bitmaps" : bitmapFolder; }
+std::string BitmapFolder() { return bitmapFolder.empty() ? ResourceFile(DefaultResourceFolder(), "bitmaps") : bitmapFolder; }
 
 int32_t LoadBitmap(int32_t resourceId) {
     if (resourceId <= 0) return 0;
-    std::ifstream in(BitmapFolder() + "/" + std::to_string(resourceId) + ".pbm", std::ios::binary);
+    std::ifstream in(ResourceFile(BitmapFolder(), std::to_string(resourceId) + ".pbm"), std::ios::binary);
     if (!in) return 0;
     std::ostringstream s;
     s << in.rdbuf();
@@ -89,7 +89,7 @@ int32_t LoadBitmap(int32_t resourceId) {
 }
 
 std::string BitmapLabel(int32_t resourceId) {
-    std::ifstream in(BitmapFolder() + "/" + std::to_string(resourceId) + ".pbm", std::ios::binary);
+    std::ifstream in(ResourceFile(BitmapFolder(), std::to_string(resourceId) + ".pbm"), std::ios::binary);
     std::string line;
     while (in && std::getline(in, line)) {
         if (line.size() > 2 && line[0] == '#') return line.substr(2);

@@ -139,7 +139,7 @@ const DialogItem* DialogTemplate::Find(int16_t id) const {
 void SetDialogTemplateFolder(const std::string& folder) { templateFolder = folder; }
 
 std::string DialogTemplateFolder() {
-    return templateFolder.empty() ? DefaultResourceFolder() + "/dialogs" : templateFolder;
+    return templateFolder.empty() ? ResourceFile(DefaultResourceFolder(), "dialogs") : templateFolder;
 }
 
 bool ParseDialogTemplate(const std::string& text, const std::string& name, DialogTemplate* out, std::string* error) {
@@ -183,10 +183,10 @@ bool ParseDialogTemplate(const std::string& text, const std::string& name, Dialo
 }
 
 bool LoadDialogTemplate(int32_t resourceId, DialogTemplate* out, std::string* error) {
-    const std::string name = DialogTemplateFolder() + "/" + std::to_string(resourceId) + ".txt";
+    const std::string name = ResourceFile(DialogTemplateFolder(), std::to_string(resourceId) + ".txt");
     std::ifstream file(name, std::ios::binary);
     if (!file) {
-        if (error) *error = name + ": no such template";
+        if (error) *error = name.empty() ? "dialog " + std::to_string(resourceId) + ": no resources folder was found" : name + ": no such template";
         return false;
     }
     std::ostringstream text;

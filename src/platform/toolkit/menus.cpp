@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/toolkit/resource_strings.h"
+
 namespace toolkit {
 
 namespace {
@@ -66,7 +68,7 @@ bool HasShortcut(const MenuItem& item, const std::string& shortcut) {
 }  // namespace
 
 int32_t LoadMenuResources(const std::string& folder) {
-    std::ifstream in(folder + "/" + kMenuFile);
+    std::ifstream in(ResourceFile(folder, kMenuFile));
     if (!in) return -1;
     std::map<int32_t, MenuBar> read;
     MenuBar* bar = nullptr;

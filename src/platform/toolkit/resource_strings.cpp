@@ -170,8 +170,8 @@ constexpr BuiltInString kBuiltIn[] = {
     {7173, "Spikes to the origin cannot be drawn on a logarithmic axis."},
     {7174, "The smooth curve is not drawn: it would need more than 7500 points."},
     {7175, "The smooth curve is not drawn: too few points remain for it."},
-    {7177, "The chart file could not be written; the earlier file is kept."},
-    {7178, "The chart file could not be created."},
+    {7177, "The chart file could not be written: %s."},
+    {7178, "The chart file could not be created: %s."},
     {7180, "Too few system resources are free to open a palette."},
     {7181, "A pie cannot show values of both signs. Choose a variable whose values are all positive or all negative."},
     {7182, "The pie has no value it can draw. Choose a variable with values other than 0 or missing."},
@@ -286,8 +286,8 @@ char* GetResStr(int32_t id, char* buffer, int32_t size) {
 }
 
 int32_t LoadResourceStrings(const std::string& folder) {
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + kResourceStringsFile;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const std::string path = ResourceFile(folder, kResourceStringsFile);
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file) return -1;
     int32_t count = 0;
     std::string line;
@@ -337,12 +337,10 @@ std::string InstalledFolder(const std::string& programFolder) {
 
 }  // namespace
 
-std::string DefaultResourceFolder() {
-    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
-    const std::string programFolder = ProgramFolder();
+std::string ResourceFolderFor(const std::string& programFolder, const std::string& sourceFolder) {
     if (const std::string installed = InstalledFolder(programFolder); !installed.empty() && HoldsStrings(installed))
         return installed;
-    if (HoldsStrings(CE_SOURCE_RESOURCES)) return CE_SOURCE_RESOURCES;
+    if (!sourceFolder.empty() && HoldsStrings(sourceFolder)) return sourceFolder;
     std::string dir = programFolder;
     for (int up = 0; up < 3 && !dir.empty(); ++up) {
         const std::string candidate = dir + "/resources";
@@ -351,7 +349,16 @@ std::string DefaultResourceFolder() {
         if (slash == std::string::npos) break;
         dir.resize(slash);
     }
-    return "resources";
+    return "";
+}
+
+std::string DefaultResourceFolder() {
+    if (const char* env = std::getenv("CHARTENGINE_RESOURCES"); env && *env) return env;
+    return ResourceFolderFor(ProgramFolder(), CE_SOURCE_RESOURCES);
+}
+
+std::string ResourceFile(const std::string& folder, const std::string& name) {
+    return folder.empty() ? std::string() : folder + "/" + name;
 }
 
 void ResetResourceStrings() { Loaded().clear(); }

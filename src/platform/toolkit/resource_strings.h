@@ -29,8 +29,14 @@ int32_t LoadResourceStrings(const std::string& folder);
 // build recorded, the installed one (share/chartengine/resources under the prefix of a program
 // installed into PREFIX/bin) and then the source tree's, the first that holds "strings.txt";
 // else the first folder "resources" beside the program or up to two levels above it that holds
-// it; else "resources" in the current directory.
+// it; else "" (none: the built-in texts serve, and nothing is read from the current folder).
 std::string DefaultResourceFolder();
+// The search of DefaultResourceFolder (after the environment) for a program in `programFolder`
+// built from a tree whose resources are `sourceFolder`.
+std::string ResourceFolderFor(const std::string& programFolder, const std::string& sourceFolder);
+// The file `name` of the resources folder `folder`; "" (a file that never opens) when the folder
+// is "".
+std::string ResourceFile(const std::string& folder, const std::string& name);
 // Forgets what was read: the built-in texts alone are in use again.
 void ResetResourceStrings();
 

@@ -58,4 +58,22 @@ TEST(CarouselWindow, ANextArrowClickedOnTheScreenShowsTheSecondChart) {
     EXPECT_GT(CountDifferent(window, firstChart, belowStrip), tolerance);
 }
 
+// A file the carousel cannot read, shown with --screenshot or --quit on the screen: its box is
+// printed and answered as headless, and the command ends, with the other file's chart written.
+TEST(CarouselWindow, TheBoxOfAFileItCannotReadIsAnsweredUnattended) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/support/with_xvfb";
+    display::ScreenRun run;
+    const support::ScratchFolder& here = run.here;
+    WriteSets(here.File("good.hdf"), 0, 1);
+    here.Write("junk.hdf", std::string(300, 'x'));
+    for (const char* args : {"carousel junk.hdf good.hdf --screenshot s.png", "carousel junk.hdf good.hdf --quit",
+                             "carousel junk.hdf --screenshot s.png"}) {
+        SCOPED_TRACE(args);
+        const support::AppRun r = support::RunApp(run.program, args, run.cd() + "timeout -s KILL 60 ");
+        EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status << "\n" << r.out;
+        EXPECT_NE(r.out.find("message 7450"), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace
+

@@ -45,6 +45,28 @@ TEST_F(ViewWindow, AWindowOnTheScreenShowsTheHeadlessPicture) {
     EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
 }
 
+// Five views on the screen at once, each writing its screenshot: every picture is the view's own
+// (as the headless picture shows it), whatever the other windows over it or the server's pace.
+TEST_F(ViewWindow, FiveViewsAtOnceEachWriteTheirOwnPicture) {
+    support::AppRun headless = run_.Headless("view sample.hdf 1 --screenshot picture.png");
+    ASSERT_EQ(headless.status, 0) << headless.out;
+    gfx::RgbImage picture;
+    ASSERT_TRUE(gfx::ReadPngFile(here.File("picture.png"), picture));
+    const support::AppRun all = support::RunApp(
+        "", "for i in 1 2 3 4 5; do timeout -s KILL 60 " + run_.program +
+                "view sample.hdf 1 --screenshot window$i.png >out$i.txt 2>&1 || echo failed $i; done & wait",
+        run_.cd());
+    EXPECT_EQ(all.out.find("failed"), std::string::npos) << all.out;
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        gfx::RgbImage window;
+        ASSERT_TRUE(gfx::ReadPngFile(here.File("window" + std::to_string(i) + ".png"), window));
+        ASSERT_EQ(window.width, picture.width);
+        ASSERT_EQ(window.height, picture.height);
+        EXPECT_LE(CountDifferent(window, picture), int64_t{window.width} * window.height / 200);
+    }
+}
+
 // A chart that fails with a chart error, shown with --screenshot or --quit: its box is answered
 // as headless (printed, OK), and the command ends with 1 as `render` does.
 TEST_F(ViewWindow, AChartErrorBoxIsAnsweredAndTheCommandFails) {

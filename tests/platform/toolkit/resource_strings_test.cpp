@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -80,4 +81,26 @@ TEST_F(ResourceStrings, FileTextsReplaceTheBuiltInOnesAndDamagedLinesAreSkipped)
 }
 
 }  // namespace
+// A program with no resources folder beside it or above it, and none recorded by the build,
+// finds none, even when the current folder holds one: the built-in texts serve.
+TEST_F(ResourceStrings, NoResourcesFolderIsTakenFromTheCurrentFolder) {
+    support::ScratchFolder here;
+    std::filesystem::create_directories(here.File("resources"));
+    std::filesystem::create_directories(here.File("bin"));
+    here.Write("resources/strings.txt", "7000 planted\n");
+    const std::string before = std::filesystem::current_path();
+    std::filesystem::current_path(here.Path());
+    const std::string found = ResourceFolderFor("/nonexistent/chartengine/bin", "");
+    const std::string relative = ResourceFolderFor("bin", "");
+    const int32_t read = LoadResourceStrings(found);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(found, "");
+    EXPECT_EQ(relative, "");
+    EXPECT_EQ(read, -1);
+    EXPECT_EQ(ResourceFile("", "strings.txt"), "");
+    EXPECT_NE(ResStringText(7000), "planted");
+    // Beside the program it is found.
+    EXPECT_EQ(ResourceFolderFor(here.File("bin"), ""), here.File("resources"));
+}
+
 }  // namespace toolkit

@@ -621,11 +621,20 @@ bool PresenterScreenshot(WindowId window, const std::string& pngFile) {
     if (!s || !s->area || !gtk_widget_get_realized(s->area)) return false;
     GtkAllocation a;
     gtk_widget_get_allocation(s->area, &a);
-    GdkWindow* gdk = gtk_widget_get_window(s->area);
-    // A widget with a window of its own is at (0, 0) of it; one without is at its allocation.
-    const bool own = gtk_widget_get_has_window(s->area);
-    return SavePixbuf(gdk ? gdk_pixbuf_get_from_window(gdk, own ? 0 : a.x, own ? 0 : a.y, a.width, a.height) : nullptr,
-                      pngFile);
+    if (a.width <= 0 || a.height <= 0) return false;
+    // What GTK draws of the widget, drawn into an image: never the screen's pixels, which another
+    // window may cover or the server may not have yet.
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, a.width, a.height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    gtk_widget_draw(s->area, cr);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    GdkPixbuf* pixels = drawn ? gdk_pixbuf_get_from_surface(image, 0, 0, a.width, a.height) : nullptr;
+    cairo_surface_destroy(image);
+    return SavePixbuf(pixels, pngFile);
 }
 
 bool PresenterScreenCapture(WindowId document, const std::string& pngFile) {

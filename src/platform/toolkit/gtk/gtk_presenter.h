@@ -20,8 +20,8 @@ bool PresenterRunning();
 void PresenterIterate(bool block);
 // The number of times the window's drawing area painted its picture since it was made.
 int PresenterPaints(WindowId window);
-// Writes what the screen shows of the window's drawing area as a PNG, read back through GDK;
-// false when it is not on the screen or the file cannot be written.
+// Writes the window's drawing area as a PNG as GTK draws it, into an image (no pixels are read
+// back from the screen); false when it is not realized or the file cannot be written.
 bool PresenterScreenshot(WindowId window, const std::string& pngFile);
 // Writes what the screen shows of a resource dialog (its client area) as a PNG; false when it is
 // not on the screen or the file cannot be written.
