@@ -8,8 +8,9 @@
 
 namespace gfx {
 
-// The widths the plotter draws; other widths go through the general stroke.
-inline bool WidePlotterWidth(double width) { return width == 2 || width == 3; }
+// The widths the plotter draws, whole pixels from 2 to 16 (the weights charts draw at large
+// sizes); other widths go through the general stroke.
+inline bool WidePlotterWidth(double width) { return width >= 2 && width <= 16 && width == static_cast<int>(width); }
 
 // Whether the plotter draws the polyline as the general stroke does, within the pictures'
 // tolerance: where two parts of the outline overlap only partly inside a pixel, their coverages

@@ -1,4 +1,4 @@
-// Lines 2 and 3 pixels wide from the image canvas's own plotter against the general stroke.
+// Lines 2 to 16 pixels wide from the image canvas's own plotter against the general stroke.
 #include "platform/graphics/png_wide_line.h"
 
 #include "platform/graphics/cairo_canvas.h"
@@ -105,7 +105,7 @@ TEST(WideLines, MatchTheGeneralStrokeWithinThePicturesTolerance) {
         {{{10, 20}, {290, 190}}, false, LinePattern::DashDot},
         {{{100, 20}, {120, 180}, {140, 20}}},                                     // a narrow spike
     };
-    for (double width : {2.0, 3.0}) {
+    for (double width : {2.0, 3.0, 4.0, 6.0, 7.0, 10.0, 14.0, 16.0}) {
         SCOPED_TRACE(width);
         for (size_t i = 0; i < shapes.size(); ++i) {
             const Difference d = Compare({shapes[i]}, width, whole);
