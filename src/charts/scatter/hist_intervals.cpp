@@ -203,6 +203,10 @@ HistMoments HistMomentsOf(const double* x, const double* w, int32_t count, doubl
 }
 
 int32_t HistRecomputeMoments(HistTypeBlockRec& b, double missing) {
+    // The data pass just now computed them from the same cases with the same weights.
+    const bool fresh = b.momentsFresh == b.caseWeighting + 1;
+    b.momentsFresh = 0;
+    if (fresh) return 0;
     b.caseTotal = 0;
     const int32_t variable = HistVariable();
     if (variable < 0) return -1;
