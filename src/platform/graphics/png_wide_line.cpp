@@ -16,6 +16,8 @@ namespace {
 constexpr double kMiterLimit = 10;
 // The coverage cells kept for the next line: those of a box of about 1000 x 250 pixels.
 constexpr size_t kKeptCells = size_t{1} << 18;
+// The lines a pixel row is sampled on where the outline's parts may overlap inside a pixel.
+constexpr int kSubRows = 15;
 
 // The stroke's outline as closed polygons, all turned the same way: a run's left side forward
 // with its joins, its end, its right side back with its joins, and its start (a closed run: the
@@ -200,6 +202,89 @@ private:
     std::vector<int> first_, last_;  // the cells each row's edges touched
 };
 
+// Fills the outline's polygons with the nonzero rule, as the general stroke fills its outline:
+// each pixel row sampled on kSubRows lines, each line's covered length exact, so that a pixel
+// where parts of the outline overlap is covered once.
+void FillNonzero(const PixelTarget& target, const PixelBox& box, const std::vector<DevicePoint>& v,
+                 const std::vector<size_t>& starts, const PixelInk& ink) {
+    struct Edge {
+        double y0, y1, x0, dxdy;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t first = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : v.size();
+        for (size_t i = first; i < end; ++i) {
+            DevicePoint p = v[i], q = v[i + 1 < end ? i + 1 : first];
+            if (p.y == q.y) continue;
+            const int dir = p.y < q.y ? 1 : -1;
+            if (dir < 0) std::swap(p, q);
+            if (q.y <= box.y0 || p.y >= box.y1) continue;
+            edges.push_back({p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y), dir});
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    const int columns = box.x1 - box.x0;
+    const float weight = 1.0f / kSubRows;
+    // Per pixel of the row: the partly covered lengths, and the changes of the fully covered count.
+    std::vector<float> cover(static_cast<size_t>(columns) + 2, 0.0f), runs(cover.size(), 0.0f);
+    std::vector<std::pair<double, int>> crossings;
+    std::vector<const Edge*> active;
+    size_t next = 0;
+    int lo = columns, hi = -1;
+    auto span = [&](double xa, double xb) {
+        const double a = std::clamp(xa - box.x0, 0.0, static_cast<double>(columns));
+        const double b = std::clamp(xb - box.x0, 0.0, static_cast<double>(columns));
+        if (!(b > a)) return;
+        const int i0 = static_cast<int>(a), i1 = static_cast<int>(b);
+        if (i0 == i1) {
+            cover[i0] += static_cast<float>(b - a) * weight;
+        } else {
+            cover[i0] += static_cast<float>(i0 + 1 - a) * weight;
+            runs[i0 + 1] += weight;
+            runs[i1] -= weight;
+            cover[i1] += static_cast<float>(b - i1) * weight;
+        }
+        lo = std::min(lo, i0), hi = std::max(hi, i1);
+    };
+    for (int y = box.y0; y < box.y1; ++y) {
+        while (next < edges.size() && edges[next].y0 < y + 1) active.push_back(&edges[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
+                     active.end());
+        if (active.empty()) {
+            if (next == edges.size()) break;
+            continue;
+        }
+        for (int s = 0; s < kSubRows; ++s) {
+            const double line = y + (s + 0.5) / kSubRows;
+            crossings.clear();
+            for (const Edge* e : active)
+                if (e->y0 <= line && line < e->y1) crossings.push_back({e->x0 + (line - e->y0) * e->dxdy, e->dir});
+            std::sort(crossings.begin(), crossings.end());
+            int winding = 0;
+            double start = 0;
+            for (const auto& [x, dir] : crossings) {
+                const int before = winding;
+                winding += dir;
+                if (before == 0) start = x;
+                else if (winding == 0) span(start, x);
+            }
+        }
+        if (hi < lo) continue;
+        float full = 0;
+        uint8_t* pixel = target.at(box.x0 + lo, y);
+        const int end = std::min(hi, columns - 1);
+        for (int x = lo; x <= end; ++x, pixel += 4) {
+            full += runs[x];
+            const unsigned coverage = static_cast<unsigned>(std::min(cover[x] + full, 1.0f) * 255 + 0.5f);
+            if (coverage != 0) BlendPixel(pixel, ink, coverage);
+        }
+        std::fill(cover.begin() + lo, cover.begin() + hi + 1, 0.0f);
+        std::fill(runs.begin() + lo, runs.begin() + hi + 1, 0.0f);
+        lo = columns, hi = -1;
+    }
+}
+
 }  // namespace
 
 bool WidePlotterFits(const std::vector<DevicePoint>& points, bool closed, double width) {
@@ -263,8 +348,12 @@ void DrawWidePolyline(const PixelTarget& target, const PixelBox& clip, const std
                        std::min(clip.x1, static_cast<int>(std::ceil(std::min(right, 1e6)))),
                        std::min(clip.y1, static_cast<int>(std::ceil(std::min(bottom, 1e6))))};
     if (box.empty()) return;
-    Coverage coverage(box);
     const std::vector<size_t>& starts = outline.starts();
+    if (!WidePlotterFits(points, closed, width)) {
+        FillNonzero(target, box, v, starts, ink);
+        return;
+    }
+    Coverage coverage(box);
     for (size_t k = 0; k < starts.size(); ++k) {
         const size_t first = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : v.size();
         for (size_t i = first; i < end; ++i) coverage.Edge(v[i], v[i + 1 < end ? i + 1 : first]);

@@ -114,9 +114,12 @@ TEST(WideLines, MatchTheGeneralStrokeWithinThePicturesTolerance) {
         }
         for (size_t i = 0; i < shapes.size(); ++i)
             EXPECT_TRUE(WidePlotterFits(shapes[i].points, shapes[i].closed, width)) << i;
-        // Smooth data lines of many short segments fit; a noisy zigzag goes to the general stroke.
-        const Difference d = Compare(DataLines(6, 900, 0), width, {20, 15, 280, 185});
-        EXPECT_LE(d.differing, kWidth * kHeight / 200) << d.differing;
+        // Smooth data lines of many short segments fit the exact area fill; a noisy zigzag, whose
+        // outline overlaps itself inside pixels, is filled by the nonzero rule.
+        for (double noise : {0.0, 6.0}) {
+            const Difference d = Compare(DataLines(6, 900, noise), width, {20, 15, 280, 185});
+            EXPECT_LE(d.differing, kWidth * kHeight / 200) << noise << ": " << d.differing;
+        }
         for (const Line& l : DataLines(6, 900, 0)) EXPECT_TRUE(WidePlotterFits(l.points, false, width));
         for (const Line& l : DataLines(6, 900, 6)) EXPECT_FALSE(WidePlotterFits(l.points, false, width));
     }
