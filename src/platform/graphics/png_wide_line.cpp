@@ -228,8 +228,12 @@ void FillNonzero(const PixelTarget& target, const PixelBox& box, const std::vect
     const float weight = 1.0f / kSubRows;
     // Per pixel of the row: the partly covered lengths, and the changes of the fully covered count.
     std::vector<float> cover(static_cast<size_t>(columns) + 2, 0.0f), runs(cover.size(), 0.0f);
-    std::vector<std::pair<double, int>> crossings;
-    std::vector<const Edge*> active;
+    // The edges crossing the row, in the order of their crossings of the line before.
+    struct Crossing {
+        double x;
+        const Edge* edge;
+    };
+    std::vector<Crossing> active;
     size_t next = 0;
     int lo = columns, hi = -1;
     auto span = [&](double xa, double xb) {
@@ -248,26 +252,29 @@ void FillNonzero(const PixelTarget& target, const PixelBox& box, const std::vect
         lo = std::min(lo, i0), hi = std::max(hi, i1);
     };
     for (int y = box.y0; y < box.y1; ++y) {
-        while (next < edges.size() && edges[next].y0 < y + 1) active.push_back(&edges[next++]);
-        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
-                     active.end());
-        if (active.empty()) {
-            if (next == edges.size()) break;
-            continue;
-        }
+        if (active.empty() && next < edges.size() && edges[next].y0 >= y + 1) continue;
+        if (active.empty() && next == edges.size()) break;
         for (int s = 0; s < kSubRows; ++s) {
             const double line = y + (s + 0.5) / kSubRows;
-            crossings.clear();
-            for (const Edge* e : active)
-                if (e->y0 <= line && line < e->y1) crossings.push_back({e->x0 + (line - e->y0) * e->dxdy, e->dir});
-            std::sort(crossings.begin(), crossings.end());
+            while (next < edges.size() && edges[next].y0 <= line) active.push_back({0, &edges[next++]});
+            active.erase(std::remove_if(active.begin(), active.end(),
+                                        [line](const Crossing& c) { return c.edge->y1 <= line; }),
+                         active.end());
+            // Sorted by insertion: from one line to the next the order hardly changes.
+            for (size_t i = 0; i < active.size(); ++i) {
+                Crossing c = active[i];
+                c.x = c.edge->x0 + (line - c.edge->y0) * c.edge->dxdy;
+                size_t j = i;
+                for (; j > 0 && c.x < active[j - 1].x; --j) active[j] = active[j - 1];
+                active[j] = c;
+            }
             int winding = 0;
             double start = 0;
-            for (const auto& [x, dir] : crossings) {
+            for (const Crossing& c : active) {
                 const int before = winding;
-                winding += dir;
-                if (before == 0) start = x;
-                else if (winding == 0) span(start, x);
+                winding += c.edge->dir;
+                if (before == 0) start = c.x;
+                else if (winding == 0) span(start, c.x);
             }
         }
         if (hi < lo) continue;
