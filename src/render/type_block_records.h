@@ -326,6 +326,8 @@ struct HistTypeBlockRec {
     int32_t legendKey;            // the legend part moved into the legend column
     float* sortedValues;          // the charted values as floats in ascending order, missing ones
     int32_t sortedCount;          // left out, from the last data pass (malloc; null before)
+    int32_t momentsFresh;         // 1 + the case weighting the last data pass computed the moments
+                                  // with, until the next prepare pass uses them; 0 otherwise
 };
 
 // One subgroup record of a scatterplot: record 0 is the whole population, records 1 to n the

@@ -275,6 +275,7 @@ void HistDataPass(ChartContextRec& c) {
     b.caseTotal = static_cast<float>(m.n);
     b.mean = m.mean;
     b.stdDev = m.sd;
+    b.momentsFresh = b.caseWeighting + 1;
     const double top = a.datamax > a.datamin ? a.datamax : a.datamin + 1.0;
     if (HistChooseIntervals(distinct, kMostAutomaticIntervals, a.datamin, top, &a.lowend, &a.highend, &b.intervalWidth,
                             &b.intervalCount) != 0) {

@@ -203,6 +203,10 @@ HistMoments HistMomentsOf(const double* x, const double* w, int32_t count, doubl
 }
 
 int32_t HistRecomputeMoments(HistTypeBlockRec& b, double missing) {
+    // The data pass just now computed them from the same cases with the same weights.
+    const bool fresh = b.momentsFresh == b.caseWeighting + 1;
+    b.momentsFresh = 0;
+    if (fresh) return 0;
     b.caseTotal = 0;
     const int32_t variable = HistVariable();
     if (variable < 0) return -1;
@@ -225,12 +229,15 @@ int32_t HistRecomputeMoments(HistTypeBlockRec& b, double missing) {
 
 namespace {
 
-// The equal interval (1 to n) that the value falls into, a value on the high end into the last;
-// outside 1..n for a value outside the intervals.
-inline double EqualInterval(float x, const HistAxisRec& a) {
-    double k = std::trunc(static_cast<float>(x - a.lowend) / a.width) + 1;
-    if (x == a.highend && k > 1) k -= 1;
-    return k;
+// The equal interval (0 to n - 1) that the value falls into, a value on the high end into the
+// last; -1 for a value outside the intervals. The quotient is truncated toward zero, and a
+// value at the high end whose quotient reaches n + 1 still belongs to the last interval.
+inline int32_t EqualInterval(float x, const HistAxisRec& a, int32_t n) {
+    const float q = static_cast<float>(x - a.lowend) / a.width;
+    if (!(q > -1 && q < static_cast<double>(n) + 1)) return -1;
+    int32_t k = static_cast<int32_t>(q);
+    if (x == a.highend && k > 0) k -= 1;
+    return k < n ? k : -1;
 }
 
 // Adds the weight of the value to its interval's count: the stored interval that holds it, or the
@@ -243,8 +250,8 @@ inline bool CountValue(float* counts, float x, float w, const HistTypeBlockRec& 
         return true;
     }
     if (!(a.width > 0)) return false;
-    const double k = EqualInterval(x, a);
-    if (k >= 1 && k <= n) counts[static_cast<int32_t>(k) - 1] += w;
+    const int32_t k = EqualInterval(x, a, n);
+    if (k >= 0) counts[k] += w;
     return true;
 }
 
@@ -261,8 +268,8 @@ int32_t HistCountIntervals(float* counts, double missing, int32_t density, const
     if (b.sortedValues && b.caseWeighting <= 1 && !stored) {
         if (b.sortedCount > 0 && !(a.width > 0)) return kHistErrorData;
         for (int32_t i = 0; i < b.sortedCount; ++i) {
-            const double k = EqualInterval(b.sortedValues[i], a);
-            if (k >= 1 && k <= n) counts[static_cast<int32_t>(k) - 1] += 1.0f;
+            const int32_t k = EqualInterval(b.sortedValues[i], a, n);
+            if (k >= 0) counts[k] += 1.0f;
         }
     } else if (b.sortedValues && b.caseWeighting <= 1) {
         for (int32_t i = 0; i < b.sortedCount; ++i) CountValue(counts, b.sortedValues[i], 1.0f, b, a, true);

@@ -229,7 +229,7 @@ void PngCanvas::StrokePolyline(const std::vector<DevicePoint>& points, const Str
     const double width = UsableLineWidth(stroke, unitsPerPoint(), true);
     // Placed as the general stroke places them: odd widths on pixel centres, even on their edges.
     PlacePoints(points, closed, true, static_cast<int>(width) % 2 == 1, &placed_);
-    const bool wide = WidePlotterWidth(width) && antialias() && WidePlotterFits(placed_, closed, width);
+    const bool wide = WidePlotterWidth(width) && antialias();
     if (width != 1 && !wide) {
         CairoCanvas::StrokePolyline(points, stroke, closed);
         return;

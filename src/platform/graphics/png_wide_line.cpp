@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
 #include <numeric>
 
 namespace gfx {
@@ -17,9 +16,15 @@ namespace {
 constexpr double kMiterLimit = 10;
 // The coverage cells kept for the next line: those of a box of about 1000 x 250 pixels.
 constexpr size_t kKeptCells = size_t{1} << 18;
+// The lines a pixel row is sampled on where the outline's parts may overlap inside a pixel.
+constexpr int kSubRows = 15;
 
-// The outline's parts as polygons, each turned one way, so that their signed areas add up where
-// they overlap (and the sum, limited to 1, is the coverage).
+// The stroke's outline as closed polygons, all turned the same way: a run's left side forward
+// with its joins, its end, its right side back with its joins, and its start (a closed run: the
+// left side and the right side each a loop). On the outer side of a vertex the outline goes round
+// the mitre (or the bevel); on the inner side it passes through the vertex. That is the sum of
+// the segments' rectangles and the joins' wedges, their shared edges cancelled, so the signed
+// areas of overlapping parts still add up (and the sum, limited to 1, is the coverage).
 class Outline {
 public:
     explicit Outline(double halfWidth) : half_(halfWidth) {}
@@ -34,59 +39,60 @@ public:
             points_.pop_back();
         const size_t n = points_.size();
         if (n < 2) return;
-        const size_t segments = closed && n > 2 ? n : n - 1;
-        for (size_t i = 0; i < segments; ++i) Segment(points_[i], points_[(i + 1) % n]);
-        for (size_t i = closed && n > 2 ? 0 : 1; i < (closed && n > 2 ? n : n - 1); ++i)
-            Join(points_[(i + n - 1) % n], points_[i], points_[(i + 1) % n]);
+        const bool loop = closed && n > 2;
+        const size_t segments = loop ? n : n - 1;
+        normals_.resize(segments);
+        for (size_t i = 0; i < segments; ++i) normals_[i] = UnitNormal(points_[i], points_[(i + 1) % n]);
+        starts_.push_back(vertices_.size());
+        for (size_t i = 0; i < segments; ++i) {
+            const DevicePoint l = normals_[i];
+            Add(points_[i], l, half_);
+            Add(points_[(i + 1) % n], l, half_);
+            if (loop || i + 1 < segments) Corner(points_[(i + 1) % n], l, normals_[(i + 1) % segments], 1);
+        }
+        if (loop) starts_.push_back(vertices_.size());
+        for (size_t i = segments; i-- > 0;) {
+            const DevicePoint l = normals_[i];
+            Add(points_[(i + 1) % n], l, -half_);
+            Add(points_[i], l, -half_);
+            if (loop || i > 0) Corner(points_[i], normals_[(i + segments - 1) % segments], l, -1);
+        }
     }
 
     const std::vector<DevicePoint>& vertices() const { return vertices_; }
     const std::vector<size_t>& starts() const { return starts_; }
 
 private:
-    static DevicePoint Direction(DevicePoint a, DevicePoint b) {
+    // The unit normal on the left of the segment from a to b.
+    static DevicePoint UnitNormal(DevicePoint a, DevicePoint b) {
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        return {(b.x - a.x) / length, (b.y - a.y) / length};
+        return {-(b.y - a.y) / length, (b.x - a.x) / length};
     }
 
-    void Segment(DevicePoint a, DevicePoint b) {
-        const DevicePoint d = Direction(a, b);
-        const double nx = -d.y * half_, ny = d.x * half_;
-        Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    void Add(DevicePoint p, DevicePoint normal, double offset) {
+        vertices_.push_back({p.x + normal.x * offset, p.y + normal.y * offset});
     }
 
-    // The wedge that fills the outer side of the vertex v between the segments from p and to q.
-    void Join(DevicePoint p, DevicePoint v, DevicePoint q) {
-        const DevicePoint d1 = Direction(p, v), d2 = Direction(v, q);
-        const double cross = d1.x * d2.y - d1.y * d2.x;
-        if (cross == 0) return;  // straight on, or straight back (nothing outside the segments)
-        const double side = cross > 0 ? -1 : 1;
-        const DevicePoint n1{-d1.y * side, d1.x * side}, n2{-d2.y * side, d2.x * side};
-        const DevicePoint e1{v.x + n1.x * half_, v.y + n1.y * half_}, e2{v.x + n2.x * half_, v.y + n2.y * half_};
-        const double dot = d1.x * d2.x + d1.y * d2.y;
-        if (2 <= kMiterLimit * kMiterLimit * (1 + dot)) {
-            const double k = half_ / (1 + dot);
-            Polygon({v, e1, {v.x + (n1.x + n2.x) * k, v.y + (n1.y + n2.y) * k}, e2});
-        } else {
-            Polygon({v, e1, e2});
+    // The points between the side's end of the segment before the vertex v and its start of the
+    // segment after (left normals n1 and n2; `side` 1 the left side, -1 the right): the mitre
+    // point where that side is outside the turn (none for a bevel), v where it is inside.
+    void Corner(DevicePoint v, DevicePoint n1, DevicePoint n2, double side) {
+        const double cross = n1.x * n2.y - n1.y * n2.x;  // the turn: the directions' cross product
+        const double dot = n1.x * n2.x + n1.y * n2.y;
+        if (cross == 0) {
+            if (dot < 0) vertices_.push_back(v);  // straight back: both segments' ends meet at v
+            return;
         }
-    }
-
-    void Polygon(std::initializer_list<DevicePoint> corners) {
-        double area = 0;
-        const DevicePoint* c = corners.begin();
-        const size_t n = corners.size();
-        for (size_t i = 0; i < n; ++i) area += c[i].x * c[(i + 1) % n].y - c[(i + 1) % n].x * c[i].y;
-        starts_.push_back(vertices_.size());
-        if (area >= 0) {
-            vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-        } else {
-            for (size_t i = n; i-- > 0;) vertices_.push_back(c[i]);
+        if ((cross < 0) != (side > 0)) {
+            vertices_.push_back(v);
+        } else if (2 <= kMiterLimit * kMiterLimit * (1 + dot)) {
+            Add(v, {n1.x + n2.x, n1.y + n2.y}, side * half_ / (1 + dot));
         }
     }
 
     double half_;
     std::vector<DevicePoint> points_;
+    std::vector<DevicePoint> normals_;   // each segment's left unit normal
     std::vector<DevicePoint> vertices_;  // every polygon's corners, one polygon after another
     std::vector<size_t> starts_;         // where each polygon's corners start
 };
@@ -160,8 +166,9 @@ private:
         const size_t r = static_cast<size_t>(row - box_.y0);
         float* a = &cells_[r * static_cast<size_t>(width_)];
         const double x0 = std::min(xa, xb), x1 = std::max(xa, xb);
-        const int i0 = static_cast<int>(std::floor(x0));
-        const int i1 = static_cast<int>(std::ceil(x1));
+        // x0 and x1 lie inside the box (never negative): the cast is the floor.
+        const int i0 = static_cast<int>(x0);
+        const int i1 = static_cast<int>(x1) + (static_cast<int>(x1) < x1);
         first_[r] = std::min(first_[r], i0);
         last_[r] = std::max(last_[r], std::max(i0 + 1, i1));
         if (i1 <= i0 + 1) {
@@ -194,6 +201,96 @@ private:
     std::vector<float>& cells_;
     std::vector<int> first_, last_;  // the cells each row's edges touched
 };
+
+// Fills the outline's polygons with the nonzero rule, as the general stroke fills its outline:
+// each pixel row sampled on kSubRows lines, each line's covered length exact, so that a pixel
+// where parts of the outline overlap is covered once.
+void FillNonzero(const PixelTarget& target, const PixelBox& box, const std::vector<DevicePoint>& v,
+                 const std::vector<size_t>& starts, const PixelInk& ink) {
+    struct Edge {
+        double y0, y1, x0, dxdy;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t first = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : v.size();
+        for (size_t i = first; i < end; ++i) {
+            DevicePoint p = v[i], q = v[i + 1 < end ? i + 1 : first];
+            if (p.y == q.y) continue;
+            const int dir = p.y < q.y ? 1 : -1;
+            if (dir < 0) std::swap(p, q);
+            if (q.y <= box.y0 || p.y >= box.y1) continue;
+            edges.push_back({p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y), dir});
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    const int columns = box.x1 - box.x0;
+    const float weight = 1.0f / kSubRows;
+    // Per pixel of the row: the partly covered lengths, and the changes of the fully covered count.
+    std::vector<float> cover(static_cast<size_t>(columns) + 2, 0.0f), runs(cover.size(), 0.0f);
+    // The edges crossing the row, in the order of their crossings of the line before.
+    struct Crossing {
+        double x;
+        const Edge* edge;
+    };
+    std::vector<Crossing> active;
+    size_t next = 0;
+    int lo = columns, hi = -1;
+    auto span = [&](double xa, double xb) {
+        const double a = std::clamp(xa - box.x0, 0.0, static_cast<double>(columns));
+        const double b = std::clamp(xb - box.x0, 0.0, static_cast<double>(columns));
+        if (!(b > a)) return;
+        const int i0 = static_cast<int>(a), i1 = static_cast<int>(b);
+        if (i0 == i1) {
+            cover[i0] += static_cast<float>(b - a) * weight;
+        } else {
+            cover[i0] += static_cast<float>(i0 + 1 - a) * weight;
+            runs[i0 + 1] += weight;
+            runs[i1] -= weight;
+            cover[i1] += static_cast<float>(b - i1) * weight;
+        }
+        lo = std::min(lo, i0), hi = std::max(hi, i1);
+    };
+    for (int y = box.y0; y < box.y1; ++y) {
+        if (active.empty() && next < edges.size() && edges[next].y0 >= y + 1) continue;
+        if (active.empty() && next == edges.size()) break;
+        for (int s = 0; s < kSubRows; ++s) {
+            const double line = y + (s + 0.5) / kSubRows;
+            while (next < edges.size() && edges[next].y0 <= line) active.push_back({0, &edges[next++]});
+            active.erase(std::remove_if(active.begin(), active.end(),
+                                        [line](const Crossing& c) { return c.edge->y1 <= line; }),
+                         active.end());
+            // Sorted by insertion: from one line to the next the order hardly changes.
+            for (size_t i = 0; i < active.size(); ++i) {
+                Crossing c = active[i];
+                c.x = c.edge->x0 + (line - c.edge->y0) * c.edge->dxdy;
+                size_t j = i;
+                for (; j > 0 && c.x < active[j - 1].x; --j) active[j] = active[j - 1];
+                active[j] = c;
+            }
+            int winding = 0;
+            double start = 0;
+            for (const Crossing& c : active) {
+                const int before = winding;
+                winding += c.edge->dir;
+                if (before == 0) start = c.x;
+                else if (winding == 0) span(start, c.x);
+            }
+        }
+        if (hi < lo) continue;
+        float full = 0;
+        uint8_t* pixel = target.at(box.x0 + lo, y);
+        const int end = std::min(hi, columns - 1);
+        for (int x = lo; x <= end; ++x, pixel += 4) {
+            full += runs[x];
+            const unsigned coverage = static_cast<unsigned>(std::min(cover[x] + full, 1.0f) * 255 + 0.5f);
+            if (coverage != 0) BlendPixel(pixel, ink, coverage);
+        }
+        std::fill(cover.begin() + lo, cover.begin() + hi + 1, 0.0f);
+        std::fill(runs.begin() + lo, runs.begin() + hi + 1, 0.0f);
+        lo = columns, hi = -1;
+    }
+}
 
 }  // namespace
 
@@ -258,8 +355,12 @@ void DrawWidePolyline(const PixelTarget& target, const PixelBox& clip, const std
                        std::min(clip.x1, static_cast<int>(std::ceil(std::min(right, 1e6)))),
                        std::min(clip.y1, static_cast<int>(std::ceil(std::min(bottom, 1e6))))};
     if (box.empty()) return;
-    Coverage coverage(box);
     const std::vector<size_t>& starts = outline.starts();
+    if (!WidePlotterFits(points, closed, width)) {
+        FillNonzero(target, box, v, starts, ink);
+        return;
+    }
+    Coverage coverage(box);
     for (size_t k = 0; k < starts.size(); ++k) {
         const size_t first = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : v.size();
         for (size_t i = first; i < end; ++i) coverage.Edge(v[i], v[i + 1 < end ? i + 1 : first]);

@@ -1,4 +1,4 @@
-// Lines 2 and 3 pixels wide from the image canvas's own plotter against the general stroke.
+// Lines 2 to 16 pixels wide from the image canvas's own plotter against the general stroke.
 #include "platform/graphics/png_wide_line.h"
 
 #include "platform/graphics/cairo_canvas.h"
@@ -105,7 +105,7 @@ TEST(WideLines, MatchTheGeneralStrokeWithinThePicturesTolerance) {
         {{{10, 20}, {290, 190}}, false, LinePattern::DashDot},
         {{{100, 20}, {120, 180}, {140, 20}}},                                     // a narrow spike
     };
-    for (double width : {2.0, 3.0}) {
+    for (double width : {2.0, 3.0, 4.0, 6.0, 7.0, 10.0, 14.0, 16.0}) {
         SCOPED_TRACE(width);
         for (size_t i = 0; i < shapes.size(); ++i) {
             const Difference d = Compare({shapes[i]}, width, whole);
@@ -114,9 +114,12 @@ TEST(WideLines, MatchTheGeneralStrokeWithinThePicturesTolerance) {
         }
         for (size_t i = 0; i < shapes.size(); ++i)
             EXPECT_TRUE(WidePlotterFits(shapes[i].points, shapes[i].closed, width)) << i;
-        // Smooth data lines of many short segments fit; a noisy zigzag goes to the general stroke.
-        const Difference d = Compare(DataLines(6, 900, 0), width, {20, 15, 280, 185});
-        EXPECT_LE(d.differing, kWidth * kHeight / 200) << d.differing;
+        // Smooth data lines of many short segments fit the exact area fill; a noisy zigzag, whose
+        // outline overlaps itself inside pixels, is filled by the nonzero rule.
+        for (double noise : {0.0, 6.0}) {
+            const Difference d = Compare(DataLines(6, 900, noise), width, {20, 15, 280, 185});
+            EXPECT_LE(d.differing, kWidth * kHeight / 200) << noise << ": " << d.differing;
+        }
         for (const Line& l : DataLines(6, 900, 0)) EXPECT_TRUE(WidePlotterFits(l.points, false, width));
         for (const Line& l : DataLines(6, 900, 6)) EXPECT_FALSE(WidePlotterFits(l.points, false, width));
     }
