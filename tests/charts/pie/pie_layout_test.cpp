@@ -88,7 +88,9 @@ TEST_F(PieLayout, ACrowdedColumnStandsByItsSlices) {
     for (size_t k = 0; k < column.size(); ++k) {
         natural += column[k].first, drawn += column[k].second;
         EXPECT_GE(column[k].second, L().plotY0 - 0.5) << k;
-        if (k > 0) EXPECT_GT(column[k].second, column[k - 1].second) << k;
+        if (k > 0) {
+            EXPECT_GT(column[k].second, column[k - 1].second) << k;
+        }
     }
     EXPECT_NEAR(drawn / column.size(), natural / column.size(), 0.02 * (L().plotY1 - L().plotY0));
 }
