@@ -1,6 +1,6 @@
 // Drawing speed of the image output through the Canvas: many markers, many
 // polylines, text, and the PNG write itself.
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 
 #include <benchmark/benchmark.h>
 

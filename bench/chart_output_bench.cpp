@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bars_session.h"
-#include "host/chart_print.h"
+#include "host/chart_print_internal.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"

@@ -9,7 +9,7 @@
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/host_loop.h"
-#include "host/tagged_window.h"
+#include "host/tagged_window_internal.h"
 #include "host/window_exports.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/window_base.h"

@@ -1,6 +1,6 @@
 // Pool allocation with and without tracking, list insertion and removal, string growth.
 #include "util/dyn_string.h"
-#include "util/list.h"
+#include "util/list_internal.h"
 #include "util/memory.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // The axis dialog base.
-#include "dialogs/axis_dialog_base.h"
+#include "dialogs/axis_dialog_base_internal.h"
 
 #include <cstring>
 #include <new>

@@ -14,8 +14,8 @@
 #include "controls/control.h"
 #include "controls/dialog.h"
 #include "controls/list_box_control.h"
-#include "dialogs/axis_dialog_base.h"
-#include "dialogs/label_list_editor.h"
+#include "dialogs/axis_dialog_base_internal.h"
+#include "dialogs/label_list_editor_internal.h"
 
 namespace dialogs {
 

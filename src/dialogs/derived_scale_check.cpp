@@ -1,5 +1,5 @@
 // The derived scale's span test.
-#include "dialogs/derived_scale_check.h"
+#include "dialogs/derived_scale_check_internal.h"
 
 #include <cmath>
 

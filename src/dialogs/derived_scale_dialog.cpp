@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <new>
 
-#include "dialogs/derived_scale_check.h"
-#include "dialogs/number_format_dialog.h"
+#include "dialogs/derived_scale_check_internal.h"
+#include "dialogs/number_format_dialog_internal.h"
 #include "platform/toolkit/event_message.h"
 #include "platform/toolkit/mdi_manager.h"
 

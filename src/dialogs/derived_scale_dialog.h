@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "dialogs/axis_dialog_base.h"
+#include "dialogs/axis_dialog_base_internal.h"
 #include "scene/dialog_records.h"
 
 namespace dialogs {

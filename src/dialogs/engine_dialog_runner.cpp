@@ -5,10 +5,10 @@
 
 #include "dialogs/bar3d_options_dialog.h"
 #include "dialogs/bar3d_spacing_dialog.h"
-#include "dialogs/object_dialog_runs.h"
+#include "dialogs/object_dialog_runs_internal.h"
 #include "dialogs/scale_axis_dialog.h"
 #include "dialogs/scatter3d_options_dialog.h"
-#include "dialogs/variable_selector_runs.h"
+#include "dialogs/variable_selector_runs_internal.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/toolkit/window_base.h"

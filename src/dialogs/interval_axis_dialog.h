@@ -10,7 +10,7 @@
 
 #include "controls/combo_controls.h"
 #include "controls/control.h"
-#include "dialogs/axis_dialog_base.h"
+#include "dialogs/axis_dialog_base_internal.h"
 
 namespace dialogs {
 

@@ -1,5 +1,5 @@
 // The label list editor.
-#include "dialogs/label_list_editor.h"
+#include "dialogs/label_list_editor_internal.h"
 
 #include <new>
 

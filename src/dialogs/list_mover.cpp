@@ -1,5 +1,5 @@
 // The list movers.
-#include "dialogs/list_mover.h"
+#include "dialogs/list_mover_internal.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // Dialog 7116.
-#include "dialogs/number_format_dialog.h"
+#include "dialogs/number_format_dialog_internal.h"
 
 #include <new>
 
-#include "dialogs/axis_dialog_base.h"
-#include "dialogs/number_format_sample.h"
+#include "dialogs/axis_dialog_base_internal.h"
+#include "dialogs/number_format_sample_internal.h"
 #include "platform/toolkit/event_message.h"
 #include "platform/toolkit/mdi_manager.h"
 

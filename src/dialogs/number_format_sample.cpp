@@ -1,5 +1,5 @@
 // The number-format sample.
-#include "dialogs/number_format_sample.h"
+#include "dialogs/number_format_sample_internal.h"
 
 #include <algorithm>
 #include <vector>

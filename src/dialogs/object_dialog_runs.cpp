@@ -1,5 +1,5 @@
 // The chart-part dialogs' runs.
-#include "dialogs/object_dialog_runs.h"
+#include "dialogs/object_dialog_runs_internal.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dialogs/list_mover.h"
+#include "dialogs/list_mover_internal.h"
 #include "platform/toolkit/resource_strings.h"
 
 namespace dialogs {

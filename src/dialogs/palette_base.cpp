@@ -1,5 +1,5 @@
 // The palettes' shared operations.
-#include "dialogs/palette_base.h"
+#include "dialogs/palette_base_internal.h"
 
 #include <vector>
 

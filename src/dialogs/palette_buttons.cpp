@@ -1,7 +1,7 @@
 // The fill pattern, line and bar label palettes.
 #include "dialogs/palette_buttons.h"
 
-#include "dialogs/palette_pictures.h"
+#include "dialogs/palette_pictures_internal.h"
 
 namespace dialogs {
 

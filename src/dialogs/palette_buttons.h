@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "controls/control.h"
-#include "dialogs/palette_base.h"
+#include "dialogs/palette_base_internal.h"
 
 namespace dialogs {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "controls/combo_controls.h"
-#include "dialogs/palette_base.h"
+#include "dialogs/palette_base_internal.h"
 #include "dialogs/palette_host.h"
 
 namespace dialogs {

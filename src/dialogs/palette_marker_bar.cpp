@@ -1,7 +1,7 @@
 // The marker and bar palettes.
 #include "dialogs/palette_buttons.h"
 
-#include "dialogs/palette_pictures.h"
+#include "dialogs/palette_pictures_internal.h"
 #include "platform/graphics/marker_table.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "render/geometry_points.h"

@@ -1,5 +1,5 @@
 // The palettes' button pictures.
-#include "dialogs/palette_pictures.h"
+#include "dialogs/palette_pictures_internal.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "dialogs/palette_base.h"
+#include "dialogs/palette_base_internal.h"
 #include "platform/graphics/matrix4.h"
 
 namespace dialogs {

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "dialogs/number_format_sample.h"
+#include "dialogs/number_format_sample_internal.h"
 #include "platform/toolkit/mdi_manager.h"
 
 namespace dialogs {

@@ -14,7 +14,7 @@
 #include "controls/control.h"
 #include "controls/dialog.h"
 #include "controls/list_box_control.h"
-#include "dialogs/label_list_editor.h"
+#include "dialogs/label_list_editor_internal.h"
 
 namespace dialogs {
 

@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "dialogs/derived_scale_check.h"
+#include "dialogs/derived_scale_check_internal.h"
 #include "dialogs/derived_scale_dialog.h"
-#include "dialogs/scale_range_checks.h"
+#include "dialogs/scale_range_checks_internal.h"
 #include "platform/hostsvc/help_trace.h"
 #include "platform/toolkit/event_message.h"
 #include "platform/toolkit/mdi_manager.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "dialogs/axis_dialog_base.h"
-#include "dialogs/scale_range_checks.h"
-#include "dialogs/number_format_dialog.h"
+#include "dialogs/axis_dialog_base_internal.h"
+#include "dialogs/scale_range_checks_internal.h"
+#include "dialogs/number_format_dialog_internal.h"
 #include "scene/dialog_records.h"
 
 namespace dialogs {

@@ -1,5 +1,5 @@
 // The scale dialogs' range checks.
-#include "dialogs/scale_range_checks.h"
+#include "dialogs/scale_range_checks_internal.h"
 
 #include <cmath>
 #include <limits>

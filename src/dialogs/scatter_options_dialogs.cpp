@@ -4,7 +4,7 @@
 #include <iterator>
 #include <new>
 
-#include "dialogs/axis_dialog_base.h"
+#include "dialogs/axis_dialog_base_internal.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "render/type_block_records.h"
 

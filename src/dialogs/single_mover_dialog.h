@@ -11,7 +11,7 @@
 
 #include "controls/control.h"
 #include "controls/dialog.h"
-#include "dialogs/list_mover.h"
+#include "dialogs/list_mover_internal.h"
 #include "scene/data_source.h"
 
 namespace dialogs {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "controls/dialog.h"
-#include "dialogs/list_mover.h"
+#include "dialogs/list_mover_internal.h"
 #include "scene/data_source.h"
 
 namespace dialogs {

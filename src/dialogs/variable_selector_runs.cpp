@@ -1,5 +1,5 @@
 // The selectors' runs.
-#include "dialogs/variable_selector_runs.h"
+#include "dialogs/variable_selector_runs_internal.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 // Records 103, 104, 105, 109, 121 and 116.
-#include "files/axis_file_records.h"
+#include "files/axis_file_records_internal.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -7,7 +7,7 @@
 
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/record_layout.h"
+#include "files/record_layout_internal.h"
 #include "render/ref_line_list.h"
 #include "util/block_limit.h"
 #include "util/memory.h"

@@ -1,5 +1,5 @@
 // Records 119 and 120.
-#include "files/bar3d_block_file.h"
+#include "files/bar3d_block_file_internal.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Records 108 and 114.
-#include "files/category_block_file.h"
+#include "files/category_block_file_internal.h"
 
 #include "charts/category/population_table.h"
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/record_layout.h"
+#include "files/record_layout_internal.h"
 #include "render/chart_type.h"
 
 namespace files {

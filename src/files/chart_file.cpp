@@ -5,12 +5,12 @@
 #include <cstring>
 #include <optional>
 
-#include "files/axis_file_records.h"
+#include "files/axis_file_records_internal.h"
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/chart_level_records.h"
-#include "files/old_version_reader.h"
-#include "files/type_block_table.h"
+#include "files/chart_level_records_internal.h"
+#include "files/old_version_reader_internal.h"
+#include "files/type_block_table_internal.h"
 #include "render/component_passes.h"
 #include "util/file_io.h"
 

@@ -37,7 +37,7 @@ int16_t ChartFileCheckSection(int32_t* status);
 // at the end of the file (status 0).
 void ChartFileReadSection(FILE* file, int32_t* status, const std::function<void(const Bytes& record)>& dispatch);
 // The records of the open file into the context by the version of its header: 9 is read here,
-// 1 to 8 by the reader of older files (old_version_reader.h); any other version reads nothing
+// 1 to 8 by the reader of older files (old_version_reader_internal.h); any other version reads nothing
 // with status 3.
 void ChartFileReadByVersion(FILE* file, render::ChartContextRec& context, int32_t* status);
 // After a read that ended without an error: whether the records stopped before the file's end

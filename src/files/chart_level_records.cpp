@@ -1,5 +1,5 @@
 // Records 100, 101, 102, 111 and 112.
-#include "files/chart_level_records.h"
+#include "files/chart_level_records_internal.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/record_layout.h"
+#include "files/record_layout_internal.h"
 #include "util/block_limit.h"
 #include "util/font_entry.h"
 #include "util/font_table.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "files/data_block.h"
-#include "files/data_block_format.h"
+#include "files/data_block_format_internal.h"
 #include "files/record_codec.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"

@@ -1,13 +1,13 @@
 // Record 106.
-#include "files/hist_block_file.h"
+#include "files/hist_block_file_internal.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/record_layout.h"
-#include "files/record_remap.h"
+#include "files/record_layout_internal.h"
+#include "files/record_remap_internal.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
 

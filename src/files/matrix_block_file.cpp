@@ -1,15 +1,15 @@
 // Record 110 and its followers.
-#include "files/matrix_block_file.h"
+#include "files/matrix_block_file_internal.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "files/axis_file_records.h"
+#include "files/axis_file_records_internal.h"
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/old_axis_records.h"
-#include "files/record_layout.h"
-#include "files/scatter_block_file.h"
+#include "files/old_axis_records_internal.h"
+#include "files/record_layout_internal.h"
+#include "files/scatter_block_file_internal.h"
 #include "render/horiz_axis_draw.h"
 #include "render/scale_axis_draw.h"
 #include "util/block_limit.h"

@@ -1,11 +1,11 @@
 // Records 103, 104, 105 and 109 of versions 1 to 8.
-#include "files/old_axis_records.h"
+#include "files/old_axis_records_internal.h"
 
 #include <cstring>
 
-#include "files/axis_file_records.h"
+#include "files/axis_file_records_internal.h"
 #include "files/chart_file_format.h"
-#include "files/record_remap.h"
+#include "files/record_remap_internal.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
 

@@ -1,13 +1,13 @@
 // Records 108 and 114 of versions 1 to 8, and the conversions after versions 1 to 4.
-#include "files/old_category_block.h"
+#include "files/old_category_block_internal.h"
 
 #include <cstring>
 #include <vector>
 
 #include "charts/category/population_table.h"
-#include "files/category_block_file.h"
+#include "files/category_block_file_internal.h"
 #include "files/chart_file_format.h"
-#include "files/record_remap.h"
+#include "files/record_remap_internal.h"
 #include "model/current_matrix.h"
 #include "util/block_limit.h"
 

@@ -1,12 +1,12 @@
 // Records 117 and 118.
-#include "files/pie_block_file.h"
+#include "files/pie_block_file_internal.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "files/chart_file_format.h"
 #include "files/chart_file_stream.h"
-#include "files/record_layout.h"
+#include "files/record_layout_internal.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
 

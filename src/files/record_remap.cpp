@@ -1,5 +1,5 @@
 // Moving old payload fields to today's places.
-#include "files/record_remap.h"
+#include "files/record_remap_internal.h"
 
 #include <cstring>
 

@@ -1,13 +1,13 @@
 // The table of chart-type block readers and writers.
-#include "files/type_block_table.h"
+#include "files/type_block_table_internal.h"
 
-#include "files/bar3d_block_file.h"
-#include "files/category_block_file.h"
+#include "files/bar3d_block_file_internal.h"
+#include "files/category_block_file_internal.h"
 #include "files/chart_file_format.h"
-#include "files/hist_block_file.h"
-#include "files/matrix_block_file.h"
-#include "files/pie_block_file.h"
-#include "files/scatter_block_file.h"
+#include "files/hist_block_file_internal.h"
+#include "files/matrix_block_file_internal.h"
+#include "files/pie_block_file_internal.h"
+#include "files/scatter_block_file_internal.h"
 
 namespace files {
 

@@ -7,7 +7,7 @@
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/host_loop.h"
-#include "host/tagged_window.h"
+#include "host/tagged_window_internal.h"
 #include "platform/toolkit/window_base.h"
 #include "platform/toolkit/window_model.h"
 

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "host/carousel_files.h"
+#include "host/carousel_files_internal.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/window_model.h"

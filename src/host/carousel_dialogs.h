@@ -9,7 +9,7 @@
 #include "controls/control.h"
 #include "controls/dialog.h"
 #include "controls/list_box_control.h"
-#include "host/carousel_entry.h"
+#include "host/carousel_entry_internal.h"
 
 namespace host {
 

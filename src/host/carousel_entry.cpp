@@ -1,5 +1,5 @@
 // Carousel entries.
-#include "host/carousel_entry.h"
+#include "host/carousel_entry_internal.h"
 
 #include <cstring>
 #include <new>

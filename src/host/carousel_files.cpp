@@ -1,5 +1,5 @@
 // Safe copies of chart files and the names of the carousel's saves.
-#include "host/carousel_files.h"
+#include "host/carousel_files_internal.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // The carousel's entries and the steps over them.
-#include "host/carousel_model.h"
+#include "host/carousel_model_internal.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "host/carousel_files.h"
+#include "host/carousel_files_internal.h"
 #include "host/engine_state.h"
 #include "model/host_data_set.h"
 #include "model/host_data_set_list.h"

@@ -1,5 +1,5 @@
 // The carousel's operations as the exports see them.
-#include "host/carousel_ops.h"
+#include "host/carousel_ops_internal.h"
 
 namespace host {
 

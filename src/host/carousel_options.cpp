@@ -1,5 +1,5 @@
 // Reading the carousel's options from the application settings.
-#include "host/carousel_options.h"
+#include "host/carousel_options_internal.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The carousel's control strip.
-#include "host/carousel_strip.h"
+#include "host/carousel_strip_internal.h"
 
 #include <algorithm>
 #include <string>

@@ -11,13 +11,13 @@
 #include <system_error>
 
 #include "host/carousel_dialogs.h"
-#include "host/carousel_ops.h"
-#include "host/carousel_options.h"
-#include "host/carousel_strip.h"
+#include "host/carousel_ops_internal.h"
+#include "host/carousel_options_internal.h"
+#include "host/carousel_strip_internal.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
-#include "host/new_window_rect.h"
+#include "host/new_window_rect_internal.h"
 #include "host/window_exports.h"
 #include "platform/hostsvc/help_trace.h"
 #include "platform/toolkit/mdi_manager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/carousel_model.h"
+#include "host/carousel_model_internal.h"
 #include "platform/toolkit/window_base.h"
 #include "platform/win/window_procs.h"
 

@@ -5,15 +5,15 @@
 #include <cstring>
 
 #include "dialogs/print_settings.h"
-#include "host/carousel_options.h"
-#include "host/carousel_strip.h"
+#include "host/carousel_options_internal.h"
+#include "host/carousel_strip_internal.h"
 #include "host/carousel_window.h"
 #include "host/chart_failure.h"
 #include "host/chart_view.h"
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
-#include "host/print_choices.h"
+#include "host/print_choices_internal.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/toolkit/window_model.h"
 #include "platform/win/metafile.h"

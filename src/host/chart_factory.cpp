@@ -1,5 +1,5 @@
 // Chart creation from a source through the factory.
-#include "host/chart_factory.h"
+#include "host/chart_factory_internal.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "files/chart_file.h"
 #include "files/chart_file_format.h"
 #include "files/data_block.h"
-#include "host/chart_file_fill.h"
+#include "host/chart_file_fill_internal.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "model/data_template.h"

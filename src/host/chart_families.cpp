@@ -1,5 +1,5 @@
 // The chart classes registered at start-up.
-#include "host/chart_families.h"
+#include "host/chart_families_internal.h"
 
 #include "charts/category/bar3d_chart.h"
 #include "charts/category/bar3d_engine.h"

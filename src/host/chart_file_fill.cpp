@@ -1,5 +1,5 @@
 // Chart file records read into a built chart.
-#include "host/chart_file_fill.h"
+#include "host/chart_file_fill_internal.h"
 
 #include <algorithm>
 #include <iterator>

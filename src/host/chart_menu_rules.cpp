@@ -1,5 +1,5 @@
 // The menu rules of the chart window.
-#include "host/chart_menu_rules.h"
+#include "host/chart_menu_rules_internal.h"
 
 namespace host {
 

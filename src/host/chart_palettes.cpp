@@ -1,5 +1,5 @@
 // The palette openers, the active window's values shown in the open palettes, and the table.
-#include "host/chart_palettes.h"
+#include "host/chart_palettes_internal.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "host/chart_tool_bar.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
-#include "host/view_state_fields.h"
+#include "host/view_state_fields_internal.h"
 
 namespace host {
 

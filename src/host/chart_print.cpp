@@ -1,5 +1,5 @@
 // The print job: copies, document, pages and bands.
-#include "host/chart_print.h"
+#include "host/chart_print_internal.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <vector>
 
-#include "host/chart_factory.h"
+#include "host/chart_factory_internal.h"
 #include "host/chart_failure.h"
-#include "host/chart_source.h"
+#include "host/chart_source_internal.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/host_data_files.h"
 #include "host/host_loop.h"
 #include "host/picture_output.h"
-#include "host/rotation_angles.h"
+#include "host/rotation_angles_internal.h"
 #include "host/window_exports.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/ini_cache.h"

@@ -1,5 +1,5 @@
 // The sources a chart is drawn from: host data sets and chart files.
-#include "host/chart_source.h"
+#include "host/chart_source_internal.h"
 
 #include <algorithm>
 #include <cstdlib>

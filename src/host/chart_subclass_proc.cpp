@@ -1,5 +1,5 @@
 // The chart pictures' subclass procedure.
-#include "host/chart_subclass_proc.h"
+#include "host/chart_subclass_proc_internal.h"
 
 #include "platform/win/cursors.h"
 #include "platform/win/window_procs.h"

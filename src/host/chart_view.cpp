@@ -8,12 +8,12 @@
 #include <cstring>
 #include <map>
 
-#include "host/chart_factory.h"
-#include "host/chart_subclass_proc.h"
+#include "host/chart_factory_internal.h"
+#include "host/chart_subclass_proc_internal.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
-#include "host/window_binding.h"
+#include "host/window_binding_internal.h"
 #include "model/attr_set.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/drivers.h"

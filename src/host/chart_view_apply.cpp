@@ -6,7 +6,7 @@
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/picture_output.h"
-#include "host/view_state_fields.h"
+#include "host/view_state_fields_internal.h"
 #include "render/chart_context.h"
 #include "render/text_options.h"
 #include "scene/busy_guard.h"

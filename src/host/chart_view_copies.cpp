@@ -5,11 +5,11 @@
 #include <cstring>
 #include <limits>
 
-#include "host/chart_factory.h"
+#include "host/chart_factory_internal.h"
 #include "host/chart_failure.h"
 #include "host/chart_view.h"
 #include "host/engine_state.h"
-#include "host/window_binding.h"
+#include "host/window_binding_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_context.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "host/carousel_entry.h"
-#include "host/carousel_options.h"
-#include "host/chart_print.h"
-#include "host/picture_copies.h"
+#include "host/carousel_entry_internal.h"
+#include "host/carousel_options_internal.h"
+#include "host/chart_print_internal.h"
+#include "host/picture_copies_internal.h"
 
 namespace host {
 

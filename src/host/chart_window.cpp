@@ -6,14 +6,14 @@
 #include <climits>
 #include <cstring>
 
-#include "host/chart_palettes.h"
+#include "host/chart_palettes_internal.h"
 #include "host/chart_tool_bar.h"
 #include "host/app_quit.h"
 #include "host/chart_view.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
 #include "host/rotation_tool_window.h"
-#include "host/view_state_fields.h"
+#include "host/view_state_fields_internal.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/toolkit/window_paint.h"

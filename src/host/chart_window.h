@@ -10,8 +10,8 @@
 #include <string>
 
 #include "controls/palette_events.h"
-#include "host/chart_menu_rules.h"
-#include "host/tagged_window.h"
+#include "host/chart_menu_rules_internal.h"
+#include "host/tagged_window_internal.h"
 #include "util/view_state.h"
 
 namespace controls {

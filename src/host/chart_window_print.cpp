@@ -5,7 +5,7 @@
 #include "host/chart_view_copies.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
-#include "host/print_choices.h"
+#include "host/print_choices_internal.h"
 #include "platform/toolkit/window_model.h"
 
 namespace host {

@@ -9,7 +9,7 @@
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
-#include "host/view_state_fields.h"
+#include "host/view_state_fields_internal.h"
 #include "platform/hostsvc/workdir.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "util/file_io.h"

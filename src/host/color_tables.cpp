@@ -1,5 +1,5 @@
 // The default colour table, the custom colours and the colour chooser.
-#include "host/color_tables.h"
+#include "host/color_tables_internal.h"
 
 #include <cstring>
 #include <new>

@@ -1,13 +1,13 @@
 // _INIT_GRAPHICS, _CLEANUP_GRAPHICS and the graphics start-up and shut-down.
-#include "host/engine_lifecycle.h"
+#include "host/engine_lifecycle_internal.h"
 
 #include <cstring>
 
 #include "controls/controls_lifecycle.h"
-#include "host/engine_services.h"
+#include "host/engine_services_internal.h"
 #include "host/engine_state.h"
 #include "host/picture_output.h"
-#include "host/window_binding.h"
+#include "host/window_binding_internal.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/gfx_memory.h"
 #include "platform/graphics/profile_options.h"

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "files/chart_file_format.h"
-#include "host/chart_factory.h"
+#include "host/chart_factory_internal.h"
 #include "host/host_loop.h"
 #include "host/problem_report.h"
 #include "model/current_matrix.h"

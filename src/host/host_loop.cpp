@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "host/app_quit.h"
-#include "host/engine_lifecycle.h"
+#include "host/engine_lifecycle_internal.h"
 #include "host/engine_state.h"
-#include "host/tagged_window.h"
+#include "host/tagged_window_internal.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/window_base.h"

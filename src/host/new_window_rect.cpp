@@ -1,5 +1,5 @@
 // The rectangle of a window opened from another.
-#include "host/new_window_rect.h"
+#include "host/new_window_rect_internal.h"
 
 #include <algorithm>
 

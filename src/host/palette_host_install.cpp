@@ -1,7 +1,7 @@
 // The palettes' colour, font and printer services.
-#include "host/palette_host_install.h"
+#include "host/palette_host_install_internal.h"
 
-#include "host/color_tables.h"
+#include "host/color_tables_internal.h"
 #include "host/font_list.h"
 #include "platform/hostsvc/printing.h"
 

@@ -1,5 +1,5 @@
 // Picture copies: markers hidden or scaled, metafiles and the clipboard.
-#include "host/picture_copies.h"
+#include "host/picture_copies_internal.h"
 
 #include <vector>
 

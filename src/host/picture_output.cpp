@@ -6,7 +6,7 @@
 #include <map>
 
 #include "host/engine_state.h"
-#include "host/window_binding.h"
+#include "host/window_binding_internal.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"

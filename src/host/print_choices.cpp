@@ -1,5 +1,5 @@
 // The print dialog's choices.
-#include "host/print_choices.h"
+#include "host/print_choices_internal.h"
 
 #include "dialogs/print_dialog.h"
 #include "dialogs/print_settings.h"

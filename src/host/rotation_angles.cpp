@@ -1,5 +1,5 @@
 // Rotation mode's angles.
-#include "host/rotation_angles.h"
+#include "host/rotation_angles_internal.h"
 
 #include <algorithm>
 

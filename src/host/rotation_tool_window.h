@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "host/tool_strip.h"
+#include "host/tool_strip_internal.h"
 
 namespace host {
 

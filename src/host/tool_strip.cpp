@@ -1,5 +1,5 @@
 // The tool strips' shared buttons, layout, measures and background.
-#include "host/tool_strip.h"
+#include "host/tool_strip_internal.h"
 
 #include <cctype>
 #include <new>

@@ -1,5 +1,5 @@
 // Driver records of bound windows, updates, pending messages and text scales.
-#include "host/window_binding.h"
+#include "host/window_binding_internal.h"
 
 #include <cstdio>
 #include <new>

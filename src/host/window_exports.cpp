@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "host/carousel_ops.h"
+#include "host/carousel_ops_internal.h"
 #include "host/chart_window.h"
 #include "host/engine_state.h"
-#include "host/tagged_window.h"
+#include "host/tagged_window_internal.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/toolkit/mdi_manager.h"
 #include "util/error_frame.h"

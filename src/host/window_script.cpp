@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "host/app_quit.h"
-#include "host/carousel_strip.h"
+#include "host/carousel_strip_internal.h"
 #include "host/carousel_window.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"

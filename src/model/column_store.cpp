@@ -1,5 +1,5 @@
 // The column store of a data matrix: chained value, cell-weight and string blocks.
-#include "model/column_store.h"
+#include "model/column_store_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "model/data_matrix.h"
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 #include "util/memory.h"
 
 namespace model {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "model/current_matrix.h"
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 #include "util/memory.h"
 #include "platform/hostsvc/label_text.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/data_matrix_internal.h"
 #include "model/matrix_handles.h"
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 #include "util/memory.h"
 
 namespace model {

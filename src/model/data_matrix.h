@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/column_store.h"
+#include "model/column_store_internal.h"
 
 namespace model {
 

@@ -2,7 +2,7 @@
 // with the transpose status applied.
 #include "model/data_matrix.h"
 #include "model/data_matrix_internal.h"
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 
 namespace model {
 

@@ -4,7 +4,7 @@
 
 #include "model/data_matrix.h"
 #include "model/data_matrix_internal.h"
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 #include "util/memory.h"
 #include "platform/hostsvc/label_text.h"
 

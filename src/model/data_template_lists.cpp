@@ -3,7 +3,7 @@
 #include "model/current_matrix.h"
 #include "model/data_template.h"
 #include "model/data_template_internal.h"
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 #include "util/memory.h"
 
 namespace model {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/host_data_record.h"
+#include "model/host_data_record_internal.h"
 #include "model/host_data_set.h"
 #include "platform/hostsvc/workdir.h"
 #include "util/block_limit.h"

@@ -1,5 +1,5 @@
 // The reader's doubly linked list with a cursor.
-#include "model/host_data_list.h"
+#include "model/host_data_list_internal.h"
 
 #include "model/host_data_file.h"
 

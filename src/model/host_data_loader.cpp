@@ -11,7 +11,7 @@
 #include "model/data_matrix.h"
 #include "model/data_template.h"
 #include "model/host_data_file.h"
-#include "model/host_data_record.h"
+#include "model/host_data_record_internal.h"
 #include "model/host_data_set.h"
 
 namespace model {

@@ -1,5 +1,5 @@
 // The record reader of host data files.
-#include "model/host_data_record.h"
+#include "model/host_data_record_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "model/host_data_file.h"
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 
 namespace model {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "model/host_data_file.h"
-#include "model/host_data_record.h"
-#include "model/host_data_stream.h"
+#include "model/host_data_record_internal.h"
+#include "model/host_data_stream_internal.h"
 
 namespace model {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "model/host_data_file.h"
-#include "model/host_data_list.h"
-#include "model/host_data_record.h"
+#include "model/host_data_list_internal.h"
+#include "model/host_data_record_internal.h"
 #include "model/host_data_set.h"
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 #include "util/file_io.h"
 
 namespace model {

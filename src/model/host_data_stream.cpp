@@ -1,5 +1,5 @@
 // Record streams over a file part and a chain of memory blocks.
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // Allocation helpers of the data model on the engine pool "KQ".
-#include "model/model_memory.h"
+#include "model/model_memory_internal.h"
 
 #include <cstring>
 

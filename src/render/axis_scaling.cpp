@@ -10,7 +10,7 @@
 
 #include "model/data_matrix.h"
 #include "model/data_template.h"
-#include "render/scale_dump.h"
+#include "render/scale_dump_internal.h"
 
 namespace render {
 

@@ -19,7 +19,7 @@
 #include "render/plot_layout.h"
 #include "render/ref_line_list.h"
 #include "render/segment_parts.h"
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 #include "render/style_apply.h"
 #include "render/text_block.h"
 #include "render/text_primitives.h"

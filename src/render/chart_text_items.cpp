@@ -12,7 +12,7 @@
 #include "render/geometry_inserts.h"
 #include "render/plot_assembly.h"
 #include "render/segment_parts.h"
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 #include "render/style_apply.h"
 #include "render/text_primitives.h"
 #include "util/block_limit.h"

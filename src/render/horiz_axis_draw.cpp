@@ -6,7 +6,7 @@
 #include "render/annotation_item_states.h"
 #include "render/ref_line_list.h"
 #include "render/scale_axis_draw.h"
-#include "render/scale_axis_parts.h"
+#include "render/scale_axis_parts_internal.h"
 #include "util/memory.h"
 
 namespace render {

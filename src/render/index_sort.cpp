@@ -1,5 +1,5 @@
 // The index sort: a quicksort with an explicit range stack, finished by insertion sort.
-#include "render/index_sort.h"
+#include "render/index_sort_internal.h"
 
 #include <cmath>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "platform/toolkit/resource_strings.h"
 #include "render/axis_label_fit.h"
 #include "render/geometry_inserts.h"
-#include "render/index_sort.h"
+#include "render/index_sort_internal.h"
 #include "render/text_block.h"
 #include "render/text_primitives.h"
 #include "util/block_limit.h"

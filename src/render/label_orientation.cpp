@@ -5,7 +5,7 @@
 #include "render/layout_hooks.h"
 #include "render/layout_measure.h"
 #include "render/scale_tick_labels.h"
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 #include "render/text_primitives.h"
 #include "util/block_limit.h"
 #include "util/memory.h"

@@ -1,5 +1,5 @@
 // The plot edges from the texts around the plot.
-#include "render/layout_edges.h"
+#include "render/layout_edges_internal.h"
 
 #include <algorithm>
 #include <string>

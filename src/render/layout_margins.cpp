@@ -1,5 +1,5 @@
 // The default margins of the plot area.
-#include "render/layout_margins.h"
+#include "render/layout_margins_internal.h"
 
 namespace render {
 

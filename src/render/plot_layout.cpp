@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/layout_edges.h"
+#include "render/layout_edges_internal.h"
 
 namespace render {
 

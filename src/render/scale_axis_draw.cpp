@@ -12,7 +12,7 @@
 #include "render/category_axis_draw.h"
 #include "render/geometry_inserts.h"
 #include "render/ref_line_list.h"
-#include "render/scale_axis_parts.h"
+#include "render/scale_axis_parts_internal.h"
 #include "render/segment_parts.h"
 #include "render/style_apply.h"
 #include "render/text_block.h"

@@ -1,6 +1,6 @@
 // Parts shared by the two scale axes: defaults, tick positions, reference lines and the
 // vertical axis drawing.
-#include "render/scale_axis_parts.h"
+#include "render/scale_axis_parts_internal.h"
 
 #include <cmath>
 #include <cstring>
@@ -14,7 +14,7 @@
 #include "render/scale_axis_draw.h"
 #include "render/scale_tick_labels.h"
 #include "render/segment_parts.h"
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 #include "render/style_apply.h"
 #include "render/text_block.h"
 #include "render/text_primitives.h"

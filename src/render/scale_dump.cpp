@@ -1,5 +1,5 @@
 // The scaling debug dump: blocks appended to "scal.dmp" while SCALDMP is set.
-#include "render/scale_dump.h"
+#include "render/scale_dump_internal.h"
 
 #include <cstdarg>
 #include <cstdlib>

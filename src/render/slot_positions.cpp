@@ -1,6 +1,6 @@
 // Positions of the category slots along an axis, with the range adjustments
 // for the depth of 3-D bars.
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 
 #include <cmath>
 

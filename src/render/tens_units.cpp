@@ -1,5 +1,5 @@
 // Splitting a two-digit code into its tens and units.
-#include "render/tens_units.h"
+#include "render/tens_units_internal.h"
 
 namespace render {
 

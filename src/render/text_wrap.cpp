@@ -1,5 +1,5 @@
 // The word wrap of a text field.
-#include "render/text_wrap.h"
+#include "render/text_wrap_internal.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "render/window_hooks.h"
 #include "scene/chart_window_hooks.h"
 #include "scene/leaf_element.h"
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 #include "util/toolkit_new.h"
 
 namespace scene {

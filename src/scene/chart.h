@@ -11,7 +11,7 @@
 
 #include "render/chart_type.h"
 #include "scene/chart_exchange_records.h"
-#include "scene/chart_interfaces.h"
+#include "scene/chart_interfaces_internal.h"
 #include "scene/composite_element.h"
 #include "scene/data_source.h"
 

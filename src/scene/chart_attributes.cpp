@@ -18,7 +18,7 @@
 #include "scene/chart.h"
 #include "scene/chart_window_hooks.h"
 #include "scene/leaf_element.h"
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 #include "util/file_io.h"
 #include "util/font_table.h"
 

@@ -1,5 +1,5 @@
 // The root of every scene element: the parent rule, the tree services and the style record.
-#include "scene/chart_element.h"
+#include "scene/chart_element_internal.h"
 
 #include "scene/chart.h"
 #include "scene/chart_window_hooks.h"

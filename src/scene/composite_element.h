@@ -2,7 +2,7 @@
 // edited as one.
 #pragma once
 
-#include "scene/chart_element.h"
+#include "scene/chart_element_internal.h"
 
 namespace scene {
 

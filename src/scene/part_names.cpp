@@ -8,7 +8,7 @@
 #include "scene/legend.h"
 #include "scene/ref_lines.h"
 #include "scene/text_element.h"
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 
 namespace scene {
 

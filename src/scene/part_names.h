@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "scene/chart_element.h"
+#include "scene/chart_element_internal.h"
 
 namespace scene {
 

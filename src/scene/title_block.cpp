@@ -1,5 +1,5 @@
 // The title and footnote blocks.
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // 32-bit bit operations on longs passed by pointer.
-#include "util/bit_ops.h"
+#include "util/bit_ops_internal.h"
 
 namespace util {
 

@@ -1,5 +1,5 @@
 // Numbers read from texts in the C locale, whatever locale the process runs in.
-#include "util/c_number.h"
+#include "util/c_number_internal.h"
 
 #include <cstdlib>
 #include <locale.h>

@@ -1,5 +1,5 @@
 // Lookups of short keys in tables of fixed-size entries.
-#include "util/key_lookup.h"
+#include "util/key_lookup_internal.h"
 
 #include <algorithm>
 

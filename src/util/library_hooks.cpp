@@ -1,5 +1,5 @@
 // The library's start and exit hooks.
-#include "util/library_hooks.h"
+#include "util/library_hooks_internal.h"
 
 namespace util {
 

@@ -1,5 +1,5 @@
 // The generic list and its iterator.
-#include "util/list.h"
+#include "util/list_internal.h"
 
 namespace util {
 

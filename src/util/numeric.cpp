@@ -1,5 +1,5 @@
 // Minimum, maximum, power and sign helpers over shorts, longs and doubles.
-#include "util/numeric.h"
+#include "util/numeric_internal.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/hostsvc/options.h"
-#include "util/c_number.h"
+#include "util/c_number_internal.h"
 #include "util/font_entry.h"
 
 namespace util {

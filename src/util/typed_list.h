@@ -1,7 +1,7 @@
 // Typed lists and iterators: the generic ones with the element type filled in.
 #pragma once
 
-#include "util/list.h"
+#include "util/list_internal.h"
 
 namespace util {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "support/app_run.h"
 #include "support/data_set_generator.h"
 #include "support/host_data_writer.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "support/app_run.h"
 #include "support/scratch_folder.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "support/host_data_writer.h"
 #include "support/large_data_sets.h"
 #include "support/scratch_folder.h"

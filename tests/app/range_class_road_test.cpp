@@ -7,9 +7,9 @@
 #include <string>
 
 #include "host/chart_render.h"
-#include "charts/category/range_chart_base.h"
+#include "charts/category/range_chart_base_internal.h"
 #include "host/chart_view.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"

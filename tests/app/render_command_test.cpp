@@ -12,7 +12,7 @@
 
 #include "model/attr_presets.h"
 #include "model/attr_set.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "support/app_run.h"
 #include "support/classic_data_sets.h"
 #include "support/picture_compare.h"

@@ -12,7 +12,7 @@
 #include "host/chart_render.h"
 #include "host/chart_view.h"
 #include "support/picture_compare.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"

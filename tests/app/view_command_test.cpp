@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "support/app_run.h"
 #include "support/host_data_writer.h"
 #include "support/picture_compare.h"

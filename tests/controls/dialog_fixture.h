@@ -8,7 +8,7 @@
 #include "platform/hostsvc/help_trace.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/messages.h"
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/window_model.h"
 #include "support/scratch_folder.h"

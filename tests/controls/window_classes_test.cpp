@@ -12,7 +12,7 @@
 #include "controls/pat_button.h"
 #include "controls/window_painter.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/png_writer.h"
+#include "platform/graphics/png_writer_internal.h"
 #include "platform/graphics/window_driver.h"
 #include "platform/hostsvc/heap.h"
 #include "platform/toolkit/bitmap_resources.h"

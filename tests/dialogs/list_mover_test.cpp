@@ -6,7 +6,7 @@
 
 #include "controls/dialog.h"
 #include "controls/dialog_fixture.h"
-#include "dialogs/list_mover.h"
+#include "dialogs/list_mover_internal.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_model.h"

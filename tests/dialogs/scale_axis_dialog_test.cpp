@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "controls/dialog_fixture.h"
-#include "dialogs/derived_scale_check.h"
+#include "dialogs/derived_scale_check_internal.h"
 #include "dialogs/derived_scale_dialog.h"
 #include "dialogs/engine_dialog_runner.h"
-#include "dialogs/number_format_sample.h"
+#include "dialogs/number_format_sample_internal.h"
 #include "dialogs/scale_axis_dialog.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/window_model.h"

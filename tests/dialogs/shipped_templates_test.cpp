@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/dialog_fixture.h"
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 
 namespace {
 

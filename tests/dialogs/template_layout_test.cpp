@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controls/dialog_fixture.h"
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/resource_strings.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "files/axis_file_records.h"
+#include "files/axis_file_records_internal.h"
 #include "files_test_support.h"
 #include "render/chart_type.h"
 #include "render/ref_line_list.h"

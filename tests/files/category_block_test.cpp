@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "charts/category/population_table.h"
-#include "files/type_block_table.h"
+#include "files/type_block_table_internal.h"
 #include "files_test_support.h"
 #include "render/chart_type.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/chart_file_format.h"
-#include "files/chart_level_records.h"
+#include "files/chart_level_records_internal.h"
 #include "files/record_codec.h"
 
 namespace files {

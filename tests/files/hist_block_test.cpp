@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "files/chart_file_stream.h"
-#include "files/hist_block_file.h"
+#include "files/hist_block_file_internal.h"
 #include "files_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/smatrix_builder_internal.h"
 #include "files_test_support.h"
 
 namespace {

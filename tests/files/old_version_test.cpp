@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "charts/category/population_table.h"
-#include "files/old_category_block.h"
+#include "files/old_category_block_internal.h"
 #include "model/current_matrix.h"
 #include "files_test_support.h"
 #include "render/chart_type.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "files/pie_block_file.h"
+#include "files/pie_block_file_internal.h"
 #include "files_test_support.h"
 #include "render/chart_type.h"
 

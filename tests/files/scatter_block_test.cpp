@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_records_internal.h"
 #include "files_test_support.h"
 
 namespace {

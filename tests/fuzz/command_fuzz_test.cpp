@@ -24,7 +24,7 @@
 #include "fuzz/fuzz_seeds.h"
 #include "fuzz/host_data_seeds.h"
 #include "fuzz/text_damage.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "render/chart_context.h"
 #include "render/chart_type.h"
 #include "support/app_run.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "fuzz/text_damage.h"
-#include "host/carousel_options.h"
-#include "host/color_tables.h"
+#include "host/carousel_options_internal.h"
+#include "host/color_tables_internal.h"
 #include "platform/graphics/profile_options.h"
-#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/ini_file_internal.h"
 #include "platform/hostsvc/options.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/win/profile.h"

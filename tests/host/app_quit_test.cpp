@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart_window_fixture.h"
-#include "host/chart_palettes.h"
+#include "host/chart_palettes_internal.h"
 #include "host/host_loop.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Carousel entries: made from a data set's list entry, their accessors, the typed list that
 // holds them, and the small accessors kept beside them.
-#include "host/carousel_entry.h"
+#include "host/carousel_entry_internal.h"
 
 #include <gtest/gtest.h>
 

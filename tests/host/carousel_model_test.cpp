@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/carousel_files.h"
-#include "host/carousel_model.h"
+#include "host/carousel_files_internal.h"
+#include "host/carousel_model_internal.h"
 #include "host/engine_state.h"
 #include "host_fixture.h"
 #include "model/host_data_file.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/carousel_options.h"
+#include "host/carousel_options_internal.h"
 #include "host_fixture.h"
 #include "platform/hostsvc/options.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/dialog_fixture.h"
-#include "host/carousel_strip.h"
+#include "host/carousel_strip_internal.h"
 #include "host/carousel_window.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
@@ -26,7 +26,7 @@
 #include "platform/toolkit/menus.h"
 #include "platform/toolkit/resource_strings.h"
 #include "platform/hostsvc/options.h"
-#include "host/carousel_options.h"
+#include "host/carousel_options_internal.h"
 #include "platform/win/metafile.h"
 #include "platform/win/window_procs.h"
 #include "support/sample_host_data.h"

@@ -1,6 +1,6 @@
 // Chart creation: the kinds' chart types, the table of chart classes, sources that give no chart
 // and leave nothing behind, and the chart file's records read into the chart built for it.
-#include "host/chart_factory.h"
+#include "host/chart_factory_internal.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "chart_window_fixture.h"
-#include "host/chart_menu_rules.h"
-#include "host/rotation_angles.h"
+#include "host/chart_menu_rules_internal.h"
+#include "host/rotation_angles_internal.h"
 #include "platform/graphics/matrix4.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/dialog_user.h"

@@ -1,6 +1,6 @@
 // The chart windows' palettes: one of each for the process, opened from the active window's
 // values, refreshed when another window becomes active, and destroyed with the last window.
-#include "host/chart_palettes.h"
+#include "host/chart_palettes_internal.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "dialogs/palette_buttons.h"
 #include "dialogs/palette_color_text.h"
 #include "dialogs/palette_rotation.h"
-#include "host/view_state_fields.h"
+#include "host/view_state_fields_internal.h"
 #include "platform/toolkit/bitmap_resources.h"
 #include "platform/toolkit/mdi_manager.h"
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"
 

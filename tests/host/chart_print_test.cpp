@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/chart_print.h"
+#include "host/chart_print_internal.h"
 #include "host_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "host/app_quit.h"
-#include "host/chart_palettes.h"
+#include "host/chart_palettes_internal.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
 #include "host/window_exports.h"
 #include "host_fixture.h"
 #include "model/host_data_file.h"
 #include "platform/toolkit/bitmap_resources.h"
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"
 #include "scene/chart.h"

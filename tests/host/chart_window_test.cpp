@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "chart_window_fixture.h"
-#include "host/chart_families.h"
-#include "host/view_state_fields.h"
+#include "host/chart_families_internal.h"
+#include "host/view_state_fields_internal.h"
 #include "model/attr_set.h"
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/graphics/view_queries.h"
 #include "render/chart_context.h"
 #include "platform/toolkit/string_prompt.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/color_tables.h"
+#include "host/color_tables_internal.h"
 #include "host/font_list.h"
 #include "platform/hostsvc/help_trace.h"
 #include "platform/hostsvc/options.h"

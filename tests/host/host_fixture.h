@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/engine_lifecycle.h"
+#include "host/engine_lifecycle_internal.h"
 #include "host/engine_state.h"
-#include "host/tagged_window.h"
-#include "host/window_binding.h"
+#include "host/tagged_window_internal.h"
+#include "host/window_binding_internal.h"
 #include "model/attr_hooks.h"
 #include "platform/graphics/drivers.h"
 #include "platform/hostsvc/host_services.h"

@@ -12,7 +12,7 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/window_class.h"
-#include "scene/chart_element.h"
+#include "scene/chart_element_internal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/picture_copies.h"
+#include "host/picture_copies_internal.h"
 #include "host_fixture.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"

@@ -9,7 +9,7 @@
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/window_driver.h"
-#include "platform/toolkit/model_dump.h"
+#include "platform/toolkit/model_dump_internal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "host/carousel_ops.h"
+#include "host/carousel_ops_internal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "chart_window_fixture.h"
 #include "host/chart_tool_bar.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "platform/toolkit/event_queue.h"
 
 namespace {

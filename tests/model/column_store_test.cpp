@@ -1,5 +1,5 @@
 // The column store: block chains, running minimum and maximum, cell weights, strings, copy.
-#include "model/column_store.h"
+#include "model/column_store_internal.h"
 
 #include <gtest/gtest.h>
 

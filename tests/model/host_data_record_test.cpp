@@ -1,9 +1,9 @@
 // The record reader and the opening checks: the reader's status and error codes.
-#include "model/host_data_record.h"
+#include "model/host_data_record_internal.h"
 
 #include "host_data_fixture.h"
 #include "model/host_data_set.h"
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 
 namespace model::testing {
 namespace {

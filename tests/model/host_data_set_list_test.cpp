@@ -3,7 +3,7 @@
 
 #include "host_data_fixture.h"
 #include "model/host_data_set.h"
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 
 namespace model::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include "host_data_fixture.h"
-#include "model/host_data_list.h"
-#include "model/host_data_record.h"
+#include "model/host_data_list_internal.h"
+#include "model/host_data_record_internal.h"
 #include "model/host_data_set.h"
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 
 namespace model::testing {
 namespace {

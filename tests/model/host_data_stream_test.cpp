@@ -1,11 +1,11 @@
 // Record streams: memory blocks, spilling to the file, write-out, seeking and rewinding.
-#include "model/host_data_stream.h"
+#include "model/host_data_stream_internal.h"
 
 #include <numeric>
 #include <vector>
 
 #include "host_data_fixture.h"
-#include "model/host_data_list.h"
+#include "model/host_data_list_internal.h"
 
 namespace model::testing {
 namespace {

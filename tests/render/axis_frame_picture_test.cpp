@@ -10,7 +10,7 @@
 #include "axis_fixture.h"
 #include "golden_dump.h"
 #include "platform/graphics/drivers.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "render/category_axis_draw.h"
 #include "render/chart_type.h"
 #include "render/component_passes.h"

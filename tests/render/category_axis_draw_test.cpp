@@ -17,7 +17,7 @@
 #include "render/axis_label_fit.h"
 #include "render/layout_measure.h"
 #include "render/ref_line_list.h"
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 
 namespace render {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "render/window_hooks.h"
 
 namespace render::testing {

@@ -1,5 +1,5 @@
 // The index sort against a stable sort by key, over the sizes at which its strategy changes.
-#include "render/index_sort.h"
+#include "render/index_sort_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The computed layout: the margins of a chart without texts, the title and footnote stack, the
 // left axis texts, the fallbacks for a plot too low or too narrow, the legend column, the second
 // value axis, staggered labels and the label column.
-#include "render/layout_edges.h"
+#include "render/layout_edges_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "context_fixture.h"
 #include "layout_fixture.h"
-#include "render/layout_margins.h"
+#include "render/layout_margins_internal.h"
 
 namespace render {
 namespace {

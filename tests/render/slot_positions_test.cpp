@@ -1,5 +1,5 @@
 // Tests of the category slot positions and the depth adjustments of the range.
-#include "render/slot_positions.h"
+#include "render/slot_positions_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Splitting a two-digit code into tens and units.
-#include "render/tens_units.h"
+#include "render/tens_units_internal.h"
 
 #include <gtest/gtest.h>
 

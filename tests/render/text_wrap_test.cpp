@@ -1,5 +1,5 @@
 // The word wrap into fixed-width lines.
-#include "render/text_wrap.h"
+#include "render/text_wrap_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The element root's parent rule and tree services, composites and selection groups.
-#include "scene/chart_element.h"
+#include "scene/chart_element_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -12,14 +12,14 @@
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "render/chart_context.h"
 #include "render/geometry_inserts.h"
 #include "render/window_hooks.h"
 #include "scene/chart.h"
 #include "scene/chart_window_hooks.h"
 #include "scene/leaf_element.h"
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 
 namespace scene::testing {
 

@@ -1,5 +1,5 @@
 // Title and footnote blocks through the scripted dialog runner, and their take-over.
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 namespace support {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 namespace support {
 

@@ -1,6 +1,6 @@
 // Key tables and 32-bit bit operations.
-#include "util/bit_ops.h"
-#include "util/key_lookup.h"
+#include "util/bit_ops_internal.h"
+#include "util/key_lookup_internal.h"
 
 #include <gtest/gtest.h>
 

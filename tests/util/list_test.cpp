@@ -1,5 +1,5 @@
 // The generic list, its iterator and the typed pattern: links, ends, removal and assignment.
-#include "util/list.h"
+#include "util/list_internal.h"
 #include "util/typed_list.h"
 
 #include "platform/toolkit/memory.h"

@@ -1,5 +1,5 @@
 // Minimum, maximum, power and sign helpers.
-#include "util/numeric.h"
+#include "util/numeric_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Points, sizes, rectangles, colours and the view state record.
 #include "util/colour.h"
 #include "util/geometry.h"
-#include "util/value_accessors.h"
+#include "util/value_accessors_internal.h"
 #include "util/view_state.h"
 
 #include <gtest/gtest.h>

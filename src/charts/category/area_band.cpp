@@ -1,11 +1,11 @@
 // The band between two polylines of a category plot, filled piece by piece.
-#include "charts/category/area_band.h"
+#include "charts/category/area_band_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_frame.h"
 #include "render/geometry_inserts.h"

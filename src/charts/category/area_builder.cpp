@@ -1,16 +1,16 @@
 // The areas of a category chart, stacked on one another, and the clamp and thinning of a curve.
-#include "charts/category/area_builder.h"
+#include "charts/category/area_builder_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/area_band.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/category_positions.h"
-#include "charts/category/data_bounds.h"
-#include "charts/category/paired_lines_band.h"
+#include "charts/category/area_band_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/category_positions_internal.h"
+#include "charts/category/data_bounds_internal.h"
+#include "charts/category/paired_lines_band_internal.h"
 #include "charts/category/population_table.h"
 #include "render/chart_errors.h"
 #include "render/curve_interpolation.h"

@@ -1,14 +1,14 @@
 // The 3-D bar chart class.
 #include "charts/category/bar3d_chart.h"
-#include "charts/category/bar3d_conversions.h"
+#include "charts/category/bar3d_conversions_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "charts/category/bar3d_engine.h"
-#include "charts/category/bar3d_parts.h"
-#include "charts/category/bar3d_view.h"
+#include "charts/category/bar3d_parts_internal.h"
+#include "charts/category/bar3d_view_internal.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
 #include "platform/graphics/attributes.h"

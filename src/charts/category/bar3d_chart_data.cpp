@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "charts/category/bar3d_chart.h"
-#include "charts/category/bar3d_parts.h"
+#include "charts/category/bar3d_parts_internal.h"
 #include "model/attr_mask.h"
 #include "model/attr_set.h"
 #include "model/current_matrix.h"

@@ -1,6 +1,6 @@
 // The 3-D bar chart's attributes in an attribute set: export with its change mask, and import.
 #include "charts/category/bar3d_chart.h"
-#include "charts/category/bar3d_parts.h"
+#include "charts/category/bar3d_parts_internal.h"
 #include "model/attr_axis_block.h"
 #include "model/attr_keywords.h"
 #include "model/attr_mask.h"

@@ -1,5 +1,5 @@
 // The 3-D bars' type changes into the other chart classes.
-#include "charts/category/bar3d_conversions.h"
+#include "charts/category/bar3d_conversions_internal.h"
 
 #include "charts/category/bar3d_chart.h"
 #include "model/attr_presets.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "charts/category/category_labels.h"
-#include "charts/category/bar3d_geometry.h"
+#include "charts/category/category_labels_internal.h"
+#include "charts/category/bar3d_geometry_internal.h"
 #include "charts/plot3d/plot3d_axis_draw.h"
 #include "charts/plot3d/plot3d_axis_scale.h"
 #include "charts/plot3d/plot3d_box.h"

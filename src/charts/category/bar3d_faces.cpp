@@ -1,12 +1,12 @@
 // The 3-D faces of bars, the origin plane and the value labels.
-#include "charts/category/bar3d_faces.h"
+#include "charts/category/bar3d_faces_internal.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "charts/category/bar_geometry.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "platform/graphics/segments.h"
 #include "render/geometry_inserts.h"
 #include "render/number_format.h"

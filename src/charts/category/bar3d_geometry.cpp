@@ -1,5 +1,5 @@
 // Extents, quads, cuboids, the data-to-box transform and the box edges of the 3-D bars.
-#include "charts/category/bar3d_geometry.h"
+#include "charts/category/bar3d_geometry_internal.h"
 
 #include <cmath>
 

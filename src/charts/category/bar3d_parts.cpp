@@ -1,5 +1,5 @@
 // The 3-D bars' series axis and frame.
-#include "charts/category/bar3d_parts.h"
+#include "charts/category/bar3d_parts_internal.h"
 
 #include "charts/category/bar3d_chart.h"
 #include "scene/chart.h"

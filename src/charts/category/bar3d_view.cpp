@@ -1,5 +1,5 @@
 // Faces, placements, top edges and title paths of the 3-D bars for a view.
-#include "charts/category/bar3d_view.h"
+#include "charts/category/bar3d_view_internal.h"
 
 #include <algorithm>
 #include <cmath>

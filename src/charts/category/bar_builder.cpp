@@ -1,17 +1,17 @@
 // The bars, stacked bars and the origin line of a category chart.
-#include "charts/category/bar_builder.h"
+#include "charts/category/bar_builder_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/bar3d_faces.h"
-#include "charts/category/bar_geometry.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/bar3d_faces_internal.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/work_arrays.h"
+#include "charts/category/work_arrays_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"

@@ -1,9 +1,9 @@
 // The small geometry of the bar-type builders.
-#include "charts/category/bar_geometry.h"
+#include "charts/category/bar_geometry_internal.h"
 
 #include <algorithm>
 
-#include "charts/category/category_memory.h"
+#include "charts/category/category_memory_internal.h"
 
 namespace charts::category {
 

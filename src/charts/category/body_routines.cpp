@@ -1,13 +1,13 @@
 // Routines that the builders of the category draw pass share.
-#include "charts/category/body_routines.h"
+#include "charts/category/body_routines_internal.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "charts/category/bar_geometry.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "charts/category/population_table.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/attributes.h"

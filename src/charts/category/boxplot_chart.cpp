@@ -1,8 +1,8 @@
 // The boxplot chart: labels, options and attributes.
-#include "charts/category/boxplot_chart.h"
+#include "charts/category/boxplot_chart_internal.h"
 
-#include "charts/category/boxplot_plot.h"
-#include "charts/category/range_exchange.h"
+#include "charts/category/boxplot_plot_internal.h"
+#include "charts/category/range_exchange_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"

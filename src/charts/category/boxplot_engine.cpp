@@ -1,20 +1,20 @@
 // The boxes of a boxplot.
-#include "charts/category/boxplot_engine.h"
+#include "charts/category/boxplot_engine_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "charts/category/bar3d_faces.h"
-#include "charts/category/bar_geometry.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/bar3d_faces_internal.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/series_data.h"
-#include "charts/category/work_arrays.h"
+#include "charts/category/series_data_internal.h"
+#include "charts/category/work_arrays_internal.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "platform/graphics/attributes.h"

@@ -1,7 +1,7 @@
 // The boxplot's plot elements.
-#include "charts/category/boxplot_plot.h"
+#include "charts/category/boxplot_plot_internal.h"
 
-#include "charts/category/category_plots.h"
+#include "charts/category/category_plots_internal.h"
 #include "scene/category_dialog_requests.h"
 #include "scene/chart.h"
 #include "scene/leaf_element.h"

@@ -1,19 +1,19 @@
 // The compute-pass set-up of the boxplot.
-#include "charts/category/boxplot_setup.h"
+#include "charts/category/boxplot_setup_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "charts/category/boxplot_engine.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_labels.h"
-#include "charts/category/category_setup.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/legend_entries.h"
+#include "charts/category/boxplot_engine_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_labels_internal.h"
+#include "charts/category/category_setup_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/legend_entries_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/setup_steps.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/setup_steps_internal.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "render/axis_scaling.h"

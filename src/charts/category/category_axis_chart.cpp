@@ -1,10 +1,10 @@
 // The category-axis chart base.
-#include "charts/category/category_axis_chart.h"
+#include "charts/category/category_axis_chart_internal.h"
 
 #include <algorithm>
 
 #include "charts/category/population_table.h"
-#include "charts/category/style_preservation.h"
+#include "charts/category/style_preservation_internal.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "scene/annotations.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "charts/category/category_plot.h"
+#include "charts/category/category_plot_internal.h"
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
 #include "render/chart_context.h"

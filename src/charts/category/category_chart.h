@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "charts/category/category_axis_chart.h"
+#include "charts/category/category_axis_chart_internal.h"
 #include "render/chart_type.h"
 
 namespace scene {

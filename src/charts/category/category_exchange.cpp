@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "charts/category/category_axis_chart.h"
+#include "charts/category/category_axis_chart_internal.h"
 #include "charts/category/category_chart.h"
-#include "charts/category/category_plot.h"
+#include "charts/category/category_plot_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"

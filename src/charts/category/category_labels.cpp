@@ -1,12 +1,12 @@
 // Texts of the category axis and the legend.
-#include "charts/category/category_labels.h"
+#include "charts/category/category_labels_internal.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "model/current_matrix.h"
 #include "util/memory.h"
 

@@ -1,5 +1,5 @@
 // Blocks of the category engine on the engine pool "KQ".
-#include "charts/category/category_memory.h"
+#include "charts/category/category_memory_internal.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The category plot.
-#include "charts/category/category_plot.h"
+#include "charts/category/category_plot_internal.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Plot objects of the category family.
-#include "charts/category/category_plots.h"
+#include "charts/category/category_plots_internal.h"
 
-#include "charts/category/work_arrays.h"
+#include "charts/category/work_arrays_internal.h"
 #include "render/chart_context.h"
 #include "render/window_hooks.h"
 #include "scene/category_dialog_requests.h"

@@ -1,7 +1,7 @@
 // Category positions at the centres of the bar clusters.
-#include "charts/category/category_positions.h"
+#include "charts/category/category_positions_internal.h"
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 
 namespace charts::category {
 

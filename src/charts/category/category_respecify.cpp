@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "charts/category/category_chart.h"
-#include "charts/category/category_plot.h"
-#include "charts/category/range_conversions.h"
+#include "charts/category/category_plot_internal.h"
+#include "charts/category/range_conversions_internal.h"
 #include "charts/category/pass_driver.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"

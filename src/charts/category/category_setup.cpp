@@ -1,19 +1,19 @@
 // The set-up of the series kinds of the category family.
-#include "charts/category/category_setup.h"
+#include "charts/category/category_setup_internal.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_labels.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/legend_entries.h"
-#include "charts/category/mixed_chart.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_labels_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/legend_entries_internal.h"
+#include "charts/category/mixed_chart_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/setup_steps.h"
-#include "charts/category/style_preservation.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/setup_steps_internal.h"
+#include "charts/category/style_preservation_internal.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/component_passes.h"

@@ -1,9 +1,9 @@
 // The data window of a category plot and the 3-D bar depth.
-#include "charts/category/data_bounds.h"
+#include "charts/category/data_bounds_internal.h"
 
 #include <cmath>
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "charts/category/population_table.h"
 #include "model/current_matrix.h"
 #include "render/plot_layout.h"

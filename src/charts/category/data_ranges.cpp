@@ -1,11 +1,11 @@
 // Value ranges over the current data matrix.
-#include "charts/category/data_ranges.h"
+#include "charts/category/data_ranges_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 

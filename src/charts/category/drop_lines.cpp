@@ -1,14 +1,14 @@
 // Drop lines of the category charts.
-#include "charts/category/drop_lines.h"
+#include "charts/category/drop_lines_internal.h"
 
 #include <cmath>
 
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/category_positions.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/category_positions_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"

@@ -1,17 +1,17 @@
 // The I-beams of one population.
-#include "charts/category/ibeam_builder.h"
+#include "charts/category/ibeam_builder_internal.h"
 
 #include <cmath>
 #include <vector>
 
-#include "charts/category/bar_geometry.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_bounds.h"
-#include "charts/category/ibeam_engine.h"
-#include "charts/category/line_builder.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_bounds_internal.h"
+#include "charts/category/ibeam_engine_internal.h"
+#include "charts/category/line_builder_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/work_arrays.h"
+#include "charts/category/work_arrays_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/geometry_inserts.h"

@@ -1,18 +1,18 @@
 // The I-beam kinds: set-up, population table and data step.
-#include "charts/category/ibeam_engine.h"
+#include "charts/category/ibeam_engine_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/legend_entries.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/legend_entries_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/range_bars.h"
-#include "charts/category/range_setup.h"
-#include "charts/category/series_data.h"
-#include "charts/category/setup_steps.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/range_bars_internal.h"
+#include "charts/category/range_setup_internal.h"
+#include "charts/category/series_data_internal.h"
+#include "charts/category/setup_steps_internal.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/style_cycles.h"

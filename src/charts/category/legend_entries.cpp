@@ -1,10 +1,10 @@
 // Legend entries of the category charts.
-#include "charts/category/legend_entries.h"
+#include "charts/category/legend_entries_internal.h"
 
 #include <cstring>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "model/current_matrix.h"
 #include "util/memory.h"
 

@@ -1,14 +1,14 @@
 // The line builder of the category charts and its curve routines.
-#include "charts/category/line_builder.h"
+#include "charts/category/line_builder_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/category_positions.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/category_positions_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"

@@ -1,11 +1,11 @@
 // Mixed charts: display types from the series' display codes and the styles they carry over.
-#include "charts/category/mixed_chart.h"
+#include "charts/category/mixed_chart_internal.h"
 
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 
 namespace charts::category {

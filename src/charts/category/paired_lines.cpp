@@ -1,15 +1,15 @@
 // The set-up of the paired-line kind.
-#include "charts/category/paired_lines.h"
+#include "charts/category/paired_lines_internal.h"
 
 #include <algorithm>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_setup.h"
-#include "charts/category/legend_entries.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_setup_internal.h"
+#include "charts/category/legend_entries_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/range_setup.h"
-#include "charts/category/setup_steps.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/range_setup_internal.h"
+#include "charts/category/setup_steps_internal.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 
 namespace charts::category {

@@ -1,13 +1,13 @@
 // The band of a pair of lines: curves, their alignment and the band fill.
-#include "charts/category/paired_lines_band.h"
+#include "charts/category/paired_lines_band_internal.h"
 
 #include <algorithm>
 
-#include "charts/category/area_band.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/category_positions.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/area_band_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/category_positions_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
 #include "platform/graphics/segments.h"
 #include "render/curve_interpolation.h"

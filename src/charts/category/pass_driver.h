@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "charts/category/draw_pass_work.h"
+#include "charts/category/draw_pass_work_internal.h"
 #include "render/chart_context.h"
 
 namespace charts::category {

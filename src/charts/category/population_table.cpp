@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_context.h"

@@ -1,17 +1,17 @@
 // The prepare pass of the category charts.
-#include "charts/category/prepare_pass.h"
+#include "charts/category/prepare_pass_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/category/boxplot_setup.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_setup.h"
-#include "charts/category/data_ranges.h"
+#include "charts/category/boxplot_setup_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_setup_internal.h"
+#include "charts/category/data_ranges_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/style_cycles.h"

@@ -1,13 +1,13 @@
 // The line with a projection.
-#include "charts/category/projected_line.h"
+#include "charts/category/projected_line_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_frame.h"

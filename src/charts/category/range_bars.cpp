@@ -1,13 +1,13 @@
 // The range-bar kind: set-up, population table and data step.
-#include "charts/category/range_bars.h"
+#include "charts/category/range_bars_internal.h"
 
-#include "charts/category/category_codes.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/legend_entries.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/legend_entries_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/range_setup.h"
-#include "charts/category/setup_steps.h"
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/range_setup_internal.h"
+#include "charts/category/setup_steps_internal.h"
+#include "charts/category/type_block_defaults_internal.h"
 #include "model/current_matrix.h"
 
 namespace charts::category {

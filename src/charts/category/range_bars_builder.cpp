@@ -1,16 +1,16 @@
 // The range bars of one population.
-#include "charts/category/range_bars_builder.h"
+#include "charts/category/range_bars_builder_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "charts/category/bar3d_faces.h"
-#include "charts/category/bar_geometry.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/bar3d_faces_internal.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/range_bars.h"
+#include "charts/category/range_bars_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_frame.h"

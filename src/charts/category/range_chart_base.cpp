@@ -1,5 +1,5 @@
 // The base of the layer-group charts: build, draw, rebuild and the data selection.
-#include "charts/category/range_chart_base.h"
+#include "charts/category/range_chart_base_internal.h"
 
 #include <cmath>
 #include <optional>

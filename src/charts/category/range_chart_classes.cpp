@@ -1,10 +1,10 @@
 // Registration of the layer-group chart classes.
 #include "charts/category/range_chart_classes.h"
 
-#include "charts/category/boxplot_chart.h"
-#include "charts/category/type2425_chart.h"
-#include "charts/category/type3_chart.h"
-#include "charts/category/type9_chart.h"
+#include "charts/category/boxplot_chart_internal.h"
+#include "charts/category/type2425_chart_internal.h"
+#include "charts/category/type3_chart_internal.h"
+#include "charts/category/type9_chart_internal.h"
 #include "render/chart_type.h"
 #include "scene/chart_classes.h"
 

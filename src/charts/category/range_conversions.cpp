@@ -1,11 +1,11 @@
 // Conversions between the charts of the category family.
-#include "charts/category/range_conversions.h"
+#include "charts/category/range_conversions_internal.h"
 
 #include "charts/category/category_chart.h"
-#include "charts/category/range_chart_base.h"
-#include "charts/category/type2425_chart.h"
-#include "charts/category/type3_chart.h"
-#include "charts/category/type9_chart.h"
+#include "charts/category/range_chart_base_internal.h"
+#include "charts/category/type2425_chart_internal.h"
+#include "charts/category/type3_chart_internal.h"
+#include "charts/category/type9_chart_internal.h"
 #include "model/attr_set.h"
 #include "render/chart_context.h"
 #include "scene/chart_classes.h"

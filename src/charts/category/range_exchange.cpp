@@ -1,10 +1,10 @@
 // Attribute export, import and take-over of the paired-line and range-bar charts, and the masks
 // their transpositions keep.
-#include "charts/category/range_exchange.h"
+#include "charts/category/range_exchange_internal.h"
 
-#include "charts/category/category_plots.h"
-#include "charts/category/type3_chart.h"
-#include "charts/category/type9_chart.h"
+#include "charts/category/category_plots_internal.h"
+#include "charts/category/type3_chart_internal.h"
+#include "charts/category/type9_chart_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"

@@ -1,17 +1,17 @@
 // Set-up steps of the kinds drawn from layers.
-#include "charts/category/range_setup.h"
+#include "charts/category/range_setup_internal.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_labels.h"
-#include "charts/category/category_setup.h"
-#include "charts/category/data_ranges.h"
-#include "charts/category/legend_entries.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_labels_internal.h"
+#include "charts/category/category_setup_internal.h"
+#include "charts/category/data_ranges_internal.h"
+#include "charts/category/legend_entries_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/setup_steps.h"
-#include "charts/category/style_preservation.h"
+#include "charts/category/setup_steps_internal.h"
+#include "charts/category/style_preservation_internal.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/component_passes.h"

@@ -1,9 +1,9 @@
 // The series data step of the category draw pass.
-#include "charts/category/series_data.h"
+#include "charts/category/series_data_internal.h"
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/data_ranges.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/data_ranges_internal.h"
 #include "model/current_matrix.h"
 
 namespace charts::category {

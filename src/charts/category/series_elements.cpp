@@ -1,5 +1,5 @@
 // Series elements of the category charts.
-#include "charts/category/series_elements.h"
+#include "charts/category/series_elements_internal.h"
 
 #include "render/chart_context.h"
 #include "util/code_tables.h"

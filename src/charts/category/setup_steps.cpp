@@ -1,9 +1,9 @@
 // Set-up steps shared by the category and range kinds.
-#include "charts/category/setup_steps.h"
+#include "charts/category/setup_steps_internal.h"
 
 #include <cstring>
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "model/current_matrix.h"
 #include "render/axis_scaling.h"
 #include "render/data_pass.h"

@@ -1,5 +1,5 @@
 // The state resolvers of the category draw pass.
-#include "charts/category/state_resolvers.h"
+#include "charts/category/state_resolvers_internal.h"
 
 #include <initializer_list>
 

@@ -1,11 +1,11 @@
 // The save area of the populations and legend entries across a rebuild of the table.
-#include "charts/category/style_preservation.h"
+#include "charts/category/style_preservation_internal.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "util/memory.h"
 
 namespace charts::category {

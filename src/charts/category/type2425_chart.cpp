@@ -1,10 +1,10 @@
 // The I-beam charts: build, variables, options, transposition, conversions and attributes.
-#include "charts/category/type2425_chart.h"
+#include "charts/category/type2425_chart_internal.h"
 
 #include "charts/category/category_chart.h"
-#include "charts/category/category_plots.h"
-#include "charts/category/range_conversions.h"
-#include "charts/category/range_exchange.h"
+#include "charts/category/category_plots_internal.h"
+#include "charts/category/range_conversions_internal.h"
+#include "charts/category/range_exchange_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"

@@ -1,10 +1,10 @@
 // The paired-line chart: its pair of variables, transposition and conversions.
-#include "charts/category/type3_chart.h"
+#include "charts/category/type3_chart_internal.h"
 
 #include "charts/category/category_chart.h"
-#include "charts/category/category_plots.h"
-#include "charts/category/range_conversions.h"
-#include "charts/category/range_exchange.h"
+#include "charts/category/category_plots_internal.h"
+#include "charts/category/range_conversions_internal.h"
+#include "charts/category/range_exchange_internal.h"
 #include "model/attr_set.h"
 #include "render/chart_type.h"
 #include "render/window_hooks.h"

@@ -1,9 +1,9 @@
 // Defaults of the category type block, the spacing tables and the bar mode.
-#include "charts/category/type_block_defaults.h"
+#include "charts/category/type_block_defaults_internal.h"
 
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "render/chart_context.h"
 
 namespace charts::category {

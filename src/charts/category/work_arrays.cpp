@@ -1,11 +1,11 @@
 // Work arrays of the category draw pass.
-#include "charts/category/work_arrays.h"
+#include "charts/category/work_arrays_internal.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "model/current_matrix.h"
 #include "render/number_format.h"
 

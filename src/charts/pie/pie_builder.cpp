@@ -1,11 +1,11 @@
 // The pie builder's entry, pass driver, compute and recompute passes.
-#include "charts/pie/pie_builder.h"
+#include "charts/pie/pie_builder_internal.h"
 
 #include <initializer_list>
 
-#include "charts/pie/pie_draw.h"
-#include "charts/pie/pie_label_texts.h"
-#include "charts/pie/pie_slices.h"
+#include "charts/pie/pie_draw_internal.h"
+#include "charts/pie/pie_label_texts_internal.h"
+#include "charts/pie/pie_slices_internal.h"
 #include "model/matrix_handles.h"
 #include "render/component_passes.h"
 #include "render/data_pass.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/pie/pie_builder.h"
+#include "charts/pie/pie_builder_internal.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
 #include "render/chart_context.h"

@@ -8,7 +8,7 @@
 
 #include "render/chart_type.h"
 
-#include "charts/pie/pie_plot.h"
+#include "charts/pie/pie_plot_internal.h"
 #include "scene/chart.h"
 
 namespace charts::pie {

@@ -1,13 +1,13 @@
 // The column layout of a pie's labels and the text sizes of the columns.
-#include "charts/pie/pie_layout.h"
+#include "charts/pie/pie_layout_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "charts/pie/pie_builder.h"
-#include "charts/pie/pie_geometry.h"
-#include "charts/pie/pie_label_box.h"
+#include "charts/pie/pie_builder_internal.h"
+#include "charts/pie/pie_geometry_internal.h"
+#include "charts/pie/pie_label_box_internal.h"
 #include "render/text_primitives.h"
 #include "util/block_limit.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "charts/pie/pie_builder.h"
-#include "charts/pie/pie_geometry.h"
-#include "charts/pie/pie_label_box.h"
-#include "charts/pie/pie_layout.h"
+#include "charts/pie/pie_builder_internal.h"
+#include "charts/pie/pie_geometry_internal.h"
+#include "charts/pie/pie_label_box_internal.h"
+#include "charts/pie/pie_layout_internal.h"
 #include "render/legible_size.h"
 
 namespace charts::pie {

@@ -1,12 +1,12 @@
 // The draw step of a pie.
-#include "charts/pie/pie_draw.h"
+#include "charts/pie/pie_draw_internal.h"
 
 #include <initializer_list>
 
-#include "charts/pie/pie_builder.h"
-#include "charts/pie/pie_geometry.h"
-#include "charts/pie/pie_label_draw.h"
-#include "charts/pie/pie_layout.h"
+#include "charts/pie/pie_builder_internal.h"
+#include "charts/pie/pie_geometry_internal.h"
+#include "charts/pie/pie_label_draw_internal.h"
+#include "charts/pie/pie_layout_internal.h"
 #include "render/chart_context.h"
 #include "render/segment_parts.h"
 #include "util/hooks.h"

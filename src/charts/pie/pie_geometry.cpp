@@ -1,5 +1,5 @@
 // Label angles, centre, radius, apexes, arc ends, wedges and the exploded width fit of a pie.
-#include "charts/pie/pie_geometry.h"
+#include "charts/pie/pie_geometry_internal.h"
 
 #include <initializer_list>
 #include <algorithm>

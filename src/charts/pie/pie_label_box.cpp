@@ -1,5 +1,5 @@
 // Label texts and label boxes of a pie.
-#include "charts/pie/pie_label_box.h"
+#include "charts/pie/pie_label_box_internal.h"
 
 #include <algorithm>
 #include <cmath>

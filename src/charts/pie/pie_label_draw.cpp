@@ -1,14 +1,14 @@
 // Drawing the labels of a pie.
-#include "charts/pie/pie_label_draw.h"
+#include "charts/pie/pie_label_draw_internal.h"
 
 #include <initializer_list>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "charts/pie/pie_geometry.h"
-#include "charts/pie/pie_label_box.h"
-#include "charts/pie/pie_layout.h"
+#include "charts/pie/pie_geometry_internal.h"
+#include "charts/pie/pie_label_box_internal.h"
+#include "charts/pie/pie_layout_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/geometry_inserts.h"

@@ -1,5 +1,5 @@
 // Slice names, default slice styles and the value and percent texts of a pie.
-#include "charts/pie/pie_label_texts.h"
+#include "charts/pie/pie_label_texts_internal.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The pie's plot object: construction from the block, the option setters with their state
 // words, the styles of the label parts and the slice styles of the attribute sets.
-#include "charts/pie/pie_plot.h"
+#include "charts/pie/pie_plot_internal.h"
 
 #include <algorithm>
 #include <cstring>

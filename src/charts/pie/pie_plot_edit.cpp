@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "charts/pie/pie_chart.h"
-#include "charts/pie/pie_plot.h"
+#include "charts/pie/pie_plot_internal.h"
 #include "scene/dialog_runner.h"
 
 namespace charts::pie {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/pie/pie_builder.h"
-#include "charts/pie/pie_geometry.h"
-#include "charts/pie/pie_label_box.h"
-#include "charts/pie/pie_layout.h"
+#include "charts/pie/pie_builder_internal.h"
+#include "charts/pie/pie_geometry_internal.h"
+#include "charts/pie/pie_label_box_internal.h"
+#include "charts/pie/pie_layout_internal.h"
 
 namespace charts::pie {
 

@@ -1,5 +1,5 @@
 // Defaults, release and code tables of the pie's type block.
-#include "charts/pie/pie_records.h"
+#include "charts/pie/pie_records_internal.h"
 
 #include <initializer_list>
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Reading, excluding, grouping and ordering the slices of a pie.
-#include "charts/pie/pie_slices.h"
+#include "charts/pie/pie_slices_internal.h"
 
 #include <cmath>
 #include <vector>
 
-#include "charts/pie/pie_label_texts.h"
+#include "charts/pie/pie_label_texts_internal.h"
 #include "model/current_matrix.h"
 #include "render/chart_context.h"
 #include "util/block_limit.h"

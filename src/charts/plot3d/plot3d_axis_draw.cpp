@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "charts/plot3d/plot3d_axis_ticks.h"
+#include "charts/plot3d/plot3d_axis_ticks_internal.h"
 #include "charts/plot3d/plot3d_box.h"
-#include "charts/plot3d/plot3d_highlight.h"
+#include "charts/plot3d/plot3d_highlight_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"

@@ -1,5 +1,5 @@
 // Tick positions, marks and labels of the 3-D axes.
-#include "charts/plot3d/plot3d_axis_ticks.h"
+#include "charts/plot3d/plot3d_axis_ticks_internal.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The highlight box of a selected 3-D text.
-#include "charts/plot3d/plot3d_highlight.h"
+#include "charts/plot3d/plot3d_highlight_internal.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // Shared steps of the histogram and scatter chart classes.
-#include "charts/scatter/class_support.h"
+#include "charts/scatter/class_support_internal.h"
 
 #include <algorithm>
 

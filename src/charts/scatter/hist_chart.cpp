@@ -1,11 +1,11 @@
 // The histogram chart: construction, compute, build and draw, its parts and its dialogs.
-#include "charts/scatter/hist_chart.h"
+#include "charts/scatter/hist_chart_internal.h"
 
-#include "charts/scatter/class_support.h"
-#include "charts/scatter/hist_driver.h"
-#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/class_support_internal.h"
+#include "charts/scatter/hist_driver_internal.h"
+#include "charts/scatter/hist_intervals_internal.h"
 #include "charts/scatter/hist_records.h"
-#include "charts/scatter/scatter_family.h"
+#include "charts/scatter/scatter_family_internal.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "scene/annotations.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/scatter/hist_driver.h"
-#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/hist_driver_internal.h"
+#include "charts/scatter/hist_intervals_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"

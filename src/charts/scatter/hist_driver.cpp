@@ -1,5 +1,5 @@
 // The histogram's passes: compute, prepare, draw and release.
-#include "charts/scatter/hist_driver.h"
+#include "charts/scatter/hist_driver_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/hist_intervals_internal.h"
 #include "charts/scatter/hist_records.h"
 #include "model/current_matrix.h"
 #include "model/data_template.h"

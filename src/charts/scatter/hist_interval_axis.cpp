@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "charts/scatter/hist_plot.h"
+#include "charts/scatter/hist_plot_internal.h"
 #include "render/style_codes.h"
 #include "scene/axis.h"
 #include "scene/chart.h"

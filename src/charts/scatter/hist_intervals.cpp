@@ -1,5 +1,5 @@
 // The histogram's intervals, counts, moments, curve points, positions and label texts.
-#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/hist_intervals_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The histogram plot and its bars group: parts, options, dialogs and part styles.
-#include "charts/scatter/hist_plot.h"
+#include "charts/scatter/hist_plot_internal.h"
 
 #include <cmath>
 

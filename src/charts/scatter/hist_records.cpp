@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/hist_intervals_internal.h"
 #include "render/family_record_hooks.h"
 #include "render/layout_hooks.h"
 #include "render/ref_line_list.h"

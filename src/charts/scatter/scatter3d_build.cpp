@@ -7,9 +7,9 @@
 
 #include "charts/plot3d/plot3d_axis_draw.h"
 #include "charts/plot3d/plot3d_axis_scale.h"
-#include "charts/scatter/scatter3d_draw.h"
-#include "charts/scatter/scatter_records.h"
-#include "charts/scatter/scatter_subgroups.h"
+#include "charts/scatter/scatter3d_draw_internal.h"
+#include "charts/scatter/scatter_records_internal.h"
+#include "charts/scatter/scatter_subgroups_internal.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
 #include "render/axis_scaling.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_records_internal.h"
 #include "charts/plot3d/plot3d_view.h"
 #include "charts/scatter/scatter3d_build.h"
-#include "charts/scatter/scatter3d_draw.h"
+#include "charts/scatter/scatter3d_draw_internal.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"

@@ -1,5 +1,5 @@
 // Cutting a spike of the 3-D scatterplot at the walls of its box.
-#include "charts/scatter/scatter3d_clip.h"
+#include "charts/scatter/scatter3d_clip_internal.h"
 
 #include <algorithm>
 #include <cmath>

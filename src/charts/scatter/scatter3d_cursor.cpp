@@ -1,5 +1,5 @@
 // The data cursor of the 3-D scatterplot.
-#include "charts/scatter/scatter3d_cursor.h"
+#include "charts/scatter/scatter3d_cursor_internal.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 // The drawing pass of the 3-D scatterplot.
-#include "charts/scatter/scatter3d_draw.h"
+#include "charts/scatter/scatter3d_draw_internal.h"
 
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
 
-#include "charts/scatter/scatter_legend.h"
-#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_legend_internal.h"
+#include "charts/scatter/scatter_records_internal.h"
 #include "charts/plot3d/plot3d_axis_draw.h"
-#include "charts/scatter/scatter3d_clip.h"
-#include "charts/scatter/scatter3d_cursor.h"
+#include "charts/scatter/scatter3d_clip_internal.h"
+#include "charts/scatter/scatter3d_cursor_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_frame.h"

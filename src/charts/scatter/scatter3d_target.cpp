@@ -1,5 +1,5 @@
 // The 3-D scatterplot as a conversion target.
-#include "charts/scatter/scatter3d_target.h"
+#include "charts/scatter/scatter3d_target_internal.h"
 
 #include "scene/chart.h"
 #include "scene/chart_classes.h"

@@ -1,9 +1,9 @@
 // The scatterplot: construction, compute, build and draw, its parts and its axis and annotation
 // dialogs.
-#include "charts/scatter/scatter_chart.h"
+#include "charts/scatter/scatter_chart_internal.h"
 
-#include "charts/scatter/class_support.h"
-#include "charts/scatter/scatter_driver.h"
+#include "charts/scatter/class_support_internal.h"
+#include "charts/scatter/scatter_driver_internal.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "scene/annotations.h"

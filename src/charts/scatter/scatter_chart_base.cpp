@@ -1,6 +1,6 @@
 // The scatter chart base: parts, shared operations, take-over and the scatter options in
 // attribute sets.
-#include "charts/scatter/scatter_chart_base.h"
+#include "charts/scatter/scatter_chart_base_internal.h"
 
 #include "model/attr_set.h"
 #include "render/chart_context.h"

@@ -1,9 +1,9 @@
 // The makers of the histogram and scatter chart classes for the chart factory.
 #include "charts/scatter/scatter_chart_classes.h"
 
-#include "charts/scatter/hist_chart.h"
-#include "charts/scatter/scatter_chart.h"
-#include "charts/scatter/smatrix_chart.h"
+#include "charts/scatter/hist_chart_internal.h"
+#include "charts/scatter/scatter_chart_internal.h"
+#include "charts/scatter/smatrix_chart_internal.h"
 #include "render/chart_type.h"
 #include "scene/chart_classes.h"
 

@@ -1,8 +1,8 @@
 // The scatterplot's variables, type changes, take-over and attribute export and import.
-#include "charts/scatter/class_support.h"
-#include "charts/scatter/scatter3d_target.h"
-#include "charts/scatter/scatter_chart.h"
-#include "charts/scatter/scatter_family.h"
+#include "charts/scatter/class_support_internal.h"
+#include "charts/scatter/scatter3d_target_internal.h"
+#include "charts/scatter/scatter_chart_internal.h"
+#include "charts/scatter/scatter_family_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"

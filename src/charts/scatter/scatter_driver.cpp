@@ -1,13 +1,13 @@
 // The pass driver of the scatterplot.
-#include "charts/scatter/scatter_driver.h"
+#include "charts/scatter/scatter_driver_internal.h"
 
 #include <cmath>
 #include <initializer_list>
 
-#include "charts/scatter/scatter_draw_steps.h"
-#include "charts/scatter/scatter_legend.h"
-#include "charts/scatter/scatter_setup.h"
-#include "charts/scatter/scatter_subgroups.h"
+#include "charts/scatter/scatter_draw_steps_internal.h"
+#include "charts/scatter/scatter_legend_internal.h"
+#include "charts/scatter/scatter_setup_internal.h"
+#include "charts/scatter/scatter_subgroups_internal.h"
 #include "model/matrix_handles.h"
 #include "render/component_passes.h"
 #include "render/data_pass.h"

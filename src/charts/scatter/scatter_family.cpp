@@ -1,9 +1,9 @@
 // The family's classes made for conversions.
-#include "charts/scatter/scatter_family.h"
+#include "charts/scatter/scatter_family_internal.h"
 
-#include "charts/scatter/hist_chart.h"
-#include "charts/scatter/scatter_chart.h"
-#include "charts/scatter/smatrix_chart.h"
+#include "charts/scatter/hist_chart_internal.h"
+#include "charts/scatter/scatter_chart_internal.h"
+#include "charts/scatter/smatrix_chart_internal.h"
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
 

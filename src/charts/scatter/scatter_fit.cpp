@@ -1,11 +1,11 @@
 // The polynomial least-squares fit of a scatter subgroup.
-#include "charts/scatter/scatter_fit.h"
+#include "charts/scatter/scatter_fit_internal.h"
 
 #include <initializer_list>
 #include <algorithm>
 #include <cmath>
 
-#include "charts/scatter/scatter_walk.h"
+#include "charts/scatter/scatter_walk_internal.h"
 #include "model/current_matrix.h"
 #include "util/distributions.h"
 

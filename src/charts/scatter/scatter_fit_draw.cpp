@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "charts/scatter/scatter_draw_steps.h"
-#include "charts/scatter/scatter_fit.h"
-#include "charts/scatter/scatter_smooth.h"
+#include "charts/scatter/scatter_draw_steps_internal.h"
+#include "charts/scatter/scatter_fit_internal.h"
+#include "charts/scatter/scatter_smooth_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/chart_frame.h"

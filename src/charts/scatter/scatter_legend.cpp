@@ -1,5 +1,5 @@
 // The scatter legend and the frame components of the scatter charts.
-#include "charts/scatter/scatter_legend.h"
+#include "charts/scatter/scatter_legend_internal.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "charts/scatter/scatter_draw_steps.h"
+#include "charts/scatter/scatter_draw_steps_internal.h"
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/chart_frame.h"

@@ -1,12 +1,12 @@
 // The lines through a scatter subgroup's points, and the interpolation-line step of a record.
-#include "charts/scatter/scatter_lines.h"
+#include "charts/scatter/scatter_lines_internal.h"
 
 #include <initializer_list>
 #include <algorithm>
 #include <vector>
 
-#include "charts/scatter/scatter_draw_steps.h"
-#include "charts/scatter/scatter_walk.h"
+#include "charts/scatter/scatter_draw_steps_internal.h"
+#include "charts/scatter/scatter_walk_internal.h"
 #include "platform/graphics/segments.h"
 #include "render/geometry_inserts.h"
 #include "render/scatter_mapping.h"

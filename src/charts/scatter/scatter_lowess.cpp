@@ -1,5 +1,5 @@
 // LOWESS: local weighted lines in windows of neighbouring points, reweighted against outliers.
-#include "charts/scatter/scatter_lowess.h"
+#include "charts/scatter/scatter_lowess_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "charts/scatter/scatter_draw_steps.h"
+#include "charts/scatter/scatter_draw_steps_internal.h"
 #include "model/current_matrix.h"
 #include "platform/graphics/segments.h"
 #include "render/geometry_inserts.h"

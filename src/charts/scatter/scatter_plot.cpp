@@ -1,6 +1,6 @@
 // The scatter plot element: its subgroup elements and their parts, and the option getters and
 // setters over its type blocks.
-#include "charts/scatter/scatter_plot.h"
+#include "charts/scatter/scatter_plot_internal.h"
 
 #include "render/chart_context.h"
 #include "scene/chart.h"

@@ -1,5 +1,5 @@
 // The scatter plot's option dialogs, style cycles, attribute lists and plot-style record.
-#include "charts/scatter/scatter_plot.h"
+#include "charts/scatter/scatter_plot_internal.h"
 
 #include "model/attr_list_walk.h"
 #include "render/chart_context.h"

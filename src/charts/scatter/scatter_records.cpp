@@ -1,5 +1,5 @@
 // The scatter engine's records.
-#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_records_internal.h"
 
 #include <initializer_list>
 #include <cstring>

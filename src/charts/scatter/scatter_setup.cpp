@@ -1,5 +1,5 @@
 // The compute step of the scatter engine.
-#include "charts/scatter/scatter_setup.h"
+#include "charts/scatter/scatter_setup_internal.h"
 
 #include <initializer_list>
 #include <algorithm>

@@ -1,11 +1,11 @@
 // The smoother dispatch and the interpolating curve.
-#include "charts/scatter/scatter_smooth.h"
+#include "charts/scatter/scatter_smooth_internal.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "charts/scatter/scatter_lowess.h"
-#include "charts/scatter/scatter_spline.h"
+#include "charts/scatter/scatter_lowess_internal.h"
+#include "charts/scatter/scatter_spline_internal.h"
 #include "render/curve_interpolation.h"
 #include "util/memory.h"
 

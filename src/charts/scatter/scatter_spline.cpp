@@ -1,6 +1,6 @@
 // The smoothing spline: band matrices Q, R and Qt Q, a five-band factor, and the search for the
 // smoothing parameter whose residual sum meets the target.
-#include "charts/scatter/scatter_spline.h"
+#include "charts/scatter/scatter_spline_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The subgroups of a scatterplot in its legend, and the part states.
-#include "charts/scatter/scatter_subgroups.h"
+#include "charts/scatter/scatter_subgroups_internal.h"
 
 #include <initializer_list>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The point walk of the scatter engine.
-#include "charts/scatter/scatter_walk.h"
+#include "charts/scatter/scatter_walk_internal.h"
 
 #include <initializer_list>
 #include <cmath>

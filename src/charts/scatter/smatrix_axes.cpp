@@ -1,5 +1,5 @@
 // The scatterplot matrix's axis groups, axis pairs, names and separators.
-#include "charts/scatter/smatrix_axes.h"
+#include "charts/scatter/smatrix_axes_internal.h"
 
 #include "scene/axis.h"
 #include "scene/axis_pair_node.h"

@@ -1,12 +1,12 @@
 // The scatterplot matrix's records, compute and prepare passes, and pass driver.
-#include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/smatrix_builder_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "charts/scatter/scatter_setup.h"
-#include "charts/scatter/scatter_subgroups.h"
+#include "charts/scatter/scatter_setup_internal.h"
+#include "charts/scatter/scatter_subgroups_internal.h"
 #include "model/current_matrix.h"
 #include "render/chart_type.h"
 #include "render/component_passes.h"

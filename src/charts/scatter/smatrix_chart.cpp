@@ -1,8 +1,8 @@
 // The scatterplot matrix chart: construction, compute, build and draw, parts and the axis dialog.
-#include "charts/scatter/smatrix_chart.h"
+#include "charts/scatter/smatrix_chart_internal.h"
 
-#include "charts/scatter/class_support.h"
-#include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/class_support_internal.h"
+#include "charts/scatter/smatrix_builder_internal.h"
 #include "render/chart_segment.h"
 #include "render/chart_type.h"
 #include "scene/axis_pair_node.h"

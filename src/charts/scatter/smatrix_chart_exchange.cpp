@@ -1,10 +1,10 @@
 // The scatterplot matrix's variables, type changes, take-over, attribute export and import and
 // its exchange records.
-#include "charts/scatter/class_support.h"
-#include "charts/scatter/scatter3d_target.h"
-#include "charts/scatter/scatter_chart.h"
-#include "charts/scatter/scatter_family.h"
-#include "charts/scatter/smatrix_chart.h"
+#include "charts/scatter/class_support_internal.h"
+#include "charts/scatter/scatter3d_target_internal.h"
+#include "charts/scatter/scatter_chart_internal.h"
+#include "charts/scatter/scatter_family_internal.h"
+#include "charts/scatter/smatrix_chart_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_presets.h"
 #include "model/attr_set.h"

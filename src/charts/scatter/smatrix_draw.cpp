@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "charts/scatter/scatter_driver.h"
-#include "charts/scatter/scatter_legend.h"
-#include "charts/scatter/smatrix_builder.h"
-#include "charts/scatter/smatrix_labels.h"
+#include "charts/scatter/scatter_driver_internal.h"
+#include "charts/scatter/scatter_legend_internal.h"
+#include "charts/scatter/smatrix_builder_internal.h"
+#include "charts/scatter/smatrix_labels_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "render/axis_label_fit.h"

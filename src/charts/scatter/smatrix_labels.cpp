@@ -1,5 +1,5 @@
 // Thinning the scatterplot matrix's axis labels along the grid's edges.
-#include "charts/scatter/smatrix_labels.h"
+#include "charts/scatter/smatrix_labels_internal.h"
 
 #include <algorithm>
 #include <cmath>

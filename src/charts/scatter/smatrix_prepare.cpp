@@ -3,7 +3,7 @@
 // titles stay hidden and a manual value outside the new range is switched off.
 #include <initializer_list>
 
-#include "charts/scatter/smatrix_builder.h"
+#include "charts/scatter/smatrix_builder_internal.h"
 #include "render/axis_scaling.h"
 #include "render/chart_type.h"
 #include "render/component_passes.h"

@@ -1,5 +1,5 @@
 // The values of attributes read from option texts.
-#include "platform/graphics/attribute_values.h"
+#include "platform/graphics/attribute_values_internal.h"
 
 #include <charconv>
 #include <cctype>

@@ -1,10 +1,10 @@
 // Attributes of segments: setting, reading back and unsetting.
 #include "platform/graphics/attributes.h"
 
-#include "platform/graphics/attribute_values.h"
+#include "platform/graphics/attribute_values_internal.h"
 #include "platform/graphics/marker_table.h"
-#include "platform/graphics/scene_state.h"
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/scene_state_internal.h"
+#include "platform/graphics/segment_store_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 // unknown kind, records an error (FirstError) and changes nothing.
 #pragma once
 
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 #include "platform/graphics/graphics_types.h"
 #include "platform/graphics/matrix4.h"
 

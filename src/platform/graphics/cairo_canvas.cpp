@@ -1,8 +1,8 @@
 // The Cairo canvas shared by the PNG, SVG and PDF outputs.
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/cairo_canvas_internal.h"
 
-#include "platform/graphics/cairo_hatch.h"
-#include "platform/graphics/font_text.h"
+#include "platform/graphics/cairo_hatch_internal.h"
+#include "platform/graphics/font_text_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Hatch fills drawn as lines, dots or squares clipped to the face.
-#include "platform/graphics/cairo_hatch.h"
+#include "platform/graphics/cairo_hatch_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The metafile output: an SVG document through Cairo's SVG surface.
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 
-#include "platform/graphics/cairo_vector_surface.h"
+#include "platform/graphics/cairo_vector_surface_internal.h"
 
 #include <cairo-svg.h>
 

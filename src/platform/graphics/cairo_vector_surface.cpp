@@ -1,12 +1,12 @@
 // The vector outputs' shared surface: streaming, finishing, writing.
-#include "platform/graphics/cairo_vector_surface.h"
+#include "platform/graphics/cairo_vector_surface_internal.h"
 
 #include <cerrno>
 #include <cmath>
 #include <exception>
 #include <new>
 
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
 namespace gfx {
 

@@ -1,5 +1,5 @@
 // The drawing interface's shared behaviour: markers drawn one by one.
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Items ordered by depth: a stable radix sort on the depths' bits, with a
 // comparison sort for short runs.
-#include "platform/graphics/depth_order.h"
+#include "platform/graphics/depth_order_internal.h"
 
 #include <algorithm>
 #include <array>

@@ -2,11 +2,11 @@
 // banded printing and the reset of the layer.
 #include "platform/graphics/drivers.h"
 
-#include "platform/graphics/driver_state.h"
-#include "platform/graphics/scene_render.h"
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/driver_state_internal.h"
+#include "platform/graphics/scene_render_internal.h"
+#include "platform/graphics/segment_store_internal.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/graphics/window_driver_internal.h"
 
 #include <algorithm>

@@ -54,7 +54,7 @@ bool UpdateDisplay();
 bool UpdateDriver(std::string_view path);
 
 // Metafile options of a segment: "write, name='dump'" writes the dump of the
-// segment's tree (tree_dump.h) to "dump.hmf" in the metafile directory at
+// segment's tree (tree_dump_internal.h) to "dump.hmf" in the metafile directory at
 // every update while set. Names are plain file names (letters, digits, "-",
 // "_", "."; no path); others are refused.
 void SetMetafileOptions(std::string_view path, std::string_view options);

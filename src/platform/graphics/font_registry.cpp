@@ -1,5 +1,5 @@
 // Face name resolution through fontconfig and the process-wide Cairo faces.
-#include "platform/graphics/font_registry.h"
+#include "platform/graphics/font_registry_internal.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

@@ -1,7 +1,7 @@
 // Text as glyphs: UTF-8 clean-up, drawing and measuring with the shared fonts.
-#include "platform/graphics/font_text.h"
+#include "platform/graphics/font_text_internal.h"
 
-#include "platform/graphics/font_registry.h"
+#include "platform/graphics/font_registry_internal.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Geometry in the open segment.
 #include "platform/graphics/geometry.h"
 
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
 namespace gfx {
 

@@ -37,5 +37,5 @@
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/selection.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/graphics/view_queries.h"

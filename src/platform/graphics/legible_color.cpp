@@ -1,7 +1,7 @@
 // Contrast of colours and the legible shades of faint lines and markers.
-#include "platform/graphics/legible_color.h"
+#include "platform/graphics/legible_color_internal.h"
 
-#include "platform/graphics/recent_answers.h"
+#include "platform/graphics/recent_answers_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The shapes of the marker symbols.
-#include "platform/graphics/marker_symbols.h"
+#include "platform/graphics/marker_symbols_internal.h"
 
 #include <cmath>
 #include <map>

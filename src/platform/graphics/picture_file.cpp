@@ -1,5 +1,5 @@
 // Picture files written beside their names and renamed into place when whole.
-#include "platform/graphics/picture_file.h"
+#include "platform/graphics/picture_file_internal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 // The image canvas: direct one-pixel lines and marker stamps.
-#include "platform/graphics/png_canvas.h"
+#include "platform/graphics/png_canvas_internal.h"
 
-#include "platform/graphics/png_thin_line.h"
-#include "platform/graphics/png_wide_line.h"
+#include "platform/graphics/png_thin_line_internal.h"
+#include "platform/graphics/png_wide_line_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The zlib stream of PNG scanlines: fixed codes, greedy matches at the pixel's and the row's
 // distance, the bits packed into pieces handed on as they fill.
-#include "platform/graphics/png_deflate.h"
+#include "platform/graphics/png_deflate_internal.h"
 
 #include <libdeflate.h>
 

@@ -1,5 +1,5 @@
 // Reading PNG files through libpng's simplified interface.
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 #include <png.h>
 

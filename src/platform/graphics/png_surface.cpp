@@ -1,10 +1,10 @@
 // The image output: an RGB Cairo image written as PNG through libpng.
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 
-#include "platform/graphics/png_canvas.h"
-#include "platform/graphics/picture_file.h"
-#include "platform/graphics/png_writer.h"
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/png_canvas_internal.h"
+#include "platform/graphics/picture_file_internal.h"
+#include "platform/graphics/png_writer_internal.h"
+#include "platform/graphics/segment_store_internal.h"
 
 #include <sys/mman.h>
 

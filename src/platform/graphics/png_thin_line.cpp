@@ -1,7 +1,7 @@
 // One-pixel lines with box-filtered coverage and dashes.
-#include "platform/graphics/png_thin_line.h"
+#include "platform/graphics/png_thin_line_internal.h"
 
-#include "platform/graphics/png_dash_walker.h"
+#include "platform/graphics/png_dash_walker_internal.h"
 
 #include <algorithm>
 #include <cmath>

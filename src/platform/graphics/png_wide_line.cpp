@@ -1,7 +1,7 @@
 // Wide lines: the stroke's outline filled with exact area coverage.
-#include "platform/graphics/png_wide_line.h"
+#include "platform/graphics/png_wide_line_internal.h"
 
-#include "platform/graphics/png_dash_walker.h"
+#include "platform/graphics/png_dash_walker_internal.h"
 
 #include <algorithm>
 #include <cmath>

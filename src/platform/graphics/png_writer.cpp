@@ -1,8 +1,8 @@
 // PNG encoding: rows packed in place (no filter), their zlib stream made as it is written, the
 // chunks with their CRCs.
-#include "platform/graphics/png_writer.h"
+#include "platform/graphics/png_writer_internal.h"
 
-#include "platform/graphics/png_deflate.h"
+#include "platform/graphics/png_deflate_internal.h"
 
 #include <libdeflate.h>
 

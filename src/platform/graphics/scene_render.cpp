@@ -1,11 +1,11 @@
 // Drawing a scene onto a canvas: window backgrounds and frames, lines,
 // polygons, markers (batched into stamps) and texts.
-#include "platform/graphics/scene_render.h"
+#include "platform/graphics/scene_render_internal.h"
 
-#include "platform/graphics/legible_color.h"
-#include "platform/graphics/marker_symbols.h"
-#include "platform/graphics/recent_answers.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/legible_color_internal.h"
+#include "platform/graphics/marker_symbols_internal.h"
+#include "platform/graphics/recent_answers_internal.h"
+#include "platform/graphics/text_layout_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The attributes in effect at a segment and the projection onto a device.
-#include "platform/graphics/scene_state.h"
+#include "platform/graphics/scene_state_internal.h"
 
-#include "platform/graphics/driver_state.h"
+#include "platform/graphics/driver_state_internal.h"
 #include "platform/graphics/window_driver_internal.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The scene of a driver: windows of drawable entries in drawing order.
-#include "platform/graphics/scene_walk.h"
+#include "platform/graphics/scene_walk_internal.h"
 
-#include "platform/graphics/depth_order.h"
+#include "platform/graphics/depth_order_internal.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Searches of the segment tree.
 #include "platform/graphics/searches.h"
 
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
 // The segment tree: keys, paths, creation and deletion of segments and
 // geometry, and the process-wide state of the layer.
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
-#include "platform/graphics/driver_state.h"
+#include "platform/graphics/driver_state_internal.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Segments of the retained graphics tree: the public calls over the store.
 #include "platform/graphics/segments.h"
 
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
 #include <algorithm>
 

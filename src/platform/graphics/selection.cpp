@@ -1,8 +1,8 @@
 // Selection at a window point.
 #include "platform/graphics/selection.h"
 
-#include "platform/graphics/scene_walk.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/scene_walk_internal.h"
+#include "platform/graphics/text_layout_internal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Laying a text out on a device.
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text_layout_internal.h"
 
 #include <algorithm>
 #include <cmath>

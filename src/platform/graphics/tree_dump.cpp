@@ -1,8 +1,8 @@
 // A deterministic text dump of a segment tree.
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 
-#include "platform/graphics/attribute_values.h"
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/attribute_values_internal.h"
+#include "platform/graphics/segment_store_internal.h"
 
 #include <cstdio>
 

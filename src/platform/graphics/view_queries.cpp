@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics/font_registry.h"
-#include "platform/graphics/scene_walk.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/font_registry_internal.h"
+#include "platform/graphics/scene_walk_internal.h"
+#include "platform/graphics/text_layout_internal.h"
 
 namespace gfx {
 

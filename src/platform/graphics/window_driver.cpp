@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/driver_state.h"
+#include "platform/graphics/canvas_internal.h"
+#include "platform/graphics/driver_state_internal.h"
 #include "platform/graphics/option_string.h"
-#include "platform/graphics/picture_file.h"
-#include "platform/graphics/png_canvas.h"
-#include "platform/graphics/png_writer.h"
-#include "platform/graphics/scene_render.h"
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/picture_file_internal.h"
+#include "platform/graphics/png_canvas_internal.h"
+#include "platform/graphics/png_writer_internal.h"
+#include "platform/graphics/scene_render_internal.h"
+#include "platform/graphics/segment_store_internal.h"
 #include "platform/graphics/window_driver_internal.h"
 #include "platform/toolkit/window_model.h"
 

@@ -1,9 +1,9 @@
 // The window drivers' part of the update. Internal to platform/graphics.
 #pragma once
 
-#include "platform/graphics/driver_state.h"
-#include "platform/graphics/scene_state.h"
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/driver_state_internal.h"
+#include "platform/graphics/scene_state_internal.h"
+#include "platform/graphics/segment_store_internal.h"
 
 namespace gfx::detail {
 

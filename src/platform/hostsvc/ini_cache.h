@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/ini_file_internal.h"
 
 namespace hostsvc {
 

@@ -1,5 +1,5 @@
 // INI files: parsing, lookups, edits and the safe rewrite.
-#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/ini_file_internal.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "platform/hostsvc/workdir_cleanup.h"
+#include "platform/hostsvc/workdir_cleanup_internal.h"
 
 namespace hostsvc {
 

@@ -1,5 +1,5 @@
 // Removal of private working folders on signals and of those that dead runs left.
-#include "platform/hostsvc/workdir_cleanup.h"
+#include "platform/hostsvc/workdir_cleanup_internal.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,5 +1,5 @@
 // Reading dialog templates.
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 
 #include <cstdlib>
 #include <fstream>

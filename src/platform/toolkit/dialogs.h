@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/window_model.h"
 
 namespace toolkit {

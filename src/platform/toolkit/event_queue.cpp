@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "platform/toolkit/memory.h"
-#include "platform/toolkit/native_window_procs.h"
+#include "platform/toolkit/native_window_procs_internal.h"
 #include "platform/toolkit/window_model.h"
 
 namespace toolkit {

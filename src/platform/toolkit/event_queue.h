@@ -18,7 +18,7 @@ void QueueAppEvent(WindowId window, int16_t eventNumber, uint16_t length, void* 
 
 // Hands the event to the window's callback at once and answers its answer; 0 for a window that
 // does not exist or has no callback. A window whose native procedure was replaced sees its events
-// that are Windows messages through that procedure first (native_window_procs.h).
+// that are Windows messages through that procedure first (native_window_procs_internal.h).
 int32_t DeliverEvent(WindowId window, const Event& event, const RequestRec* request = nullptr);
 // The event to the window's callback, past any native procedure.
 int32_t DeliverToCallback(WindowId window, const Event& event, const RequestRec* request = nullptr);

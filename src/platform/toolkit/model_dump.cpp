@@ -1,5 +1,5 @@
 // The text dump of the window model.
-#include "platform/toolkit/model_dump.h"
+#include "platform/toolkit/model_dump_internal.h"
 
 #include <sstream>
 

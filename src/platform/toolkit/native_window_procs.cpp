@@ -1,5 +1,5 @@
 // The toolkit's own window procedure and the routing of a subclassed window's events.
-#include "platform/toolkit/native_window_procs.h"
+#include "platform/toolkit/native_window_procs_internal.h"
 
 #include <vector>
 

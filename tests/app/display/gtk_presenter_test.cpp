@@ -18,7 +18,7 @@
 #include "host/window_exports.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/geometry.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/toolkit/event_queue.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "dialogs/palette_color_text.h"
-#include "host/chart_palettes.h"
+#include "host/chart_palettes_internal.h"
 #include "host/chart_tool_bar.h"
 #include "host/chart_view.h"
 #include "host/chart_window.h"
-#include "host/view_state_fields.h"
-#include "platform/graphics/png_reader.h"
+#include "host/view_state_fields_internal.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "platform/toolkit/gtk/gtk_presenter.h"
 #include "platform/toolkit/window_class.h"
 #include "platform/toolkit/window_model.h"

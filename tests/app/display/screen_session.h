@@ -11,7 +11,7 @@
 #include "host/chart_window.h"
 #include "host/engine_state.h"
 #include "host/host_loop.h"
-#include "host/window_binding.h"
+#include "host/window_binding_internal.h"
 #include "host/window_exports.h"
 #include "model/host_data_file.h"
 #include "platform/graphics/drivers.h"

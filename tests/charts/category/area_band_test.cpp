@@ -1,6 +1,6 @@
 // The band between two polylines: the geometric tests, the pieces and their codes, the area form
 // and the failures, through the graphics dump.
-#include "charts/category/area_band.h"
+#include "charts/category/area_band_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The areas: stacking by absolute value, percent stacking, the band down to the area before,
 // markers, and the thinning and clamp of a curve.
-#include "charts/category/area_builder.h"
+#include "charts/category/area_builder_internal.h"
 
 #include <cmath>
 #include <vector>
 
 #include "band_dump.h"
 #include "draw_fixture.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_memory_internal.h"
 #include "charts/category/pass_driver.h"
 #include "charts/category/population_table.h"
 #include "platform/graphics/drivers.h"

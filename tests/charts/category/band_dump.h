@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 
 namespace charts::category::testing {
 

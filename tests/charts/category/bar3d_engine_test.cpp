@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "bar3d_fixture.h"
-#include "charts/category/bar3d_geometry.h"
+#include "charts/category/bar3d_geometry_internal.h"
 #include "util/memory.h"
 
 namespace charts::category::testing {

@@ -17,7 +17,7 @@
 #include "model/host_data_loader.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "render/chart_context.h"
 #include "render/chart_segment.h"
 #include "render/window_hooks.h"

@@ -1,12 +1,12 @@
 // Bars, stacked bars, percent stacking, value labels, 3-D faces and the origin line through the
 // graphics dump.
-#include "charts/category/bar_builder.h"
+#include "charts/category/bar_builder_internal.h"
 
-#include "charts/category/bar3d_faces.h"
-#include "charts/category/bar_geometry.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/bar3d_faces_internal.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "draw_fixture.h"
 #include "platform/graphics/segments.h"
 

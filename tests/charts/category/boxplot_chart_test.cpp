@@ -1,15 +1,15 @@
 // The boxplot chart class: its options and flags, labels, attribute round trip and style cycles.
 #include <sstream>
 
-#include "charts/category/boxplot_chart.h"
-#include "charts/category/boxplot_plot.h"
+#include "charts/category/boxplot_chart_internal.h"
+#include "charts/category/boxplot_plot_internal.h"
 #include "model/attr_keywords.h"
 #include "model/attr_set.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/toolkit/memory.h"
 #include "range_chart_fixture.h"
 #include "scene/category_axis.h"
-#include "scene/title_block.h"
+#include "scene/title_block_internal.h"
 
 namespace charts::category::testing {
 namespace {

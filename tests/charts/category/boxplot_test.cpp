@@ -1,11 +1,11 @@
 // The boxplot from a grouped host data set: set-up, default styles, data range, and the box,
 // whiskers, median, outliers and extremes of a category at their depth orders.
-#include "charts/category/boxplot_engine.h"
+#include "charts/category/boxplot_engine_internal.h"
 
-#include "charts/category/bar_geometry.h"
-#include "charts/category/body_routines.h"
-#include "charts/category/boxplot_setup.h"
-#include "charts/category/category_codes.h"
+#include "charts/category/bar_geometry_internal.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/boxplot_setup_internal.h"
+#include "charts/category/category_codes_internal.h"
 #include "draw_fixture.h"
 
 namespace charts::category::testing {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "charts/category/legend_entries.h"
+#include "charts/category/legend_entries_internal.h"
 #include "charts/category/population_table.h"
-#include "charts/category/style_preservation.h"
+#include "charts/category/style_preservation_internal.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"

@@ -1,13 +1,13 @@
 // The compute pass of the series kinds over loaded data sets: populations, legend entries,
 // spacings, data ranges and scales.
-#include "charts/category/category_setup.h"
+#include "charts/category/category_setup_internal.h"
 
 #include <cstring>
 
 #include "category_fixture.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_labels.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_labels_internal.h"
 #include "charts/category/pass_driver.h"
 #include "render/chart_type.h"
 

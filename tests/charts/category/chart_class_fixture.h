@@ -7,7 +7,7 @@
 
 #include "category_fixture.h"
 #include "charts/category/category_chart.h"
-#include "charts/category/category_plot.h"
+#include "charts/category/category_plot_internal.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
 #include "render/window_hooks.h"

@@ -11,7 +11,7 @@
 #include "charts/category/pass_driver.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "support/dump_lines.h"
 
 namespace charts::category::testing {

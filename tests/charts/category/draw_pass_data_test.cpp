@@ -1,16 +1,16 @@
 // Draw-pass data steps: series data with gaps and markers, the data window and bar base, the
 // 3-D depth offsets and face test, value labels, work arrays and the state resolvers.
-#include "charts/category/series_data.h"
+#include "charts/category/series_data_internal.h"
 
 #include <cmath>
 #include <string>
 
 #include "category_fixture.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/data_bounds.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/data_bounds_internal.h"
 #include "charts/category/pass_driver.h"
-#include "charts/category/state_resolvers.h"
-#include "charts/category/work_arrays.h"
+#include "charts/category/state_resolvers_internal.h"
+#include "charts/category/work_arrays_internal.h"
 #include "util/memory.h"
 
 namespace charts::category::testing {

@@ -1,8 +1,8 @@
 // Drop lines and the work arrays of the category body.
-#include "charts/category/drop_lines.h"
+#include "charts/category/drop_lines_internal.h"
 
-#include "charts/category/category_body.h"
-#include "charts/category/category_codes.h"
+#include "charts/category/category_body_internal.h"
+#include "charts/category/category_codes_internal.h"
 #include "draw_fixture.h"
 #include "model/current_matrix.h"
 

@@ -1,9 +1,9 @@
 // The I-beam kinds: set-up over grouped data sets (kinds 24 and 25 differ in their defaults) and
 // the data step with its merged gaps.
-#include "charts/category/ibeam_engine.h"
+#include "charts/category/ibeam_engine_internal.h"
 
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
 #include "group_fixture.h"
 
 namespace charts::category::testing {

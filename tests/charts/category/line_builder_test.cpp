@@ -1,12 +1,12 @@
 // The line builder through the graphics dump: polylines of at most 2000 points, markers, gaps
 // at missing categories, steps, projected lines, and errors that a pass keeps.
-#include "charts/category/line_builder.h"
+#include "charts/category/line_builder_internal.h"
 
 #include <cmath>
 
-#include "charts/category/body_routines.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/projected_line.h"
+#include "charts/category/body_routines_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/projected_line_internal.h"
 #include "draw_fixture.h"
 #include "render/style_apply.h"
 #include "platform/graphics/segments.h"

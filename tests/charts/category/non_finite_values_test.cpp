@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "category_fixture.h"
-#include "charts/category/data_ranges.h"
+#include "charts/category/data_ranges_internal.h"
 #include "charts/category/pass_driver.h"
 
 namespace charts::category::testing {

@@ -1,12 +1,12 @@
 // The band of a pair of lines: the curves trimmed, merged and resampled onto common positions,
 // and the band drawn through the passes, split where the lines cross.
-#include "charts/category/paired_lines_band.h"
+#include "charts/category/paired_lines_band_internal.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "band_dump.h"
-#include "charts/category/category_memory.h"
+#include "charts/category/category_memory_internal.h"
 #include "group_fixture.h"
 
 namespace charts::category::testing {

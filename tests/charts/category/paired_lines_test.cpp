@@ -1,8 +1,8 @@
 // The paired-line kind: its set-up over grouped data sets (pairs, legend texts, scale, kept
 // styles) and the curves of a pair brought onto common positions.
-#include "charts/category/paired_lines.h"
+#include "charts/category/paired_lines_internal.h"
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "group_fixture.h"
 
 namespace charts::category::testing {

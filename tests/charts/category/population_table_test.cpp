@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "category_fixture.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/mixed_chart.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/mixed_chart_internal.h"
 #include "charts/category/pass_driver.h"
-#include "charts/category/style_preservation.h"
+#include "charts/category/style_preservation_internal.h"
 #include "model/data_matrix.h"
 #include "platform/graphics/segments.h"
 #include "platform/hostsvc/heap.h"

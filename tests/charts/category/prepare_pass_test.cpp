@@ -1,9 +1,9 @@
 // The prepare pass: stacking and kind changes, the percent scale and its restore, the second
 // axis, style groups, the origin line, the label column and the projection.
-#include "charts/category/prepare_pass.h"
+#include "charts/category/prepare_pass_internal.h"
 
 #include "category_fixture.h"
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "charts/category/pass_driver.h"
 
 namespace charts::category::testing {

@@ -1,7 +1,7 @@
 // The range-bar kind: set-up over grouped data sets and the data step of display type 8.
-#include "charts/category/range_bars.h"
+#include "charts/category/range_bars_internal.h"
 
-#include "charts/category/category_codes.h"
+#include "charts/category/category_codes_internal.h"
 #include "group_fixture.h"
 
 namespace charts::category::testing {

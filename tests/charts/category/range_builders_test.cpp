@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "band_dump.h"
-#include "charts/category/category_body.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/ibeam_builder.h"
+#include "charts/category/category_body_internal.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/ibeam_builder_internal.h"
 #include "group_fixture.h"
 
 namespace charts::category::testing {

@@ -2,10 +2,10 @@
 // refusals, transpositions and their export masks.
 #include <cstring>
 
-#include "charts/category/category_plots.h"
-#include "charts/category/type2425_chart.h"
-#include "charts/category/type3_chart.h"
-#include "charts/category/type9_chart.h"
+#include "charts/category/category_plots_internal.h"
+#include "charts/category/type2425_chart_internal.h"
+#include "charts/category/type3_chart_internal.h"
+#include "charts/category/type9_chart_internal.h"
 #include "charts/pie/pie_chart.h"
 #include "model/attr_keywords.h"
 #include "model/attr_set.h"

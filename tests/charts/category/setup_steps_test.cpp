@@ -1,13 +1,13 @@
 // The set-up steps the range kinds share: counts, layer ranges, axis title, legend names and
 // states, and texts the user gave that a later set-up keeps.
-#include "charts/category/setup_steps.h"
+#include "charts/category/setup_steps_internal.h"
 
 #include "category_fixture.h"
-#include "charts/category/category_codes.h"
-#include "charts/category/category_labels.h"
-#include "charts/category/category_memory.h"
-#include "charts/category/category_setup.h"
-#include "charts/category/data_ranges.h"
+#include "charts/category/category_codes_internal.h"
+#include "charts/category/category_labels_internal.h"
+#include "charts/category/category_memory_internal.h"
+#include "charts/category/category_setup_internal.h"
+#include "charts/category/data_ranges_internal.h"
 #include "charts/category/pass_driver.h"
 #include "model/data_matrix.h"
 #include "render/chart_type.h"

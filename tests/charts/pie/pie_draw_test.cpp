@@ -2,7 +2,7 @@
 // and the arrow heads, read back from the segment tree.
 #include <cmath>
 
-#include "charts/pie/pie_geometry.h"
+#include "charts/pie/pie_geometry_internal.h"
 #include "pie_fixture.h"
 
 namespace charts::pie::testing {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "charts/pie/pie_builder.h"
+#include "charts/pie/pie_builder_internal.h"
 #include "model/current_matrix.h"
 #include "model/host_data_file.h"
 #include "model/host_data_loader.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/chart_context.h"

@@ -2,7 +2,7 @@
 // and the locale conversion that only the numbers get.
 #include <cstring>
 
-#include "charts/pie/pie_label_texts.h"
+#include "charts/pie/pie_label_texts_internal.h"
 #include "pie_fixture.h"
 #include "util/number_locale.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "charts/pie/pie_geometry.h"
-#include "charts/pie/pie_layout.h"
+#include "charts/pie/pie_geometry_internal.h"
+#include "charts/pie/pie_layout_internal.h"
 #include "pie_fixture.h"
 
 namespace charts::pie::testing {

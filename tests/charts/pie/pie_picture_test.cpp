@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "pie_fixture.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 namespace charts::pie::testing {
 namespace {

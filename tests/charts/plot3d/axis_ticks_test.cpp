@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "box_fixture.h"
-#include "charts/plot3d/plot3d_axis_ticks.h"
+#include "charts/plot3d/plot3d_axis_ticks_internal.h"
 #include "platform/graphics/searches.h"
 #include "render/axis_label_fit.h"
 #include "util/memory.h"

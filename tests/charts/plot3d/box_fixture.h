@@ -8,7 +8,7 @@
 #include "box_scene.h"
 #include "platform/graphics/searches.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 
 namespace charts::plot3d::testing {
 

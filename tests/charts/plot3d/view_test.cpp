@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "box_fixture.h"
-#include "charts/plot3d/plot3d_highlight.h"
+#include "charts/plot3d/plot3d_highlight_internal.h"
 #include "charts/plot3d/plot3d_walls.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/matrix4.h"

@@ -16,7 +16,7 @@
 #include "model/host_data_loader.h"
 #include "platform/graphics/drivers.h"
 #include "platform/graphics/segments.h"
-#include "platform/graphics/tree_dump.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "platform/hostsvc/workdir.h"
 #include "render/window_hooks.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "charts/scatter/hist_chart.h"
+#include "charts/scatter/hist_chart_internal.h"
 #include "class_fixture.h"
 #include "model/attr_set.h"
 #include "render/chart_errors.h"

@@ -11,11 +11,11 @@
 #include <tuple>
 #include <utility>
 
-#include "charts/scatter/hist_driver.h"
-#include "charts/scatter/hist_intervals.h"
+#include "charts/scatter/hist_driver_internal.h"
+#include "charts/scatter/hist_intervals_internal.h"
 #include "charts/scatter/hist_records.h"
 #include "platform/graphics/geometry.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "platform/graphics/view_queries.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"

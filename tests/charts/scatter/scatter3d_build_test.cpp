@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "scatter3d_fixture.h"
-#include "charts/scatter/scatter3d_cursor.h"
+#include "charts/scatter/scatter3d_cursor_internal.h"
 #include "render/axis_scaling.h"
 
 namespace charts::scatter::testing {

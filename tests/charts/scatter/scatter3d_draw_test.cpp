@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "scatter3d_fixture.h"
-#include "charts/scatter/scatter3d_clip.h"
+#include "charts/scatter/scatter3d_clip_internal.h"
 #include "platform/graphics/geometry.h"
 
 namespace charts::scatter::testing {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_records_internal.h"
 #include "charts/scatter/scatter3d_build.h"
-#include "charts/scatter/scatter3d_cursor.h"
-#include "charts/scatter/scatter3d_draw.h"
+#include "charts/scatter/scatter3d_cursor_internal.h"
+#include "charts/scatter/scatter3d_draw_internal.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "platform/graphics/searches.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "charts/scatter/scatter3d_target.h"
-#include "charts/scatter/scatter_chart.h"
+#include "charts/scatter/scatter3d_target_internal.h"
+#include "charts/scatter/scatter_chart_internal.h"
 #include "class_fixture.h"
 #include "model/attr_keywords.h"
 #include "model/attr_list_walk.h"

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "charts/scatter/scatter_driver.h"
-#include "charts/scatter/scatter_lines.h"
-#include "charts/scatter/scatter_smooth.h"
-#include "charts/scatter/scatter_subgroups.h"
+#include "charts/scatter/scatter_driver_internal.h"
+#include "charts/scatter/scatter_lines_internal.h"
+#include "charts/scatter/scatter_smooth_internal.h"
+#include "charts/scatter/scatter_subgroups_internal.h"
 #include "platform/graphics/geometry.h"
 #include "render/geometry_inserts.h"
 #include "render/legend_record.h"

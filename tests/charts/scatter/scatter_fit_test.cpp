@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "charts/scatter/scatter_fit.h"
+#include "charts/scatter/scatter_fit_internal.h"
 #include "util/distributions.h"
 #include "scatter_fixture.h"
 

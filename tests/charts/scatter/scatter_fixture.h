@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/scatter/scatter_draw_steps.h"
-#include "charts/scatter/scatter_setup.h"
+#include "charts/scatter/scatter_draw_steps_internal.h"
+#include "charts/scatter/scatter_setup_internal.h"
 #include "model/current_matrix.h"
 #include "model/data_matrix.h"
 #include "model/data_template.h"

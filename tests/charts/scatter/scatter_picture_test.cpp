@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "charts/scatter/scatter_driver.h"
-#include "platform/graphics/png_reader.h"
-#include "platform/graphics/tree_dump.h"
+#include "charts/scatter/scatter_driver_internal.h"
+#include "platform/graphics/png_reader_internal.h"
+#include "platform/graphics/tree_dump_internal.h"
 #include "render/chart_fonts.h"
 #include "render/chart_segment.h"
 #include "render/chart_type.h"

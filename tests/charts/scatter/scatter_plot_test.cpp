@@ -2,7 +2,7 @@
 // subgroup elements, the style cycles and the plot-style record.
 #include <gtest/gtest.h>
 
-#include "charts/scatter/scatter_chart.h"
+#include "charts/scatter/scatter_chart_internal.h"
 #include "class_fixture.h"
 #include "render/chart_context.h"
 #include "model/attr_list_walk.h"

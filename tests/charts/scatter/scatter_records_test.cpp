@@ -1,7 +1,7 @@
 // The scatter records: the block limit of the arrays, the style and symbol cycles, release.
 #include <gtest/gtest.h>
 
-#include "charts/scatter/scatter_records.h"
+#include "charts/scatter/scatter_records_internal.h"
 #include "platform/hostsvc/settings_folder.h"
 #include "support/scratch_folder.h"
 

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <vector>
 
-#include "charts/scatter/scatter_lowess.h"
-#include "charts/scatter/scatter_smooth.h"
-#include "charts/scatter/scatter_spline.h"
+#include "charts/scatter/scatter_lowess_internal.h"
+#include "charts/scatter/scatter_smooth_internal.h"
+#include "charts/scatter/scatter_spline_internal.h"
 #include "util/memory.h"
 
 namespace charts::scatter {

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "charts/scatter/hist_chart.h"
-#include "charts/scatter/scatter_chart.h"
-#include "charts/scatter/smatrix_chart.h"
+#include "charts/scatter/hist_chart_internal.h"
+#include "charts/scatter/scatter_chart_internal.h"
+#include "charts/scatter/smatrix_chart_internal.h"
 #include "class_fixture.h"
 #include "model/attr_set.h"
 #include "render/chart_errors.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/scatter/smatrix_builder.h"
-#include "charts/scatter/smatrix_labels.h"
+#include "charts/scatter/smatrix_builder_internal.h"
+#include "charts/scatter/smatrix_labels_internal.h"
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/geometry.h"
 #include "render/chart_fonts.h"

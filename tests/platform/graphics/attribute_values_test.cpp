@@ -1,12 +1,12 @@
 // The values that attribute texts name: patterns, colour kinds and written numbers.
-#include "platform/graphics/attribute_values.h"
+#include "platform/graphics/attribute_values_internal.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <string>
 
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
 namespace gfx::detail {
 namespace {

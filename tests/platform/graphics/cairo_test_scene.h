@@ -2,7 +2,7 @@
 // weights, texts, markers), shared by the driver tests.
 #pragma once
 
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The SVG metafile and the PDF printer outputs: files made, same bytes each time.
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/canvas_internal.h"
 
 #include "platform/graphics/cairo_test_scene.h"
 

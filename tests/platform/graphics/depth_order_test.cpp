@@ -1,5 +1,5 @@
 // The order of items by depth, furthest first, ties in their own order.
-#include "platform/graphics/depth_order.h"
+#include "platform/graphics/depth_order_internal.h"
 
 #include <gtest/gtest.h>
 

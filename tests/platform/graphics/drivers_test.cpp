@@ -2,7 +2,7 @@
 // hooks and the reset.
 #include "segment_fixture.h"
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,7 +1,7 @@
 // Fonts: face names, measurement without a surface, and text clean-up.
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/font_registry.h"
-#include "platform/graphics/font_text.h"
+#include "platform/graphics/canvas_internal.h"
+#include "platform/graphics/font_registry_internal.h"
+#include "platform/graphics/font_text_internal.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

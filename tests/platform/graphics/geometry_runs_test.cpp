@@ -2,7 +2,7 @@
 // a place in the dumps and searches, a hit and a drawing of their own.
 #include "segment_fixture.h"
 
-#include "platform/graphics/segment_store.h"
+#include "platform/graphics/segment_store_internal.h"
 
 #include <fstream>
 #include <set>

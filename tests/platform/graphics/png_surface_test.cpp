@@ -1,6 +1,6 @@
 // The image output: size, pixels of the primitives, markers, clips and bands.
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/canvas_internal.h"
+#include "platform/graphics/png_reader_internal.h"
 
 #include "platform/graphics/cairo_test_scene.h"
 

@@ -1,7 +1,7 @@
 // Lines 2 to 16 pixels wide from the image canvas's own plotter against the general stroke.
-#include "platform/graphics/png_wide_line.h"
+#include "platform/graphics/png_wide_line_internal.h"
 
-#include "platform/graphics/cairo_canvas.h"
+#include "platform/graphics/cairo_canvas_internal.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The PNG writer: pixels read back through libpng at sizes, strides and looks that exercise
 // literals and both kinds of match, streams of several chunks, the chunks and their order,
 // equal bytes for equal pixels, and refusals.
-#include "platform/graphics/png_writer.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_writer_internal.h"
+#include "platform/graphics/png_reader_internal.h"
 
 #include "platform/graphics/cairo_test_scene.h"
 

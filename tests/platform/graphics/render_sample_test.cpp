@@ -5,7 +5,7 @@
 // pixels, and that the SVG and PDF outputs are written.
 #include "segment_fixture.h"
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 #include <fstream>
 #include <iterator>

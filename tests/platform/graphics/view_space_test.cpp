@@ -2,7 +2,7 @@
 // hidden surfaces sorted by depth in view space, after the camera and the modelling matrix.
 #include "segment_fixture.h"
 
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 
 namespace gfx::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/graphics/segments.h"
 #include "platform/graphics/view_queries.h"
 #include "platform/graphics/window_driver.h"
-#include "platform/graphics/png_reader.h"
+#include "platform/graphics/png_reader_internal.h"
 #include "platform/toolkit/window_model.h"
 #include "platform/toolkit/window_paint.h"
 

@@ -1,5 +1,5 @@
 // INI files: the reading rules, edits that keep the rest of the file, and the safe rewrite.
-#include "platform/hostsvc/ini_file.h"
+#include "platform/hostsvc/ini_file_internal.h"
 
 #include <sys/stat.h>
 

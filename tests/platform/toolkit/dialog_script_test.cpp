@@ -1,7 +1,7 @@
 // The scripted user's file form: runs by dialog id, and the lines it refuses.
 #include <gtest/gtest.h>
 
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "support/scratch_folder.h"

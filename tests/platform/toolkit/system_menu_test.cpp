@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
-#include "platform/toolkit/model_dump.h"
+#include "platform/toolkit/model_dump_internal.h"
 #include "support/scratch_folder.h"
 
 namespace toolkit {

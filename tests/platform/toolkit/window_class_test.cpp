@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/toolkit/bitmap_resources.h"
-#include "platform/toolkit/dialog_template.h"
+#include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
 #include "platform/toolkit/window_class.h"

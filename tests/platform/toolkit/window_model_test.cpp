@@ -10,7 +10,7 @@
 #include "platform/toolkit/mdi_manager.h"
 #include "platform/toolkit/menus.h"
 #include "platform/toolkit/memory.h"
-#include "platform/toolkit/model_dump.h"
+#include "platform/toolkit/model_dump_internal.h"
 #include "platform/toolkit/window_model.h"
 #include "platform/toolkit/window_paint.h"
 

@@ -1,5 +1,5 @@
 // The engine's clipboard on the desktop's clipboard.
-#include "platform/toolkit/gtk/gtk_clipboard.h"
+#include "platform/toolkit/gtk/gtk_clipboard_internal.h"
 
 #include <gtk/gtk.h>
 

@@ -1,13 +1,13 @@
 // The GTK colour chooser as the colour dialog's presenter, and the GTK page set-up as the
 // printer set-up.
-#include "platform/toolkit/gtk/gtk_color_setup.h"
+#include "platform/toolkit/gtk/gtk_color_setup_internal.h"
 
 #include <gtk/gtk.h>
 
 #include <cmath>
 
 #include "platform/hostsvc/printing.h"
-#include "platform/toolkit/gtk/gtk_window_owner.h"
+#include "platform/toolkit/gtk/gtk_window_owner_internal.h"
 #include "platform/win/choose_color.h"
 
 namespace toolkit::gtk {

@@ -1,5 +1,5 @@
 // Resource dialogs as GTK windows with native widgets.
-#include "platform/toolkit/gtk/gtk_dialogs.h"
+#include "platform/toolkit/gtk/gtk_dialogs_internal.h"
 
 #include <gtk/gtk.h>
 #include <gdk/gdkx.h>
@@ -12,9 +12,9 @@
 #include "platform/toolkit/dialog_user.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/event_queue.h"
-#include "platform/toolkit/gtk/gtk_png.h"
-#include "platform/toolkit/gtk/gtk_widget_picture.h"
-#include "platform/toolkit/gtk/gtk_window_owner.h"
+#include "platform/toolkit/gtk/gtk_png_internal.h"
+#include "platform/toolkit/gtk/gtk_widget_picture_internal.h"
+#include "platform/toolkit/gtk/gtk_window_owner_internal.h"
 #include "platform/toolkit/system_menu.h"
 #include "platform/toolkit/window_class.h"
 

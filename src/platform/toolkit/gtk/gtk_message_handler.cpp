@@ -1,12 +1,12 @@
 // Host message boxes and the choosers as modal GTK dialogs; every box is also printed as headless, and a box the
 // host was given an answer for (--answer) is answered without showing it.
-#include "platform/toolkit/gtk/gtk_message_handler.h"
+#include "platform/toolkit/gtk/gtk_message_handler_internal.h"
 
 #include <gtk/gtk.h>
 
 #include "platform/hostsvc/host_services.h"
-#include "platform/toolkit/gtk/gtk_color_setup.h"
-#include "platform/toolkit/gtk/gtk_window_owner.h"
+#include "platform/toolkit/gtk/gtk_color_setup_internal.h"
+#include "platform/toolkit/gtk/gtk_window_owner_internal.h"
 #include "platform/hostsvc/messages.h"
 #include "platform/toolkit/mdi_manager.h"
 

@@ -1,5 +1,5 @@
 // Screenshots written as PNG files.
-#include "platform/toolkit/gtk/gtk_png.h"
+#include "platform/toolkit/gtk/gtk_png_internal.h"
 
 #include <cstdio>
 

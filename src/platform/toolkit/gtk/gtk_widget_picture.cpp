@@ -1,5 +1,5 @@
 // Widgets drawn into the model's picture buffers.
-#include "platform/toolkit/gtk/gtk_widget_picture.h"
+#include "platform/toolkit/gtk/gtk_widget_picture_internal.h"
 
 namespace toolkit::gtk {
 

@@ -1,5 +1,5 @@
 // The screen window of a dialog's owner.
-#include "platform/toolkit/gtk/gtk_window_owner.h"
+#include "platform/toolkit/gtk/gtk_window_owner_internal.h"
 
 namespace toolkit::gtk {
 
