@@ -347,7 +347,24 @@ void DrawRangeEntryText(LegendRec& lg, int32_t slot, double y, double x, float* 
 struct StackResult {
     std::vector<float> tops;
     float titleBottom = 0;  // the y the title stands on
+    float highest = 0;      // the highest top of a drawn text
 };
+
+// The widest line of the entries in the open segment's entry style.
+float WidestEntryLine(const LegendRec& lg, const PlotLayoutRec& layout) {
+    float widest = 0;
+    for (int32_t i = 0; lg.entries && i < lg.entryCount; ++i) {
+        const LegendEntryRec* e = lg.entries[i];
+        for (const char* line : {e ? e->line1 : nullptr, e ? e->line2 : nullptr}) {
+            if (!line) continue;
+            float w = 0, h = 0;
+            int32_t descent = 0;
+            TextExtent(line, static_cast<int32_t>(strlen(line)), &w, &descent, &h, layout);
+            widest = std::max(widest, w);
+        }
+    }
+    return widest;
+}
 
 }  // namespace
 
@@ -378,14 +395,27 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
         }
     }
     const bool swatchesReversed = lastSwatchType != 7;
-    const float L = layout.rightColumnX, textX = L + kTextLeft;
+    const float L = layout.rightColumnX;
 
     // Draws the items bottom-up from the plot's bottom with spacing scaled by `scale`, leaving out
     // the first `skip` of them (the last in reading order, which keep their map cells but get no
-    // samples) for an entry "… N more" at the bottom.
-    auto drawStack = [&](int32_t skip, float scale) {
+    // samples) for an entry "… N more" at the bottom. The first `split` items drawn (and the
+    // "more" entry) stand in a second column `columnStep` to the right, the rest in the first.
+    float columnStep = 0;
+    auto drawStack = [&](int32_t skip, float scale, int32_t split = 0) {
         StackResult out;
-        float y = layout.plotY0, lastTop = y;
+        float y = layout.plotY0, lastTop = y, secondTop = y;
+        float offset = split > 0 ? columnStep : 0;
+        int32_t placed = 0;
+        // The next item's left edge, moving to the first column once the second holds its share.
+        auto place = [&] {
+            if (split > 0 && placed++ == split) {
+                secondTop = y;
+                y = layout.plotY0;
+                offset = 0;
+            }
+            return L + offset;
+        };
         ItemMapWriter map{lg, lg.itemMapCount - 1};
         SegDeleteByKey(&lg.entriesKey);
         if (lg.shown) SegCreateChild(&lg.entriesKey);
@@ -398,7 +428,7 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
             // The entry stands where the samples begin: it has none, and the column is as wide
             // as the longest entry's text and sample.
             const std::string more = MoreEntriesText(skip);
-            InsertEntryLine(layout, L + kSampleLeft, y, more);
+            InsertEntryLine(layout, L + offset + kSampleLeft, y, more);
             lastTop = y + std::max(1.5f * MeasuredHeight(more, layout), scale * kMinLineHeight);
             y = std::max(y + scale * 450, lastTop + scale * 250);
         }
@@ -410,8 +440,8 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
                 DeleteSamples(pop);
                 map.One(d);
                 if (!shown || !drawn()) continue;
-                ItemPlace at{L, y, y, y};
-                DrawEntryText(lg, d, y, textX, &at.top, layout, &at.middle, options, scale);
+                ItemPlace at{place(), y, y, y};
+                DrawEntryText(lg, d, y, at.left + kTextLeft, &at.top, layout, &at.middle, options, scale);
                 lastTop = at.top;
                 if (kind == 0) {
                     DrawSwatch(&pop.lgasid, pop.bratpt, at, scale);
@@ -435,16 +465,18 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
             DeleteSamples(pop);
             map.Range(d);
             if (!shown || !drawn()) continue;
-            ItemPlace at{L, y, y, y};
+            ItemPlace at{place(), y, y, y};
             float m1 = 0, m2 = 0, m3 = 0;
-            DrawRangeEntryText(lg, 2 * d, y, textX, &at.top, layout, options, &m1, &m2, &m3, scale);
+            DrawRangeEntryText(lg, 2 * d, y, at.left + kTextLeft, &at.top, layout, options, &m1, &m2, &m3, scale);
             lastTop = at.top;
             DrawRangeSample(pop, e, m1, m2, m3, at, scale);
             y = std::max(y + scale * 450, at.top + scale * 250) + scale * kRangeGap;
             out.tops.push_back(at.top);
         }
-        SetEntriesWindow(lg, layout, L, lastTop, skip > 0);
-        out.titleBottom = y;
+        out.highest = lastTop;
+        for (float t : out.tops) out.highest = std::max(out.highest, t);
+        SetEntriesWindow(lg, layout, L, out.highest, skip > 0);
+        out.titleBottom = std::max(y, secondTop);
         return out;
     };
 
@@ -457,10 +489,17 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
     StackResult stack = drawStack(0, 1);
     float titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     auto fits = [&](const StackResult& r, float title) {
-        const bool entries = r.tops.empty() || r.tops.back() <= room;
+        const bool entries = r.tops.empty() || r.highest <= room;
         return entries && (title <= 0 || r.titleBottom + 50 + title <= room);
     };
     if (fits(stack, titleHeight) || lg.shown == 0) return;
+    if (lg.entriesKey != 0) {
+        // A second column where the right column was made wide enough for two at the own size.
+        gfx::SegmentScope entries(lg.entriesKey);
+        TextApplyStyle(lg.entryStyle, options);
+        const float widest = WidestEntryLine(lg, layout);
+        if (layout.winX1 - L + 1 >= 2 * widest + kLegendColumnGaps) columnStep = widest + kLegendColumnStep;
+    }
 
     const int32_t ownSize = lg.entryStyle.fittedSize > 0 ? lg.entryStyle.fittedSize
                                                          : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
@@ -475,15 +514,24 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
         titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
         if (fits(stack, titleHeight)) break;
     }
-    // At the floor: the fewest items left out for the rest, the "more" entry and the title to fit;
-    // with no room even for one item, only the "more" entry and the title.
-    // Fewer items fit no worse: the least number left out is found by halving.
+    // At the floor: the items split between two columns where there is a second; then the fewest
+    // items left out for the rest, the "more" entry and the title to fit; with no room even for
+    // one item, only the "more" entry and the title. Fewer items fit no worse: the least number
+    // left out is found by halving.
+    const int32_t total = static_cast<int32_t>(stack.tops.size());
+    // The second column's share: the later half in reading order.
+    auto split = [&](int32_t skip) { return columnStep > 0 ? (total - skip) / 2 : 0; };
+    const float floorScale = static_cast<float>(size) / ownSize;
+    if (!fits(stack, titleHeight) && columnStep > 0) {
+        stack = drawStack(0, floorScale, split(0));
+        titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+    }
     if (!fits(stack, titleHeight)) {
-        const float scale = static_cast<float>(size) / ownSize;
-        int32_t lo = 1, hi = static_cast<int32_t>(stack.tops.size());
+        const float scale = floorScale;
+        int32_t lo = 1, hi = total;
         while (lo < hi) {
             const int32_t mid = lo + (hi - lo) / 2;
-            stack = drawStack(mid, scale);
+            stack = drawStack(mid, scale, split(mid));
             titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
             if (fits(stack, titleHeight)) {
                 hi = mid;
@@ -491,7 +539,7 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
                 lo = mid + 1;
             }
         }
-        stack = drawStack(lo, scale);
+        stack = drawStack(lo, scale, split(lo));
         DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     }
     lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given

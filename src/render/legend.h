@@ -16,6 +16,10 @@ inline constexpr int32_t kLegendTitleOrder = 23900;
 // Characters of an entry line shown where lines are cut, and of the legend title.
 inline constexpr int32_t kLegendLineShown = 20;
 inline constexpr int32_t kLegendTitleShown = 21;
+// A second column of entries stands the widest entry line and this much right of the first; the
+// column holds two when it is twice that line and kLegendColumnGaps wide.
+inline constexpr float kLegendColumnStep = 825;
+inline constexpr float kLegendColumnGaps = 1750;
 
 // Lays out and draws the legend of a category chart into the open segment, whose window the
 // caller has set over x from rightColumnX to winX1 - 100 and y from winY0 + 100 to winY1 - 100.

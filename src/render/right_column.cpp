@@ -10,6 +10,8 @@
 #include "platform/graphics/segments.h"
 #include "platform/toolkit/resource_strings.h"
 #include "render/layout_measure.h"
+#include "render/legend.h"
+#include "render/legible_size.h"
 #include "render/text_primitives.h"
 #include "util/block_limit.h"
 #include "util/memory.h"
@@ -92,6 +94,38 @@ std::vector<std::string> EntryLines(const LegendRec& lg) {
     return lines;
 }
 
+// Whether the category legend's entries, stacked at the legible floor, would rise above the
+// window: an estimate made before the plot's height is known, from the window's own height less
+// a margin for the bottom axis, with each item's advance as the legend spaces it at the floor.
+bool NeedsTwoColumns(LegendRec& lg, const ChartContextRec& c) {
+    const PlotLayoutRec& l = *c.layout;
+    TextStyleRec own = lg.entryStyle;
+    const int32_t ownSize = own.fittedSize > 0 ? own.fittedSize : (own.textSize > 0 ? own.textSize : 16);
+    own.textSize = ownSize;
+    const int32_t floor = LegibleFloorSize(own, *c.options, l);
+    TextStyleRec atFloor = lg.entryStyle;
+    atFloor.fittedSize = floor;
+    float h = 0;
+    {
+        gfx::SegmentScope scratch(kScratchSegment);
+        TextApplyStyle(atFloor, *c.options);
+        float w = 0;
+        int32_t descent = 0;
+        TextExtent("E", 1, &w, &descent, &h, l);
+    }
+    gfx::DeleteSegment(kScratchSegment);
+    const float scale = static_cast<float>(floor) / ownSize;
+    double height = 0;
+    for (int32_t i = 0; lg.entries && i < lg.entryCount; ++i) {
+        const LegendEntryRec* e = lg.entries[i];
+        if (!e) continue;
+        const int lines = (e->line1 ? 1 : 0) + (e->line2 ? 1 : 0);
+        height += std::max(scale * 550.0f, 1.5f * h * std::max(lines, 1) + scale * 200.0f);
+    }
+    const double room = 0.8 * (l.winY1 - l.winY0 - 200);
+    return room > 0 && height > room;
+}
+
 }  // namespace
 
 double LayoutRightColumnWidth(ChartContextRec& c) {
@@ -110,7 +144,10 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
         if (HasCategoryBlock(type)) RebuildEntrySeries(lg, c);
         // The entries' window ends 100 inside the window's right edge, where the column starts:
         // the widest entry keeps its last characters.
-        r = std::max(r, WidestInScratch(EntryLines(lg), lg.entryStyle, c) + 100.0 + 725.0 + kEntriesInset);
+        const float widest = WidestInScratch(EntryLines(lg), lg.entryStyle, c);
+        r = std::max(r, widest + 100.0 + 725.0 + kEntriesInset);
+        // Entries that one column cannot hold at the legible floor flow into a second.
+        if (HasCategoryBlock(type) && NeedsTwoColumns(lg, c)) r = std::max(r, 2.0 * widest + kLegendColumnGaps);
     }
     if (TraitsOf(type).legendParts == LegendParts::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",

@@ -207,6 +207,40 @@ TEST_F(PictureSweep, TheTitleBlockKeepsItsOrderOfSize) {
 
 // 70 city names under a bar chart at 1000x600: the slanted labels stand close, side by side, so
 // that a dozen and more of them are drawn.
+// A legend of 40 series that one column cannot hold at the legible floor flows into a second
+// beside it, and ends with "… N more" only where two columns cannot hold them either.
+TEST_F(PictureSweep, ALongLegendFlowsIntoASecondColumn) {
+    support::HostDataFile file;
+    count_ = 0;
+    file.AddDataSet(Renumbered(support::TableDataSet("Forty series", 3, 40, 12, 1)));
+    path_ = files_.File("forty.hdf");
+    ASSERT_TRUE(file.Write(path_));
+    for (int32_t n = 1; n <= count_; ++n)
+        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{300, 200}}) {
+            SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            const std::vector<gfx::DrawnText> texts = Check(n, s, "forty.png");
+            auto entry = [&](int32_t k) {
+                const std::string name = "series " + std::to_string(k);
+                const auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& u) { return u.text == name; });
+                return t == texts.end() ? nullptr : &*t;
+            };
+            const gfx::DrawnText* more = FindText(texts, "\x85 ");
+            ASSERT_NE(FindText(texts, "Series"), nullptr);  // the legend's title
+            ASSERT_NE(entry(1), nullptr);
+            // Every entry, or the first ones and the "more" entry.
+            EXPECT_TRUE(entry(40) != nullptr || more != nullptr);
+            if (s.w == 1000) EXPECT_EQ(more, nullptr);
+            if (s.w != 400) continue;
+            // Too many for one column: the second column, right of the first, starts where the
+            // first column's reading ends.
+            const gfx::DrawnText *first = entry(1), *second = nullptr;
+            for (int32_t k = 2; k <= 40 && !second; ++k)
+                if (entry(k) && entry(k)->left > first->right) second = entry(k);
+            ASSERT_NE(second, nullptr);
+            EXPECT_LT(std::fabs(second->top - first->top), 1);
+        }
+}
+
 TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
     const std::vector<gfx::DrawnText> texts = Check(classic_[1], {1000, 600}, "sweep.png");
     int32_t cities = 0;
