@@ -147,7 +147,8 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
         const float widest = WidestInScratch(EntryLines(lg), lg.entryStyle, c);
         r = std::max(r, widest + 100.0 + 725.0 + kEntriesInset);
         // Entries that one column cannot hold at the legible floor flow into a second.
-        if (HasCategoryBlock(type) && NeedsTwoColumns(lg, c)) r = std::max(r, 2.0 * widest + kLegendColumnGaps);
+        const bool flows = HasCategoryBlock(type) || TraitsOf(type).legendParts == LegendParts::Subgroups;
+        if (flows && NeedsTwoColumns(lg, c)) r = std::max(r, 2.0 * widest + kLegendColumnGaps);
     }
     if (TraitsOf(type).legendParts == LegendParts::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",

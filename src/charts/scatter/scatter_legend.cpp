@@ -15,6 +15,7 @@
 #include "render/geometry_inserts.h"
 #include "render/horiz_axis_draw.h"
 #include "render/layout_measure.h"
+#include "render/legend.h"
 #include "render/legend_record.h"
 #include "render/legible_size.h"
 #include "render/plot_assembly.h"
@@ -83,10 +84,36 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
     struct Stack {
         double entryY, spacing, entryHeight;
     };
+    // A second column of entries, where the layout made the column wide enough for two at the
+    // entries' own size: it stands the widest entry line and a gap right of the first.
+    double columnStep = 0;
+    {
+        float widest = 0;
+        {
+            gfx::SegmentScope scratch(kScratchSegment);
+            render::TextApplyStyle(lg.entryStyle, options);
+            for (int32_t i = 0; lg.entries && i < lg.entryCount; ++i) {
+                const render::LegendEntryRec* e = lg.entries[i];
+                for (const char* line : {e ? e->line1 : nullptr, e ? e->line2 : nullptr}) {
+                    if (!line) continue;
+                    float w = 0, h = 0;
+                    int32_t descent = 0;
+                    render::TextExtent(line, static_cast<int32_t>(strlen(line)), &w, &descent, &h, l);
+                    widest = std::max(widest, w);
+                }
+            }
+        }
+        gfx::DeleteSegment(kScratchSegment);
+        if (textX + 2 * widest + render::kLegendColumnStep <= right + 1) columnStep = widest + render::kLegendColumnStep;
+    }
     // Draws the entries bottom-up from the plot's bottom, with spacing scaled by `scale`, leaving
-    // out the first `skip` of them for an entry "… N more" at the bottom.
-    auto drawEntries = [&](int32_t skip, double scale) {
+    // out the first `skip` of them for an entry "… N more" at the bottom. The "more" entry and
+    // the first `split` entries drawn stand in the second column, the rest in the first.
+    auto drawEntries = [&](int32_t skip, double scale, int32_t split = 0) {
         Stack st{l.plotY0, 225 * scale, (markers ? 350 : 125) * scale};
+        Stack second = st;
+        double off = split > 0 ? columnStep : 0;
+        int32_t placed = 0;
         render::SegDeleteByKey(&lg.entriesKey);
         for (int32_t i = 0; b.groups && i < b.recordCount; ++i) {
             render::SegDeleteByKey(&b.groups[i].legendLineKey);
@@ -108,7 +135,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         const float w = annotate ? HeightOf(rText.c_str(), lg.entryStyle, l, options) : 0;
         if (skip > 0) {
             // The entry stands where the samples begin: it has none of its own.
-            InsertText(lineX0, entryY, render::MoreEntriesText(skip).c_str(), kLegendTextDepth, kAlignLeft);
+            InsertText(lineX0 + off, entryY, render::MoreEntriesText(skip).c_str(), kLegendTextDepth, kAlignLeft);
             entryHeight = h + 100 * scale;
             spacing = entryHeight + 225 * scale;
             entryY += spacing;
@@ -119,18 +146,24 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
             // An entry must name a record the block has (one variable gives record 0 alone).
             if (record < 0 || record >= b.recordCount) continue;
             ScatterSubgroupRec& g = b.groups[record];
+            if (split > 0 && placed++ == split) {
+                // The second column holds its share: the rest go to the first, from the bottom.
+                second = st;
+                st = Stack{l.plotY0, 225 * scale, (markers ? 350 : 125) * scale};
+                off = 0;
+            }
             double textY = entryY, markerOffset = 125 * scale;
             spacing = 225 * scale;
             double fitTexts = 0;
             if (annotate && g.fitKey != 0) {
                 spacing = w + 100 * scale;
                 if (origin) {
-                    InsertText(textX, textY, originText.c_str(), kLegendTextDepth, kAlignLeft);
+                    InsertText(textX + off, textY, originText.c_str(), kLegendTextDepth, kAlignLeft);
                     textY += w + 100 * scale;
                     spacing += w + 100 * scale;
                     fitTexts += w + 100 * scale;
                 }
-                ScatterDrawFitValueText(textX, textY, results ? results[record].rSquare : 0, l);
+                ScatterDrawFitValueText(textX + off, textY, results ? results[record].rSquare : 0, l);
                 textY += w + 100 * scale;
                 fitTexts += w + 100 * scale;
             }
@@ -157,7 +190,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
             markerOffset += fitTexts;
             for (const char* line : {e->line2, e->line1}) {
                 if (!line) continue;
-                InsertText(textX, textY, line, kLegendTextDepth, kAlignLeft);
+                InsertText(textX + off, textY, line, kLegendTextDepth, kAlignLeft);
                 textY += h + 100 * scale;
             }
             if (markers && (record != 0 || (b.groupsMerged && b.groupsSplit))) {
@@ -165,7 +198,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
                 g.legendMarkerKey = gfx::OpenSegment("");
                 render::StyleSetMarkers(g.markerSymbol, g.markerSize,
                                         static_cast<int16_t>(g.markerStyle ? g.markerStyle->color : 1));
-                render::GeoInsertMarker(static_cast<float>(markerX), static_cast<float>(entryY + markerOffset), 0, 1);
+                render::GeoInsertMarker(static_cast<float>(markerX + off), static_cast<float>(entryY + markerOffset), 0, 1);
                 gfx::CloseSegment();
                 gfx::OpenSegmentByKey(lg.entriesKey);
             }
@@ -174,7 +207,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
                 g.legendLineKey = gfx::OpenSegment("");
                 if (g.fitStyle) render::StyleApply(*g.fitStyle);
                 const double y = entryY + markerOffset;
-                render::GeoInsertLine(lineX0, y, 0, lineX1, y, 0, kLineDepth);
+                render::GeoInsertLine(lineX0 + off, y, 0, lineX1 + off, y, 0, kLineDepth);
                 gfx::CloseSegment();
                 gfx::OpenSegmentByKey(lg.entriesKey);
             }
@@ -184,6 +217,8 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         // The body is clipped to its entries: from a little below the first to a little above
         // the last, from just left of the texts (of the samples, with a "more" entry) to the
         // column's right edge.
+        // The title stands over the taller column.
+        if (second.entryY > st.entryY) st = second;
         const double margin = 0.3 * h;
         const double top = std::min(entryY + spacing - (entryHeight + 450 * scale) + margin, l.winY1 - 50.0);
         render::SegSetSubWindowIn(column, {(skip > 0 ? lineX0 : textX) - 50, right, l.plotY0 - margin, top});
@@ -220,19 +255,23 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
             lg.entryStyle.fittedSize = --size;
             st = drawEntries(0, static_cast<double>(size) / own);
         }
-        // Fewer entries fit no worse: the least number left out is found by halving.
+        // At the floor the entries split between two columns where there are two; then fewer
+        // entries fit no worse: the least number left out is found by halving.
+        const double floorScale = static_cast<double>(size) / own;
+        auto split = [&](int32_t skip) { return columnStep > 0 ? (entries - skip) / 2 : 0; };
+        if (!fits(st) && columnStep > 0) st = drawEntries(0, floorScale, split(0));
         if (!fits(st)) {
-            const double scale = static_cast<double>(size) / own;
+            const double scale = floorScale;
             int32_t lo = 1, hi = std::max(entries - 1, 1);
             while (lo < hi) {
                 const int32_t mid = lo + (hi - lo) / 2;
-                if (fits(drawEntries(mid, scale))) {
+                if (fits(drawEntries(mid, scale, split(mid)))) {
                     hi = mid;
                 } else {
                     lo = mid + 1;
                 }
             }
-            st = drawEntries(lo, scale);
+            st = drawEntries(lo, scale, split(lo));
         }
         lg.entryStyle.fittedSize = ownFitted;  // the record keeps the size it was given
     }
