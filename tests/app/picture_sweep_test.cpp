@@ -247,7 +247,9 @@ TEST_F(PictureSweep, ALongLegendFlowsIntoASecondColumn) {
             // "more" entry.
             EXPECT_TRUE(entry(1) != nullptr || entry(40) != nullptr);
             EXPECT_TRUE((entry(1) != nullptr && entry(40) != nullptr) || more != nullptr);
-            if (s.w == 1000) EXPECT_EQ(more, nullptr);
+            if (s.w == 1000) {
+                EXPECT_EQ(more, nullptr);
+            }
             if (s.w != 400) continue;
             // Too many for one column: a second column right of the first, its top level with the
             // first's.
