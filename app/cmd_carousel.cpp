@@ -375,8 +375,15 @@ int Run(const app::Options& /*options*/, const std::vector<std::string>& args) {
                 continue;
             }
             host::SetCarouselShownName(copy, file);
+            const int16_t before = Carousel() ? Carousel()->Model().count() : 0;
             host::_BUILD_CAROUSEL_WINDOW(copy.c_str(), 0, 0, 0, 0, 0);
             host::HostDrainEvents();
+            // A file that gave the carousel no chart (its message box said why) fails the run,
+            // even when the other files' charts are shown.
+            if ((Carousel() ? Carousel()->Model().count() : 0) <= before) {
+                std::fprintf(stderr, "chartengine carousel: no chart from '%s'\n", hostsvc::TerminalName(file).c_str());
+                ok = false;
+            }
         }
         host::CarouselWindow* c = Carousel();
         if (c && a.width > 0) Resize(*c, a.width, a.height);

@@ -197,6 +197,11 @@ TEST_F(CarouselCommand, FilesThatAreNotThereOrHoldNoChart) {
     EXPECT_NE(bad.out.find("The file bad.hdf could not be read."), std::string::npos) << bad.out;
     EXPECT_FALSE(Exists("OUT1.cht"));
     EXPECT_TRUE(fs::is_empty(here_.File("work")));
+    // A damaged file beside a good one: the good file's charts are saved, the run still fails.
+    support::AppRun mixed = Run("carousel bad.hdf three.hdf --prod MIX");
+    EXPECT_EQ(mixed.status, 1) << mixed.out;
+    EXPECT_NE(mixed.out.find("no chart from 'bad.hdf'"), std::string::npos) << mixed.out;
+    EXPECT_TRUE(Exists("MIX3.cht")) << mixed.out;
     EXPECT_EQ(Run("carousel").status, 2);
     EXPECT_EQ(Run("carousel three.hdf --pictures").status, 2);
 }
