@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/dialog_fixture.h"
+#include "platform/graphics/font_registry_internal.h"
 #include "platform/toolkit/dialog_template_internal.h"
 #include "platform/toolkit/resource_strings.h"
 
@@ -31,7 +32,10 @@ std::vector<toolkit::DialogTemplate> ShippedTemplates() {
 double ScreenTextWidth(const std::string& text) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
     cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // The engine's face of DejaVu Sans with the surface's own (hinted) metrics, as on the screen.
+    gfx::FontSpec font;
+    font.family = "DejaVu Sans";
+    cairo_set_font_face(cr, gfx::FontFaceFor(font));
     cairo_set_font_size(cr, 10.0 * 96 / 72);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);

@@ -1,6 +1,8 @@
 // The font families through fontconfig.
 #include "platform/graphics/font_families.h"
 
+#include "platform/graphics/font_registry_internal.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <set>
@@ -20,7 +22,7 @@ uint8_t PitchAndFamily(const std::string& face, int spacing) {
 
 std::vector<win::FontFamily> ListFontFamilies() {
     std::vector<win::FontFamily> families;
-    if (FcInit() != FcTrue) return families;
+    if (!StartFontconfig()) return families;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SPACING, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, objects);

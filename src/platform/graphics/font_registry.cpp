@@ -14,6 +14,10 @@
 #include <tuple>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -36,14 +40,6 @@ constexpr DejaVuFiles kDejaVuFiles[] = {
     {kMonoFamily,
      {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf", "DejaVuSansMono-BoldOblique.ttf"}},
 };
-
-// Fontconfig reads its whole configuration and font lists when it starts, which costs a short
-// chart process more than drawing the chart: it is started only when a face or family must be
-// looked up through it.
-void StartFontconfig() {
-    static const bool started = FcInit() == FcTrue;
-    (void)started;
-}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -203,6 +199,21 @@ std::string ResolveLocked(Registry& registry, std::string_view requested) {
 
 }  // namespace
 
+// Fontconfig reads its whole configuration and font lists when it starts, which costs a short
+// chart process more than drawing the chart: it is started only when a face or family must be
+// looked up through it. Its configuration parser drops a few blocks it never frees; the leak
+// checker of the sanitizer builds is told to overlook what is allocated while it loads, and
+// nothing else of fontconfig's.
+bool StartFontconfig() {
+    static const bool started = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler loading;
+#endif
+        return FcInit() == FcTrue;
+    }();
+    return started;
+}
+
 std::string ResolveFontFamily(std::string_view requested) {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
@@ -249,10 +260,3 @@ bool ApplyFont(cairo_t* cr, const FontSpec& font) {
 }
 
 }  // namespace gfx
-
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps a few blocks of its configuration parse unreachable for
-// the life of the process; the leak checker is told so here, in the one file
-// that starts fontconfig, so that every program using fonts stays clean.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

@@ -12,6 +12,10 @@
 
 namespace gfx {
 
+// Starts fontconfig once for the process (later calls answer the first one's result): false
+// when it could not load its configuration.
+bool StartFontconfig();
+
 // The installed family that draws `requested` (a face name or a
 // comma-separated list of them): generic families map to the DejaVu families,
 // and a name that no installed font carries gives "DejaVu Sans".

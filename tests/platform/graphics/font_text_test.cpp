@@ -7,6 +7,10 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cmath>
 #include <string>
 #include <thread>
@@ -46,7 +50,7 @@ TEST(FontRegistry, FacesAreMadeOncePerStyle) {
 
 // The face that fontconfig chooses for a family's style, made as the drivers once made all faces.
 cairo_font_face_t* FontconfigChoice(const std::string& family, bool bold, bool italic) {
-    FcInit();
+    StartFontconfig();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -110,6 +114,21 @@ TEST(FontRegistry, DejaVuFacesDrawAsFontconfigsChoice) {
                 cairo_font_face_destroy(theirs);
             }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// A fontconfig pattern whose one pointer is kept scrambled, so that the leak checker finds none.
+constexpr uintptr_t kScramble = 0x5a5a5a5a5a5a5a5a;
+[[gnu::noinline]] uintptr_t LoseAPattern() { return reinterpret_cast<uintptr_t>(FcPatternCreate()) ^ kScramble; }
+
+// Only what fontconfig allocates while it loads its configuration is overlooked: a fontconfig
+// object that the program itself loses is still reported.
+TEST(FontRegistry, TheLeakCheckerStillSeesTheProgramsOwnFontconfigObjects) {
+    ASSERT_TRUE(StartFontconfig());
+    volatile uintptr_t lost = LoseAPattern();
+    EXPECT_NE(__lsan_do_recoverable_leak_check(), 0);
+    FcPatternDestroy(reinterpret_cast<FcPattern*>(lost ^ kScramble));
+}
+#endif
 
 TEST(MeasureTextExtent, ScalesWithSizeAndStyle) {
     FontSpec font;
