@@ -215,6 +215,24 @@ TEST_F(PictureSweep, TheTitleBlockKeepsItsOrderOfSize) {
     }
 }
 
+// The paired lines stand over their band, which takes the upper line's area style: in the SVG the
+// band's red fill comes before the red and the green line, so that neither is hidden under it.
+TEST_F(PictureSweep, ThePairedLinesStandOverTheirBand) {
+    host::RenderRequest r;
+    r.file = path_;
+    r.dataSet = classic_[6];  // male and female lung deaths
+    r.output = files_.File("pairs.svg");
+    ASSERT_EQ(host::RenderDataSetTo(r, "sweep", false), host::RenderOutcome::Written);
+    const std::string svg = files_.Read("pairs.svg");
+    const size_t band = svg.find("fill:rgb(100%,0%,0%)");
+    const size_t male = svg.find("stroke:rgb(100%,0%,0%)"), female = svg.find("stroke:rgb(0%,100%,0%)");
+    ASSERT_NE(band, std::string::npos);
+    ASSERT_NE(male, std::string::npos);
+    ASSERT_NE(female, std::string::npos);
+    EXPECT_LT(band, male);
+    EXPECT_LT(band, female);
+}
+
 // 70 city names under a bar chart at 1000x600: the slanted labels stand close, side by side, so
 // that a dozen and more of them are drawn.
 TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
