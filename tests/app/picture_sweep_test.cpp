@@ -437,9 +437,14 @@ support::DataSet Subgroups(int32_t count) {
 TEST_F(PictureSweep, ALongLegendFlowsIntoASecondColumn) {
     support::HostDataFile file;
     count_ = 0;
-    file.AddDataSet(Renumbered(support::TableDataSet("Forty series", 3, 40, 12, 1)));
-    const std::vector<int32_t> entries = {40, 12, 25, 40, 80};  // of each data set
-    for (size_t k = 1; k < entries.size(); ++k) file.AddDataSet(Renumbered(Subgroups(entries[k])));
+    // Line charts of as many series and scatterplots of as many subgroups.
+    const std::vector<int32_t> counts = {12, 25, 40, 80};
+    std::vector<int32_t> entries;  // of each data set
+    for (int32_t count : counts) {
+        file.AddDataSet(Renumbered(support::TableDataSet("Lines", 3, count, 12, 1)));
+        file.AddDataSet(Renumbered(Subgroups(count)));
+        entries.insert(entries.end(), {count, count});
+    }
     path_ = files_.File("legends.hdf");
     ASSERT_TRUE(file.Write(path_));
     const Size sizes[] = {{300, 200},  {400, 300}, {1000, 600}, {1600, 900},
