@@ -219,7 +219,7 @@ void SetBoxWindow(const PlotLayoutRec& w, float L, float left, float right, floa
 
 bool HasTitle(const LegendRec& lg) { return lg.shown != 0 && lg.titleLength > 0 && lg.titleText; }
 
-// Draws the title with its text's bottom 50 above y; returns the height of its text (0 when there
+// Draws the title with its text's bottom 50 above y; returns the height of its line (0 when there
 // is no title, or when `drawn` is false and the old title is only deleted).
 float DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& options, float L, float y, bool drawn) {
     SegDeleteByKey(&lg.titleKey);
@@ -243,14 +243,15 @@ float DrawTitle(LegendRec& lg, const PlotLayoutRec& w, const ChartOptionsRec& op
     const size_t n = strnlen(lg.titleText, std::min(lg.titleLength, kLegendTitleShown));
     std::copy(lg.titleText, lg.titleText + n, buffer);
     buffer[n] = '\0';
-    const float h = MeasuredHeight(buffer, w);
+    const float h = MeasuredHeight(buffer, w), line = kLegendLineOverText * h;
     y += 50;
-    float bottom = y - 200, top = y + 150 + h;
+    // The window holds the title's whole line, its capitals and accents.
+    float bottom = y - 200, top = y + std::max(150 + h, line);
     if (top > w.winY1) top = w.winY1 - 100;
     if (bottom > w.winY1) bottom = w.winY1 - 100;
     SetBoxWindow(w, L, L, w.winX1 - 100, bottom, top, true);
     TextInsertTransformed(w, x, y, 0, buffer, 0, kLegendTitleOrder);
-    return h;
+    return line;
 }
 
 // The entries' window, from just left of their texts (of the samples, where an entry "… N more"
@@ -277,7 +278,7 @@ void DrawEntryText(LegendRec& lg, int32_t slot, double y, double x, float* top, 
     TextSetAlignment(1);
     const bool both = entry->line1 && entry->line2;
     auto lineHeight = [&](const std::string& s) {
-        return std::max(1.5f * MeasuredHeight(s, layout), scale * kMinLineHeight);
+        return std::max(kLegendLineOverText * MeasuredHeight(s, layout), scale * kMinLineHeight);
     };
     if (both) {
         const std::string l1 = ShownLine(entry->line1, false), l2 = ShownLine(entry->line2, true);
@@ -429,7 +430,7 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
             // as the longest entry's text and sample.
             const std::string more = MoreEntriesText(skip);
             InsertEntryLine(layout, L + offset + kSampleLeft, y, more);
-            lastTop = y + std::max(1.5f * MeasuredHeight(more, layout), scale * kMinLineHeight);
+            lastTop = y + std::max(kLegendLineOverText * MeasuredHeight(more, layout), scale * kMinLineHeight);
             y = std::max(y + scale * 450, lastTop + scale * 250);
         }
         auto drawn = [&] { return seen++ >= skip; };
@@ -487,20 +488,12 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
     const float room = layout.winY1 - 100;
     const int32_t ownFitted = lg.entryStyle.fittedSize;
     StackResult stack = drawStack(0, 1);
-    float titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+    float titleLine = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     auto fits = [&](const StackResult& r, float title) {
         const bool entries = r.tops.empty() || r.highest <= room;
         return entries && (title <= 0 || r.titleBottom + 50 + title <= room);
     };
-    if (fits(stack, titleHeight) || lg.shown == 0) return;
-    if (lg.entriesKey != 0) {
-        // A second column where the right column was made wide enough for two at the own size.
-        gfx::SegmentScope entries(lg.entriesKey);
-        TextApplyStyle(lg.entryStyle, options);
-        const float widest = WidestEntryLine(lg, layout);
-        if (layout.winX1 - L + 1 >= 2 * widest + kLegendColumnGaps) columnStep = widest + kLegendColumnStep;
-    }
-
+    if (fits(stack, titleLine) || lg.shown == 0) return;
     const int32_t ownSize = lg.entryStyle.fittedSize > 0 ? lg.entryStyle.fittedSize
                                                          : (lg.entryStyle.textSize > 0 ? lg.entryStyle.textSize : 16);
     TextStyleRec measured = lg.entryStyle;
@@ -511,8 +504,15 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
         --size;
         lg.entryStyle.fittedSize = size;
         stack = drawStack(0, static_cast<float>(size) / ownSize);
-        titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
-        if (fits(stack, titleHeight)) break;
+        titleLine = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+        if (fits(stack, titleLine)) break;
+    }
+    if (!fits(stack, titleLine) && lg.entriesKey != 0) {
+        // A second column where the right column was made wide enough for two at this size.
+        gfx::SegmentScope entries(lg.entriesKey);
+        TextApplyStyle(lg.entryStyle, options);
+        const float widest = WidestEntryLine(lg, layout);
+        if (layout.winX1 - L + 1 >= 2 * widest + kLegendColumnGaps) columnStep = widest + kLegendColumnStep;
     }
     // At the floor: the items split between two columns where there is a second; then the fewest
     // items left out for the rest, the "more" entry and the title to fit; with no room even for
@@ -522,18 +522,18 @@ void LegendDrawCategory(LegendRec& lg, const PlotLayoutRec& layout, CategoryType
     // The second column's share: the later half in reading order.
     auto split = [&](int32_t skip) { return columnStep > 0 ? (total - skip) / 2 : 0; };
     const float floorScale = static_cast<float>(size) / ownSize;
-    if (!fits(stack, titleHeight) && columnStep > 0) {
+    if (!fits(stack, titleLine) && columnStep > 0) {
         stack = drawStack(0, floorScale, split(0));
-        titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+        titleLine = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
     }
-    if (!fits(stack, titleHeight)) {
+    if (!fits(stack, titleLine)) {
         const float scale = floorScale;
         int32_t lo = 1, hi = total;
         while (lo < hi) {
             const int32_t mid = lo + (hi - lo) / 2;
             stack = drawStack(mid, scale, split(mid));
-            titleHeight = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
-            if (fits(stack, titleHeight)) {
+            titleLine = DrawTitle(lg, layout, options, L, stack.titleBottom, true);
+            if (fits(stack, titleLine)) {
                 hi = mid;
             } else {
                 lo = mid + 1;

@@ -20,6 +20,9 @@ inline constexpr int32_t kLegendTitleShown = 21;
 // column holds two when it is twice that line and kLegendColumnGaps wide.
 inline constexpr float kLegendColumnStep = 825;
 inline constexpr float kLegendColumnGaps = 1750;
+// A line of the legend (an entry's or the title's) stands this many times the height its text
+// measures, which leaves out the part of the line above the capitals and below the baseline.
+inline constexpr float kLegendLineOverText = 1.5f;
 
 // Lays out and draws the legend of a category chart into the open segment, whose window the
 // caller has set over x from rightColumnX to winX1 - 100 and y from winY0 + 100 to winY1 - 100.

@@ -41,6 +41,20 @@ float WidestInScratch(const std::vector<std::string>& texts, TextStyleRec& style
     return widest;
 }
 
+// The height of a capital in the style, measured in a scratch segment deleted afterwards.
+float HeightInScratch(TextStyleRec style, const ChartContextRec& c) {
+    float h = 0;
+    {
+        gfx::SegmentScope scratch(kScratchSegment);
+        TextApplyStyle(style, *c.options);
+        float w = 0;
+        int32_t descent = 0;
+        TextExtent("E", 1, &w, &descent, &h, *c.layout);
+    }
+    gfx::DeleteSegment(kScratchSegment);
+    return h;
+}
+
 std::string ResText(int32_t id) {
     char buffer[kResStringSize];
     return toolkit::GetResStr(id, buffer, kResStringSize) ? std::string(buffer) : std::string();
@@ -94,10 +108,12 @@ std::vector<std::string> EntryLines(const LegendRec& lg) {
     return lines;
 }
 
-// Whether the category legend's entries, stacked at the legible floor, would rise above the
-// window: an estimate made before the plot's height is known, from the window's own height less
-// a margin for the bottom axis, with each item's advance as the legend spaces it at the floor.
-bool NeedsTwoColumns(LegendRec& lg, const ChartContextRec& c) {
+// The width of a legend column holding two columns of entries at the legible floor, where one
+// would not hold them under the title's line; 0 where one would. Whether one holds them is an
+// estimate made before the plot's height is known, from the window's own height less a margin for
+// the bottom axis, with each item's advance as the category legend or (`subgroups`) the scatter
+// charts' legend spaces it at the floor.
+double TwoColumnsWidth(LegendRec& lg, const ChartContextRec& c, bool subgroups) {
     const PlotLayoutRec& l = *c.layout;
     TextStyleRec own = lg.entryStyle;
     const int32_t ownSize = own.fittedSize > 0 ? own.fittedSize : (own.textSize > 0 ? own.textSize : 16);
@@ -105,25 +121,22 @@ bool NeedsTwoColumns(LegendRec& lg, const ChartContextRec& c) {
     const int32_t floor = LegibleFloorSize(own, *c.options, l);
     TextStyleRec atFloor = lg.entryStyle;
     atFloor.fittedSize = floor;
-    float h = 0;
-    {
-        gfx::SegmentScope scratch(kScratchSegment);
-        TextApplyStyle(atFloor, *c.options);
-        float w = 0;
-        int32_t descent = 0;
-        TextExtent("E", 1, &w, &descent, &h, l);
-    }
-    gfx::DeleteSegment(kScratchSegment);
+    const float h = HeightInScratch(atFloor, c);
     const float scale = static_cast<float>(floor) / ownSize;
     double height = 0;
     for (int32_t i = 0; lg.entries && i < lg.entryCount; ++i) {
         const LegendEntryRec* e = lg.entries[i];
         if (!e) continue;
-        const int lines = (e->line1 ? 1 : 0) + (e->line2 ? 1 : 0);
-        height += std::max(scale * 550.0f, 1.5f * h * std::max(lines, 1) + scale * 200.0f);
+        const int lines = std::max((e->line1 ? 1 : 0) + (e->line2 ? 1 : 0), 1);
+        // A subgroup's lines over its marker sample; a swatch's advance or a line sample's,
+        // whichever is the larger.
+        height += subgroups ? std::max(lines * (h + scale * 100.0f), scale * 350.0f) + scale * 225.0f
+                            : std::max(scale * 550.0f, kLegendLineOverText * h * lines + scale * 250.0f);
     }
+    if (lg.titleText && lg.titleLength > 0) height += kLegendLineOverText * HeightInScratch(lg.titleStyle, c) + 50;
     const double room = 0.8 * (l.winY1 - l.winY0 - 200);
-    return room > 0 && height > room;
+    if (!(room > 0 && height > room)) return 0;
+    return 2.0 * WidestInScratch(EntryLines(lg), atFloor, c) + kLegendColumnGaps;
 }
 
 }  // namespace
@@ -147,8 +160,8 @@ double LayoutRightColumnWidth(ChartContextRec& c) {
         const float widest = WidestInScratch(EntryLines(lg), lg.entryStyle, c);
         r = std::max(r, widest + 100.0 + 725.0 + kEntriesInset);
         // Entries that one column cannot hold at the legible floor flow into a second.
-        const bool flows = HasCategoryBlock(type) || TraitsOf(type).legendParts == LegendParts::Subgroups;
-        if (flows && NeedsTwoColumns(lg, c)) r = std::max(r, 2.0 * widest + kLegendColumnGaps);
+        const bool subgroups = TraitsOf(type).legendParts == LegendParts::Subgroups;
+        if (HasCategoryBlock(type) || subgroups) r = std::max(r, TwoColumnsWidth(lg, c, subgroups));
     }
     if (TraitsOf(type).legendParts == LegendParts::Histogram && c.typeBlock && c.typeBlock->hist.showStats) {
         const std::vector<std::string> samples = {ResText(kStringStatisticsFirst) + " +8.8E+88",

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
@@ -221,8 +222,14 @@ void TextLineSetWindow(const float* boxX, const float* boxY, const PlotLayoutRec
 
 std::string TitleTextCopy(const char* text, int32_t length) {
     if (!text || length <= 0) return {};
-    const int32_t n = length < kTitleLineMax ? length : kTitleLineMax;
-    return std::string(text, strnlen(text, static_cast<size_t>(n)));
+    const std::string_view whole(text, strnlen(text, static_cast<size_t>(length)));
+    const size_t last = whole.find_last_not_of(' ');
+    const size_t shown = last == std::string_view::npos ? 0 : last + 1;  // the field's blanks are no text
+    if (shown <= static_cast<size_t>(kTitleLineMax)) return std::string(whole.substr(0, kTitleLineMax));
+    // A longer text is cut, and says so: its head and an ellipsis fill the line.
+    std::string head(whole.substr(0, kTitleLineMax - 1));
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    return head + kTitleCutMark;
 }
 
 void TextBlockFreeTexts(TextBlockRec& block) {

@@ -9,11 +9,13 @@
 
 namespace render {
 
-// The longest line text that is drawn; longer texts are cut.
+// The longest line text that is drawn; longer texts are cut, their last character the mark.
 inline constexpr int32_t kTitleLineMax = 81;
+inline constexpr char kTitleCutMark = '\x85';  // "…" in Windows-1252
 
 // A title or axis title field of `length` characters as it is drawn: at most 81 of them, ending
-// at a NUL when there is one ("" for a null text or a length of 0 or less).
+// at a NUL when there is one ("" for a null text or a length of 0 or less). A text longer than 81
+// characters (not counting the field's trailing blanks) is cut to its first 80 and kTitleCutMark.
 std::string TitleTextCopy(const char* text, int32_t length);
 
 // The style defaults of the five lines; chart types 8, 12 and 13 centre every line.

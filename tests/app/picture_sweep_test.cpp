@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,17 +115,26 @@ protected:
         r.dataSet = n;
         r.turn = turn != nullptr;
         if (turn) std::copy(turn, turn + 3, r.turnBy);
-        r.output = files_.File(output);
+        // With CE_KEEP_PICTURES set, each picture is written under its data set and size, so that
+        // the folder's copies can be looked at.
+        const bool keep = std::getenv("CE_KEEP_PICTURES") != nullptr;
+        std::string name = output;
+        if (keep) {
+            std::string turned;
+            for (int k = 0; turn && k < 3; ++k) turned += "," + std::to_string(turn[k]);
+            name = std::to_string(n) + "-" + std::to_string(size.w) + "x" + std::to_string(size.h) + turned + "-" + output;
+        }
+        r.output = files_.File(name);
         r.width = size.w;
         r.height = size.h;
         std::vector<gfx::DrawnText> texts;
-        r.writePicture = false;
+        r.writePicture = keep;
         r.afterDraw = [&texts](host::ChartView& view) {
             texts = gfx::ComputeDrawnTexts(view.DriverPath());
             return true;
         };
         EXPECT_EQ(host::RenderDataSetTo(r, "sweep", false), host::RenderOutcome::Written);
-        EXPECT_FALSE(std::filesystem::exists(r.output));  // read back, never written
+        EXPECT_EQ(std::filesystem::exists(r.output), keep);  // read back, written only to be kept
         EXPECT_FALSE(texts.empty());
         const double unit = std::string(output).ends_with(".png") ? 1.0 : 0.75;  // a pixel
         const double w = size.w * unit, h = size.h * unit, slack = unit;
@@ -205,67 +215,26 @@ TEST_F(PictureSweep, TheTitleBlockKeepsItsOrderOfSize) {
     }
 }
 
+// The paired lines stand over their band, which takes the upper line's area style: in the SVG the
+// band's red fill comes before the red and the green line, so that neither is hidden under it.
+TEST_F(PictureSweep, ThePairedLinesStandOverTheirBand) {
+    host::RenderRequest r;
+    r.file = path_;
+    r.dataSet = classic_[6];  // male and female lung deaths
+    r.output = files_.File("pairs.svg");
+    ASSERT_EQ(host::RenderDataSetTo(r, "sweep", false), host::RenderOutcome::Written);
+    const std::string svg = files_.Read("pairs.svg");
+    const size_t band = svg.find("fill:rgb(100%,0%,0%)");
+    const size_t male = svg.find("stroke:rgb(100%,0%,0%)"), female = svg.find("stroke:rgb(0%,100%,0%)");
+    ASSERT_NE(band, std::string::npos);
+    ASSERT_NE(male, std::string::npos);
+    ASSERT_NE(female, std::string::npos);
+    EXPECT_LT(band, male);
+    EXPECT_LT(band, female);
+}
+
 // 70 city names under a bar chart at 1000x600: the slanted labels stand close, side by side, so
 // that a dozen and more of them are drawn.
-// A scatterplot of 40 subgroups named "series 1".."series 40", two points each.
-support::DataSet FortySubgroups() {
-    namespace rec = support::rec;
-    support::DataSet d{1, {rec::DataSetTitle("Forty subgroups"), rec::ChartKind(4), rec::XScaleSetting(1),
-                           rec::SystemMissing(-99), rec::SeriesCount(40), rec::ItemType(1), rec::RowTitle("x"),
-                           rec::YAxisTitle("y"), rec::ControlLabel("Series")}};
-    for (int32_t g = 1; g <= 40; ++g) d.records.push_back(rec::ColumnLabel(g, "series " + std::to_string(g)));
-    for (int32_t g = 1; g <= 40; ++g)
-        for (int32_t i = 0; i < 2; ++i) d.records.push_back(rec::Point(g, g + i, g * g % 37 + i));
-    d.records.push_back(rec::EndOfDataSet());
-    return d;
-}
-
-// A legend of 40 series (or subgroups) that one column cannot hold at the legible floor flows into a second
-// beside it, and ends with "… N more" only where two columns cannot hold them either.
-TEST_F(PictureSweep, ALongLegendFlowsIntoASecondColumn) {
-    support::HostDataFile file;
-    count_ = 0;
-    file.AddDataSet(Renumbered(support::TableDataSet("Forty series", 3, 40, 12, 1)));
-    file.AddDataSet(Renumbered(FortySubgroups()));
-    path_ = files_.File("forty.hdf");
-    ASSERT_TRUE(file.Write(path_));
-    for (int32_t n = 1; n <= count_; ++n)
-        for (const Size& s : {Size{400, 300}, Size{1000, 600}, Size{300, 200}}) {
-            // The scatterplot's legend keeps its own size at 1000x600, where it ends with "… N
-            // more" under a title cut at the top: left to a later change.
-            if (n == 2 && s.w == 1000) continue;
-            SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
-            const std::vector<gfx::DrawnText> texts = Check(n, s, "forty.png");
-            auto entry = [&](int32_t k) {
-                const std::string name = "series " + std::to_string(k);
-                const auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& u) { return u.text == name; });
-                return t == texts.end() ? nullptr : &*t;
-            };
-            const gfx::DrawnText* more = FindText(texts, "\x85 ");
-            ASSERT_NE(FindText(texts, "Series"), nullptr);  // the legend's title
-            // Every entry, or those first in reading order (series 1 up, or 40 down) and the
-            // "more" entry.
-            EXPECT_TRUE(entry(1) != nullptr || entry(40) != nullptr);
-            EXPECT_TRUE((entry(1) != nullptr && entry(40) != nullptr) || more != nullptr);
-            if (s.w == 1000) {
-                EXPECT_EQ(more, nullptr);
-            }
-            if (s.w != 400) continue;
-            // Too many for one column: a second column right of the first, its top level with the
-            // first's.
-            std::vector<const gfx::DrawnText*> shown;
-            for (int32_t k = 1; k <= 40; ++k)
-                if (entry(k)) shown.push_back(entry(k));
-            const auto leftmost = *std::min_element(shown.begin(), shown.end(),
-                                                    [](const auto* a, const auto* b) { return a->left < b->left; });
-            double firstTop = 1e300, secondTop = 1e300;
-            for (const gfx::DrawnText* t : shown)
-                (t->left > leftmost->right ? secondTop : firstTop) = std::min(t->left > leftmost->right ? secondTop : firstTop, t->top);
-            ASSERT_LT(secondTop, 1e300);
-            EXPECT_LT(std::fabs(secondTop - firstTop), 1);
-        }
-}
-
 TEST_F(PictureSweep, SeventyCategoriesKeepADozenLabels) {
     const std::vector<gfx::DrawnText> texts = Check(classic_[1], {1000, 600}, "sweep.png");
     int32_t cities = 0;
@@ -447,6 +416,76 @@ TEST_F(RealDataSweep, TheVectorOutputsKeepTheirTextsApart) {
         Check(n, {1000, 600}, "sweep.svg");
         Check(n, {1600, 900}, "sweep.pdf");
     }
+}
+
+// A scatterplot of `count` subgroups named "series 1".."series N", two points each.
+support::DataSet Subgroups(int32_t count) {
+    namespace rec = support::rec;
+    support::DataSet d{1, {rec::DataSetTitle("Subgroups"), rec::ChartKind(4), rec::XScaleSetting(1),
+                           rec::SystemMissing(-99), rec::SeriesCount(count), rec::ItemType(1), rec::RowTitle("x"),
+                           rec::YAxisTitle("y"), rec::ControlLabel("Series")}};
+    for (int32_t g = 1; g <= count; ++g) d.records.push_back(rec::ColumnLabel(g, "series " + std::to_string(g)));
+    for (int32_t g = 1; g <= count; ++g)
+        for (int32_t i = 0; i < 2; ++i) d.records.push_back(rec::Point(g, g + i, g * g % 37 + i));
+    d.records.push_back(rec::EndOfDataSet());
+    return d;
+}
+
+// A legend of many series (or subgroups) keeps its entries' own size while they fit, then shrinks
+// them to the legible floor, flows into a second column beside the first, and ends with "… N more"
+// only where two columns cannot hold them either; its title always stands whole in the picture.
+TEST_F(PictureSweep, ALongLegendFlowsIntoASecondColumn) {
+    support::HostDataFile file;
+    count_ = 0;
+    // Line charts of as many series and scatterplots of as many subgroups.
+    const std::vector<int32_t> counts = {12, 25, 40, 80};
+    std::vector<int32_t> entries;  // of each data set
+    for (int32_t count : counts) {
+        file.AddDataSet(Renumbered(support::TableDataSet("Lines", 3, count, 12, 1)));
+        file.AddDataSet(Renumbered(Subgroups(count)));
+        entries.insert(entries.end(), {count, count});
+    }
+    path_ = files_.File("legends.hdf");
+    ASSERT_TRUE(file.Write(path_));
+    const Size sizes[] = {{300, 200},  {400, 300}, {1000, 600}, {1600, 900},
+                          {4000, 3000}, {600, 1000}, {2000, 500}};
+    for (int32_t n = 1; n <= count_; ++n)
+        for (const Size& s : sizes) {
+            const int32_t count = entries[n - 1];
+            SCOPED_TRACE("data set " + std::to_string(n) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+            const std::vector<gfx::DrawnText> texts = Check(n, s, "legend.png");
+            auto entry = [&](int32_t k) {
+                const std::string name = "series " + std::to_string(k);
+                const auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& u) { return u.text == name; });
+                return t == texts.end() ? nullptr : &*t;
+            };
+            for (const gfx::DrawnText& t : texts)
+                EXPECT_GE(Thickness(t), kFloorPixels) << "below the floor: " << Describe(t);
+            const gfx::DrawnText* more = FindText(texts, "\x85 ");
+            ASSERT_NE(FindText(texts, "Series"), nullptr);  // the legend's title
+            // Every entry, or those first in reading order (series 1 up, or the last down) and
+            // the "more" entry.
+            EXPECT_TRUE(entry(1) != nullptr || entry(count) != nullptr);
+            EXPECT_TRUE((entry(1) != nullptr && entry(count) != nullptr) || more != nullptr);
+            if (s.w >= 1000 && count <= 40) {
+                EXPECT_EQ(more, nullptr);
+            }
+            if (s.w != 400 || count != 40) continue;
+            // Too many for one column: a second column right of the first, its top level with the
+            // first's.
+            std::vector<const gfx::DrawnText*> shown;
+            for (int32_t k = 1; k <= count; ++k)
+                if (entry(k)) shown.push_back(entry(k));
+            const auto leftmost = *std::min_element(shown.begin(), shown.end(),
+                                                    [](const auto* a, const auto* b) { return a->left < b->left; });
+            double firstTop = 1e300, secondTop = 1e300;
+            for (const gfx::DrawnText* t : shown) {
+                double& top = t->left > leftmost->right ? secondTop : firstTop;
+                top = std::min(top, t->top);
+            }
+            ASSERT_LT(secondTop, 1e300);
+            EXPECT_LT(std::fabs(secondTop - firstTop), 1);
+        }
 }
 
 }  // namespace

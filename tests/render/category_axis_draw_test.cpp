@@ -328,13 +328,13 @@ TEST_F(CategoryAxis, TitleBoxedUnderOrFramedBeside) {
     title = Texts(DumpOf(axis().ttlsid));
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].x, f.layout.plotX0 - 1600);
-    // A title longer than 81 characters is drawn from a copy of 81.
+    // A title longer than 81 characters is drawn from a copy of 81, the last an ellipsis.
     util::MemFree(axis().ttltext);
     axis().ttltext = testing::PoolText(std::string(100, 'y'));
     axis().ttllen = 100;
     axis().ttlstate = 1;
     Draw();
-    EXPECT_EQ(TextsOnly(DumpOf(axis().ttlsid)), std::vector<std::string>{std::string(81, 'y')});
+    EXPECT_EQ(TextsOnly(DumpOf(axis().ttlsid)), std::vector<std::string>{std::string(80, 'y') + "\x85"});
 }
 
 TEST_F(CategoryAxis, SyncStatesAndRelease) {

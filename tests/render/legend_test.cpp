@@ -279,7 +279,7 @@ TEST_F(CategoryLegend, TallLegendIsSteppedDownToFitItsRoom) {
         int32_t size;
         int32_t drawn;
         const char* bottom;  // the entry at the bottom of the legend, "" for "… N more"
-    } cases[] = {{12, 7, 12, "s12"}, {200, 0, 0, ""}};
+    } cases[] = {{12, 6, 12, "s12"}, {200, 0, 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bars);
         LegendRecFree(legend);

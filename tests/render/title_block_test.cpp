@@ -191,11 +191,20 @@ TEST_F(TitleBlock, CentredPieTitlesAndLongTexts) {
     SetLine(2, std::string(100, 'x'));
     Draw(1, render::ChartType::Pie);
     const Placed p = LineText(2);
-    EXPECT_EQ(p.text, std::string(81, 'x'));  // cut to 81 characters
+    EXPECT_EQ(p.text, std::string(80, 'x') + "\x85");  // cut to 81 characters, the last an ellipsis
     EXPECT_FLOAT_EQ(p.x, std::trunc(f.layout.winX1 * f.layout.plotFracX0) / 2 +
                              std::trunc(f.layout.winX1 * f.layout.plotFracX1) / 2);
     gfx::SegmentScope s(block().line[2].key);
     EXPECT_EQ(gfx::ShowNetTextAlignment(), "*v");
+}
+
+// A field padded with blanks past 81 characters is no longer text: it is not marked as cut.
+TEST_F(TitleBlock, APaddedFieldIsNotMarkedAsCut) {
+    EXPECT_EQ(TitleTextCopy("Short     ", 10), "Short     ");
+    EXPECT_EQ(TitleTextCopy((std::string("Short") + std::string(95, ' ')).c_str(), 100),
+              "Short" + std::string(76, ' '));
+    EXPECT_EQ(TitleTextCopy((std::string(79, 'x') + "  yz").c_str(), 83), std::string(79, 'x') + "\x85");
+    EXPECT_EQ(TitleTextCopy(std::string(81, 'x').c_str(), 81), std::string(81, 'x'));
 }
 
 TEST_F(TitleBlock, FitRangeOfALine) {

@@ -33,7 +33,7 @@ namespace {
 constexpr int32_t kAlignLeft = 1;
 constexpr int32_t kAlignCentre = 4;
 constexpr int32_t kAlignRight = 7;
-constexpr const char* kScratchSegment = "temp";  // where the title is measured before it is drawn
+constexpr const char* kScratchSegment = "temp";  // where texts are measured before they are drawn
 
 // The legend's part states that the legend drawer redraws.
 bool ToDraw(int32_t state) { return state == render::kStateToDraw; }
@@ -42,9 +42,16 @@ void InsertText(double x, double y, const char* text, int32_t order, int32_t ali
     render::TextInsertInSegment(x, y, 0, text, 0, order, alignment);
 }
 
+// The height of the text in the style at the size it is drawn (its fitted size where it has one),
+// measured in the scratch segment so that the open segment keeps its own text settings.
 float HeightOf(const char* text, render::TextStyleRec style, const PlotLayoutRec& l, const ChartOptionsRec& o) {
+    if (style.fittedSize > 0) style.textSize = style.fittedSize;
     float h = 0;
-    render::LayoutMeasureTextHeight(text, static_cast<int32_t>(std::strlen(text)), style, &h, l, o);
+    {
+        gfx::SegmentScope scratch(kScratchSegment);
+        render::LayoutMeasureTextHeight(text, static_cast<int32_t>(std::strlen(text)), style, &h, l, o);
+    }
+    gfx::DeleteSegment(kScratchSegment);
     return h;
 }
 
@@ -84,14 +91,15 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
     struct Stack {
         double entryY, spacing, entryHeight;
     };
-    // A second column of entries, where the layout made the column wide enough for two at the
-    // entries' own size: it stands the widest entry line and a gap right of the first.
-    double columnStep = 0;
-    {
+    // The step to a second column of entries at the size, where the layout made the column wide
+    // enough for two: the widest entry line and a gap; 0 where two do not fit.
+    auto columnStepAt = [&](int32_t size) {
+        render::TextStyleRec style = lg.entryStyle;
+        style.fittedSize = size;
         float widest = 0;
         {
             gfx::SegmentScope scratch(kScratchSegment);
-            render::TextApplyStyle(lg.entryStyle, options);
+            render::TextApplyStyle(style, options);
             for (int32_t i = 0; lg.entries && i < lg.entryCount; ++i) {
                 const render::LegendEntryRec* e = lg.entries[i];
                 for (const char* line : {e ? e->line1 : nullptr, e ? e->line2 : nullptr}) {
@@ -104,8 +112,10 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
             }
         }
         gfx::DeleteSegment(kScratchSegment);
-        if (textX + 2 * widest + render::kLegendColumnStep <= right + 1) columnStep = widest + render::kLegendColumnStep;
-    }
+        const bool two = textX + 2 * widest + render::kLegendColumnStep <= right + 1;
+        return two ? widest + render::kLegendColumnStep : 0.0;
+    };
+    double columnStep = 0;  // at the legible floor, once the entries have shrunk to it
     // Draws the entries bottom-up from the plot's bottom, with spacing scaled by `scale`, leaving
     // out the first `skip` of them for an entry "… N more" at the bottom. The "more" entry and
     // the first `split` entries drawn stand in the second column, the rest in the first.
@@ -228,18 +238,12 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
     const bool titled = lg.titleText && lg.titleLength > 0 && lg.shownItems > 0;
     const std::string title =
         titled ? std::string(lg.titleText, strnlen(lg.titleText, static_cast<size_t>(lg.titleLength))) : "";
-    float titleHeight = 0;
-    if (titled) {
-        {
-            gfx::SegmentScope scratch(kScratchSegment);
-            render::TextApplyStyle(lg.titleStyle, options);
-            titleHeight = HeightOf(title.c_str(), lg.titleStyle, l, options);
-        }
-        gfx::DeleteSegment(kScratchSegment);
-    }
-    // The title stands on the bottom of the next entry; everything must end below the room's top.
+    // The title stands on the bottom of the next entry; everything must end below the room's top,
+    // the title's whole line with it (its capitals and accents rise above its measured height).
+    const double titleHeight = titled ? HeightOf(title.c_str(), lg.titleStyle, l, options) : 0;
+    const double titleLine = titleHeight * render::kLegendLineOverText;
     const double room = l.winY1 - 100;
-    auto fits = [&](const Stack& st) { return st.entryY + (titled ? titleHeight : st.entryHeight - st.spacing) <= room; };
+    auto fits = [&](const Stack& st) { return st.entryY + (titled ? titleLine : st.entryHeight - st.spacing) <= room; };
     Stack st{l.plotY0, 225, markers ? 350.0 : 125.0};
     if (entriesDue) {
         // At the entries' own size; when they rise above the room, a point smaller at a time down
@@ -258,6 +262,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         // At the floor the entries split between two columns where there are two; then fewer
         // entries fit no worse: the least number left out is found by halving.
         const double floorScale = static_cast<double>(size) / own;
+        columnStep = columnStepAt(size);
         auto split = [&](int32_t skip) { return columnStep > 0 ? (entries - skip) / 2 : 0; };
         if (!fits(st) && columnStep > 0) st = drawEntries(0, floorScale, split(0));
         if (!fits(st)) {
@@ -290,7 +295,7 @@ void ScatterLegendDraw(ScatterTypeBlockRec& b, const ScatterFitResultRec* result
         lg.titleKey = gfx::OpenSegment("");
         render::TextApplyStyle(lg.titleStyle, options);
         const double bottom = std::min(entryY - spacing + entryHeight, l.winY1 - 100.0);
-        const double top = std::min(entryY + titleHeight + spacing - entryHeight, l.winY1 - 100.0);
+        const double top = std::min(entryY + std::max(titleLine, titleHeight + spacing - entryHeight), room);
         render::SegSetSubWindowIn(column, {lineX0 - 150, right, bottom, top});
         InsertText(x, entryY, title.c_str(), kLegendTitleDepth, alignment);
         gfx::CloseSegment();
