@@ -563,13 +563,21 @@ void MergeOptions(OptionList* list, const std::vector<OptionItem>& items) {
         stored.value = std::string(item.Text());
         stored.negated = item.negated;
         stored.hasValue = item.hasValue;
-        auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == stored.name; });
-        if (same != list->end()) {
-            *same = std::move(stored);
-        } else {
-            list->push_back(std::move(stored));
-        }
+        MergeStoredOption(list, std::move(stored));
     }
+}
+
+void MergeStoredOption(OptionList* list, StoredOption stored) {
+    auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == stored.name; });
+    if (same != list->end()) {
+        *same = std::move(stored);
+    } else {
+        list->push_back(std::move(stored));
+    }
+}
+
+void MergeStoredOptions(OptionList* list, const OptionList& items) {
+    for (const StoredOption& item : items) MergeStoredOption(list, item);
 }
 
 std::string WriteOptions(const OptionList& list) {
