@@ -12,7 +12,7 @@
 #include <memory>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace gfx {
@@ -124,6 +124,42 @@ bool Starts(const unsigned char* at, size_t distance) {
 
 // Which bytes of a window repeat the pixel to the left and the row above, one bit a byte (the
 // lowest for the window's first); a byte before the distance or past the data does not.
+#if defined(__x86_64__)
+// The repeat masks of the 64 bytes at `at`, 16 or 32 bytes to a compare.
+void SseMasks(const unsigned char* at, size_t above, uint64_t* left, uint64_t* up) {
+    auto same = [&](size_t q, size_t distance) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + q));
+        const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + q - distance));
+        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)))) << q;
+    };
+    *left = same(0, kPixelBytes) | same(16, kPixelBytes) | same(32, kPixelBytes) | same(48, kPixelBytes);
+    *up = same(0, above) | same(16, above) | same(32, above) | same(48, above);
+}
+
+// The repeat mask of 64 bytes whose two halves are `low` and `high`, against those `distance` before.
+__attribute__((target("avx2"))) uint64_t AvxSame(const unsigned char* at, __m256i low, __m256i high, size_t distance) {
+    const __m256i backLow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - distance));
+    const __m256i backHigh = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32 - distance));
+    const auto l = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, backLow)));
+    const auto h = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, backHigh)));
+    return uint64_t{l} | uint64_t{h} << 32;
+}
+
+__attribute__((target("avx2"))) void AvxMasks(const unsigned char* at, size_t above, uint64_t* left, uint64_t* up) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+    *left = AvxSame(at, low, high, kPixelBytes);
+    *up = AvxSame(at, low, high, above);
+}
+
+using MaskFunction = void (*)(const unsigned char*, size_t, uint64_t*, uint64_t*);
+
+MaskFunction TheMasks() {
+    static const MaskFunction masks = __builtin_cpu_supports("avx2") ? AvxMasks : SseMasks;
+    return masks;
+}
+#endif
+
 struct Window {
     size_t base = 0;
     uint64_t left = 0, up = 0;
@@ -131,14 +167,7 @@ struct Window {
     Window(const unsigned char* data, size_t size, size_t from, size_t above) : base(from) {
 #if defined(__x86_64__)
         if (base >= above && above >= kPixelBytes && base + kWindow <= size) {
-            const unsigned char* at = data + base;
-            auto same = [&](size_t q, size_t distance) {
-                const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + q));
-                const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + q - distance));
-                return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)))) << q;
-            };
-            left = same(0, kPixelBytes) | same(16, kPixelBytes) | same(32, kPixelBytes) | same(48, kPixelBytes);
-            up = same(0, above) | same(16, above) | same(32, above) | same(48, above);
+            TheMasks()(data + base, above, &left, &up);
             return;
         }
 #endif
@@ -270,8 +299,10 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
             const uint64_t ahead = (starts >> off) & (~uint64_t{0} >> (off + kMinMatch - 1));
             const size_t end = window.base + kWindow - (kMinMatch - 1);
             const size_t match = ahead != 0 ? i + static_cast<size_t>(std::countr_zero(ahead)) : end < size ? end : size;
-            for (; i < match; ++i)
-                if (!out.Put(t.literal[data[i]])) return false;
+            // Two literals at a time (18 bits at most) into the sink.
+            for (; i + 1 < match; i += 2)
+                if (!out.Put(t.literal[data[i]], t.literal[data[i + 1]])) return false;
+            if (i < match && !out.Put(t.literal[data[i++]])) return false;
             if (ahead == 0) continue;
             most = size - i < kMaxMatch ? size - i : kMaxMatch;
             const size_t at = i - window.base;
