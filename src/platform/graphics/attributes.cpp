@@ -268,11 +268,18 @@ void SetColorIndexOn(Segment& s, std::string_view kinds, double index) {
         Fail("a colour index is 0 or more");
         return;
     }
-    ColorValue value;
-    value.byIndex = true;
-    value.index = index;
-    value.written = std::string("index " + WriteNumber(index));
-    SetColorValueOn(s, kinds, value);
+    // The colour of a whole index below 256 (all a chart uses), made once.
+    thread_local std::array<std::optional<ColorValue>, 256> whole;
+    const bool small = index < whole.size() && index == static_cast<int>(index) && !std::signbit(index);
+    std::optional<ColorValue> made;
+    std::optional<ColorValue>& value = small ? whole[static_cast<size_t>(index)] : made;
+    if (!value) {
+        value.emplace();
+        value->byIndex = true;
+        value->index = index;
+        value->written = std::string("index " + WriteNumber(index));
+    }
+    SetColorValueOn(s, kinds, *value);
 }
 
 bool SingleTarget(std::string_view kind, ColorTarget* target) {
