@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/heap_pages.h"
 #include "host_setup.h"
 #include "platform/hostsvc/host_services.h"
 #include "platform/hostsvc/settings_folder.h"
@@ -88,6 +89,7 @@ std::string WorkDirProblem(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::UseHugeHeapPages();
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;

@@ -68,6 +68,19 @@ ParsedItems Parse(std::string_view options) {
     return parsed;
 }
 
+// What `read` makes of an option text, kept for the texts read before as Parse keeps their
+// items: a chart sets the same few colour, visibility and font texts on hundreds of segments.
+// A text that `read` refuses (it has reported why) is read again, and refused again, each time.
+template <class T, class Read>
+const T* Remembered(std::string_view options, Read&& read) {
+    thread_local std::unordered_map<std::string, T, TextHash, std::equal_to<>> known;
+    if (auto found = known.find(options); found != known.end()) return &found->second;
+    T value;
+    if (!read(&value)) return nullptr;
+    if (known.size() >= 256) known.clear();
+    return &known.emplace(std::string(options), std::move(value)).first->second;
+}
+
 bool Finite(double v) { return std::isfinite(v); }
 
 // ---- visibility and selectability
@@ -93,9 +106,15 @@ bool ParseVisibility(std::string_view options, std::array<std::optional<bool>, k
     return true;
 }
 
+// The visibility a text sets, class by class (none where it says nothing).
+using VisibilitySettings = std::array<std::optional<bool>, kDrawClassCount>;
+
 void SetVisibilityOn(Segment& s, std::string_view options) {
-    auto settings = s.attrs.visibility;
-    if (ParseVisibility(options, &settings)) s.attrs.visibility = settings;
+    const VisibilitySettings* settings =
+        Remembered<VisibilitySettings>(options, [&](VisibilitySettings* out) { return ParseVisibility(options, out); });
+    if (settings == nullptr) return;
+    for (int i = 0; i < kDrawClassCount; ++i)
+        if ((*settings)[i]) s.attrs.visibility[i] = (*settings)[i];
 }
 
 std::string NetVisibility(const Segment* s) {
@@ -153,16 +172,13 @@ void SetSelectabilityOn(Segment& s, std::string_view options) {
 
 // ---- colours
 
-void SetColorOn(Segment& s, std::string_view options) {
+// The colours a text sets, in its order: the colour targets of each and the colour.
+using ColorAssignments = std::vector<std::pair<uint32_t, ColorValue>>;
+
+bool ReadColors(std::string_view options, ColorAssignments* out) {
     const ParsedItems items = Parse(options);
-    if (!items) return;
-    auto colors = s.attrs.colors;
+    if (!items) return false;
     uint32_t pending = 0;
-    auto apply = [&](uint32_t mask, const ColorValue& value) {
-        for (int i = 0; i < kColorTargetCount; ++i) {
-            if (mask & (1u << i)) colors[i] = value;
-        }
-    };
     for (const OptionItem& item : *items) {
         uint32_t mask = 0;
         ColorValue value;
@@ -173,29 +189,38 @@ void SetColorOn(Segment& s, std::string_view options) {
             }
             if (!ParseColorValue(item.rawName, &value)) {
                 Fail("unknown colour \"" + item.rawName + "\"");
-                return;
+                return false;
             }
             DrawClassesOf("geometry", &mask);
-            apply(mask | pending, value);
+            out->emplace_back(mask | pending, std::move(value));
             pending = 0;
             continue;
         }
         if (!ColorTargetsOf(item.name, &mask)) {
             Fail("unknown colour kind \"" + item.rawName + "\"");
-            return;
+            return false;
         }
         if (!ParseColorValue(item.value, &value)) {
             Fail("unknown colour \"" + item.value + "\"");
-            return;
+            return false;
         }
-        apply(mask | pending, value);
+        out->emplace_back(mask | pending, std::move(value));
         pending = 0;
     }
     if (pending != 0) {
         Fail("a colour kind without a colour in \"" + std::string(options) + "\"");
-        return;
+        return false;
     }
-    s.attrs.colors = std::move(colors);
+    return true;
+}
+
+void SetColorOn(Segment& s, std::string_view options) {
+    const ColorAssignments* colors =
+        Remembered<ColorAssignments>(options, [&](ColorAssignments* out) { return ReadColors(options, out); });
+    if (colors == nullptr) return;
+    for (const auto& [mask, value] : *colors)
+        for (int i = 0; i < kColorTargetCount; ++i)
+            if (mask & (1u << i)) s.attrs.colors[i] = value;
 }
 
 bool ReadKindMask(std::string_view kinds, uint32_t* mask);
@@ -243,11 +268,18 @@ void SetColorIndexOn(Segment& s, std::string_view kinds, double index) {
         Fail("a colour index is 0 or more");
         return;
     }
-    ColorValue value;
-    value.byIndex = true;
-    value.index = index;
-    value.written = std::string("index " + WriteNumber(index));
-    SetColorValueOn(s, kinds, value);
+    // The colour of a whole index below 256 (all a chart uses), made once.
+    thread_local std::array<std::optional<ColorValue>, 256> whole;
+    const bool small = index < whole.size() && index == static_cast<int>(index) && !std::signbit(index);
+    std::optional<ColorValue> made;
+    std::optional<ColorValue>& value = small ? whole[static_cast<size_t>(index)] : made;
+    if (!value) {
+        value.emplace();
+        value->byIndex = true;
+        value->index = index;
+        value->written = std::string("index " + WriteNumber(index));
+    }
+    SetColorValueOn(s, kinds, *value);
 }
 
 bool SingleTarget(std::string_view kind, ColorTarget* target) {
@@ -557,16 +589,22 @@ void SetTextAlignment(std::string_view alignment) {
 }
 void SetTextFont(std::string_view options) {
     OnOpen([&](Segment& s) {
-        const ParsedItems items = Parse(options);
-        if (!items) return;
-        for (const OptionItem& item : *items) {
-            double amount = 0;
-            std::string unit;
-            if (item.name == "size" && (!item.hasValue || !ParseTextSize(item.value, &amount, &unit))) {
-                return Fail("unknown text size \"" + item.value + "\"");
+        // The items of a font text whose size reads, as they are stored.
+        const OptionList* font = Remembered<OptionList>(options, [&](OptionList* out) {
+            const ParsedItems items = Parse(options);
+            if (!items) return false;
+            for (const OptionItem& item : *items) {
+                double amount = 0;
+                std::string unit;
+                if (item.name == "size" && (!item.hasValue || !ParseTextSize(item.value, &amount, &unit))) {
+                    Fail("unknown text size \"" + item.value + "\"");
+                    return false;
+                }
             }
-        }
-        MergeOptions(&s.attrs.textFont, *items);
+            MergeOptions(out, *items);
+            return true;
+        });
+        if (font != nullptr) MergeStoredOptions(&s.attrs.textFont, *font);
     });
 }
 void SetTextPath(double x, double y, double z) {

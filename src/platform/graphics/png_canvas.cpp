@@ -215,9 +215,14 @@ void PngCanvas::FillPolygon(const std::vector<DevicePoint>& points, const FillSt
     if (width <= kNarrowFill) {
         // A narrow box (a bar among hundreds) is stored pixel by pixel: a library copy a row
         // costs more than its few pixels.
+        uint8_t* row = first;
         for (int y = box.y0 + 1; y < box.y1; ++y) {
-            uint8_t* row = target.at(box.x0, y);
-            for (int x = 0; x < width; ++x) std::memcpy(row + 4 * x, &word, 4);
+            row += target.stride;
+            if (width == 1) {  // the bars of a dense chart: one store a row
+                std::memcpy(row, &word, 4);
+                continue;
+            }
+            for (size_t offset = 0; offset < rowBytes; offset += 4) std::memcpy(row + offset, &word, 4);
         }
     } else {
         for (int y = box.y0 + 1; y < box.y1; ++y) std::memcpy(target.at(box.x0, y), first, rowBytes);

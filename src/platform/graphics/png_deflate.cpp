@@ -1,5 +1,6 @@
 // The zlib stream of PNG scanlines: fixed codes, greedy matches at the pixel's and the row's
-// distance, the bits packed into pieces handed on as they fill.
+// distance (found 64 bytes at a time where the picture is busy, one at a time where it is
+// blank), the bits packed into pieces handed on as they fill.
 #include "platform/graphics/png_deflate_internal.h"
 
 #include <libdeflate.h>
@@ -10,6 +11,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace gfx {
 
 namespace {
@@ -17,6 +22,7 @@ namespace {
 constexpr size_t kMinMatch = 3, kMaxMatch = 258;
 constexpr size_t kMaxDistance = 32768;
 constexpr size_t kPixelBytes = 3;  // 8-bit RGB
+constexpr size_t kWindow = 64;    // bytes looked at together for where matches start
 
 // A code as it goes into the stream: its bits (first bit lowest) and how many.
 struct Code {
@@ -77,92 +83,178 @@ Code DistanceCode(size_t distance) {
     return {Reversed(code, 5) | (static_cast<uint32_t>(distance - kBase[code]) << 5), 5u + kExtra[code]};
 }
 
-// How many bytes from `at` (at most `most`) repeat those `distance` bytes before them.
-size_t Repeated(const unsigned char* at, size_t distance, size_t most) {
+uint64_t Load64(const unsigned char* at) {
+    uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+}
+
+// How many bytes from `at` (at most `most`) repeat those `distance` bytes before them, the first
+// `known` (3 or more, at most `most`) known to.
+size_t Repeated(const unsigned char* at, size_t distance, size_t most, size_t known) {
     const unsigned char* from = at - distance;
-    size_t n = 0;
-    // Blank stretches of a picture repeat whole: past a first word that repeats, one library
-    // compare answers them.
-    if (most >= 16) {
-        uint64_t a, b;
-        std::memcpy(&a, at, 8);
-        std::memcpy(&b, from, 8);
-        if (a != b) return static_cast<size_t>(std::countr_zero(a ^ b)) / 8;
-        if (std::memcmp(at + 8, from + 8, most - 8) == 0) return most;
-        n = 8;
-    }
-    while (n + 8 <= most) {
-        uint64_t a, b;
-        std::memcpy(&a, at + n, 8);
-        std::memcpy(&b, from + n, 8);
-        if (a != b) return n + static_cast<size_t>(std::countr_zero(a ^ b)) / 8;
+    size_t n = known;
+    if (n + 8 <= most) {
+        const uint64_t diff = Load64(at + n) ^ Load64(from + n);
+        if (diff != 0) return n + static_cast<size_t>(std::countr_zero(diff)) / 8;
         n += 8;
+        // Blank stretches of a picture repeat whole: past a word that repeats, one library
+        // compare answers them.
+        if (std::memcmp(at + n, from + n, most - n) == 0) return most;
+        for (;; n += 8) {  // a byte differs before `most`
+            if (n + 8 > most) break;
+            const uint64_t next = Load64(at + n) ^ Load64(from + n);
+            if (next != 0) return n + static_cast<size_t>(std::countr_zero(next)) / 8;
+        }
     }
     while (n < most && at[n] == from[n]) ++n;
     return n;
 }
 
-// Packs codes into pieces and hands each full piece on.
+uint32_t Load32(const unsigned char* at) {
+    uint32_t v;
+    std::memcpy(&v, at, 4);
+    return v;
+}
+
+// Whether the three bytes at `at` repeat those `distance` before; reads a fourth byte past them.
+bool Starts(const unsigned char* at, size_t distance) {
+    return ((Load32(at) ^ Load32(at - distance)) & 0xFFFFFFu) == 0;
+}
+
+// Which bytes of a window repeat the pixel to the left and the row above, one bit a byte (the
+// lowest for the window's first); a byte before the distance or past the data does not.
+#if defined(__x86_64__)
+// The repeat masks of the 64 bytes at `at`, 16 or 32 bytes to a compare.
+void SseMasks(const unsigned char* at, size_t above, uint64_t* left, uint64_t* up) {
+    auto same = [&](size_t q, size_t distance) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + q));
+        const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + q - distance));
+        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, back)))) << q;
+    };
+    *left = same(0, kPixelBytes) | same(16, kPixelBytes) | same(32, kPixelBytes) | same(48, kPixelBytes);
+    *up = same(0, above) | same(16, above) | same(32, above) | same(48, above);
+}
+
+// The repeat mask of 64 bytes whose two halves are `low` and `high`, against those `distance` before.
+__attribute__((target("avx2"))) uint64_t AvxSame(const unsigned char* at, __m256i low, __m256i high, size_t distance) {
+    const __m256i backLow = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - distance));
+    const __m256i backHigh = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32 - distance));
+    const auto l = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, backLow)));
+    const auto h = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, backHigh)));
+    return uint64_t{l} | uint64_t{h} << 32;
+}
+
+__attribute__((target("avx2"))) void AvxMasks(const unsigned char* at, size_t above, uint64_t* left, uint64_t* up) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+    *left = AvxSame(at, low, high, kPixelBytes);
+    *up = AvxSame(at, low, high, above);
+}
+
+using MaskFunction = void (*)(const unsigned char*, size_t, uint64_t*, uint64_t*);
+
+MaskFunction TheMasks() {
+    static const MaskFunction masks = __builtin_cpu_supports("avx2") ? AvxMasks : SseMasks;
+    return masks;
+}
+#endif
+
+struct Window {
+    size_t base = 0;
+    uint64_t left = 0, up = 0;
+
+    Window(const unsigned char* data, size_t size, size_t from, size_t above) : base(from) {
+#if defined(__x86_64__)
+        if (base >= above && above >= kPixelBytes && base + kWindow <= size) {
+            TheMasks()(data + base, above, &left, &up);
+            return;
+        }
+#endif
+        left = Repeats(data, size, kPixelBytes);
+        up = above > 0 ? Repeats(data, size, above) : 0;
+    }
+
+    // The bits of a repeat mask where a match of the least length starts.
+    static uint64_t Starts(uint64_t repeats) { return repeats & repeats >> 1 & repeats >> 2; }
+
+private:
+    uint64_t Repeats(const unsigned char* data, size_t size, size_t distance) const {
+        uint64_t mask = 0;
+        for (size_t k = base < distance ? distance : base; k < base + kWindow && k < size; ++k)
+            mask |= static_cast<uint64_t>(data[k] == data[k - distance]) << (k - base);
+        return mask;
+    }
+};
+
+// Packs codes into pieces of a fixed size and hands each full piece on. A piece has room for a
+// word past its end, so that a code goes in with one store and the check for a full piece comes
+// only when a word is stored.
 class BitSink {
 public:
     BitSink(size_t pieceBytes, const std::function<bool(const unsigned char*, size_t)>& sink)
-        : size_(pieceBytes < 16 ? 16 : pieceBytes), piece_(new unsigned char[size_]), sink_(sink) {}
+        : size_(pieceBytes < 16 ? 16 : pieceBytes), piece_(new unsigned char[size_ + 8]), sink_(sink) {
+        at_ = piece_.get();
+        end_ = at_ + size_;
+    }
 
-    // Up to 32 bits.
-    void Put(Code c) {
+    // Up to 32 bits; answers false once the sink has refused a piece.
+    bool Put(Code c) {
         bits_ |= static_cast<uint64_t>(c.bits) << count_;
         count_ += c.count;
-        if (count_ < 32) return;
+        if (count_ < 32) return true;
         const auto word = static_cast<uint32_t>(bits_);
-        unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
-                                  static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
-        if (ok_ && used_ + 4 < size_) {  // room without filling the piece: no flush due
-            std::memcpy(piece_.get() + used_, bytes, 4);
-            used_ += 4;
-        } else {
-            Bytes(bytes, 4);
-        }
+        std::memcpy(at_, &word, 4);
+        at_ += 4;
         bits_ >>= 32;
         count_ -= 32;
+        return at_ < end_ || Spill();
     }
-    // Pads the bits to a whole byte.
-    void Align() {
-        while (count_ > 0) {
-            const auto byte = static_cast<unsigned char>(bits_);
-            Bytes(&byte, 1);
-            bits_ >>= 8;
-            count_ = count_ > 8 ? count_ - 8 : 0;
-        }
+    // Up to 64 bits in two codes.
+    bool Put(Code first, Code second) {
+        return Put({first.bits | second.bits << first.count, first.count + second.count});
+    }
+    // Pads the bits to a whole byte and writes them.
+    bool Align() {
+        for (; count_ > 0; count_ = count_ > 8 ? count_ - 8 : 0, bits_ >>= 8)
+            if (!Byte(static_cast<unsigned char>(bits_))) return false;
         bits_ = 0;
+        return true;
     }
     // Whole bytes, after Align().
-    void Bytes(const unsigned char* data, size_t n) {
-        for (size_t i = 0; i < n && ok_; ++i) {
-            piece_[used_++] = data[i];
-            if (used_ == size_) Flush();
-        }
+    bool Bytes(const unsigned char* data, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (!Byte(data[i])) return false;
+        return true;
     }
     bool Finish() {
-        Align();
-        if (used_ > 0) Flush();
-        return ok_;
+        if (!Align()) return false;
+        const size_t used = static_cast<size_t>(at_ - piece_.get());
+        return used == 0 || sink_(piece_.get(), used);
     }
-    bool ok() const { return ok_; }
 
 private:
-    void Flush() {
-        ok_ = ok_ && sink_(piece_.get(), used_);
-        used_ = 0;
+    bool Byte(unsigned char b) {
+        *at_++ = b;
+        return at_ < end_ || Spill();
+    }
+    // Hands on the full piece; the bytes of the last word that went past its end start the next.
+    bool Spill() {
+        if (!sink_(piece_.get(), size_)) return false;
+        const size_t over = static_cast<size_t>(at_ - end_);
+        std::memmove(piece_.get(), end_, over);
+        at_ = piece_.get() + over;
+        return true;
     }
     size_t size_;
     // Left unset: a picture's stream often fills a small part of a piece, and only the pages
     // written are brought in.
     std::unique_ptr<unsigned char[]> piece_;
     const std::function<bool(const unsigned char*, size_t)>& sink_;
-    size_t used_ = 0;
+    unsigned char* at_;
+    unsigned char* end_;
     uint64_t bits_ = 0;
     uint32_t count_ = 0;
-    bool ok_ = true;
 };
 
 }  // namespace
@@ -172,43 +264,61 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
     const Tables& t = TheTables();
     BitSink out(pieceBytes, sink);
     const unsigned char header[2] = {0x78, 0x01};  // deflate, 32 KB window, fastest
-    out.Bytes(header, 2);
-    out.Put({1u | (1u << 1), 3});  // the last block, fixed codes
+    if (!out.Bytes(header, 2) || !out.Put({1u | (1u << 1), 3})) return false;  // the last block, fixed codes
     const Code pixel = DistanceCode(kPixelBytes);
-    const bool rows = rowBytes > 0 && rowBytes <= kMaxDistance;
-    const Code row = rows ? DistanceCode(rowBytes) : Code{};
-    for (size_t i = 0; i < size && out.ok();) {
-        const size_t most = size - i < kMaxMatch ? size - i : kMaxMatch;
-        // Whether a match of the least length starts here: a shorter one is a literal anyway.
-        auto starts = [&](size_t back) {
-            return most >= kMinMatch && data[i] == data[i - back] && data[i + 1] == data[i + 1 - back] &&
-                   data[i + 2] == data[i + 2 - back];
-        };
-        size_t best = i >= kPixelBytes && starts(kPixelBytes) ? Repeated(data + i, kPixelBytes, most) : 0;
-        const Code* distance = &pixel;
-        if (rows && i >= rowBytes && best < most && starts(rowBytes)) {
-            const size_t above = Repeated(data + i, rowBytes, most);
-            if (above > best) {
-                best = above;
-                distance = &row;
+    const size_t above = rowBytes > 0 && rowBytes <= kMaxDistance ? rowBytes : 0;
+    const Code row = above > 0 ? DistanceCode(above) : Code{};
+    // Where a window shows no match ahead the literals go out without a look at each, and a
+    // match that ends in the window has its length there.
+    Window window(data, size, 0, above);
+    // The length of the match at `i` (`most` at most) that repeats bytes `distance` back.
+    auto length = [&](size_t i, uint64_t repeats, size_t distance, size_t most) {
+        const size_t off = i - window.base;
+        const auto run = static_cast<size_t>(std::countr_one(repeats >> off));
+        if (off + run < kWindow) return run < most ? run : most;
+        return Repeated(data + i, distance, most, kWindow - off);
+    };
+    for (size_t i = 0; i < size;) {
+        size_t most = size - i < kMaxMatch ? size - i : kMaxMatch;
+        size_t fromLeft = 0, fromAbove = 0;
+        if (i - window.base + kMinMatch > kWindow) {
+            // Past the window, as after a long match: a match that starts here is measured
+            // straight, and a literal brings a new window.
+            if (i + 4 <= size) {
+                if (i >= kPixelBytes && Starts(data + i, kPixelBytes)) fromLeft = Repeated(data + i, kPixelBytes, most, kMinMatch);
+                if (above > 0 && fromLeft < most && i >= above && Starts(data + i, above))
+                    fromAbove = Repeated(data + i, above, most, kMinMatch);
             }
+            if (fromLeft == 0 && fromAbove == 0) window = Window(data, size, i, above);
         }
-        if (best >= kMinMatch) {
-            out.Put(t.length[best]);
-            out.Put(*distance);
-            i += best;
-        } else {
-            out.Put(t.literal[data[i]]);
-            ++i;
+        if (fromLeft == 0 && fromAbove == 0) {
+            // Matches start only where the first three bytes repeat; the window's last two bytes
+            // wait for the next window.
+            const size_t off = i - window.base;
+            const uint64_t starts = Window::Starts(window.left) | Window::Starts(window.up);
+            const uint64_t ahead = (starts >> off) & (~uint64_t{0} >> (off + kMinMatch - 1));
+            const size_t end = window.base + kWindow - (kMinMatch - 1);
+            const size_t match = ahead != 0 ? i + static_cast<size_t>(std::countr_zero(ahead)) : end < size ? end : size;
+            // Two literals at a time (18 bits at most) into the sink.
+            for (; i + 1 < match; i += 2)
+                if (!out.Put(t.literal[data[i]], t.literal[data[i + 1]])) return false;
+            if (i < match && !out.Put(t.literal[data[i++]])) return false;
+            if (ahead == 0) continue;
+            most = size - i < kMaxMatch ? size - i : kMaxMatch;
+            const size_t at = i - window.base;
+            if (Window::Starts(window.left) >> at & 1) fromLeft = length(i, window.left, kPixelBytes, most);
+            if (fromLeft < most && Window::Starts(window.up) >> at & 1) fromAbove = length(i, window.up, above, most);
         }
+        const bool up = fromAbove > fromLeft;
+        const size_t best = up ? fromAbove : fromLeft;
+        if (!out.Put(t.length[best], up ? row : pixel)) return false;
+        i += best;
     }
-    out.Put(t.endOfBlock);
-    out.Align();
+    if (!out.Put(t.endOfBlock) || !out.Align()) return false;
     const uint32_t adler = libdeflate_adler32(1, data, size);
     const unsigned char trailer[4] = {static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
                                       static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
-    out.Bytes(trailer, 4);
-    return out.Finish();
+    return out.Bytes(trailer, 4) && out.Finish();
 }
 
 }  // namespace gfx

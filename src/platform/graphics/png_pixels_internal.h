@@ -50,17 +50,21 @@ struct PixelTarget {
 };
 
 // Lays `ink` over the pixel with `coverage` from 0 (nothing) to 255 (all).
+// The ink is read before the pixel is written (a write through a byte pointer could change it).
 inline void BlendPixel(uint8_t* pixel, const PixelInk& ink, unsigned coverage) {
+    const unsigned b = ink.bgr[0], g = ink.bgr[1], r = ink.bgr[2];
     if (coverage >= 255) {
-        pixel[0] = ink.bgr[0];
-        pixel[1] = ink.bgr[1];
-        pixel[2] = ink.bgr[2];
+        pixel[0] = static_cast<uint8_t>(b);
+        pixel[1] = static_cast<uint8_t>(g);
+        pixel[2] = static_cast<uint8_t>(r);
         return;
     }
-    for (int c = 0; c < 3; ++c) {
-        unsigned t = ink.bgr[c] * coverage + pixel[c] * (255 - coverage) + 128;
-        pixel[c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);  // t / 255, rounded
-    }
+    const unsigned keep = 255 - coverage;
+    const unsigned tb = b * coverage + pixel[0] * keep + 128, tg = g * coverage + pixel[1] * keep + 128,
+                   tr = r * coverage + pixel[2] * keep + 128;
+    pixel[0] = static_cast<uint8_t>((tb + (tb >> 8)) >> 8);  // t / 255, rounded
+    pixel[1] = static_cast<uint8_t>((tg + (tg >> 8)) >> 8);
+    pixel[2] = static_cast<uint8_t>((tr + (tr >> 8)) >> 8);
 }
 
 // Lays `ink` over `count` (at least 0) pixels, each `step` bytes after the one before, all with

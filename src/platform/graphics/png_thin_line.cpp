@@ -56,15 +56,25 @@ struct Plotter {
         BlendRun(pixel, xMajor ? 4 : target.stride, last - first + 1, ink, cover.coverage);
     }
 
-    void PlotAcross(int major, const Cover* covers, int n, bool xMajor) const {
-        for (int k = 0; k < n; ++k) Plot(major, covers[k].minor, covers[k].coverage, xMajor);
+    // The covers across at `major` (inside the clip along the major axis), each inside the clip
+    // across it.
+    template <bool xMajor>
+    void PlotAcross(int major, const Cover* covers, int n) const {
+        const int low = xMajor ? clip.y0 : clip.x0, high = xMajor ? clip.y1 : clip.x1;
+        for (int k = 0; k < n; ++k) {
+            const int minor = covers[k].minor;
+            if (covers[k].coverage == 0 || minor < low || minor >= high) continue;
+            BlendPixel(xMajor ? target.at(major, minor) : target.at(minor, major), ink, covers[k].coverage);
+        }
     }
 
-    void Plot(int major, int minor, unsigned coverage, bool xMajor) const {
-        int x = xMajor ? major : minor;
-        int y = xMajor ? minor : major;
-        if (coverage == 0 || !clip.contains(x, y)) return;
-        BlendPixel(target.at(x, y), ink, coverage);
+    template <bool xMajor>
+    void Steps(int lo, int hi, double a0, double a1, double slope, double thickness) const {
+        Cover covers[4];
+        for (int major = lo; major <= hi; ++major) {
+            const int n = CoverAcross(a1 + (major - a0) * slope, thickness, covers);
+            PlotAcross<xMajor>(major, covers, n);
+        }
     }
 
     // Pixel centres lie on whole numbers in these coordinates.
@@ -93,10 +103,10 @@ struct Plotter {
             for (int k = 0; k < n; ++k) PlotRun(static_cast<int>(lo), static_cast<int>(hi), covers[k], xMajor);
             return;
         }
-        for (int major = static_cast<int>(lo); major <= static_cast<int>(hi); ++major) {
-            const int n = CoverAcross(a1 + (major - a0) * slope, thickness, covers);
-            PlotAcross(major, covers, n, xMajor);
-        }
+        if (xMajor)
+            Steps<true>(static_cast<int>(lo), static_cast<int>(hi), a0, a1, slope, thickness);
+        else
+            Steps<false>(static_cast<int>(lo), static_cast<int>(hi), a0, a1, slope, thickness);
     }
 };
 

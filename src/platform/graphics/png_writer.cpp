@@ -59,8 +59,27 @@ __attribute__((target("ssse3"))) size_t PackFours(const unsigned char* in, unsig
     return done;
 }
 
+// Eight pixels at a time with the wider shuffle: each half of the 32 bytes read packs as four
+// pixels do, and the second half's twelve bytes go down over the first half's rubbish.
+__attribute__((target("avx2"))) size_t PackEights(const unsigned char* in, unsigned char* out, size_t pixels) {
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1,  //
+                                           2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    size_t done = 0;
+    for (; done + 8 <= pixels; done += 8, in += 32, out += 24) {
+        const __m256i eight = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(eight));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(eight, 1));
+    }
+    return done;
+}
+
 bool HasByteShuffle() {
     static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+bool HasWideShuffle() {
+    static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
 #endif
@@ -88,8 +107,13 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
         put(pixel);
         size_t x = 1;
 #if defined(__x86_64__)
+        if (HasWideShuffle()) {
+            const size_t done = PackEights(row + 4, out, width - 1);
+            x += done;
+            out += 3 * done;
+        }
         if (HasByteShuffle()) {
-            const size_t done = PackFours(row + 4, out, width - 1);
+            const size_t done = PackFours(row + 4 * x, out, width - x);
             x += done;
             out += 3 * done;
         }

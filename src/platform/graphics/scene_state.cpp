@@ -4,6 +4,7 @@
 #include "platform/graphics/driver_state_internal.h"
 #include "platform/graphics/window_driver_internal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -239,10 +240,17 @@ namespace {
 double ScaleOption(const Segment& driver, std::string_view name) {
     const StoredOption* o = FindOption(driver.attrs.driver, name);
     if (o == nullptr || !o->hasValue) return 1;
-    const std::string text(o->value.begin(), o->value.end());
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && std::isfinite(v) && v > 0 ? v : 1;
+    // A plain decimal number (what the drivers are given) reads without the C library's
+    // conversion, to the same double; anything else goes through it.
+    double v = 0;
+    const char* first = o->value.data();
+    const char* last = first + o->value.size();
+    if (const auto read = std::from_chars(first, last, v); read.ec != std::errc() || read.ptr != last || first == last) {
+        char* end = nullptr;
+        v = std::strtod(o->value.c_str(), &end);
+        if (end == o->value.c_str()) return 1;
+    }
+    return std::isfinite(v) && v > 0 ? v : 1;
 }
 
 void SetScales(const Segment& driver, DeviceInfo* info) {
@@ -271,8 +279,10 @@ DeviceInfo DeviceOf(const Segment* segment) {
         }
         // A window's driver segment not bound yet (its first update is still to come).
         DeviceInfo live;
-        SetScales(*s, &live);
-        if (LiveWindowDevice(*s, &live)) return live;
+        if (LiveWindowDevice(*s, &live)) {
+            SetScales(*s, &live);
+            return live;
+        }
     }
     return DeviceInfo{};
 }

@@ -5,6 +5,8 @@
 #include "platform/graphics/driver_state_internal.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -512,10 +514,25 @@ std::string ComponentOf(const Segment* segment) {
 std::string FullPathOf(const Segment* segment) {
     if (segment == nullptr) return "";
     if (segment->owner == nullptr) return "/";
-    std::vector<const Segment*> chain;
-    for (const Segment* s = segment; s->owner != nullptr; s = s->owner) chain.push_back(s);
-    std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += "/" + ComponentOf(*it);
+    // ComponentOf without a string of its own: the name, or "@" and the key in hex.
+    auto component = [](const Segment* s, char (&buffer)[16]) -> std::string_view {
+        if (!s->name.empty()) return s->name;
+        buffer[0] = '@';
+        const auto written = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<uint32_t>(s->key), 16);
+        return {buffer, static_cast<size_t>(written.ptr - buffer)};
+    };
+    char buffer[16];
+    size_t length = 0;
+    for (const Segment* s = segment; s->owner != nullptr; s = s->owner) length += 1 + component(s, buffer).size();
+    // Written from the segment up to the root, from the end of the path to its start.
+    std::string path(length, '/');
+    size_t end = length;
+    for (const Segment* s = segment; s->owner != nullptr; s = s->owner) {
+        const std::string_view c = component(s, buffer);
+        end -= c.size();
+        std::memcpy(path.data() + end, c.data(), c.size());
+        --end;  // the "/" before it
+    }
     return path;
 }
 
@@ -563,13 +580,21 @@ void MergeOptions(OptionList* list, const std::vector<OptionItem>& items) {
         stored.value = std::string(item.Text());
         stored.negated = item.negated;
         stored.hasValue = item.hasValue;
-        auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == stored.name; });
-        if (same != list->end()) {
-            *same = std::move(stored);
-        } else {
-            list->push_back(std::move(stored));
-        }
+        MergeStoredOption(list, std::move(stored));
     }
+}
+
+void MergeStoredOption(OptionList* list, StoredOption stored) {
+    auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == stored.name; });
+    if (same != list->end()) {
+        *same = std::move(stored);
+    } else {
+        list->push_back(std::move(stored));
+    }
+}
+
+void MergeStoredOptions(OptionList* list, const OptionList& items) {
+    for (const StoredOption& item : items) MergeStoredOption(list, item);
 }
 
 std::string WriteOptions(const OptionList& list) {

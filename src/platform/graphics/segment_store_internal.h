@@ -274,6 +274,9 @@ bool Guarded(F&& body) {
 // Merges parsed items into a stored option list: an item replaces the stored
 // item of the same name, others are appended.
 void MergeOptions(OptionList* list, const std::vector<OptionItem>& items);
+// The same for one item and for the items of a list, as stored.
+void MergeStoredOption(OptionList* list, StoredOption stored);
+void MergeStoredOptions(OptionList* list, const OptionList& items);
 std::string WriteOptions(const OptionList& list);
 const StoredOption* FindOption(const OptionList& list, std::string_view name);
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/toolkit/resource_strings.h"
 
@@ -67,6 +66,20 @@ bool HasShortcut(const MenuItem& item, const std::string& shortcut) {
 
 }  // namespace
 
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The word of `line` from `*at` on, past the blanks before it; `*at` moves past it.
+std::string NextWord(const std::string& line, size_t* at) {
+    while (*at < line.size() && Blank(line[*at])) ++*at;
+    const size_t start = *at;
+    while (*at < line.size() && !Blank(line[*at])) ++*at;
+    return line.substr(start, *at - start);
+}
+
+}  // namespace
+
 int32_t LoadMenuResources(const std::string& folder) {
     std::ifstream in(ResourceFile(folder, kMenuFile));
     if (!in) return -1;
@@ -76,11 +89,10 @@ int32_t LoadMenuResources(const std::string& folder) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string keyword, first;
-        words >> keyword >> first;
-        std::string rest;
-        std::getline(words, rest);
+        // The first two words and what follows them, less one blank.
+        size_t at = 0;
+        const std::string keyword = NextWord(line, &at), first = NextWord(line, &at);
+        std::string rest = line.substr(at);
         if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
         int32_t id = 0;
         if (keyword == "MENU" && ParseId(first, &id)) {

@@ -289,24 +289,26 @@ int32_t LoadResourceStrings(const std::string& folder) {
     const std::string path = ResourceFile(folder, kResourceStringsFile);
     std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file) return -1;
+    // Read whole, then line by line (the first 4096 bytes of a longer line).
+    std::string content;
+    char buffer[8192];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, n);
+    std::fclose(file);
     int32_t count = 0;
     std::string line;
-    int c = 0;
-    do {
-        c = std::fgetc(file);
-        if (c != '\n' && c != EOF) {
-            if (line.size() < 4096) line.push_back(static_cast<char>(c));
-            continue;
-        }
+    for (size_t start = 0;;) {
+        const size_t newline = content.find('\n', start);
+        const size_t end = newline == std::string::npos ? content.size() : newline;
+        line.assign(content, start, std::min<size_t>(end - start, 4096));
         int32_t id = 0;
         std::string text;
         if (ParseLine(line, &id, &text)) {
-            Loaded()[id] = text;
+            Loaded()[id] = std::move(text);
             ++count;
         }
-        line.clear();
-    } while (c != EOF);
-    std::fclose(file);
+        if (newline == std::string::npos) break;
+        start = newline + 1;
+    }
     return count;
 }
 

@@ -215,5 +215,33 @@ TEST_F(AttributeTest, ColourNamesValuesAndPendingKinds) {
     CloseSegment();
 }
 
+// The texts a chart sets over and over act each time as the first time: on another segment, over
+// earlier settings, and a refused text refused again.
+TEST_F(AttributeTest, TextsSetAgainActAsTheFirstTime) {
+    for (const char* path : {"/first", "/second", "/first"}) {
+        SCOPED_TRACE(path);
+        OpenSegment(path);
+        SetVisibility("lines=off");
+        SetVisibility("markers = off, no text");
+        SetColor("edges, lines = blue, faces=red");
+        SetColor("lines=green");
+        SetTextFont("name=(serif), size = 10 pt");
+        SetTextFont("size=12 pt, size tolerance = 50%, size = 11 pt");
+        EXPECT_EQ(ShowVisibility(), "lines=off,markers=off,text=off");
+        EXPECT_EQ(ShowColor(), "edges=blue,faces=red,lines=green");
+        EXPECT_EQ(ShowTextFont(), "name=(serif),size=11 pt,size tolerance=50%");
+        const int32_t errors = ErrorCount();
+        SetColor("lines=chartreuse-ish");
+        SetColor("lines=chartreuse-ish");
+        SetTextFont("size = big");
+        SetTextFont("size = big");
+        SetVisibility("marbles");
+        SetVisibility("marbles");
+        EXPECT_EQ(ErrorCount(), errors + 6);
+        EXPECT_EQ(ShowColor(), "edges=blue,faces=red,lines=green");
+        CloseSegment();
+    }
+}
+
 }  // namespace
 }  // namespace gfx::testing

@@ -19,8 +19,10 @@ namespace gfx {
 namespace {
 
 // What a test picture shows: noise (which does not compress: every byte a literal, of both code
-// lengths), stripes along the rows (runs of a pixel) or columns (every row like the one above).
-enum class Look { Noise, Stripes, Columns };
+// lengths), stripes along the rows (runs of a pixel) or columns (every row like the one above),
+// specks (a blank picture with a noise pixel here and there, as a chart's lines and letters) or
+// two colours at random (short matches of both kinds, starting and ending anywhere).
+enum class Look { Noise, Stripes, Columns, Specks, TwoColours };
 
 // An RGB24 buffer of `width` x `height` pixels, `stride` bytes a row.
 std::vector<unsigned char> Pixels(int width, int height, int stride, Look look) {
@@ -30,9 +32,11 @@ std::vector<unsigned char> Pixels(int width, int height, int stride, Look look) 
         for (int x = 0; x < width; ++x) {
             seed = seed * 1103515245u + 12345u;
             const uint32_t stripe = x / 7 % 2 ? 0xFF0000u : 0x00FFFFu;
-            const uint32_t rgb = look == Look::Noise     ? seed >> 8
-                                 : look == Look::Columns ? stripe ^ static_cast<uint32_t>(x % 5)
-                                                         : stripe ^ static_cast<uint32_t>(y);
+            const uint32_t rgb = look == Look::Noise        ? seed >> 8
+                                 : look == Look::Columns    ? stripe ^ static_cast<uint32_t>(x % 5)
+                                 : look == Look::Specks     ? (seed >> 24 < 20 ? seed >> 8 : 0xFFFFFFu)
+                                 : look == Look::TwoColours ? (seed >> 31 ? 0x102030u : 0x102031u)
+                                                            : stripe ^ static_cast<uint32_t>(y);
             const uint32_t pixel = 0x5A000000u | rgb;  // the unused byte is not drawn
             std::memcpy(&data[static_cast<size_t>(y) * stride + 4 * static_cast<size_t>(x)], &pixel, 4);
         }
@@ -71,7 +75,9 @@ TEST(PngWriter, PixelsReadBackAtEverySizeAndStride) {
     } cases[] = {{1, 1, 4, Look::Stripes},        {1, 9, 4, Look::Noise},           {3, 2, 64, Look::Columns},
                  {17, 5, 68, Look::Noise},        {5, 3, 20, Look::Noise},          {7, 4, 28, Look::Noise},
                  {8, 2, 40, Look::Noise},         {640, 480, 2560, Look::Stripes},  {640, 480, 2560, Look::Noise},
-                 {1000, 600, 4000, Look::Columns}, {11000, 3, 44000, Look::Columns}};  // rows beyond a match's reach
+                 {1000, 600, 4000, Look::Columns}, {11000, 3, 44000, Look::Columns},  // rows beyond a match's reach
+                 {1000, 600, 4000, Look::Specks}, {333, 97, 1332, Look::Specks},   {2, 40, 8, Look::TwoColours},
+                 {21, 13, 84, Look::TwoColours},  {301, 77, 1204, Look::TwoColours}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " look " +
                      std::to_string(static_cast<int>(c.look)));

@@ -199,13 +199,17 @@ TEST(MenuResources, MenuFileLinesBuildBarsAndBadLinesAreSkipped) {
     {
         std::FILE* f = std::fopen((dir + "/menus.txt").c_str(), "w");
         std::fputs("# c\nMENU 9001\nPOPUP Chart\nITEM 5 Redraw now\nKEY Ctrl+F12\nKEY Ctrl+F13\nKEY Ctrl+F0\n"
-                   "SEPARATOR\nITEM x bad\nITEM 6\nMENU zero\n", f);
+                   "SEPARATOR\nITEM x bad\nITEM 6\nPOPUP\tMy  Chart\r\nITEM 7   spaced  text\r\nMENU zero\n", f);
         std::fclose(f);
     }
     EXPECT_EQ(LoadMenuResources(dir), 1);
     MenuBar bar = MenuResource(9001);
-    ASSERT_EQ(bar.popups.size(), 1u);
+    ASSERT_EQ(bar.popups.size(), 2u);
     ASSERT_EQ(bar.popups[0].items.size(), 2u);
+    // Words apart by tabs or blanks; one blank before the text is dropped, the others kept.
+    EXPECT_EQ(bar.popups[1].text, "My  Chart");
+    ASSERT_EQ(bar.popups[1].items.size(), 1u);
+    EXPECT_EQ(bar.popups[1].items[0].text, "  spaced  text");
     EXPECT_EQ(bar.popups[0].items[0].text, "Redraw now");
     EXPECT_EQ(bar.popups[0].items[0].shortcut, "Ctrl+F12");
     EXPECT_TRUE(bar.popups[0].items[0].moreShortcuts.empty());  // no F13, no F0

@@ -1,0 +1,45 @@
+// The heap on huge pages: glibc's heap grows by brk, and a stretch of it marked for huge pages
+// faults in two megabytes at a time, which the kernel clears and maps in far less time than the
+// 512 faults of its small pages (some microseconds each: a sixth of a small chart's run).
+#include "host/heap_pages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace host {
+
+void UseHugeHeapPages() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+    constexpr int kStep = 8 << 20;         // the one large growth: room for three whole huge pages
+    constexpr int kUsualPad = 128 << 10;   // glibc's own growth beyond a request
+    // Memory handed back at the heap's top and taken again would come back on small pages: the
+    // heap keeps up to a little more than the step at its top.
+    if (mallopt(M_TRIM_THRESHOLD, kStep + kStep / 4) == 0 || mallopt(M_TOP_PAD, kStep) == 0) return;
+    // A block larger than the heap's free top (and too small to be mapped on its own) makes the
+    // heap grow by the step now; later growth is by the usual pad.
+    void* probe = std::malloc(100 << 10);
+    mallopt(M_TOP_PAD, kUsualPad);
+    if (probe == nullptr) return;
+    const auto start = reinterpret_cast<uintptr_t>(probe);
+    const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t boundary = (start + kHugePage - 1) & ~(kHugePage - 1);
+    std::free(probe);
+    // Not on the brk heap (it could not grow and the block was mapped), or too little of it.
+    if (end < start || end - start > uintptr_t{2} * kStep || end < boundary + kHugePage) return;
+    // The heap below the first huge page's boundary is on small pages: a block that fills it,
+    // never freed and touched only at its ends, puts the blocks that follow above the boundary.
+    constexpr uintptr_t kHeaders = 64;  // the block's own header and the next one's, with room
+    if (boundary - start > kHeaders && std::malloc(boundary - start - kHeaders) == nullptr) return;
+    madvise(reinterpret_cast<void*>(boundary), (end - boundary) & ~uintptr_t{4095}, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace host
