@@ -3,6 +3,8 @@
 // blank), the bits packed into pieces handed on as they fill.
 #include "platform/graphics/png_deflate_internal.h"
 
+#include "platform/graphics/png_vectors_internal.h"
+
 #include <libdeflate.h>
 
 #include <array>
@@ -152,25 +154,32 @@ __attribute__((target("avx2"))) void AvxMasks(const unsigned char* at, size_t ab
     *up = AvxSame(at, low, high, above);
 }
 
+#endif
+
 using MaskFunction = void (*)(const unsigned char*, size_t, uint64_t*, uint64_t*);
 
+// The repeat masks of the encoder's vector level; null for a byte at a time.
 MaskFunction TheMasks() {
-    static const MaskFunction masks = __builtin_cpu_supports("avx2") ? AvxMasks : SseMasks;
-    return masks;
-}
+#if defined(__x86_64__)
+    switch (PngVectorLevel()) {
+        case VectorLevel::Avx2: return AvxMasks;
+        case VectorLevel::Ssse3:
+        case VectorLevel::Sse2: return SseMasks;
+        case VectorLevel::Plain: break;
+    }
 #endif
+    return nullptr;
+}
 
 struct Window {
     size_t base = 0;
     uint64_t left = 0, up = 0;
 
-    Window(const unsigned char* data, size_t size, size_t from, size_t above) : base(from) {
-#if defined(__x86_64__)
-        if (base >= above && above >= kPixelBytes && base + kWindow <= size) {
-            TheMasks()(data + base, above, &left, &up);
+    Window(const unsigned char* data, size_t size, size_t from, size_t above, MaskFunction masks) : base(from) {
+        if (masks != nullptr && base >= above && above >= kPixelBytes && base + kWindow <= size) {
+            masks(data + base, above, &left, &up);
             return;
         }
-#endif
         left = Repeats(data, size, kPixelBytes);
         up = above > 0 ? Repeats(data, size, above) : 0;
     }
@@ -270,7 +279,8 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
     const Code row = above > 0 ? DistanceCode(above) : Code{};
     // Where a window shows no match ahead the literals go out without a look at each, and a
     // match that ends in the window has its length there.
-    Window window(data, size, 0, above);
+    const MaskFunction masks = TheMasks();
+    Window window(data, size, 0, above, masks);
     // The length of the match at `i` (`most` at most) that repeats bytes `distance` back.
     auto length = [&](size_t i, uint64_t repeats, size_t distance, size_t most) {
         const size_t off = i - window.base;
@@ -289,7 +299,7 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
                 if (above > 0 && fromLeft < most && i >= above && Starts(data + i, above))
                     fromAbove = Repeated(data + i, above, most, kMinMatch);
             }
-            if (fromLeft == 0 && fromAbove == 0) window = Window(data, size, i, above);
+            if (fromLeft == 0 && fromAbove == 0) window = Window(data, size, i, above, masks);
         }
         if (fromLeft == 0 && fromAbove == 0) {
             // Matches start only where the first three bytes repeat; the window's last two bytes

@@ -3,6 +3,7 @@
 #include "platform/graphics/png_writer_internal.h"
 
 #include "platform/graphics/png_deflate_internal.h"
+#include "platform/graphics/png_vectors_internal.h"
 
 #include <libdeflate.h>
 
@@ -73,15 +74,6 @@ __attribute__((target("avx2"))) size_t PackEights(const unsigned char* in, unsig
     return done;
 }
 
-bool HasByteShuffle() {
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
-}
-
-bool HasWideShuffle() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // Turns the RGB24 rows into PNG scanlines in place: a filter byte (0, none) and each pixel's
@@ -91,6 +83,7 @@ bool HasWideShuffle() {
 // a byte a pixel or more, so four pixels at a time are read before their twelve bytes go down.
 size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t height) {
     unsigned char* out = data;
+    const VectorLevel level = PngVectorLevel();
     // The pixel's red, green and blue in its three low bytes, in that order.
     auto rgb = [](uint32_t pixel) { return __builtin_bswap32(pixel) >> 8; };
     for (size_t y = 0; y < height; ++y) {
@@ -107,12 +100,12 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
         put(pixel);
         size_t x = 1;
 #if defined(__x86_64__)
-        if (HasWideShuffle()) {
+        if (level >= VectorLevel::Avx2) {
             const size_t done = PackEights(row + 4, out, width - 1);
             x += done;
             out += 3 * done;
         }
-        if (HasByteShuffle()) {
+        if (level >= VectorLevel::Ssse3) {
             const size_t done = PackFours(row + 4 * x, out, width - x);
             x += done;
             out += 3 * done;

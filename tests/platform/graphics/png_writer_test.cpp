@@ -3,6 +3,7 @@
 // equal bytes for equal pixels, and refusals.
 #include "platform/graphics/png_writer_internal.h"
 #include "platform/graphics/png_reader_internal.h"
+#include "platform/graphics/png_vectors_internal.h"
 
 #include "platform/graphics/cairo_test_scene.h"
 
@@ -115,6 +116,26 @@ TEST(PngWriter, ChunksInOrderAndEqualPixelsGiveEqualBytes) {
     // No resolution: no pHYs chunk.
     ASSERT_TRUE(Write(a, pixels, 800, 200, 100, 0));
     EXPECT_EQ(ChunkTypes(Bytes(a)), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+}
+
+// The encoder's vector paths (as wide as the processor allows) and its plain loops write the
+// same bytes, so every path is checked here whatever the machine running the tests has.
+TEST(PngWriter, EveryVectorLevelWritesTheSameBytes) {
+    const std::string path = testing::OutPath("png_writer_level.png");
+    for (Look look : {Look::Noise, Look::Stripes, Look::Columns, Look::Specks, Look::TwoColours})
+        for (int width : {1, 7, 333, 1000}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, look " + std::to_string(static_cast<int>(look)));
+            const int height = 37, stride = 4 * width + 8;
+            const std::vector<unsigned char> pixels = Pixels(width, height, stride, look);
+            std::vector<std::string> written;
+            for (VectorLevel level : {VectorLevel::Avx2, VectorLevel::Ssse3, VectorLevel::Sse2, VectorLevel::Plain}) {
+                const VectorLevel before = LimitPngVectorLevel(level);
+                EXPECT_TRUE(Write(path, pixels, stride, width, height));
+                LimitPngVectorLevel(before);
+                written.push_back(Bytes(path));
+            }
+            for (size_t i = 1; i < written.size(); ++i) EXPECT_EQ(written[i], written[0]) << "level " << i;
+        }
 }
 
 TEST(PngWriter, RefusesBadSizesAndUnwritableFiles) {
