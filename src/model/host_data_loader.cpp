@@ -2,6 +2,7 @@
 #include "model/host_data_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <iterator>
@@ -38,12 +39,20 @@ constexpr PayloadLayout kLayouts[] = {
 static_assert(std::is_sorted(std::begin(kLayouts), std::end(kLayouts),
                              [](const PayloadLayout& a, const PayloadLayout& b) { return a.tag < b.tag; }));
 
+// The layouts indexed by tag (every record is checked); a tag without one has fixed 0 and no text.
+constexpr int32_t kLargestLayoutTag = std::end(kLayouts)[-1].tag;
+constexpr std::array<PayloadLayout, kLargestLayoutTag + 1> kLayoutByTag = [] {
+    std::array<PayloadLayout, kLargestLayoutTag + 1> table{};
+    for (PayloadLayout& l : table) l = {0, 0, -1};
+    for (const PayloadLayout& l : kLayouts) table[static_cast<size_t>(l.tag)] = l;
+    return table;
+}();
+
 bool PayloadFits(const HdfRecordRec& r) {
-    const PayloadLayout* layout = std::lower_bound(std::begin(kLayouts), std::end(kLayouts), r.tag,
-                                                   [](const PayloadLayout& l, int32_t tag) { return l.tag < tag; });
-    if (layout == std::end(kLayouts) || layout->tag != r.tag) return true;
-    if (HdfPayloadSize(r) < layout->fixed) return false;
-    return layout->textAt < 0 || HdfPayloadText(r, layout->textAt) != nullptr;
+    if (r.tag < 0 || r.tag > kLargestLayoutTag) return true;
+    const PayloadLayout& layout = kLayoutByTag[static_cast<size_t>(r.tag)];
+    if (HdfPayloadSize(r) < layout.fixed) return false;
+    return layout.textAt < 0 || HdfPayloadText(r, layout.textAt) != nullptr;
 }
 
 // The state of one fill pass.
@@ -109,7 +118,7 @@ bool PutItem(const HdfRecordRec& r, int32_t code) {
 }
 
 bool SetNumber(Fill& f, double v, int32_t row, int32_t column) {
-    return Store(DataMatrix::SetValue(f.m, &v, kDataTypeNumeric, row, column));
+    return Store(DataMatrix::SetNumericValue(f.m, v, row, column));
 }
 
 bool SetColumnLabel(Fill& f, const char* text, int64_t column) {

@@ -59,6 +59,29 @@ uint8_t* PayloadBlock(HdfRecordRec& record, int32_t length) {
     return record.block;
 }
 
+// A record of an accepted tag that the stream's read buffer holds whole, read from there: true
+// with the record filled and the stream moved past it; false with nothing read (every other
+// case takes the reader's general way, with its checks and error codes).
+bool ReadBuffered(HdfStreamRec* stream, HdfRecordRec& record) {
+    int32_t count = 0;
+    const uint8_t* bytes = HdfStreamBuffered(stream, &count);
+    if (count < kHdfRecordHeaderSize) return false;
+    const int32_t tag = HdfGetLong(bytes);
+    const int32_t length = HdfGetLong(bytes + 8);
+    if (!HdfTagAccepted(tag) || length > kHdfMaxPayload || length > count - kHdfRecordHeaderSize) return false;
+    if (length > 0 && !PayloadBlock(record, length)) return false;
+    record.offset = HdfStreamFileTell(stream);
+    record.tag = tag;
+    record.dataSetId = HdfGetLong(bytes + 4);
+    record.length = length;
+    if (length > 0) {
+        record.payload = record.block;
+        std::memcpy(record.payload, bytes + kHdfRecordHeaderSize, static_cast<size_t>(length));
+    }
+    HdfStreamPass(stream, kHdfRecordHeaderSize + std::max(length, 0));
+    return true;
+}
+
 }  // namespace
 
 int32_t HdfGetLong(const uint8_t* p) {
@@ -83,6 +106,7 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
         HdfSetError(kHdfErrNoRecordMemory);
         return nullptr;
     }
+    if (ReadBuffered(stream, *record)) return record;
     while (HdfStatusGood()) {
         uint8_t header[kHdfRecordHeaderSize];
         const int64_t offset = HdfStreamFileTell(stream);

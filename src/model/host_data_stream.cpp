@@ -280,6 +280,24 @@ struct HdfInPlace {
         return ReadAcross(out, n);
     }
 
+    // The bytes from the position that the buffer holds of the current range of the source, up
+    // to its end; null (and 0) when the position lies in no buffered range.
+    const uint8_t* Buffered(int32_t* count) const {
+        *count = 0;
+        if (piece >= pieces.size()) return nullptr;
+        const Piece& p = pieces[piece];
+        const int64_t at = p.at + within;
+        if (p.at < 0 || at < bufferAt || at >= bufferAt + bufferFill) return nullptr;
+        *count = static_cast<int32_t>(std::min(p.length - within, bufferAt + bufferFill - at));
+        return buffer.data() + (at - bufferAt);
+    }
+
+    // Moves the position n bytes on inside what Buffered answered.
+    void Pass(int32_t n) {
+        within += n;
+        if (within == pieces[piece].length) ++piece, within = 0;
+    }
+
     [[gnu::noinline]] int32_t ReadAcross(uint8_t* out, int32_t n) {
         int32_t got = 0;
         while (got < n && piece < pieces.size()) {
@@ -549,6 +567,15 @@ namespace {
 }
 
 }  // namespace
+
+const uint8_t* HdfStreamBuffered(const HdfStreamRec* stream, int32_t* count) {
+    *count = 0;
+    return stream && stream->inPlace ? stream->inPlace->Buffered(count) : nullptr;
+}
+
+void HdfStreamPass(HdfStreamRec* stream, int32_t n) {
+    if (n > 0) stream->inPlace->Pass(n);
+}
 
 int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
     if (!stream || !buffer || n <= 0) return 0;
