@@ -1,4 +1,5 @@
 // The current-matrix access layer: case reads, the outlier walk, labels and titles.
+#include <algorithm>
 #include <cstring>
 
 #include "model/current_matrix.h"
@@ -81,12 +82,36 @@ int16_t DmNextCaseWithLabel(char* label, int32_t a, double* aOut, int32_t b, dou
     return Done;
 }
 
+namespace {
+
+// The matrix's pair run set to the blocks of the two columns that hold the row; false (the run
+// then empty) when a block is missing.
+bool FillPairRun(DataMatrix& m, int32_t row, int32_t col1, int32_t col2) {
+    DataMatrix::PairRun& run = m.pairRun;
+    run.a = ColumnValueBlock(m.columnStore, row, static_cast<int16_t>(col1));
+    run.b = ColumnValueBlock(m.columnStore, row, static_cast<int16_t>(col2));
+    run.col1 = col1, run.col2 = col2;
+    run.first = row - row % kValuesPerBlock;
+    run.end = run.a && run.b ? std::min(run.first + kValuesPerBlock, m.rows) : 0;
+    return run.end > 0;
+}
+
+}  // namespace
+
+// A walk in row order reads most pairs from the run of the blocks it read last.
 int16_t DmNextCasePair(int32_t col1, double* out1, int32_t col2, double* out2) {
     DataMatrix* m = Current();
     if (!m || m->caseCursor >= m->rows || !IsColumn(*m, col1) || !IsColumn(*m, col2)) return kEndOfCases;
-    int32_t row = m->caseCursor++;
-    if (out1) *out1 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col1));
-    if (out2) *out2 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col2));
+    const int32_t row = m->caseCursor++;
+    const DataMatrix::PairRun& run = m->pairRun;
+    const bool inRun = run.col1 == col1 && run.col2 == col2 && row >= run.first && row < run.end;
+    if (!inRun && !FillPairRun(*m, row, col1, col2)) {
+        if (out1) *out1 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col1));
+        if (out2) *out2 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col2));
+        return Done;
+    }
+    if (out1) *out1 = run.a[row - run.first];
+    if (out2) *out2 = run.b[row - run.first];
     return Done;
 }
 
