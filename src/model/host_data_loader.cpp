@@ -262,13 +262,25 @@ void ValuesRecord(Fill& f, const HdfRecordRec& r) {
     if (SetNumber(f, static_cast<double>(member), row, column)) f.controlColumn = column;
 }
 
+// x and y of a point in columns 0 and 1. Most points go straight to the column store, past the
+// matrix's checks of the two columns, which hold for every point when they hold for one.
+bool SetPointValues(Fill& f, double x, double y, int32_t row) {
+    DataMatrix* m = f.m;
+    ColumnRec* store = m->columnStore;
+    if (m->columns < 2 || store[0].dataType != kDataTypeNumeric || store[1].dataType != kDataTypeNumeric)
+        return SetNumber(f, x, row, 0) && SetNumber(f, y, row, 1);
+    ColumnSetValue(store, row, 0, x, m->systemMissing);
+    ColumnSetValue(store, row, 1, y, m->systemMissing);
+    return true;
+}
+
 // One point of a point data set: x and y, the text of record 200, the category.
 void PointRecord(Fill& f, const HdfRecordRec& r) {
     int32_t row;
     if (!Index(f.pointRow, f.m->rows, &row)) return;
     ++f.pointRow;
     int32_t categoryColumn = 2;
-    if (!SetNumber(f, D(r, 4), row, 0) || !SetNumber(f, D(r, 12), row, 1)) return;
+    if (!SetPointValues(f, D(r, 4), D(r, 12), row)) return;
     if (r.tag == 200) {
         if (!Store(DataMatrix::SetValue(f.m, T(r, 20), kDataTypeCharacter, row, 2))) return;
         categoryColumn = 3;

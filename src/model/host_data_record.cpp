@@ -30,10 +30,6 @@ constexpr std::array<bool, kLargestTag + 1> kTagTable = [] {
 }();
 static_assert(std::end(kAcceptedTags)[-1] == kLargestTag);
 
-bool FieldFits(const HdfRecordRec& r, int32_t offset, int32_t width) {
-    return offset >= 0 && static_cast<int64_t>(offset) + width <= HdfPayloadSize(r);
-}
-
 // The record freed last, kept for the next read.
 HdfRecordRec* g_spare = nullptr;
 
@@ -64,13 +60,14 @@ uint8_t* PayloadBlock(HdfRecordRec& record, int32_t length) {
 // case takes the reader's general way, with its checks and error codes).
 bool ReadBuffered(HdfStreamRec* stream, HdfRecordRec& record) {
     int32_t count = 0;
-    const uint8_t* bytes = HdfStreamBuffered(stream, &count);
+    int64_t offset = -1;
+    const uint8_t* bytes = HdfStreamBuffered(stream, &count, &offset);
     if (count < kHdfRecordHeaderSize) return false;
     const int32_t tag = HdfGetLong(bytes);
     const int32_t length = HdfGetLong(bytes + 8);
     if (!HdfTagAccepted(tag) || length > kHdfMaxPayload || length > count - kHdfRecordHeaderSize) return false;
     if (length > 0 && !PayloadBlock(record, length)) return false;
-    record.offset = HdfStreamFileTell(stream);
+    record.offset = offset;
     record.tag = tag;
     record.dataSetId = HdfGetLong(bytes + 4);
     record.length = length;
@@ -84,12 +81,6 @@ bool ReadBuffered(HdfStreamRec* stream, HdfRecordRec& record) {
 
 }  // namespace
 
-int32_t HdfGetLong(const uint8_t* p) {
-    uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    return static_cast<int32_t>(u);
-}
-
 void HdfPutLong(uint8_t* p, int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
@@ -99,14 +90,10 @@ bool HdfTagAccepted(int32_t tag) {
     return tag >= 0 && tag <= kLargestTag && kTagTable[static_cast<size_t>(tag)];
 }
 
-HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
-    if (!stream || !HdfStatusGood()) return nullptr;
-    HdfRecordRec* record = NewRecord();
-    if (!record) {
-        HdfSetError(kHdfErrNoRecordMemory);
-        return nullptr;
-    }
-    if (ReadBuffered(stream, *record)) return record;
+namespace {
+
+// The reader's general way: records of other tags skipped, every read checked.
+[[gnu::noinline]] HdfRecordRec* ReadRecordFromStream(HdfStreamRec* stream, HdfRecordRec* record) {
     while (HdfStatusGood()) {
         uint8_t header[kHdfRecordHeaderSize];
         const int64_t offset = HdfStreamFileTell(stream);
@@ -144,6 +131,18 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
     return nullptr;
 }
 
+}  // namespace
+
+HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
+    if (!stream || !HdfStatusGood()) return nullptr;
+    HdfRecordRec* record = NewRecord();
+    if (!record) {
+        HdfSetError(kHdfErrNoRecordMemory);
+        return nullptr;
+    }
+    return ReadBuffered(stream, *record) ? record : ReadRecordFromStream(stream, record);
+}
+
 void HdfFreeRecord(HdfRecordRec* record) {
     if (!record) return;
     if (!record->block && record->payload) HdfFree(record->payload);  // a payload of its own
@@ -163,24 +162,6 @@ void HdfFreeSpareRecord() {
     g_spare = nullptr;
 }
 
-bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {
-    if (!FieldFits(r, offset, 4)) return false;
-    *out = HdfGetLong(r.payload + offset);
-    return true;
-}
-
-bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out) {
-    if (!FieldFits(r, offset, 8)) return false;
-    uint64_t u = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&u, r.payload + offset, sizeof u);  // the file's byte order
-    } else {
-        for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
-    }
-    std::memcpy(out, &u, sizeof u);
-    return true;
-}
-
 const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset) {
     int32_t size = HdfPayloadSize(r);
     if (offset < 0 || offset >= size) return nullptr;
@@ -189,7 +170,7 @@ const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset) {
 }
 
 bool HdfPayloadPutLong(HdfRecordRec& r, int32_t offset, int32_t v) {
-    if (!FieldFits(r, offset, 4)) return false;
+    if (!HdfFieldFits(r, offset, 4)) return false;
     HdfPutLong(r.payload + offset, v);
     return true;
 }

@@ -1,7 +1,9 @@
 // Records of a host data file: the record reader and bounded reads of payload fields.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace model {
 
@@ -35,17 +37,39 @@ void HdfFreeSpareRecord();
 // The payload's byte count (0 for a length of 0 or less).
 inline int32_t HdfPayloadSize(const HdfRecordRec& r) { return r.payload && r.length > 0 ? r.length : 0; }
 
+// Fixed little-endian fields of a byte buffer.
+inline int32_t HdfGetLong(const uint8_t* p) {
+    uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(u);
+}
+void HdfPutLong(uint8_t* p, int32_t v);
+
+inline bool HdfFieldFits(const HdfRecordRec& r, int32_t offset, int32_t width) {
+    return offset >= 0 && static_cast<int64_t>(offset) + width <= HdfPayloadSize(r);
+}
+
 // Little-endian fields at an offset of the payload; false when the field does not lie whole
-// inside the payload.
-bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out);
-bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out);
+// inside the payload (read for every number of every record, so kept inline).
+inline bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {
+    if (!HdfFieldFits(r, offset, 4)) return false;
+    *out = HdfGetLong(r.payload + offset);
+    return true;
+}
+inline bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out) {
+    if (!HdfFieldFits(r, offset, 8)) return false;
+    uint64_t u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, r.payload + offset, sizeof u);  // the file's byte order
+    } else {
+        for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
+    }
+    std::memcpy(out, &u, sizeof u);
+    return true;
+}
 // The NUL-terminated text at the offset, or null when no NUL lies inside the payload.
 const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset);
 // Writes a long at the offset (false when it does not fit inside the payload).
 bool HdfPayloadPutLong(HdfRecordRec& r, int32_t offset, int32_t v);
-
-// Fixed little-endian fields of a byte buffer.
-int32_t HdfGetLong(const uint8_t* p);
-void HdfPutLong(uint8_t* p, int32_t v);
 
 }  // namespace model

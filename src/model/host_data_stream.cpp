@@ -568,9 +568,12 @@ namespace {
 
 }  // namespace
 
-const uint8_t* HdfStreamBuffered(const HdfStreamRec* stream, int32_t* count) {
+const uint8_t* HdfStreamBuffered(const HdfStreamRec* stream, int32_t* count, int64_t* fileOffset) {
     *count = 0;
-    return stream && stream->inPlace ? stream->inPlace->Buffered(count) : nullptr;
+    if (!stream || !stream->inPlace) return nullptr;
+    const uint8_t* bytes = stream->inPlace->Buffered(count);
+    *fileOffset = bytes && !stream->ownsFile ? stream->inPlace->Position() : -1;
+    return bytes;
 }
 
 void HdfStreamPass(HdfStreamRec* stream, int32_t n) {

@@ -70,10 +70,11 @@ int64_t HdfStreamFileTell(HdfStreamRec* stream);
 // medium reads nothing.
 int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n);
 // The bytes from the position on that a stream kept in place holds in its read buffer, in one
-// range of its source (*count of them, which may be fewer than the stream has left); null and
-// 0 for any other stream and where nothing is buffered. They stay valid until the next read,
-// seek or write. HdfStreamPass moves the position on by n of them (0 < n <= *count).
-const uint8_t* HdfStreamBuffered(const HdfStreamRec* stream, int32_t* count);
+// range of its source (*count of them, which may be fewer than the stream has left), and the
+// position as HdfStreamFileTell answers it; null and 0 for any other stream and where nothing is
+// buffered. They stay valid until the next read, seek or write. HdfStreamPass moves the position
+// on by n of them (0 < n <= *count).
+const uint8_t* HdfStreamBuffered(const HdfStreamRec* stream, int32_t* count, int64_t* fileOffset);
 void HdfStreamPass(HdfStreamRec* stream, int32_t n);
 // Writes n bytes at the position; answers the count written. spill 0: the memory part grows
 // without limit; spill 1: it holds one block and is written out to the file when full.
