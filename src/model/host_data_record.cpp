@@ -55,19 +55,20 @@ uint8_t* PayloadBlock(HdfRecordRec& record, int32_t length) {
     return record.block;
 }
 
-// A record of an accepted tag that the stream's read buffer holds whole, read from there: true
-// with the record filled and the stream moved past it; false with nothing read (every other
+// A record of an accepted tag that the stream's read window holds whole, taken from there: true
+// with the record filled and the window moved past it; false with nothing read (every other
 // case takes the reader's general way, with its checks and error codes).
-bool ReadBuffered(HdfStreamRec* stream, HdfRecordRec& record) {
-    int32_t count = 0;
-    int64_t offset = -1;
-    const uint8_t* bytes = HdfStreamBuffered(stream, &count, &offset);
+bool ReadFromWindow(HdfStreamRec* stream, HdfRecordRec& record) {
+    HdfReadWindow& w = stream->window;
+    if (w.end - w.next < kHdfRecordHeaderSize && !HdfStreamOpenWindow(stream)) return false;
+    const uint8_t* bytes = w.next;
+    const int64_t count = w.end - bytes;
     if (count < kHdfRecordHeaderSize) return false;
     const int32_t tag = HdfGetLong(bytes);
     const int32_t length = HdfGetLong(bytes + 8);
     if (!HdfTagAccepted(tag) || length > kHdfMaxPayload || length > count - kHdfRecordHeaderSize) return false;
     if (length > 0 && !PayloadBlock(record, length)) return false;
-    record.offset = offset;
+    record.offset = HdfWindowFileOffset(w);
     record.tag = tag;
     record.dataSetId = HdfGetLong(bytes + 4);
     record.length = length;
@@ -75,7 +76,7 @@ bool ReadBuffered(HdfStreamRec* stream, HdfRecordRec& record) {
         record.payload = record.block;
         std::memcpy(record.payload, bytes + kHdfRecordHeaderSize, static_cast<size_t>(length));
     }
-    HdfStreamPass(stream, kHdfRecordHeaderSize + std::max(length, 0));
+    w.next = bytes + kHdfRecordHeaderSize + std::max(length, 0);
     return true;
 }
 
@@ -140,7 +141,7 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
         HdfSetError(kHdfErrNoRecordMemory);
         return nullptr;
     }
-    return ReadBuffered(stream, *record) ? record : ReadRecordFromStream(stream, record);
+    return ReadFromWindow(stream, *record) ? record : ReadRecordFromStream(stream, record);
 }
 
 void HdfFreeRecord(HdfRecordRec* record) {
