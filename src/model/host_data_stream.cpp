@@ -251,15 +251,18 @@ struct HdfInPlace {
         if (file) std::fclose(file);
     }
 
+    // Most appends (a record after a record) join the last piece.
     void Append(int64_t at, int64_t n) {
         if (n <= 0) return;
         Piece* last = pieces.empty() ? nullptr : &pieces.back();
         if (last && (at >= 0 ? last->at >= 0 && last->at + last->length == at : last->at < 0))
             last->length += n;
         else
-            pieces.push_back({at, n});
+            AddPiece(at, n);
         length += n;
     }
+
+    [[gnu::noinline]] void AddPiece(int64_t at, int64_t n) { pieces.push_back({at, n}); }
 
     void Write(const uint8_t* in, int32_t n) {
         Append(-1 - static_cast<int64_t>(own.size()), n);
