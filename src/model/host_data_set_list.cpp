@@ -65,18 +65,24 @@ HdfList* HdfSplit(DataSetStreamRec* whole) {
     }
     DataSetStreamRewind(whole);
     bool firstMade = false;
+    int16_t lastKey = 0;  // the key of the record before and its data set (most records follow one of theirs)
+    DataSetStreamRec* lastDataSet = nullptr;
     while (HdfStatusGood()) {
         HdfRecordRec* record = HdfNextRecord(whole);
         if (!record) break;
         int16_t key = static_cast<int16_t>(record->dataSetId & 0xFFFF);
         DataSetStreamRec* dataSet = nullptr;
-        if (key != 0) {
+        if (key != 0 && key == lastKey) {
+            dataSet = lastDataSet;
+        } else if (key != 0) {
             dataSet = static_cast<DataSetStreamRec*>(HdfListFind(list, key));
             if (!dataSet) {
                 const bool kept = !firstMade && !HdfGetCurrentDataSet();
                 firstMade = true;
                 dataSet = StartDataSet(list, *record, key, kept ? whole->stream->name : nullptr);
             }
+            lastKey = dataSet ? key : 0;
+            lastDataSet = dataSet;
         }
         if (dataSet && HdfStatusGood()) {
             DataSetStreamScan(dataSet, record);
