@@ -547,24 +547,44 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
     return matrix;
 }
 
+namespace {
+
+// One record of the fill pass; false at its end record.
+bool FillRecord(Fill& f, HdfRecordRec& record) {
+    if (record.tag == kTagEndOfDataSet) return false;
+    if (!PayloadFits(record))
+        Fail();
+    else
+        HandleRecord(f, record);
+    return true;
+}
+
+// A record read where it lies in the stream's window: all but the trailer and the column labels,
+// whose handler writes into the payload.
+bool Viewable(const HdfRecordRec& r) { return r.tag != kTagTrailer && r.tag != 160 && r.tag != 161; }
+
+}  // namespace
+
 void HdfFillDataSet(DataSetStreamRec* dataSet, DataMatrix* matrix) {
     if (!dataSet || !matrix) return;
     Fill f{dataSet, matrix};
-    HdfRecordRec* record = HdfNextRecord(dataSet);
     while (HdfStatusGood()) {
+        HdfRecordRec view{0, 0, 0, nullptr};
+        if (HdfViewRecord(dataSet->stream, &view) && Viewable(view)) {
+            const bool more = FillRecord(f, view);
+            HdfPassRecord(dataSet->stream, view);
+            if (!more) break;
+            continue;
+        }
+        HdfRecordRec* record = HdfNextRecord(dataSet);
         if (!record) {
             if (HdfStatusGood()) HdfSetError(kHdfErrShortRead);
             break;
         }
-        if (record->tag == kTagEndOfDataSet) break;
-        if (!PayloadFits(*record))
-            Fail();
-        else
-            HandleRecord(f, *record);
+        const bool more = FillRecord(f, *record);
         HdfFreeRecord(record);
-        record = HdfStatusGood() ? HdfNextRecord(dataSet) : nullptr;
+        if (!more) break;
     }
-    HdfFreeRecord(record);
     if (HdfStatusGood()) ClosingSteps(f);
 }
 

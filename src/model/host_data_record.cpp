@@ -55,10 +55,28 @@ uint8_t* PayloadBlock(HdfRecordRec& record, int32_t length) {
     return record.block;
 }
 
-// A record of an accepted tag that the stream's read window holds whole, taken from there: true
+// A record of an accepted tag that the stream's read window holds whole, copied from there: true
 // with the record filled and the window moved past it; false with nothing read (every other
 // case takes the reader's general way, with its checks and error codes).
 bool ReadFromWindow(HdfStreamRec* stream, HdfRecordRec& record) {
+    HdfRecordRec view{0, 0, 0, nullptr};
+    if (!HdfViewRecord(stream, &view)) return false;
+    if (view.length > 0 && !PayloadBlock(record, view.length)) return false;
+    record.offset = view.offset;
+    record.tag = view.tag;
+    record.dataSetId = view.dataSetId;
+    record.length = view.length;
+    if (view.payload) {
+        record.payload = record.block;
+        std::memcpy(record.payload, view.payload, static_cast<size_t>(view.length));
+    }
+    HdfPassRecord(stream, view);
+    return true;
+}
+
+}  // namespace
+
+bool HdfViewRecord(HdfStreamRec* stream, HdfRecordRec* view) {
     HdfReadWindow& w = stream->window;
     if (w.end - w.next < kHdfRecordHeaderSize && !HdfStreamOpenWindow(stream)) return false;
     const uint8_t* bytes = w.next;
@@ -67,20 +85,12 @@ bool ReadFromWindow(HdfStreamRec* stream, HdfRecordRec& record) {
     const int32_t tag = HdfGetLong(bytes);
     const int32_t length = HdfGetLong(bytes + 8);
     if (!HdfTagAccepted(tag) || length > kHdfMaxPayload || length > count - kHdfRecordHeaderSize) return false;
-    if (length > 0 && !PayloadBlock(record, length)) return false;
-    record.offset = HdfWindowFileOffset(w);
-    record.tag = tag;
-    record.dataSetId = HdfGetLong(bytes + 4);
-    record.length = length;
-    if (length > 0) {
-        record.payload = record.block;
-        std::memcpy(record.payload, bytes + kHdfRecordHeaderSize, static_cast<size_t>(length));
-    }
-    w.next = bytes + kHdfRecordHeaderSize + std::max(length, 0);
+    // The window's bytes are the stream's: a view's reader only reads them.
+    uint8_t* payload = length > 0 ? const_cast<uint8_t*>(bytes + kHdfRecordHeaderSize) : nullptr;
+    *view = HdfRecordRec{tag, HdfGetLong(bytes + 4), length, payload};
+    view->offset = HdfWindowFileOffset(w);
     return true;
 }
-
-}  // namespace
 
 void HdfPutLong(uint8_t* p, int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);

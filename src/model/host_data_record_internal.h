@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/host_data_file.h"
+#include "model/host_data_stream_internal.h"
+
 namespace model {
 
 struct HdfStreamRec;
@@ -31,6 +34,16 @@ bool HdfTagAccepted(int32_t tag);
 // for the next read, so that a pass allocates only for a payload longer than any before it.
 HdfRecordRec* HdfReadRecord(HdfStreamRec* stream);
 void HdfFreeRecord(HdfRecordRec* record);  // null is ignored
+
+// The next record as HdfReadRecord would give it, when it is of an accepted tag and the stream's
+// read window holds it whole: a view whose payload lies in the window, to be read only and never
+// freed, valid until the next call on the stream. False, with nothing read and the view as it
+// was, in every other case. HdfPassRecord moves the stream past the record viewed (before any
+// other call on the stream).
+bool HdfViewRecord(HdfStreamRec* stream, HdfRecordRec* view);
+inline void HdfPassRecord(HdfStreamRec* stream, const HdfRecordRec& view) {
+    stream->window.next += kHdfRecordHeaderSize + (view.length > 0 ? view.length : 0);
+}
 // Frees the record kept for the next read (at shut-down).
 void HdfFreeSpareRecord();
 

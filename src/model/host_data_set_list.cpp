@@ -68,7 +68,11 @@ HdfList* HdfSplit(DataSetStreamRec* whole) {
     int16_t lastKey = 0;  // the key of the record before and its data set (most records follow one of theirs)
     DataSetStreamRec* lastDataSet = nullptr;
     while (HdfStatusGood()) {
-        HdfRecordRec* record = HdfNextRecord(whole);
+        // Most records are read where they lie in the stream's window; the rest, and the trailer, as
+        // HdfNextRecord gives them.
+        HdfRecordRec view{0, 0, 0, nullptr};
+        const bool viewed = HdfViewRecord(whole->stream, &view) && view.tag != kTagTrailer;
+        HdfRecordRec* record = viewed ? &view : HdfNextRecord(whole);
         if (!record) break;
         int16_t key = static_cast<int16_t>(record->dataSetId & 0xFFFF);
         DataSetStreamRec* dataSet = nullptr;
@@ -89,7 +93,10 @@ HdfList* HdfSplit(DataSetStreamRec* whole) {
             if (!DataSetStreamWriteRecord(dataSet, record) && HdfStatusGood()) HdfSetError(kHdfErrWrite);
             if (record->tag == kTagEndOfDataSet && HdfStatusGood()) FinishDataSet(dataSet);
         }
-        HdfFreeRecord(record);
+        if (viewed)
+            HdfPassRecord(whole->stream, view);
+        else
+            HdfFreeRecord(record);
     }
     DataSetStreamFree(whole, 0);
     if (HdfStatusGood()) return list;
