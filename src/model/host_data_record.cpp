@@ -2,10 +2,8 @@
 #include "model/host_data_record_internal.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
-#include <iterator>
 
 #include "model/host_data_file.h"
 #include "model/host_data_stream_internal.h"
@@ -13,22 +11,6 @@
 namespace model {
 
 namespace {
-
-constexpr int32_t kAcceptedTags[] = {
-    10,  20,  40,  50,  60,  90,  100, 110, 120, 130, 140, 150, 160, 161, 162, 170, 180, 190, 200, 210, 220,
-    230, 240, 241, 280, 290, 320, 330, 340, 350, 360, 370, 400, 405, 406, 407, 408, 420, 430, 440, 450,
-    460, 470, 480, 490, 500, 510, 520, 521, 522, 530, 531, 532, 533, 534, 535, 550, 560, 570, 580, 581,
-};
-static_assert(sizeof kAcceptedTags / sizeof kAcceptedTags[0] == 61);
-
-// The accepted tags as a table indexed by tag (every record is looked up).
-constexpr int32_t kLargestTag = 581;
-constexpr std::array<bool, kLargestTag + 1> kTagTable = [] {
-    std::array<bool, kLargestTag + 1> table{};
-    for (int32_t tag : kAcceptedTags) table[static_cast<size_t>(tag)] = true;
-    return table;
-}();
-static_assert(std::end(kAcceptedTags)[-1] == kLargestTag);
 
 // The record freed last, kept for the next read.
 HdfRecordRec* g_spare = nullptr;
@@ -76,30 +58,11 @@ bool ReadFromWindow(HdfStreamRec* stream, HdfRecordRec& record) {
 
 }  // namespace
 
-bool HdfViewRecord(HdfStreamRec* stream, HdfRecordRec* view) {
-    HdfReadWindow& w = stream->window;
-    if (w.end - w.next < kHdfRecordHeaderSize && !HdfStreamOpenWindow(stream)) return false;
-    const uint8_t* bytes = w.next;
-    const int64_t count = w.end - bytes;
-    if (count < kHdfRecordHeaderSize) return false;
-    const int32_t tag = HdfGetLong(bytes);
-    const int32_t length = HdfGetLong(bytes + 8);
-    if (!HdfTagAccepted(tag) || length > kHdfMaxPayload || length > count - kHdfRecordHeaderSize) return false;
-    // The window's bytes are the stream's: a view's reader only reads them.
-    uint8_t* payload = length > 0 ? const_cast<uint8_t*>(bytes + kHdfRecordHeaderSize) : nullptr;
-    *view = HdfRecordRec{tag, HdfGetLong(bytes + 4), length, payload};
-    view->offset = HdfWindowFileOffset(w);
-    return true;
-}
-
 void HdfPutLong(uint8_t* p, int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
-bool HdfTagAccepted(int32_t tag) {
-    return tag >= 0 && tag <= kLargestTag && kTagTable[static_cast<size_t>(tag)];
-}
 
 namespace {
 
