@@ -549,8 +549,13 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
 
 namespace {
 
-// One record of the fill pass; false at its end record.
+// One record of the fill pass; false at its end record. A point whose payload holds its fields
+// (most records of a large data set) goes to its handler at once.
 bool FillRecord(Fill& f, HdfRecordRec& record) {
+    if (record.tag == 180 && HdfPayloadSize(record) >= kLayoutByTag[180].fixed) {
+        PointRecord(f, record);
+        return true;
+    }
     if (record.tag == kTagEndOfDataSet) return false;
     if (!PayloadFits(record))
         Fail();
