@@ -170,6 +170,12 @@ double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col) {
     return block ? block->values[row % kValuesPerBlock] : 0.0;
 }
 
+const double* ColumnValueBlock(const ColumnRec* store, int32_t row, int16_t col) {
+    const ColumnRec& column = store[col];
+    const ValueBlockRec* block = ChainBlockAt(column.values, row, kValuesPerBlock, column.valueCursor);
+    return block ? block->values : nullptr;
+}
+
 int32_t ColumnFindValue(const ColumnRec* store, int16_t col, int32_t from, int32_t end, double value) {
     const ColumnRec& column = store[col];
     for (int32_t row = std::max(from, 0); row < end;) {

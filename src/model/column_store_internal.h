@@ -92,6 +92,9 @@ void ColumnSetAxisFlag(ColumnRec* store, int16_t col, int16_t flag);
 // Stores the value and widens the column's minimum and maximum unless it is systemMissing.
 void ColumnSetValue(ColumnRec* store, int32_t row, int16_t col, double value, double systemMissing);
 double ColumnGetValue(const ColumnRec* store, int32_t row, int16_t col);  // 0.0 when the block is missing
+// The values of the block that holds the row (kValuesPerBlock of them, the row's at row % kValuesPerBlock);
+// null when the block is missing.
+const double* ColumnValueBlock(const ColumnRec* store, int32_t row, int16_t col);
 // The first row of from..end-1 whose value (as ColumnGetValue reads it) equals `value`; -1 when none.
 int32_t ColumnFindValue(const ColumnRec* store, int16_t col, int32_t from, int32_t end, double value);
 

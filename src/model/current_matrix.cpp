@@ -203,7 +203,13 @@ int16_t DmSetVariableDisplayType(int32_t n, int16_t type) {
 }
 
 int16_t DmSetVariableAxisFlag(int32_t n, int16_t flag) { return DataMatrix::SetVariableAxisFlag(g_current, n, flag); }
-int16_t DmGetSystemMissing(double* out) { return DataMatrix::GetSystemMissing(g_current, out); }
+// Read for every point of a scatterplot's walk: kept apart from DataMatrix::GetSystemMissing, which
+// answers the same.
+int16_t DmGetSystemMissing(double* out) {
+    if (!g_current || !out) return kStatusRefused;
+    *out = g_current->systemMissing;
+    return kStatusDone;
+}
 
 double DmColumnMinimum(int32_t col) {
     if (!g_current) return 0.0;

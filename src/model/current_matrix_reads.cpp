@@ -1,4 +1,5 @@
 // The current-matrix access layer: case reads, the outlier walk, labels and titles.
+#include <algorithm>
 #include <cstring>
 
 #include "model/current_matrix.h"
@@ -81,12 +82,51 @@ int16_t DmNextCaseWithLabel(char* label, int32_t a, double* aOut, int32_t b, dou
     return Done;
 }
 
+namespace {
+
+// The matrix's pair run set to the blocks of the two columns that hold the row; false (the run
+// then empty) when a block is missing.
+bool FillPairRun(DataMatrix& m, int32_t row, int32_t col1, int32_t col2) {
+    DataMatrix::PairRun& run = m.pairRun;
+    run.a = ColumnValueBlock(m.columnStore, row, static_cast<int16_t>(col1));
+    run.b = ColumnValueBlock(m.columnStore, row, static_cast<int16_t>(col2));
+    run.col1 = col1, run.col2 = col2;
+    run.first = row - row % kValuesPerBlock;
+    run.end = run.a && run.b ? std::min(run.first + kValuesPerBlock, m.rows) : 0;
+    return run.end > 0;
+}
+
+
+// The pair of a case outside the matrix's pair run, the run set to its blocks.
+[[gnu::noinline]] int16_t NextCasePairOutsideRun(DataMatrix& m, int32_t col1, double* out1, int32_t col2,
+                                                 double* out2) {
+    if (m.caseCursor >= m.rows || !IsColumn(m, col1) || !IsColumn(m, col2)) return kEndOfCases;
+    const int32_t row = m.caseCursor++;
+    const DataMatrix::PairRun& run = m.pairRun;
+    if (!FillPairRun(m, row, col1, col2)) {
+        if (out1) *out1 = ColumnGetValue(m.columnStore, row, static_cast<int16_t>(col1));
+        if (out2) *out2 = ColumnGetValue(m.columnStore, row, static_cast<int16_t>(col2));
+        return Done;
+    }
+    if (out1) *out1 = run.a[row - run.first];
+    if (out2) *out2 = run.b[row - run.first];
+    return Done;
+}
+
+}  // namespace
+
+// A walk in row order reads most pairs from the run of the blocks it read last: a row inside the
+// run is a row of the matrix, and the run's columns were checked when it was set.
 int16_t DmNextCasePair(int32_t col1, double* out1, int32_t col2, double* out2) {
     DataMatrix* m = Current();
-    if (!m || m->caseCursor >= m->rows || !IsColumn(*m, col1) || !IsColumn(*m, col2)) return kEndOfCases;
-    int32_t row = m->caseCursor++;
-    if (out1) *out1 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col1));
-    if (out2) *out2 = ColumnGetValue(m->columnStore, row, static_cast<int16_t>(col2));
+    if (!m) return kEndOfCases;
+    const DataMatrix::PairRun& run = m->pairRun;
+    const int32_t row = m->caseCursor;
+    if (run.col1 != col1 || run.col2 != col2 || row < run.first || row >= run.end)
+        return NextCasePairOutsideRun(*m, col1, out1, col2, out2);
+    m->caseCursor = row + 1;
+    if (out1) *out1 = run.a[row - run.first];
+    if (out2) *out2 = run.b[row - run.first];
     return Done;
 }
 

@@ -94,6 +94,15 @@ struct DataMatrix {
     int32_t zCursor;
     int32_t outlierCursor;
     mutable ChainCursor<ValueBlockRec> caseWeightCursor;  // where the last case-weight access ended
+    // The value blocks of the last pair of columns read case by case (DmNextCasePair): rows
+    // first .. end - 1 of columns col1 and col2 lie at a[row - first] and b[row - first]. It
+    // holds no data of its own (empty at first: end 0), and the blocks last as long as the matrix.
+    struct PairRun {
+        int32_t col1, col2, first, end;
+        const double* a;
+        const double* b;
+    };
+    PairRun pairRun;
 
     // Life cycle.
     static DataMatrix* Create(int32_t rows, int32_t columns);  // null for a size below 1 or no memory

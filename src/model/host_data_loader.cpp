@@ -2,6 +2,7 @@
 #include "model/host_data_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <iterator>
@@ -38,12 +39,20 @@ constexpr PayloadLayout kLayouts[] = {
 static_assert(std::is_sorted(std::begin(kLayouts), std::end(kLayouts),
                              [](const PayloadLayout& a, const PayloadLayout& b) { return a.tag < b.tag; }));
 
+// The layouts indexed by tag (every record is checked); a tag without one has fixed 0 and no text.
+constexpr int32_t kLargestLayoutTag = std::end(kLayouts)[-1].tag;
+constexpr std::array<PayloadLayout, kLargestLayoutTag + 1> kLayoutByTag = [] {
+    std::array<PayloadLayout, kLargestLayoutTag + 1> table{};
+    for (PayloadLayout& l : table) l = {0, 0, -1};
+    for (const PayloadLayout& l : kLayouts) table[static_cast<size_t>(l.tag)] = l;
+    return table;
+}();
+
 bool PayloadFits(const HdfRecordRec& r) {
-    const PayloadLayout* layout = std::lower_bound(std::begin(kLayouts), std::end(kLayouts), r.tag,
-                                                   [](const PayloadLayout& l, int32_t tag) { return l.tag < tag; });
-    if (layout == std::end(kLayouts) || layout->tag != r.tag) return true;
-    if (HdfPayloadSize(r) < layout->fixed) return false;
-    return layout->textAt < 0 || HdfPayloadText(r, layout->textAt) != nullptr;
+    if (r.tag < 0 || r.tag > kLargestLayoutTag) return true;
+    const PayloadLayout& layout = kLayoutByTag[static_cast<size_t>(r.tag)];
+    if (HdfPayloadSize(r) < layout.fixed) return false;
+    return layout.textAt < 0 || HdfPayloadText(r, layout.textAt) != nullptr;
 }
 
 // The state of one fill pass.
@@ -109,7 +118,7 @@ bool PutItem(const HdfRecordRec& r, int32_t code) {
 }
 
 bool SetNumber(Fill& f, double v, int32_t row, int32_t column) {
-    return Store(DataMatrix::SetValue(f.m, &v, kDataTypeNumeric, row, column));
+    return Store(DataMatrix::SetNumericValue(f.m, v, row, column));
 }
 
 bool SetColumnLabel(Fill& f, const char* text, int64_t column) {
@@ -253,13 +262,25 @@ void ValuesRecord(Fill& f, const HdfRecordRec& r) {
     if (SetNumber(f, static_cast<double>(member), row, column)) f.controlColumn = column;
 }
 
+// x and y of a point in columns 0 and 1. Most points go straight to the column store, past the
+// matrix's checks of the two columns, which hold for every point when they hold for one.
+bool SetPointValues(Fill& f, double x, double y, int32_t row) {
+    DataMatrix* m = f.m;
+    ColumnRec* store = m->columnStore;
+    if (m->columns < 2 || store[0].dataType != kDataTypeNumeric || store[1].dataType != kDataTypeNumeric)
+        return SetNumber(f, x, row, 0) && SetNumber(f, y, row, 1);
+    ColumnSetValue(store, row, 0, x, m->systemMissing);
+    ColumnSetValue(store, row, 1, y, m->systemMissing);
+    return true;
+}
+
 // One point of a point data set: x and y, the text of record 200, the category.
 void PointRecord(Fill& f, const HdfRecordRec& r) {
     int32_t row;
     if (!Index(f.pointRow, f.m->rows, &row)) return;
     ++f.pointRow;
     int32_t categoryColumn = 2;
-    if (!SetNumber(f, D(r, 4), row, 0) || !SetNumber(f, D(r, 12), row, 1)) return;
+    if (!SetPointValues(f, D(r, 4), D(r, 12), row)) return;
     if (r.tag == 200) {
         if (!Store(DataMatrix::SetValue(f.m, T(r, 20), kDataTypeCharacter, row, 2))) return;
         categoryColumn = 3;
@@ -526,24 +547,49 @@ DataMatrix* HdfSizeDataSet(DataSetStreamRec* dataSet) {
     return matrix;
 }
 
+namespace {
+
+// One record of the fill pass; false at its end record. A point whose payload holds its fields
+// (most records of a large data set) goes to its handler at once.
+bool FillRecord(Fill& f, HdfRecordRec& record) {
+    if (record.tag == 180 && HdfPayloadSize(record) >= kLayoutByTag[180].fixed) {
+        PointRecord(f, record);
+        return true;
+    }
+    if (record.tag == kTagEndOfDataSet) return false;
+    if (!PayloadFits(record))
+        Fail();
+    else
+        HandleRecord(f, record);
+    return true;
+}
+
+// A record read where it lies in the stream's window: all but the trailer and the column labels,
+// whose handler writes into the payload.
+bool Viewable(const HdfRecordRec& r) { return r.tag != kTagTrailer && r.tag != 160 && r.tag != 161; }
+
+}  // namespace
+
 void HdfFillDataSet(DataSetStreamRec* dataSet, DataMatrix* matrix) {
     if (!dataSet || !matrix) return;
     Fill f{dataSet, matrix};
-    HdfRecordRec* record = HdfNextRecord(dataSet);
     while (HdfStatusGood()) {
+        HdfRecordRec view{0, 0, 0, nullptr};
+        if (HdfViewRecord(dataSet->stream, &view) && Viewable(view)) {
+            const bool more = FillRecord(f, view);
+            HdfPassRecord(dataSet->stream, view);
+            if (!more) break;
+            continue;
+        }
+        HdfRecordRec* record = HdfNextRecord(dataSet);
         if (!record) {
             if (HdfStatusGood()) HdfSetError(kHdfErrShortRead);
             break;
         }
-        if (record->tag == kTagEndOfDataSet) break;
-        if (!PayloadFits(*record))
-            Fail();
-        else
-            HandleRecord(f, *record);
+        const bool more = FillRecord(f, *record);
         HdfFreeRecord(record);
-        record = HdfStatusGood() ? HdfNextRecord(dataSet) : nullptr;
+        if (!more) break;
     }
-    HdfFreeRecord(record);
     if (HdfStatusGood()) ClosingSteps(f);
 }
 

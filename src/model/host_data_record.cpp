@@ -2,10 +2,8 @@
 #include "model/host_data_record_internal.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
-#include <iterator>
 
 #include "model/host_data_file.h"
 #include "model/host_data_stream_internal.h"
@@ -13,26 +11,6 @@
 namespace model {
 
 namespace {
-
-constexpr int32_t kAcceptedTags[] = {
-    10,  20,  40,  50,  60,  90,  100, 110, 120, 130, 140, 150, 160, 161, 162, 170, 180, 190, 200, 210, 220,
-    230, 240, 241, 280, 290, 320, 330, 340, 350, 360, 370, 400, 405, 406, 407, 408, 420, 430, 440, 450,
-    460, 470, 480, 490, 500, 510, 520, 521, 522, 530, 531, 532, 533, 534, 535, 550, 560, 570, 580, 581,
-};
-static_assert(sizeof kAcceptedTags / sizeof kAcceptedTags[0] == 61);
-
-// The accepted tags as a table indexed by tag (every record is looked up).
-constexpr int32_t kLargestTag = 581;
-constexpr std::array<bool, kLargestTag + 1> kTagTable = [] {
-    std::array<bool, kLargestTag + 1> table{};
-    for (int32_t tag : kAcceptedTags) table[static_cast<size_t>(tag)] = true;
-    return table;
-}();
-static_assert(std::end(kAcceptedTags)[-1] == kLargestTag);
-
-bool FieldFits(const HdfRecordRec& r, int32_t offset, int32_t width) {
-    return offset >= 0 && static_cast<int64_t>(offset) + width <= HdfPayloadSize(r);
-}
 
 // The record freed last, kept for the next read.
 HdfRecordRec* g_spare = nullptr;
@@ -59,30 +37,37 @@ uint8_t* PayloadBlock(HdfRecordRec& record, int32_t length) {
     return record.block;
 }
 
-}  // namespace
-
-int32_t HdfGetLong(const uint8_t* p) {
-    uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    return static_cast<int32_t>(u);
+// A record of an accepted tag that the stream's read window holds whole, copied from there: true
+// with the record filled and the window moved past it; false with nothing read (every other
+// case takes the reader's general way, with its checks and error codes).
+bool ReadFromWindow(HdfStreamRec* stream, HdfRecordRec& record) {
+    HdfRecordRec view{0, 0, 0, nullptr};
+    if (!HdfViewRecord(stream, &view)) return false;
+    if (view.length > 0 && !PayloadBlock(record, view.length)) return false;
+    record.offset = view.offset;
+    record.tag = view.tag;
+    record.dataSetId = view.dataSetId;
+    record.length = view.length;
+    if (view.payload) {
+        record.payload = record.block;
+        std::memcpy(record.payload, view.payload, static_cast<size_t>(view.length));
+    }
+    HdfPassRecord(stream, view);
+    return true;
 }
+
+}  // namespace
 
 void HdfPutLong(uint8_t* p, int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
-bool HdfTagAccepted(int32_t tag) {
-    return tag >= 0 && tag <= kLargestTag && kTagTable[static_cast<size_t>(tag)];
-}
 
-HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
-    if (!stream || !HdfStatusGood()) return nullptr;
-    HdfRecordRec* record = NewRecord();
-    if (!record) {
-        HdfSetError(kHdfErrNoRecordMemory);
-        return nullptr;
-    }
+namespace {
+
+// The reader's general way: records of other tags skipped, every read checked.
+[[gnu::noinline]] HdfRecordRec* ReadRecordFromStream(HdfStreamRec* stream, HdfRecordRec* record) {
     while (HdfStatusGood()) {
         uint8_t header[kHdfRecordHeaderSize];
         const int64_t offset = HdfStreamFileTell(stream);
@@ -120,6 +105,18 @@ HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
     return nullptr;
 }
 
+}  // namespace
+
+HdfRecordRec* HdfReadRecord(HdfStreamRec* stream) {
+    if (!stream || !HdfStatusGood()) return nullptr;
+    HdfRecordRec* record = NewRecord();
+    if (!record) {
+        HdfSetError(kHdfErrNoRecordMemory);
+        return nullptr;
+    }
+    return ReadFromWindow(stream, *record) ? record : ReadRecordFromStream(stream, record);
+}
+
 void HdfFreeRecord(HdfRecordRec* record) {
     if (!record) return;
     if (!record->block && record->payload) HdfFree(record->payload);  // a payload of its own
@@ -139,24 +136,6 @@ void HdfFreeSpareRecord() {
     g_spare = nullptr;
 }
 
-bool HdfPayloadLong(const HdfRecordRec& r, int32_t offset, int32_t* out) {
-    if (!FieldFits(r, offset, 4)) return false;
-    *out = HdfGetLong(r.payload + offset);
-    return true;
-}
-
-bool HdfPayloadDouble(const HdfRecordRec& r, int32_t offset, double* out) {
-    if (!FieldFits(r, offset, 8)) return false;
-    uint64_t u = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&u, r.payload + offset, sizeof u);  // the file's byte order
-    } else {
-        for (int i = 7; i >= 0; --i) u = u << 8 | r.payload[offset + i];
-    }
-    std::memcpy(out, &u, sizeof u);
-    return true;
-}
-
 const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset) {
     int32_t size = HdfPayloadSize(r);
     if (offset < 0 || offset >= size) return nullptr;
@@ -165,7 +144,7 @@ const char* HdfPayloadText(const HdfRecordRec& r, int32_t offset) {
 }
 
 bool HdfPayloadPutLong(HdfRecordRec& r, int32_t offset, int32_t v) {
-    if (!FieldFits(r, offset, 4)) return false;
+    if (!HdfFieldFits(r, offset, 4)) return false;
     HdfPutLong(r.payload + offset, v);
     return true;
 }

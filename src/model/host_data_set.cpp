@@ -126,19 +126,19 @@ void DataSetStreamFree(DataSetStreamRec* dataSet, int16_t del) {
 
 int16_t DataSetStreamScan(DataSetStreamRec* dataSet, const HdfRecordRec* record) {
     if (!dataSet || !record) return 1;
+    dataSet->recordBytes += kHdfRecordHeaderSize + std::max(record->length, 0);
+    if (record->tag == 180 || record->tag == 200) {  // a point: most records of a large data set
+        ++dataSet->rowCount;
+        return 1;
+    }
     int32_t v = 0;
     bool hasLong = HdfPayloadLong(*record, 0, &v);
-    dataSet->recordBytes += kHdfRecordHeaderSize + std::max(record->length, 0);
     switch (record->tag) {
         case 50:
             if (hasLong) dataSet->seriesCount = v;
             break;
         case 60:
             if (hasLong && dataSet->xScaleSetting == 0) dataSet->rowCount = v;
-            break;
-        case 180:
-        case 200:
-            ++dataSet->rowCount;
             break;
         case 570:
             if (dataSet->xScaleSetting != 0) ++dataSet->rowCount;

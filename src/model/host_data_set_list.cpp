@@ -46,6 +46,34 @@ void FinishDataSet(DataSetStreamRec* dataSet) {
     if (!ok && HdfStatusGood()) HdfSetError(kHdfErrWrite);
 }
 
+// Records that lie one after another in the file and go to one data set kept in place, taken as
+// one range of it when the run ends (before anything else is written to that data set).
+struct PendingRange {
+    DataSetStreamRec* dataSet = nullptr;
+    int64_t at = 0;
+    int64_t length = 0;
+
+    void Flush() {
+        if (dataSet && !HdfStreamAppendSource(dataSet->stream, at, length) && HdfStatusGood()) HdfSetError(kHdfErrWrite);
+        dataSet = nullptr;
+    }
+    void FlushFor(const DataSetStreamRec* d) {
+        if (dataSet == d) Flush();
+    }
+    // Takes the record into the run when it can; false when it must be written itself.
+    bool Take(DataSetStreamRec* d, const HdfRecordRec& record) {
+        if (!d->inMemory || record.offset < 0) return false;
+        const int64_t size = kHdfRecordHeaderSize + HdfPayloadSize(record);
+        if (dataSet == d && at + length == record.offset) {
+            length += size;
+            return true;
+        }
+        Flush();
+        *this = PendingRange{d, record.offset, size};
+        return true;
+    }
+};
+
 }  // namespace
 
 void HdfFreeSplitList(HdfList* list, int16_t del) {
@@ -65,26 +93,47 @@ HdfList* HdfSplit(DataSetStreamRec* whole) {
     }
     DataSetStreamRewind(whole);
     bool firstMade = false;
+    PendingRange pending;
+    int16_t lastKey = 0;  // the key of the record before and its data set (most records follow one of theirs)
+    DataSetStreamRec* lastDataSet = nullptr;
     while (HdfStatusGood()) {
-        HdfRecordRec* record = HdfNextRecord(whole);
+        // Most records are read where they lie in the stream's window; the rest, and the trailer, as
+        // HdfNextRecord gives them.
+        HdfRecordRec view{0, 0, 0, nullptr};
+        const bool viewed = HdfViewRecord(whole->stream, &view) && view.tag != kTagTrailer;
+        HdfRecordRec* record = viewed ? &view : HdfNextRecord(whole);
         if (!record) break;
         int16_t key = static_cast<int16_t>(record->dataSetId & 0xFFFF);
         DataSetStreamRec* dataSet = nullptr;
-        if (key != 0) {
+        if (key != 0 && key == lastKey) {
+            dataSet = lastDataSet;
+        } else if (key != 0) {
             dataSet = static_cast<DataSetStreamRec*>(HdfListFind(list, key));
             if (!dataSet) {
                 const bool kept = !firstMade && !HdfGetCurrentDataSet();
                 firstMade = true;
                 dataSet = StartDataSet(list, *record, key, kept ? whole->stream->name : nullptr);
             }
+            lastKey = dataSet ? key : 0;
+            lastDataSet = dataSet;
         }
         if (dataSet && HdfStatusGood()) {
             DataSetStreamScan(dataSet, record);
-            if (!DataSetStreamWriteRecord(dataSet, record) && HdfStatusGood()) HdfSetError(kHdfErrWrite);
-            if (record->tag == kTagEndOfDataSet && HdfStatusGood()) FinishDataSet(dataSet);
+            if (!pending.Take(dataSet, *record)) {
+                pending.FlushFor(dataSet);
+                if (!DataSetStreamWriteRecord(dataSet, record) && HdfStatusGood()) HdfSetError(kHdfErrWrite);
+            }
+            if (record->tag == kTagEndOfDataSet && HdfStatusGood()) {
+                pending.FlushFor(dataSet);
+                FinishDataSet(dataSet);
+            }
         }
-        HdfFreeRecord(record);
+        if (viewed)
+            HdfPassRecord(whole->stream, view);
+        else
+            HdfFreeRecord(record);
     }
+    if (HdfStatusGood()) pending.Flush();
     DataSetStreamFree(whole, 0);
     if (HdfStatusGood()) return list;
     HdfFreeSplitList(list, 1);

@@ -251,15 +251,18 @@ struct HdfInPlace {
         if (file) std::fclose(file);
     }
 
+    // Most appends (a record after a record) join the last piece.
     void Append(int64_t at, int64_t n) {
         if (n <= 0) return;
         Piece* last = pieces.empty() ? nullptr : &pieces.back();
         if (last && (at >= 0 ? last->at >= 0 && last->at + last->length == at : last->at < 0))
             last->length += n;
         else
-            pieces.push_back({at, n});
+            AddPiece(at, n);
         length += n;
     }
+
+    [[gnu::noinline]] void AddPiece(int64_t at, int64_t n) { pieces.push_back({at, n}); }
 
     void Write(const uint8_t* in, int32_t n) {
         Append(-1 - static_cast<int64_t>(own.size()), n);
@@ -278,6 +281,24 @@ struct HdfInPlace {
             }
         }
         return ReadAcross(out, n);
+    }
+
+    // The bytes from the position that the buffer holds of the current range of the source, up
+    // to its end; null (and 0) when the position lies in no buffered range.
+    const uint8_t* Buffered(int32_t* count) const {
+        *count = 0;
+        if (piece >= pieces.size()) return nullptr;
+        const Piece& p = pieces[piece];
+        const int64_t at = p.at + within;
+        if (p.at < 0 || at < bufferAt || at >= bufferAt + bufferFill) return nullptr;
+        *count = static_cast<int32_t>(std::min(p.length - within, bufferAt + bufferFill - at));
+        return buffer.data() + (at - bufferAt);
+    }
+
+    // Moves the position n bytes on inside what Buffered answered.
+    void Pass(int32_t n) {
+        within += n;
+        if (within == pieces[piece].length) ++piece, within = 0;
     }
 
     [[gnu::noinline]] int32_t ReadAcross(uint8_t* out, int32_t n) {
@@ -389,9 +410,18 @@ private:
 
 namespace {
 
+// Counts the bytes a reader passed in the stream's read window as read, and empties the window:
+// every call on a stream kept in place does this first.
+void CloseWindow(HdfStreamRec* stream) {
+    HdfReadWindow& w = stream->window;
+    if (w.next != w.start) stream->inPlace->Pass(static_cast<int32_t>(w.next - w.start));
+    w = HdfReadWindow{};
+}
+
 // Copies a stream kept in place to its own file (emptied first) and closes the file: the stream
 // is then a file stream. On a failure the file is emptied again and the stream stays in place.
 int16_t WriteOutInPlace(HdfStreamRec* stream) {
+    CloseWindow(stream);
     if (!stream->ownsFile) return 1;  // a file opened for reading: it is its own file
     if (!stream->name) return 0;
     FILE* file = util::FileOpenEmptied(stream->name);
@@ -525,12 +555,15 @@ HdfStreamRec* HdfStreamCreateInPlace(const char* name, const char* source) {
 
 bool HdfStreamAppendSource(HdfStreamRec* stream, int64_t offset, int64_t length) {
     if (!stream || !stream->inPlace || offset < 0) return false;
+    CloseWindow(stream);
     stream->inPlace->Append(offset, length);
     return true;
 }
 
 int64_t HdfStreamFileTell(HdfStreamRec* stream) {
-    return stream && stream->inPlace && !stream->ownsFile ? stream->inPlace->Position() : -1;
+    if (!stream || !stream->inPlace || stream->ownsFile) return -1;
+    CloseWindow(stream);
+    return stream->inPlace->Position();
 }
 
 namespace {
@@ -550,9 +583,23 @@ namespace {
 
 }  // namespace
 
+bool HdfStreamOpenWindow(HdfStreamRec* stream) {
+    if (!stream || !stream->inPlace) return false;
+    CloseWindow(stream);
+    int32_t count = 0;
+    const uint8_t* bytes = stream->inPlace->Buffered(&count);
+    if (!bytes) return false;
+    const int64_t offset = stream->ownsFile ? -1 : stream->inPlace->Position();
+    stream->window = HdfReadWindow{bytes, bytes + count, bytes, offset};
+    return true;
+}
+
 int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n) {
     if (!stream || !buffer || n <= 0) return 0;
-    if (stream->inPlace) return stream->inPlace->Read(static_cast<uint8_t*>(buffer), n);
+    if (stream->inPlace) {
+        CloseWindow(stream);
+        return stream->inPlace->Read(static_cast<uint8_t*>(buffer), n);
+    }
     return ReadStored(stream, static_cast<uint8_t*>(buffer), n);
 }
 
@@ -561,6 +608,7 @@ int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int1
     if (!stream || !buffer || n <= 0) return 0;
     const uint8_t* in = static_cast<const uint8_t*>(buffer);
     if (stream->inPlace) {
+        CloseWindow(stream);
         if (!stream->ownsFile) return 0;  // a file opened for reading
         stream->inPlace->Write(in, n);
         return n;
@@ -618,6 +666,7 @@ int64_t HdfStreamLength(HdfStreamRec* stream) {
 int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
     if (!stream || whence < 0 || whence > 2) return -1;
     if (HdfInPlace* in = stream->inPlace) {
+        CloseWindow(stream);
         const int64_t target = (whence == 0 ? 0 : whence == 1 ? in->Position() : in->length) + offset;
         if (target < 0 || target > in->length) return -1;
         in->Seek(target);
@@ -658,6 +707,7 @@ int32_t HdfStreamSeek(HdfStreamRec* stream, int32_t offset, int16_t whence) {
 void HdfStreamRewind(HdfStreamRec* stream) {
     if (!stream) return;
     if (stream->inPlace) {
+        CloseWindow(stream);
         stream->inPlace->Seek(0);
         return;
     }

@@ -36,6 +36,17 @@ using HdfBlockStore = HdfList;
 
 struct HdfInPlace;  // the ranges and bytes of a stream kept in place
 
+// Bytes of a stream kept in place that its read buffer holds from the read position on, in one
+// range of its source, for a reader that takes them where they lie (HdfStreamOpenWindow): the
+// reader moves `next` on, at most to `end`, and the stream counts the bytes passed as read at
+// its next call. Empty (next == end) otherwise.
+struct HdfReadWindow {
+    const uint8_t* next = nullptr;
+    const uint8_t* end = nullptr;
+    const uint8_t* start = nullptr;  // where the window was opened
+    int64_t fileOffset = -1;         // HdfStreamFileTell's answer at `start`
+};
+
 struct HdfStreamRec {
     HdfBlockStore* blocks;  // null when the stream has no memory part
     FILE* file;             // null while the file is not open
@@ -46,6 +57,7 @@ struct HdfStreamRec {
     int16_t ownsFile;       // 1 for a stream made by HdfStreamCreate: closing may delete its file
     char* fileBuffer = nullptr;  // the open file's stdio buffer, owned; null until a file is opened
     HdfInPlace* inPlace = nullptr;  // owned; null for a stream with a file or memory part
+    HdfReadWindow window{};         // of a stream kept in place
 };
 
 // A stream on an existing file, opened at once with the mode; null without memory or when
@@ -69,6 +81,14 @@ int64_t HdfStreamFileTell(HdfStreamRec* stream);
 // Reads up to n bytes at the position; answers the count read. A fresh stream in the file
 // medium reads nothing.
 int32_t HdfStreamRead(HdfStreamRec* stream, void* buffer, int32_t n);
+// Opens the stream's read window on the bytes its buffer holds from the position on (which may
+// be fewer than the stream has left); false, with the window empty, for a stream not kept in place
+// and where nothing is buffered. The window lasts until the next call on the stream.
+bool HdfStreamOpenWindow(HdfStreamRec* stream);
+// The file offset of the window's next byte, as HdfStreamFileTell would answer it.
+inline int64_t HdfWindowFileOffset(const HdfReadWindow& w) {
+    return w.fileOffset < 0 ? -1 : w.fileOffset + (w.next - w.start);
+}
 // Writes n bytes at the position; answers the count written. spill 0: the memory part grows
 // without limit; spill 1: it holds one block and is written out to the file when full.
 int32_t HdfStreamWrite(HdfStreamRec* stream, const void* buffer, int32_t n, int16_t spill);

@@ -12,11 +12,13 @@ float PlotScaleFactor(double d0, double d1, double p0, double p1) {
     return std::isfinite(factor) ? factor : 0.0f;
 }
 
+ScatterPlotMap::ScatterPlotMap(const PlotLayoutRec& l)
+    : kx_(PlotScaleFactor(l.dataX0, l.dataX1, l.plotX0, l.plotX1)),
+      ky_(PlotScaleFactor(l.dataY0, l.dataY1, l.plotY0, l.plotY1)),
+      dataX0_(l.dataX0), dataY0_(l.dataY0), plotX0_(l.plotX0), plotY0_(l.plotY0) {}
+
 void ScatterDataToPlot(double x, double y, float* plotX, float* plotY, const PlotLayoutRec& l) {
-    const float kx = PlotScaleFactor(l.dataX0, l.dataX1, l.plotX0, l.plotX1);
-    const float ky = PlotScaleFactor(l.dataY0, l.dataY1, l.plotY0, l.plotY1);
-    *plotX = static_cast<float>(l.plotX0 + (x - l.dataX0) * kx);
-    *plotY = static_cast<float>(l.plotY0 + (y - l.dataY0) * ky);
+    ScatterPlotMap(l).Map(x, y, plotX, plotY);
 }
 
 int32_t ScatterMapPointsToPlot(const int32_t* count, const float* x, const float* y, float* outX, float* outY,

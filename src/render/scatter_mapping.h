@@ -13,6 +13,21 @@ namespace render {
 // zero (or not finite) width or height maps that coordinate onto the low edge of the plot area.
 void ScatterDataToPlot(double x, double y, float* plotX, float* plotY, const PlotLayoutRec& layout);
 
+// The map of ScatterDataToPlot with its two factors rounded once, for the many points of one walk:
+// each point lands where ScatterDataToPlot puts it.
+class ScatterPlotMap {
+public:
+    explicit ScatterPlotMap(const PlotLayoutRec& layout);
+    void Map(double x, double y, float* plotX, float* plotY) const {
+        *plotX = static_cast<float>(plotX0_ + (x - dataX0_) * kx_);
+        *plotY = static_cast<float>(plotY0_ + (y - dataY0_) * ky_);
+    }
+
+private:
+    float kx_, ky_;
+    float dataX0_, dataY0_, plotX0_, plotY0_;
+};
+
 // Maps *count points (x[i], y[i]) from the data bounds onto the plot bounds into outX and outY.
 // With a non-zero *dropFlag a point whose mapped x lies outside plotX0..plotX1 or whose mapped y
 // lies outside plotY0..plotY1 (the bounds belong inside) is removed and the kept points move down

@@ -151,6 +151,33 @@ TEST(CurrentMatrix, CasePairsByPhysicalColumn) {
     EXPECT_EQ(DmNextCasePair(0, &a, 1, &b), kEndOfCases);
 }
 
+// A walk over many blocks of rows reads every pair, whichever pair of columns it takes, wherever
+// the cursor was set back to and whatever was stored since the last read.
+TEST(CurrentMatrix, CasePairsAcrossBlocksAndChangingPairs) {
+    constexpr int32_t kRows = 3 * kValuesPerBlock + 7;
+    DataMatrix* m = DataMatrix::Create(kRows, 3);
+    CurrentMatrix current(m);
+    for (int32_t r = 0; r < kRows; ++r)
+        for (int32_t c = 0; c < 3; ++c) SetNumber(m, r, c, r * 10.0 + c);
+    double a = 0, b = 0;
+    int32_t wrong = 0;
+    for (int32_t r = 0; r < kRows; ++r) {
+        const int32_t c1 = r % 3 == 0 ? 2 : 0, c2 = r % 5 == 0 ? 0 : 1;  // the pair changes now and then
+        wrong += DmNextCasePair(c1, &a, c2, &b) != kStatusDone || a != r * 10.0 + c1 || b != r * 10.0 + c2;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(DmNextCasePair(0, &a, 1, &b), kEndOfCases);
+    EXPECT_EQ(DmGetCaseCursor(), kRows);
+
+    DmResetCaseCursor();
+    ASSERT_EQ(DmNextCasePair(0, &a, 1, &b), kStatusDone);
+    SetNumber(m, 1, 1, -5);  // stored after the block was read
+    ASSERT_EQ(DmNextCasePair(0, nullptr, 1, &b), kStatusDone);
+    EXPECT_EQ(b, -5.0);
+    EXPECT_EQ(DmNextCasePair(0, &a, 3, &b), kEndOfCases);  // a column outside the matrix, inside the run's rows
+    EXPECT_EQ(DmGetCaseCursor(), 2);
+}
+
 TEST(CurrentMatrix, FindCaseByKeyNeedsAControlVariable) {
     DataMatrix* m = DataMatrix::Create(5, 3);
     CurrentMatrix current(m);

@@ -331,6 +331,35 @@ TEST_F(LoaderTest, FirstAndLaterLoadsLoadTheSame) {
     EXPECT_EQ(Dumps(), pointLoad);
 }
 
+// A point data set many times the reader's buffer: the split reads it through its buffer and
+// keeps it in place, the first load reads it there and a later one from its file; every point
+// arrives, those on the buffer's edges among them. A record near the end whose length runs past
+// the end of the file, or above the largest payload, fails the listing as it always did.
+TEST_F(LoaderTest, ALargePointDataSetArrivesWholeFromEveryRead) {
+    constexpr int32_t kPoints = 7000;  // 224,000 bytes of point records: several buffer fills
+    DataSet points{1, {rec::DataSetTitle("many"), rec::XScaleSetting(1)}};
+    for (int32_t i = 0; i < kPoints; ++i) points.records.push_back(rec::Point(1, i + 0.5, -0.25 * i));
+    points.records.push_back(rec::EndOfDataSet());
+    ASSERT_EQ(List(HostDataFile().AddDataSet(points).Build()), kHdfGood);
+    const std::string name = Entry(0)->name;
+    for (const char* load : {"first", "later"}) {
+        SCOPED_TRACE(load);
+        ASSERT_EQ(HdfLoadDataSet(name.c_str()), kHdfGood);
+        ASSERT_EQ(M()->rows, kPoints);
+        int32_t wrong = 0;
+        for (int32_t i = 0; i < kPoints; ++i) wrong += Value(i, 0) != i + 0.5 || Value(i, 1) != -0.25 * i;
+        EXPECT_EQ(wrong, 0);
+        DmReleaseCurrent();
+    }
+
+    const Record last = points.records[kPoints];
+    for (auto [length, error] : {std::pair{60000, kHdfErrShortRead}, std::pair{1 << 30, kHdfErrNoRecordMemory}}) {
+        points.records[kPoints] = support::WithLength(last, length);
+        EXPECT_EQ(List(HostDataFile().AddDataSet(points).Build()), kHdfFailed);
+        EXPECT_EQ(Error(), error);
+    }
+}
+
 // Each data set of the sample file gives the matrix and template of its golden dumps, at the
 // first load (kept in memory or spooled) and at a later one (from its file).
 TEST_F(LoaderTest, SampleDataSetsLoadToTheirGoldenDumps) {

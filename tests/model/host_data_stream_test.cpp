@@ -163,6 +163,62 @@ TEST_F(StreamTest, FileStreamsAndTheirErrors) {
     EXPECT_EQ(Status(), kHdfGood);
 }
 
+// A read window shows the buffered bytes of one range from the position on; the bytes a reader
+// passes in it count as read at the stream's next call, whichever call that is. A window never
+// reaches past its range or the buffer, nor opens on a stream that is not kept in place.
+TEST_F(StreamTest, AReadWindowsPassedBytesCountAsReadAtTheNextCall) {
+    std::vector<uint8_t> source = Pattern(150000);
+    std::string path = Write(source);
+    HdfStreamRec* s = HdfStreamOpenFile(path.c_str(), "rb");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(HdfStreamOpenWindow(s));  // nothing buffered before the first read
+    uint8_t four[4];
+    ASSERT_EQ(HdfStreamRead(s, four, 4), 4);
+    ASSERT_TRUE(HdfStreamOpenWindow(s));
+    HdfReadWindow& w = s->window;
+    EXPECT_EQ(w.end - w.next, 65536 - 4);  // the rest of the buffer's first fill
+    EXPECT_EQ(*w.next, source[4]);
+    w.next += 10;
+    EXPECT_EQ(HdfWindowFileOffset(w), 14);
+    EXPECT_EQ(HdfStreamFileTell(s), 14);
+    EXPECT_EQ(w.next, w.end);  // the call closed the window
+    ASSERT_EQ(HdfStreamRead(s, four, 4), 4);
+    EXPECT_EQ(std::vector<uint8_t>(four, four + 4), std::vector<uint8_t>(source.begin() + 14, source.begin() + 18));
+
+    ASSERT_TRUE(HdfStreamOpenWindow(s));
+    s->window.next = s->window.end;  // to the buffer's end: the next read fills it again
+    ASSERT_EQ(HdfStreamRead(s, four, 4), 4);
+    EXPECT_EQ(std::vector<uint8_t>(four, four + 4), std::vector<uint8_t>(source.begin() + 65536, source.begin() + 65540));
+    ASSERT_TRUE(HdfStreamOpenWindow(s));
+    s->window.next += 100;
+    ASSERT_EQ(HdfStreamSeek(s, 1, 1), 0);  // from the bytes passed
+    EXPECT_EQ(HdfStreamFileTell(s), 65641);
+    HdfStreamRewind(s);
+    EXPECT_EQ(HdfStreamFileTell(s), 0);
+    HdfStreamClose(s, 0);
+
+    // A kept data set's window ends with its range of the source; its own bytes are read apart.
+    std::string own = WorkDir() + "/own";
+    HdfStreamRec* kept = HdfStreamCreateInPlace(own.c_str(), path.c_str());
+    HdfStreamAppendSource(kept, 100, 20);
+    const uint8_t tail[3] = {7, 8, 9};
+    HdfStreamWrite(kept, tail, 3, 0);
+    HdfStreamRewind(kept);
+    ASSERT_EQ(HdfStreamRead(kept, four, 4), 4);
+    ASSERT_TRUE(HdfStreamOpenWindow(kept));
+    EXPECT_EQ(kept->window.end - kept->window.next, 16);
+    EXPECT_EQ(HdfWindowFileOffset(kept->window), -1);  // no offset of a file of its own
+    kept->window.next = kept->window.end;
+    EXPECT_FALSE(HdfStreamOpenWindow(kept));  // at its own bytes
+    ASSERT_EQ(HdfStreamRead(kept, four, 3), 3);
+    EXPECT_EQ(std::vector<uint8_t>(four, four + 3), std::vector<uint8_t>(tail, tail + 3));
+    HdfStreamClose(kept, 1);
+    HdfStreamRec* memory = HdfStreamCreate(nullptr, kStreamMemory);
+    EXPECT_FALSE(HdfStreamOpenWindow(memory));
+    HdfStreamClose(memory, 1);
+    EXPECT_EQ(Status(), kHdfGood);
+}
+
 // A stream kept in place reads ranges of its source and its own bytes in the order given, seeks
 // across them, and its write-out copies them to its own file: then it is a file stream.
 TEST_F(StreamTest, InPlaceStreamsReadTheirSourceWhereItLies) {

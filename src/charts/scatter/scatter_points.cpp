@@ -70,12 +70,13 @@ void ScatterInsertMarkers(const PlotLayoutRec& l, ChartExtraRec& e, int32_t symb
                           const StyleItemRec& style) {
     render::StyleSetMarkers(symbol, size, static_cast<int16_t>(style.color));
     int32_t inserted = 0;
+    const render::ScatterPlotMap map(l);
     for (;;) {
         double x = 0, y = 0;
         int32_t end = 0;
         if (ScatterPointNext(&x, &y, &end, e) != 0 || end != 0 || e.abortDraw == 2) return;
         float px = 0, py = 0;
-        render::ScatterDataToPlot(x, y, &px, &py, l);
+        map.Map(x, y, &px, &py);
         if (!Inside(l, px, py)) continue;
         render::GeoInsertMarker(px, py, 0, inserted < kMarkerHandles ? 1 : 0);
         ++inserted;

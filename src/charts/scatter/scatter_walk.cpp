@@ -40,6 +40,20 @@ bool NextPair(ChartExtraRec& e) {
     return true;
 }
 
+// The next acceptable case of a pair, given the system-missing value; 0, or 1 when the matrix failed.
+int32_t NextPairCase(int32_t xVariable, int32_t yVariable, double* x, double* y, int32_t* end, int32_t xScaleType,
+                     int32_t yScaleType, double missing) {
+    for (;;) {
+        const int16_t s = model::DmNextCasePair(xVariable, x, yVariable, y);
+        if (s == model::kEndOfCases) {
+            *end = 1;
+            return 0;
+        }
+        if (s != kRead) return 1;
+        if (Acceptable(*x, *y, missing, xScaleType, yScaleType)) return 0;
+    }
+}
+
 }  // namespace
 
 void ScatterPointIterBegin(const int32_t* group, const int32_t* whole, int32_t* failed, ChartExtraRec& e,
@@ -87,21 +101,6 @@ int32_t ScatterNextGroupCase(int32_t key, int32_t xVariable, int32_t yVariable, 
     }
 }
 
-int32_t ScatterNextPairCase(int32_t xVariable, int32_t yVariable, double* x, double* y, int32_t* end,
-                            int32_t xScaleType, int32_t yScaleType) {
-    double missing = 0;
-    model::DmGetSystemMissing(&missing);
-    for (;;) {
-        const int16_t s = model::DmNextCasePair(xVariable, x, yVariable, y);
-        if (s == model::kEndOfCases) {
-            *end = 1;
-            return 0;
-        }
-        if (s != kRead) return 1;
-        if (Acceptable(*x, *y, missing, xScaleType, yScaleType)) return 0;
-    }
-}
-
 int32_t ScatterPointNext(double* x, double* y, int32_t* end, ChartExtraRec& e) {
     *end = 0;
     double missing = 0;
@@ -114,8 +113,8 @@ int32_t ScatterPointNext(double* x, double* y, int32_t* end, ChartExtraRec& e) {
     for (;;) {
         const int32_t failed = split ? ScatterNextGroupCase(e.currentGroup, e.xVariable, e.yVariable, x, y, end,
                                                             e.xScaleType, e.yScaleType)
-                                     : ScatterNextPairCase(e.xVariable, e.yVariable, x, y, end, e.xScaleType,
-                                                           e.yScaleType);
+                                     : NextPairCase(e.xVariable, e.yVariable, x, y, end, e.xScaleType,
+                                                    e.yScaleType, missing);
         if (failed != 0) return Fail(e);
         if (*end == 0) break;
         if (e.chained == 0) return 0;

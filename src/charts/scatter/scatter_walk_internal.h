@@ -20,11 +20,9 @@ void ScatterPointIterBegin(const int32_t* group, const int32_t* wholePopulation,
 // (abortDraw then becomes 2).
 int32_t ScatterPointNext(double* x, double* y, int32_t* end, ChartExtraRec& extra);
 
-// The next acceptable case of a subgroup or a pair; 0, or 1 when the matrix failed.
+// The next acceptable case of a subgroup; 0, or 1 when the matrix failed.
 int32_t ScatterNextGroupCase(int32_t key, int32_t xVariable, int32_t yVariable, double* x, double* y, int32_t* end,
                              int32_t xScaleType, int32_t yScaleType);
-int32_t ScatterNextPairCase(int32_t xVariable, int32_t yVariable, double* x, double* y, int32_t* end,
-                            int32_t xScaleType, int32_t yScaleType);
 
 // The walk of one record of the type block: its group index (-1 for the whole population) and
 // the whole-population flag.
