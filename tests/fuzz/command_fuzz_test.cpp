@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 
 #include "fuzz/chart_file_fields.h"
+#include "fuzz/data_block_fields.h"
 #include "fuzz/fuzz_corpus.h"
 #include "fuzz/fuzz_seeds.h"
 #include "fuzz/host_data_seeds.h"
@@ -234,12 +235,18 @@ TEST_P(CommandFuzz, DamagedChartFiles) {
 }
 
 // Well-formed chart files of every type and version (the seeds of the loop above that draw as
-// they are), each with one field of one record set to an edge value (0, 1, the limits its
-// count or length meets and beyond them), through `render` and `view --screenshot` (on the
-// display when the run has one, as under tests/support/with_xvfb).
+// they are), each with one field of one record or of the data-matrix block set to an edge value
+// (0, 1, the limits its count or length meets and beyond them), through `render` and
+// `view --screenshot` (on the display when the run has one, as under tests/support/with_xvfb).
+// A kept failure is named field-TAG+OFFSET=VALUE for a record's field and block-TAG+OFFSET=VALUE
+// for the block's, and its message says which field of which item it was.
 TEST_P(CommandFuzz, WellFormedChartFields) {
+    const std::vector<fuzz::Bytes> saved = SavedCharts();
+    std::vector<fuzz::Bytes> candidates = ChartSeeds(saved);
+    // The saved charts with the block's list items they lack, so that every item is edited.
+    for (const fuzz::Bytes& b : saved) candidates.push_back(fuzz::WithEveryListItem(b));
     std::vector<fuzz::Bytes> wellFormed;
-    for (const fuzz::Bytes& b : ChartSeeds(SavedCharts())) {
+    for (const fuzz::Bytes& b : candidates) {
         WriteInput("input.cht", b);
         if (Command("render input.cht -o out/r.png").status == 0) wellFormed.push_back(b);
     }
@@ -247,7 +254,9 @@ TEST_P(CommandFuzz, WellFormedChartFields) {
     for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
         fuzz::FieldEdit edit;
         WriteInput("input.cht", fuzz::WithFieldAtEdge(wellFormed[random_() % wellFormed.size()], random_, &edit));
-        const std::string what = "field-" + std::to_string(edit.tag) + "+" + std::to_string(edit.offset) + "=" + edit.value;
+        const std::string what = (edit.block ? "block-" : "field-") + std::to_string(edit.tag) + "+" +
+                                 std::to_string(edit.offset) + "=" + edit.value;
+        SCOPED_TRACE(edit.part + " set to " + edit.value);
         Expect(what, "render input.cht -o out/r.png", "out/r.png");
         if (inputs_ % WindowEvery() == 0) Expect(what, "view input.cht --screenshot out/v.png", "out/v.png", true);
     }
