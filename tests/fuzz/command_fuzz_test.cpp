@@ -74,6 +74,8 @@ int LimitSeconds() {
 
 const fs::path kCorpus = fs::path(CE_SOURCE_DIR) / "tests/fuzz/corpus";
 const std::string kProgram = std::string(CE_BINARY_DIR) + "/app/chartengine";
+// What GTK and its text layer keep until the process ends, overlooked on a display.
+const std::string kGtkLeaks = std::string(CE_SOURCE_DIR) + "/tests/support/lsan_gtk.supp";
 
 // Where an input's command ran and what came of it.
 struct Outcome {
@@ -99,7 +101,8 @@ protected:
         return !Deep() || std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() < BudgetSeconds();
     }
     // Runs the program without a display (on the test's display when `onDisplay` and there is
-    // one), with a time limit and (under the sanitizers) a bound on one allocation.
+    // one), with a time limit and (under the sanitizers) a bound on one allocation. On a display
+    // the sanitizers overlook what GTK keeps until the process ends, as in the window tests.
     Outcome Command(const std::string& args, bool onDisplay = false) {
         fs::remove_all(here_.File("out"));
         fs::create_directories(here_.File("out"));
@@ -108,6 +111,7 @@ protected:
                                 (kSanitized ? "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024:"
                                               "allocator_may_return_null=0 "
                                             : "") +
+                                (kSanitized && display ? "LSAN_OPTIONS=suppressions=" + kGtkLeaks + " " : "") +
                                 "timeout -s KILL " + std::to_string(LimitSeconds()) + " ";
         const std::string limit = kSanitized ? "" : "ulimit -v 1600000; ";
         const support::AppRun r = support::RunApp(
