@@ -11,7 +11,8 @@ namespace files {
 // Reads the block at the file's position, builds a new matrix from it and makes it current.
 // The block is taken in one transfer after its header: a length that the file cannot hold, a
 // short read, a wrong tag, magic or marker, a count that the block's length cannot hold
-// (checked before anything is allocated), a text past its limit (a column, group or outlier
+// (checked before anything is allocated), more control categories than the rows and columns
+// have cells, a text past its limit (a column, group or outlier
 // label over 512 bytes with its zero, any other text over 65000) or a setter refusing gives
 // 5; the matrix built so far is released and the current matrix stays the one before.
 int16_t ChartDataBlockRead(FILE* file);

@@ -331,6 +331,13 @@ DataMatrix* ReadBlock(FILE* file) {
                     Num(categories) + ", which do not fit its " + Num(length) + " bytes";
         return nullptr;
     }
+    // Each category holds a value at least: a count past the cells is damage (and would make the
+    // charts' counts of categories and their legend overflow).
+    if (categories > static_cast<int64_t>(rows) * columns) {
+        g_problem = "its data block's header gives " + Num(categories) + " categories for " +
+                    Num(static_cast<int64_t>(rows) * columns) + " cells of data";
+        return nullptr;
+    }
     Bytes bytes(static_cast<size_t>(body));
     if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
         g_problem = "the file ends inside its data block";
