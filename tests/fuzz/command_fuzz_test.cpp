@@ -101,8 +101,10 @@ protected:
         return !Deep() || std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() < BudgetSeconds();
     }
     // Runs the program without a display (on the test's display when `onDisplay` and there is
-    // one), with a time limit and (under the sanitizers) a bound on one allocation. On a display
-    // the sanitizers overlook what GTK keeps until the process ends, as in the window tests.
+    // one), with a time limit and (under the sanitizers) a bound on one allocation. A report of
+    // undefined behaviour aborts, as the others do, rather than ending with 1 as a refusal does.
+    // On a display the sanitizers overlook what GTK keeps until the process ends, as in the
+    // window tests.
     Outcome Command(const std::string& args, bool onDisplay = false) {
         fs::remove_all(here_.File("out"));
         fs::create_directories(here_.File("out"));
@@ -110,6 +112,7 @@ protected:
         const std::string env = std::string(display ? "env -u WAYLAND_DISPLAY " : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
                                 (kSanitized ? "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024:"
                                               "allocator_may_return_null=0 "
+                                              "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 "
                                             : "") +
                                 (kSanitized && display ? "LSAN_OPTIONS=suppressions=" + kGtkLeaks + " " : "") +
                                 "timeout -s KILL " + std::to_string(LimitSeconds()) + " ";
@@ -129,6 +132,8 @@ protected:
         EXPECT_TRUE(o.status == 0 || o.status == 1)
             << what << ": " << args << " ended with " << o.status << (o.status == 137 ? " (past the limit)" : "")
             << "\n" << o.out.substr(0, 4000);
+        for (const char* report : {"runtime error:", "Sanitizer"})
+            EXPECT_EQ(o.out.find(report), std::string::npos) << what << ": " << args << " reported\n" << o.out.substr(0, 4000);
         if (o.status == 0 && !picture.empty()) {
             EXPECT_TRUE(fs::is_regular_file(here_.File(picture)) && fs::file_size(here_.File(picture)) > 0)
                 << what << ": " << args << " ended with 0 without its picture\n" << o.out.substr(0, 2000);
