@@ -63,6 +63,8 @@ public:
         refused_ = refused_ || status != model::kStatusDone;
         return status == model::kStatusDone;
     }
+    // Whether an allocation for what was read succeeded (a failure is remembered alike).
+    bool Took(const void* block) { return Took(block ? model::kStatusDone : model::kStatusRefused); }
     bool Refused() const { return refused_; }
 
 private:
@@ -151,20 +153,20 @@ bool ReadTitle(BlockReader& r, int32_t tag, const char* part, char** cell) {
     if (!r.Text(&s, &present, kTextLimit)) return false;
     util::MemFree(*cell);
     *cell = present ? CopyText(s) : nullptr;
-    return !present || r.Took(*cell ? model::kStatusDone : model::kStatusRefused);
+    return !present || r.Took(*cell);
 }
 
 // n labels into a new array of n cells (a stored length of 0 gives no label).
 bool ReadLabelArray(BlockReader& r, int32_t n, char*** cells) {
     if (n < 1) return true;
     *cells = static_cast<char**>(util::MemAlloc(sizeof(char*) * static_cast<size_t>(n)));
-    if (!r.Took(*cells ? model::kStatusDone : model::kStatusRefused)) return false;
+    if (!r.Took(*cells)) return false;
     std::memset(*cells, 0, sizeof(char*) * static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         std::string s;
         bool present = false;
         if (!r.Text(&s, &present, kTextLimit)) return false;
-        if (present && !r.Took(((*cells)[i] = CopyText(s)) ? model::kStatusDone : model::kStatusRefused)) return false;
+        if (present && !r.Took((*cells)[i] = CopyText(s))) return false;
     }
     return true;
 }
@@ -190,7 +192,7 @@ bool ReadCategories(BlockReader& r, DataMatrix& m) {
     if (n < 0 || r.Left() / kMinCategoryBytes < n) return false;
     if (n == 0) return true;
     m.categoryValues = static_cast<double*>(util::MemAlloc(sizeof(double) * static_cast<size_t>(n)));
-    if (!r.Took(m.categoryValues ? model::kStatusDone : model::kStatusRefused)) return false;
+    if (!r.Took(m.categoryValues)) return false;
     for (int32_t i = 0; i < n; ++i) r.Double(&m.categoryValues[i]);
     return ReadLabelArray(r, n, &m.categoryLabels);
 }
