@@ -252,8 +252,13 @@ TEST_P(CommandFuzz, DamagedChartFiles) {
 TEST_P(CommandFuzz, WellFormedChartFields) {
     const std::vector<fuzz::Bytes> saved = SavedCharts();
     std::vector<fuzz::Bytes> candidates = ChartSeeds(saved);
-    // The saved charts with the block's list items they lack, so that every item is edited.
-    for (const fuzz::Bytes& b : saved) candidates.push_back(fuzz::WithEveryListItem(b));
+    // The saved charts with groups, given the block's list items they lack, so that every item
+    // of the block is edited.
+    for (const fuzz::Bytes& b : saved) {
+        const std::vector<fuzz::BlockItem> items = fuzz::DataBlockItems(b);
+        if (std::any_of(items.begin(), items.end(), [](const fuzz::BlockItem& i) { return i.tag == 4000; }))
+            candidates.push_back(fuzz::WithEveryListItem(b));
+    }
     std::vector<fuzz::Bytes> wellFormed;
     for (const fuzz::Bytes& b : candidates) {
         WriteInput("input.cht", b);
