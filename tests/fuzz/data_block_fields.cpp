@@ -50,13 +50,14 @@ public:
         at_ += n;
         return true;
     }
-    // n elements, each taken by `each(name, shown)`: the first few and the last are fields.
+    // n elements, each taken by `each(name, shown)`: the first few and the last are fields. Columns
+    // and elements are counted from 1, as the reader's refusals count them.
     template <class F>
     bool Run(int32_t n, const std::string& element, F each) {
         if (n < 0) return false;
         for (int32_t i = 0; i < n; ++i) {
             const bool shown = i < kRunShown || i == n - 1;
-            if (!each(shown ? element + " " + std::to_string(i) : std::string(), shown)) return false;
+            if (!each(shown ? element + " " + std::to_string(i + 1) : std::string(), shown)) return false;
         }
         return true;
     }
@@ -95,7 +96,7 @@ bool WalkHeader(Walk& w, Shape& s) {
 }
 
 bool WalkColumn(Walk& w, const Shape& s, int32_t c) {
-    const std::string column = "column " + std::to_string(c);
+    const std::string column = "column " + std::to_string(c + 1);
     if (!w.Tag(2000, column + " (2000)") || !w.Double("minimum") || !w.Double("maximum")) return false;
     if (w.At(2010) && !(w.Tag(2010, column + "'s label (2010)") && w.Text("the label"))) return false;
     if (!w.Tag(2020, column + "'s types (2020)") || !w.Short("data type") || !w.Short("display type") ||

@@ -23,7 +23,7 @@ struct BlockField {
 struct BlockItem {
     int32_t tag = 0;
     size_t at = 0;     // where the item's first field is in the file
-    std::string part;  // which item, in words: "column 2's numbers (2050)", "groups (4000)" ...
+    std::string part;  // which item, in words: "column 2's numbers (2050)", "groups (4000)" ... (from 1)
     std::vector<BlockField> fields;
 };
 

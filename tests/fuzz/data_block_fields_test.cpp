@@ -52,7 +52,7 @@ TEST(DataBlockFields, TheWalkTakesEveryItemAsTheReaderDoes) {
     // The second row's value of the first column, after its tag and the first row's.
     const fuzz::BlockItem numbers = fuzz::DataBlockItems(file)[4];
     ASSERT_EQ(numbers.fields.size(), 3u);
-    EXPECT_EQ(numbers.fields[2].name, "row 1");
+    EXPECT_EQ(numbers.fields[2].name, "row 2");
     EXPECT_EQ(numbers.fields[2].at, numbers.at + 12);
     // A damaged tag ends the walk there.
     fuzz::Bytes cut = file;
