@@ -66,7 +66,7 @@ bool OpenChartFile(const std::string& file, int32_t n, const std::string& comman
         return false;
     }
     if (files::ChartDataBlockRead(f) != model::kStatusDone) {
-        ReportProblem(command, "the data of the chart file '" + file + "' cannot be read");
+        ReportProblem(command, "the data of the chart file '" + file + "' cannot be read: " + files::ChartDataBlockProblem());
         files::ChartFileCloseRead(f);
         return false;
     }

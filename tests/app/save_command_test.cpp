@@ -286,7 +286,10 @@ TEST_F(SaveCommand, RefusalsAndFailures) {
     here_.Write("cut.cht", whole.substr(0, 300));
     const support::AppRun cut = Run("render cut.cht -o cut.png");
     EXPECT_EQ(cut.status, 1);
-    EXPECT_NE(cut.out.find("cannot be read"), std::string::npos) << cut.out;
+    EXPECT_NE(cut.out.find("the data of the chart file 'cut.cht' cannot be read: its data block's length "),
+              std::string::npos)
+        << cut.out;
+    EXPECT_NE(cut.out.find(" does not fit the 207 bytes behind the file's header"), std::string::npos) << cut.out;
 }
 
 }  // namespace

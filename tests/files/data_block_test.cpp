@@ -120,6 +120,54 @@ TEST_F(DataBlockTest, ABrokenHeaderFails) {
     }
 }
 
+// A refused block says why: which part it stopped in, at which byte; a sound one leaves no words.
+TEST_F(DataBlockTest, ARefusedBlockSaysWhereItStopped) {
+    const auto lists = [](cf::DataBlock& b) -> cf::DataBlock& { return b.MatrixSection().Lists().Variables({0}, {}, {}); };
+    cf::DataBlock badLabel(2, 1);
+    badLabel.Long(2000).Double(1).Double(2).Long(2010).Long(513).Text(std::string(60, 'x'));
+    cf::DataBlock badSecondColumn(2, 2);
+    badSecondColumn.NumericColumn({1, 2}).Long(2000).Double(1).Double(2).Long(2021).Text(std::string(60, 'x'));
+    cf::DataBlock negativeGroups(2, 1);
+    lists(negativeGroups.NumericColumn({1, 2})).Long(4000).Long(-1);
+    cf::DataBlock negativeVariable(2, 1);
+    negativeVariable.NumericColumn({1, 2}).MatrixSection().Lists().Variables({-5}, {}, {});
+    cf::DataBlock noEnd(2, 1);
+    lists(noEnd.NumericColumn({1, 2})).EndLists().Long(3021);
+    const struct {
+        cf::Bytes bytes;
+        std::string problem;
+    } cases[] = {
+        {cf::DataBlock(2, 1).NumericColumn({1, 2}).ForceMarker(556).Build(),
+         "its data block does not begin as one (1111 and 556 where 1111 and 555 are due)"},
+        {cf::DataBlock(2, 1).NumericColumn({1, 2}).ForceLength(9000).Build(),
+         "its data block's length 9000 does not fit the 86 bytes behind the file's header"},
+        {cf::DataBlock(1090519040, 1).NumericColumn({1, 2}).Build(),
+         "its data block's header gives rows 1090519040, columns 1 and categories 0, which do not fit its 86 bytes"},
+        {cf::DataBlock(2, 1, -1).NumericColumn({1, 2}).Build(),
+         "its data block's header gives rows 2, columns 1 and categories -1, which do not fit its 86 bytes"},
+        {cf::DataBlock(2, 1, 3).NumericColumn({1, 2}).Build(), "its data block's header gives 3 categories for 2 cells of data"},
+        {cf::DataBlock(2, 1, 2147483647).NumericColumn({1, 2}).Build(),
+         "its data block's header gives 2147483647 categories for 2 cells of data"},
+        {badLabel.Build(), "its data block is damaged in column 1 (at byte 60 of its 125)"},
+        {badSecondColumn.Build(), "its data block is damaged in column 2 (at byte 110 of its 175)"},
+        {negativeGroups.Build(), "its data block is damaged in the groups (at byte 658 of its 658)"},
+        {negativeVariable.Build(),
+         "its data block holds a value its data matrix does not take in the variable lists (at byte 642 of its 650)"},
+        {noEnd.Build(), "its data block is damaged in the end of the block (at byte 658 of its 658)"},
+    };
+    for (const auto& c : cases) {
+        int16_t result = 0;
+        EXPECT_EQ(Read(c.bytes, &result), nullptr) << c.problem;
+        EXPECT_EQ(result, model::kStatusRefused) << c.problem;
+        EXPECT_EQ(files::ChartDataBlockProblem(), c.problem);
+    }
+    int16_t result = 0;
+    DataMatrix* back = Read(cf::MinimalDataBlock(3, 2), &result);
+    EXPECT_EQ(result, model::kStatusDone);
+    EXPECT_EQ(files::ChartDataBlockProblem(), "");
+    DataMatrix::Destroy(back);
+}
+
 TEST_F(DataBlockTest, ASection4040IsSkipped) {
     cf::DataBlock b(2, 1);
     b.NumericColumn({1, 2}).MatrixSection(1).Lists().Variables({0}, {}, {});

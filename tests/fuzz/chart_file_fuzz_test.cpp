@@ -9,6 +9,7 @@
 
 #include "fuzz/chart_file_fields.h"
 #include "fuzz/chart_file_fuzz.h"
+#include "fuzz/data_block_fields.h"
 #include "fuzz/fuzz_corpus.h"
 #include "fuzz/fuzz_seeds.h"
 
@@ -45,17 +46,21 @@ TEST(ChartFileFuzz, EveryCorpusFileReadsWithoutHarm) {
 }
 
 // The record walk steps over the font entries behind record 101, so that the field edits reach
-// every record of a file; each edit changes one field (at most 8 bytes) of one record, and the
-// records of one file are all reached; some of the edited files are read, without harm.
-TEST(ChartFileFuzz, FieldEditsReachEveryRecordOfTheSeeds) {
+// every record of a file; each edit changes one field (at most 8 bytes) of one record or of one
+// item of the data-matrix block, and the records and the block items of one file are all
+// reached; some of the edited files are read, without harm.
+TEST(ChartFileFuzz, FieldEditsReachEveryRecordAndBlockItemOfTheSeeds) {
     std::mt19937 random(20261228u);
     for (const fuzz::Seed& s : fuzz::ChartFileSeeds()) {
         if (s.name.rfind("broken", 0) == 0 || s.name.rfind("cut", 0) == 0) continue;
         SCOPED_TRACE(s.name);
         std::set<int32_t> tags, edited;
+        std::set<size_t> items, editedItems;
         for (size_t at : fuzz::RecordOffsets(s.bytes)) tags.insert(static_cast<int32_t>(s.bytes[at + 4] | s.bytes[at + 5] << 8));
+        for (const fuzz::BlockItem& item : fuzz::DataBlockItems(s.bytes)) items.insert(item.at);
         EXPECT_TRUE(tags.count(100)) << "the walk found no record 100";
-        for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(items.size() >= 12) << "the block walk found " << items.size() << " items";
+        for (int i = 0; i < 400; ++i) {
             fuzz::FieldEdit edit;
             const fuzz::Bytes b = fuzz::WithFieldAtEdge(s.bytes, random, &edit);
             ASSERT_EQ(b.size(), s.bytes.size());
@@ -65,12 +70,17 @@ TEST(ChartFileFuzz, FieldEditsReachEveryRecordOfTheSeeds) {
                 ++changed, first = std::min(first, k), last = k;
             }
             if (changed > 0) {
-                EXPECT_LE(last - first, 7u) << edit.tag << "+" << edit.offset;
+                EXPECT_LE(last - first, 7u) << edit.part;
+                EXPECT_GE(first, edit.at) << edit.part;
             }
-            edited.insert(edit.tag);
-            if (i % 20 == 0) fuzz::ChartFileFuzzOne(b.data(), b.size());
+            if (edit.block)
+                editedItems.insert(edit.at - static_cast<size_t>(edit.offset));
+            else
+                edited.insert(edit.tag);
+            if (i % 40 == 0) fuzz::ChartFileFuzzOne(b.data(), b.size());
         }
         EXPECT_EQ(edited, tags);
+        EXPECT_EQ(editedItems, items);
     }
 }
 

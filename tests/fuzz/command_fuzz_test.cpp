@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 
 #include "fuzz/chart_file_fields.h"
+#include "fuzz/data_block_fields.h"
 #include "fuzz/fuzz_corpus.h"
 #include "fuzz/fuzz_seeds.h"
 #include "fuzz/host_data_seeds.h"
@@ -73,6 +74,8 @@ int LimitSeconds() {
 
 const fs::path kCorpus = fs::path(CE_SOURCE_DIR) / "tests/fuzz/corpus";
 const std::string kProgram = std::string(CE_BINARY_DIR) + "/app/chartengine";
+// What GTK and its text layer keep until the process ends, overlooked on a display.
+const std::string kGtkLeaks = std::string(CE_SOURCE_DIR) + "/tests/support/lsan_gtk.supp";
 
 // Where an input's command ran and what came of it.
 struct Outcome {
@@ -98,7 +101,10 @@ protected:
         return !Deep() || std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() < BudgetSeconds();
     }
     // Runs the program without a display (on the test's display when `onDisplay` and there is
-    // one), with a time limit and (under the sanitizers) a bound on one allocation.
+    // one), with a time limit and (under the sanitizers) a bound on one allocation. A report of
+    // undefined behaviour aborts, as the others do, rather than ending with 1 as a refusal does.
+    // On a display the sanitizers overlook what GTK keeps until the process ends, as in the
+    // window tests.
     Outcome Command(const std::string& args, bool onDisplay = false) {
         fs::remove_all(here_.File("out"));
         fs::create_directories(here_.File("out"));
@@ -106,7 +112,9 @@ protected:
         const std::string env = std::string(display ? "env -u WAYLAND_DISPLAY " : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
                                 (kSanitized ? "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024:"
                                               "allocator_may_return_null=0 "
+                                              "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 "
                                             : "") +
+                                (kSanitized && display ? "LSAN_OPTIONS=suppressions=" + kGtkLeaks + " " : "") +
                                 "timeout -s KILL " + std::to_string(LimitSeconds()) + " ";
         const std::string limit = kSanitized ? "" : "ulimit -v 1600000; ";
         const support::AppRun r = support::RunApp(
@@ -124,6 +132,8 @@ protected:
         EXPECT_TRUE(o.status == 0 || o.status == 1)
             << what << ": " << args << " ended with " << o.status << (o.status == 137 ? " (past the limit)" : "")
             << "\n" << o.out.substr(0, 4000);
+        for (const char* report : {"runtime error:", "Sanitizer"})
+            EXPECT_EQ(o.out.find(report), std::string::npos) << what << ": " << args << " reported\n" << o.out.substr(0, 4000);
         if (o.status == 0 && !picture.empty()) {
             EXPECT_TRUE(fs::is_regular_file(here_.File(picture)) && fs::file_size(here_.File(picture)) > 0)
                 << what << ": " << args << " ended with 0 without its picture\n" << o.out.substr(0, 2000);
@@ -234,12 +244,23 @@ TEST_P(CommandFuzz, DamagedChartFiles) {
 }
 
 // Well-formed chart files of every type and version (the seeds of the loop above that draw as
-// they are), each with one field of one record set to an edge value (0, 1, the limits its
-// count or length meets and beyond them), through `render` and `view --screenshot` (on the
-// display when the run has one, as under tests/support/with_xvfb).
+// they are), each with one field of one record or of the data-matrix block set to an edge value
+// (0, 1, the limits its count or length meets and beyond them), through `render` and
+// `view --screenshot` (on the display when the run has one, as under tests/support/with_xvfb).
+// A kept failure is named field-TAG+OFFSET=VALUE for a record's field and block-TAG+OFFSET=VALUE
+// for the block's, and its message says which field of which item it was.
 TEST_P(CommandFuzz, WellFormedChartFields) {
+    const std::vector<fuzz::Bytes> saved = SavedCharts();
+    std::vector<fuzz::Bytes> candidates = ChartSeeds(saved);
+    // The saved charts with groups, given the block's list items they lack, so that every item
+    // of the block is edited.
+    for (const fuzz::Bytes& b : saved) {
+        const std::vector<fuzz::BlockItem> items = fuzz::DataBlockItems(b);
+        if (std::any_of(items.begin(), items.end(), [](const fuzz::BlockItem& i) { return i.tag == 4000; }))
+            candidates.push_back(fuzz::WithEveryListItem(b));
+    }
     std::vector<fuzz::Bytes> wellFormed;
-    for (const fuzz::Bytes& b : ChartSeeds(SavedCharts())) {
+    for (const fuzz::Bytes& b : candidates) {
         WriteInput("input.cht", b);
         if (Command("render input.cht -o out/r.png").status == 0) wellFormed.push_back(b);
     }
@@ -247,7 +268,9 @@ TEST_P(CommandFuzz, WellFormedChartFields) {
     for (; inputs_ < CasesPerShard() && TimeLeft(); ++inputs_) {
         fuzz::FieldEdit edit;
         WriteInput("input.cht", fuzz::WithFieldAtEdge(wellFormed[random_() % wellFormed.size()], random_, &edit));
-        const std::string what = "field-" + std::to_string(edit.tag) + "+" + std::to_string(edit.offset) + "=" + edit.value;
+        const std::string what = (edit.block ? "block-" : "field-") + std::to_string(edit.tag) + "+" +
+                                 std::to_string(edit.offset) + "=" + edit.value;
+        SCOPED_TRACE(edit.part + " set to " + edit.value);
         Expect(what, "render input.cht -o out/r.png", "out/r.png");
         if (inputs_ % WindowEvery() == 0) Expect(what, "view input.cht --screenshot out/v.png", "out/v.png", true);
     }
