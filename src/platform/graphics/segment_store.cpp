@@ -504,31 +504,35 @@ Segment* LookUpPath(std::string_view path) {
     return Resolve(path, false, &error);
 }
 
-std::string ComponentOf(const Segment* segment) {
+namespace {
+
+// A segment's path component without a string of its own: its name, or "@" and its key in hex
+// written into `buffer`.
+std::string_view ComponentView(const Segment* segment, char (&buffer)[16]) {
     if (!segment->name.empty()) return segment->name;
+    buffer[0] = '@';
+    const auto written = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<uint32_t>(segment->key), 16);
+    return {buffer, static_cast<size_t>(written.ptr - buffer)};
+}
+
+}  // namespace
+
+std::string ComponentOf(const Segment* segment) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "@%x", static_cast<uint32_t>(segment->key));
-    return buffer;
+    return std::string(ComponentView(segment, buffer));
 }
 
 std::string FullPathOf(const Segment* segment) {
     if (segment == nullptr) return "";
     if (segment->owner == nullptr) return "/";
-    // ComponentOf without a string of its own: the name, or "@" and the key in hex.
-    auto component = [](const Segment* s, char (&buffer)[16]) -> std::string_view {
-        if (!s->name.empty()) return s->name;
-        buffer[0] = '@';
-        const auto written = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<uint32_t>(s->key), 16);
-        return {buffer, static_cast<size_t>(written.ptr - buffer)};
-    };
     char buffer[16];
     size_t length = 0;
-    for (const Segment* s = segment; s->owner != nullptr; s = s->owner) length += 1 + component(s, buffer).size();
+    for (const Segment* s = segment; s->owner != nullptr; s = s->owner) length += 1 + ComponentView(s, buffer).size();
     // Written from the segment up to the root, from the end of the path to its start.
     std::string path(length, '/');
     size_t end = length;
     for (const Segment* s = segment; s->owner != nullptr; s = s->owner) {
-        const std::string_view c = component(s, buffer);
+        const std::string_view c = ComponentView(s, buffer);
         end -= c.size();
         std::memcpy(path.data() + end, c.data(), c.size());
         --end;  // the "/" before it
