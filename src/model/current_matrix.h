@@ -69,6 +69,23 @@ int16_t DmSetSeriesPerGroup(int16_t n);
 
 // Case reads: 6, 5 for a failed read, 7 at the end of the cases (cursor unchanged).
 int16_t DmGetValue(int32_t caseIndex, int32_t variable, double* out);
+// One variable of the current matrix read case after case, the checks of the matrix and the
+// variable made once: Get(caseIndex, out) answers what DmGetValue(caseIndex, variable, out)
+// answers. It holds no data of its own and stays good while the current matrix keeps its
+// cells and transpose status (a chart's passes over its series).
+class DmVariableReader {
+public:
+    explicit DmVariableReader(int32_t variable);
+    int16_t Get(int32_t caseIndex, double* out) const;
+
+private:
+    const DataMatrix* matrix_;
+    int32_t variable_;
+    const ColumnRec* store_ = nullptr;  // the column store, when the variable is a numeric column of rows of cases
+    // The value block read last: rows first_ .. end_ - 1 lie at run_[row - first_] (none at first).
+    mutable const double* run_ = nullptr;
+    mutable int32_t first_ = 0, end_ = 0;
+};
 int16_t DmNextCaseValue(int32_t variable, double* out);
 int16_t DmNextCaseTriple(int32_t a, double* aOut, int32_t b, double* bOut, int32_t c, double* cOut);
 int16_t DmNextCaseValues(double* out);  // one double per variable

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/current_matrix.h"
+#include "model/data_matrix_internal.h"
 #include "model/model_memory_internal.h"
 #include "util/memory.h"
 #include "platform/hostsvc/label_text.h"
@@ -32,6 +33,31 @@ char* Converted(char* text) {
 
 int16_t DmGetValue(int32_t caseIndex, int32_t variable, double* out) {
     return DataMatrix::GetCaseValue(Current(), out, caseIndex, variable);
+}
+
+DmVariableReader::DmVariableReader(int32_t variable) : matrix_(Current()), variable_(variable) {
+    const DataMatrix* m = matrix_;
+    if (m && !detail::IsTransposed(*m) && IsColumn(*m, variable) &&
+        m->columnStore[variable].dataType == kDataTypeNumeric)
+        store_ = m->columnStore;
+}
+
+int16_t DmVariableReader::Get(int32_t caseIndex, double* out) const {
+    if (!store_) return DataMatrix::GetCaseValue(matrix_, out, caseIndex, variable_);
+    if (!out || !detail::InRange(caseIndex, matrix_->rows)) return Refused;
+    if (caseIndex < first_ || caseIndex >= end_) {
+        const auto column = static_cast<int16_t>(variable_);
+        run_ = ColumnValueBlock(store_, caseIndex, column);
+        if (!run_) {
+            first_ = end_ = 0;
+            *out = ColumnGetValue(store_, caseIndex, column);
+            return Done;
+        }
+        first_ = caseIndex - caseIndex % kValuesPerBlock;
+        end_ = std::min(first_ + kValuesPerBlock, matrix_->rows);
+    }
+    *out = run_[caseIndex - first_];
+    return Done;
 }
 
 int16_t DmNextCaseValue(int32_t variable, double* out) {

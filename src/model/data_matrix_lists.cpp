@@ -77,7 +77,10 @@ int16_t SetSlot(ListRef list, int32_t i, int32_t v) {
 
 int32_t GetSlot(const DataMatrix* matrix, VarList list, int32_t i) {
     if (!matrix || i < 0 || i >= Capacity(*matrix, list)) return kVarListUnused;
-    const VarListBlockRec* block = detail::ChainBlockAt(&FirstBlock(*matrix, list), i, kVarListBlockSlots);
+    // Read for every category of every pass: the first block without a walk, the others block by block.
+    const VarListBlockRec* block = &FirstBlock(*matrix, list);
+    if (i < kVarListBlockSlots) return block->slots[i];
+    for (int32_t n = i / kVarListBlockSlots; n > 0 && block; --n) block = block->next;
     return block ? block->slots[i % kVarListBlockSlots] : kVarListUnused;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "matrix_fixture.h"
 
@@ -176,6 +177,45 @@ TEST(CurrentMatrix, CasePairsAcrossBlocksAndChangingPairs) {
     EXPECT_EQ(b, -5.0);
     EXPECT_EQ(DmNextCasePair(0, &a, 3, &b), kEndOfCases);  // a column outside the matrix, inside the run's rows
     EXPECT_EQ(DmGetCaseCursor(), 2);
+}
+
+// A variable's reader answers what DmGetValue answers, cell by cell, in any order of cases, for
+// numeric and character columns, variables and cases outside the matrix, either transpose status,
+// and sees a value stored after it read the value's block.
+TEST(CurrentMatrix, VariableReaderReadsWhatGetValueReads) {
+    constexpr int32_t kRows = 2 * kValuesPerBlock + 5;
+    DataMatrix* m = DataMatrix::Create(kRows, 3);
+    CurrentMatrix current(m);
+    for (int32_t r = 0; r < kRows; ++r)
+        for (int32_t c = 0; c < 3; ++c) SetNumber(m, r, c, r * 10.0 + c);
+    std::vector<int32_t> cases = {-1, kRows, 0};
+    for (int32_t r = 0; r < kRows; r += 3) cases.push_back(r);
+    for (int32_t r = kRows - 1; r >= 0; r -= 50) cases.push_back(r);
+    const auto compare = [&](const char* setting) {
+        for (int32_t variable = -1; variable <= kRows; variable += variable < 4 ? 1 : kRows - 4) {
+            const DmVariableReader reader(variable);
+            int32_t wrong = 0;
+            for (const int32_t at : cases) {
+                double expected = -7, read = -7;
+                wrong += DmGetValue(at, variable, &expected) != reader.Get(at, &read) || expected != read;
+            }
+            EXPECT_EQ(wrong, 0) << setting << ", variable " << variable;
+        }
+    };
+    compare("numeric columns");
+    ASSERT_EQ(DataMatrix::SetTransposeStatus(m, kTransposed), kStatusDone);
+    compare("transposed");
+    ASSERT_EQ(DataMatrix::SetTransposeStatus(m, kNotTransposed), kStatusDone);
+    ASSERT_EQ(DataMatrix::SetColumnDataType(m, 2, kDataTypeCharacter), kStatusDone);
+    compare("a character column");
+
+    const DmVariableReader reader(1);
+    double v = 0;
+    ASSERT_EQ(reader.Get(kRows - 1, &v), kStatusDone);
+    SetNumber(m, kRows - 2, 1, -5);
+    ASSERT_EQ(reader.Get(kRows - 2, &v), kStatusDone);
+    EXPECT_EQ(v, -5.0);
+    EXPECT_EQ(reader.Get(0, nullptr), kStatusRefused);
 }
 
 TEST(CurrentMatrix, FindCaseByKeyNeedsAControlVariable) {

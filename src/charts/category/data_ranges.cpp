@@ -66,9 +66,11 @@ void Widen(double* lo, double* hi, double a, double b) {
 
 }  // namespace
 
-double PopGetValue(int32_t series, int32_t category) {
+double PopGetValue(int32_t series, int32_t category) { return PopReadValue(model::DmVariableReader(series), category); }
+
+double PopReadValue(const model::DmVariableReader& series, int32_t category) {
     double v = 0;
-    if (model::DmGetValue(category, series, &v) == model::kStatusDone && std::isfinite(v)) return v;
+    if (series.Get(category, &v) == model::kStatusDone && std::isfinite(v)) return v;
     return SystemMissing();
 }
 
@@ -79,10 +81,11 @@ void PopSeriesRange(int32_t series, double* lo, double* hi) {
     int32_t categories = model::DmCategoryCount();
     model::DmResetCaseCursor();
     model::DmResetCategoryCursor();
+    const model::DmVariableReader reader(series);
     for (int32_t c = 0; c < categories; ++c) {
         int32_t category = model::DmNextCategory();
         if (category == -1) continue;
-        double v = PopGetValue(series, category);
+        double v = PopReadValue(reader, category);
         if (v != missing) Widen(lo, hi, v, v);
     }
 }

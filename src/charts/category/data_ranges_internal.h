@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/current_matrix.h"
 #include "render/axis_records.h"
 #include "render/chart_type.h"
 
@@ -15,6 +16,8 @@ inline constexpr double kRangeNone = 1e38;
 // The value of the series at the category; the system-missing value when it cannot be read or
 // is not finite (an infinite or NaN value of a host data set draws as a gap).
 double PopGetValue(int32_t series, int32_t category);
+// The same through a reader of the series, for the passes that read one series category by category.
+double PopReadValue(const model::DmVariableReader& series, int32_t category);
 // Smallest and largest value of the series over the categories (category cursor), missing
 // values skipped; 1e38 and -1e38 when there are none.
 void PopSeriesRange(int32_t series, double* lo, double* hi);

@@ -11,10 +11,10 @@ namespace charts::category {
 namespace {
 
 // The value at the next category of the cursor; false when it counts as missing.
-bool NextValue(int32_t series, double missing, int32_t scaleType, double* v) {
+bool NextValue(const model::DmVariableReader& series, double missing, int32_t scaleType, double* v) {
     int32_t category = model::DmNextCategory();
     if (category == -1) return false;
-    *v = PopGetValue(series, category);
+    *v = PopReadValue(series, category);
     if (*v == missing) return false;
     return !(scaleType == 2 && *v <= 0);
 }
@@ -45,9 +45,10 @@ void PopAllocGaps(float** cell, int32_t series, int32_t n, double missing, int32
     *cell = nullptr;
     int32_t missingCount = 0;
     model::DmResetCategoryCursor();
+    const model::DmVariableReader reader(series);
     double v;
     for (int32_t i = 0; i < n; ++i)
-        if (!NextValue(series, missing, scaleType, &v)) ++missingCount;
+        if (!NextValue(reader, missing, scaleType, &v)) ++missingCount;
     model::DmResetCategoryCursor();
     if (missingCount > 0) *cell = PopAllocArray<float>(2 * static_cast<int64_t>(missingCount), 4);
 }
@@ -83,9 +84,10 @@ void PopPrepareSeriesData(const render::CategoryTypeBlockRec& block, const DrawP
     PointWriter out(positions, values, secondValues);
     model::DmResetCategoryCursor();
     const bool projected = work.counts.projected > 0;
+    const model::DmVariableReader reader(series);
     for (int32_t i = 0; i < n; ++i) {
         double v = 0;
-        bool present = NextValue(series, missing, scaleType, &v);
+        bool present = NextValue(reader, missing, scaleType, &v);
         if (projected) {
             if (!present) {
                 if (i >= s - 1 && *fromStart == 0) out.Append(kPositionMissingAtStart, 0);
