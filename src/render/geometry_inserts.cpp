@@ -1,6 +1,7 @@
 // Geometry and text inserts with their selection handles; marker settings.
 #include "render/geometry_inserts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,25 +18,49 @@ namespace {
 
 constexpr double kDegreesToRadians = 3.14159 / 180;
 
-std::vector<GeoPoint> AtDepth(int32_t count, const GeoPoint* points, int32_t order) {
-    std::vector<GeoPoint> out;
-    if (!points || count <= 0) return out;
-    out.assign(points, points + count);
-    for (GeoPoint& p : out) p.z = DepthOfOrder(order, p.z);
-    return out;
-}
+// The points at the depth of the drawing order: in place for the few corners of a face or a
+// short line (most inserts), in a block of their own for longer runs.
+class AtDepth {
+public:
+    AtDepth(int32_t count, const GeoPoint* points, int32_t order) {
+        if (!points || count <= 0) return;
+        const auto n = static_cast<size_t>(count);
+        GeoPoint* out = inPlace_;
+        if (n > kInPlace) {
+            longRun_.assign(points, points + n);
+            out = longRun_.data();
+        } else {
+            std::copy(points, points + n, inPlace_);
+        }
+        for (size_t i = 0; i < n; ++i) out[i].z = DepthOfOrder(order, out[i].z);
+        data_ = out;
+        count_ = count;
+    }
+    AtDepth(const AtDepth&) = delete;
+    AtDepth& operator=(const AtDepth&) = delete;
+
+    const GeoPoint* data() const { return data_; }
+    int32_t count() const { return count_; }
+
+private:
+    static constexpr size_t kInPlace = 8;
+    GeoPoint inPlace_[kInPlace];
+    std::vector<GeoPoint> longRun_;
+    const GeoPoint* data_ = nullptr;
+    int32_t count_ = 0;
+};
 
 void InsertPolyline(int32_t count, const GeoPoint* points, int32_t order, bool handles) {
-    const std::vector<GeoPoint> p = AtDepth(count, points, order);
-    if (p.empty()) return;
-    gfx::InsertPolyline(p);
+    const AtDepth p(count, points, order);
+    if (p.count() == 0) return;
+    gfx::InsertPolyline(p.count(), p.data());
     if (handles) GeoInsertHandles(order == -1 ? -3 : 2, count, p.data());
 }
 
 void InsertPolygon(int32_t count, const GeoPoint* points, int32_t order, bool handles) {
-    const std::vector<GeoPoint> p = AtDepth(count, points, order);
-    if (p.empty()) return;
-    gfx::InsertPolygon(p);
+    const AtDepth p(count, points, order);
+    if (p.count() == 0) return;
+    gfx::InsertPolygon(p.count(), p.data());
     if (handles) GeoInsertHandles(order == -1 ? -2 : 1, count, p.data());
 }
 

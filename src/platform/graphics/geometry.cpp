@@ -72,12 +72,16 @@ Key InsertPolygon(int32_t count, const float* points) {
 }
 
 Key InsertPolyline(const std::vector<Point>& points) {
-    return Insert(GeometryKind::Polyline, static_cast<int32_t>(points.size()), points.data(), {});
+    return InsertPolyline(static_cast<int32_t>(points.size()), points.data());
 }
 
 Key InsertPolygon(const std::vector<Point>& points) {
-    return Insert(GeometryKind::Polygon, static_cast<int32_t>(points.size()), points.data(), {});
+    return InsertPolygon(static_cast<int32_t>(points.size()), points.data());
 }
+
+Key InsertPolyline(int32_t count, const Point* points) { return Insert(GeometryKind::Polyline, count, points, {}); }
+
+Key InsertPolygon(int32_t count, const Point* points) { return Insert(GeometryKind::Polygon, count, points, {}); }
 
 Key InsertMarker(double x, double y, double z) {
     Point p{float(x), float(y), float(z)};

@@ -23,6 +23,9 @@ Key InsertText(double x, double y, double z, std::string_view text);
 
 Key InsertPolyline(const std::vector<Point>& points);
 Key InsertPolygon(const std::vector<Point>& points);
+// `count` points (null or below 1: none).
+Key InsertPolyline(int32_t count, const Point* points);
+Key InsertPolygon(int32_t count, const Point* points);
 
 // The kind of a geometry key; false for a key that is no geometry.
 bool ShowGeometryKind(Key key, GeometryKind* kind);

@@ -8,11 +8,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// std::tolower, without the library call for the ASCII characters that are not capitals (most of
-// a name): no locale makes them capitals, and only capitals change.
+// The lower case of a character of a name: ASCII capitals fold without the library call (keywords
+// match as ASCII whatever the locale), the characters above ASCII as std::tolower has them.
 char Lower(char c) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80 && (u < 'A' || u > 'Z')) return c;
+    if (static_cast<unsigned>(u - 'A') < 26u) return static_cast<char>(u + ('a' - 'A'));
+    if (u < 0x80) return c;
     return static_cast<char>(std::tolower(u));
 }
 bool IsQuote(char c) { return c == '"' || c == '\'' || c == '`'; }
@@ -139,7 +140,7 @@ bool NameIs(std::string_view text, std::string_view name) {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) return false;
     }
     return true;
 }

@@ -139,10 +139,20 @@ bool Attributes::Has(AttributeKind kind) const {
     return false;
 }
 
+namespace {
+
+// Empties every slot of an array of optional settings (each empty one left alone).
+template <class Array>
+void ResetAll(Array& slots) {
+    for (auto& slot : slots) slot.reset();
+}
+
+}  // namespace
+
 void Attributes::Unset(AttributeKind kind) {
     switch (kind) {
-        case AttributeKind::Visibility: visibility = {}; return;
-        case AttributeKind::Color: colors = {}; return;
+        case AttributeKind::Visibility: ResetAll(visibility); return;
+        case AttributeKind::Color: ResetAll(colors); return;
         case AttributeKind::ColorMap: colorMap.reset(); return;
         case AttributeKind::LinePattern: linePattern.reset(); return;
         case AttributeKind::LineWeight: lineWeight.reset(); return;
@@ -163,7 +173,7 @@ void Attributes::Unset(AttributeKind kind) {
         case AttributeKind::Handedness: rightHanded.reset(); return;
         case AttributeKind::Heuristics: heuristics.clear(); return;
         case AttributeKind::RenderingOptions: rendering.clear(); return;
-        case AttributeKind::Selectability: selectability = {}; return;
+        case AttributeKind::Selectability: ResetAll(selectability); return;
         case AttributeKind::DriverOptions: driver.clear(); return;
         case AttributeKind::UserOptions: user.clear(); return;
         case AttributeKind::UserValue: userValue.reset(); return;
