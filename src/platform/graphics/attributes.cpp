@@ -7,6 +7,7 @@
 #include "platform/graphics/segment_store_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -42,30 +43,70 @@ void OnPath(std::string_view path, F&& body) {
     });
 }
 
-// The items of an option text, kept whole; null (and an error) for a text that does not parse.
-// A chart sets a few dozen texts over and over (a font's size and name, "faces", "edges"), so
-// the items of texts read before are kept and handed out without a copy; a text that fails is
-// read again (and fails again) each time.
-using ParsedItems = std::shared_ptr<const std::vector<OptionItem>>;
-
 struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// What option texts come to, kept by text: a chart sets a few dozen texts over and over (a
+// font's size and name, "faces", "edges"), most often one of the last few again, which a
+// comparison of the text finds before its hash is taken. At most 256 are kept.
+template <class T>
+class TextMemo {
+public:
+    // The value kept for the text; null when there is none.
+    const T* Find(std::string_view text) {
+        for (const Recent& r : recent_) {
+            if (r.value != nullptr && r.text == text) return r.value;
+        }
+        auto found = known_.find(text);
+        if (found == known_.end()) return nullptr;
+        Remember(found->first, &found->second);
+        return &found->second;
+    }
+    const T* Keep(std::string_view text, T value) {
+        if (known_.size() >= kLimit) {
+            known_.clear();
+            recent_ = {};
+        }
+        auto kept = known_.emplace(std::string(text), std::move(value)).first;
+        Remember(kept->first, &kept->second);
+        return &kept->second;
+    }
+
+private:
+    // A text found lately, viewing the key of its entry (which stays in place until the memo
+    // is emptied, and `recent_` with it).
+    struct Recent {
+        std::string_view text;
+        const T* value = nullptr;
+    };
+    void Remember(std::string_view text, const T* value) {
+        recent_[next_] = {text, value};
+        next_ = (next_ + 1) % recent_.size();
+    }
+
+    static constexpr size_t kLimit = 256;
+    std::unordered_map<std::string, T, TextHash, std::equal_to<>> known_;
+    std::array<Recent, 4> recent_{};
+    size_t next_ = 0;
+};
+
+// The items of an option text, kept whole; null (and an error) for a text that does not parse.
+// The items of texts read before are handed out without a copy; a text that fails is read again
+// (and fails again) each time.
+using ParsedItems = std::shared_ptr<const std::vector<OptionItem>>;
+
 ParsedItems Parse(std::string_view options) {
-    thread_local std::unordered_map<std::string, ParsedItems, TextHash, std::equal_to<>> known;
-    if (auto found = known.find(options); found != known.end()) return found->second;
+    thread_local TextMemo<ParsedItems> known;
+    if (const ParsedItems* found = known.Find(options)) return *found;
     std::vector<OptionItem> items;
     std::string error;
     if (!ParseOptions(options, &items, &error)) {
         Fail(error);
         return nullptr;
     }
-    if (known.size() >= 256) known.clear();
-    auto parsed = std::make_shared<const std::vector<OptionItem>>(std::move(items));
-    known.emplace(std::string(options), parsed);
-    return parsed;
+    return *known.Keep(options, std::make_shared<const std::vector<OptionItem>>(std::move(items)));
 }
 
 // What `read` makes of an option text, kept for the texts read before as Parse keeps their
@@ -73,12 +114,11 @@ ParsedItems Parse(std::string_view options) {
 // A text that `read` refuses (it has reported why) is read again, and refused again, each time.
 template <class T, class Read>
 const T* Remembered(std::string_view options, Read&& read) {
-    thread_local std::unordered_map<std::string, T, TextHash, std::equal_to<>> known;
-    if (auto found = known.find(options); found != known.end()) return &found->second;
+    thread_local TextMemo<T> known;
+    if (const T* found = known.Find(options)) return found;
     T value;
     if (!read(&value)) return nullptr;
-    if (known.size() >= 256) known.clear();
-    return &known.emplace(std::string(options), std::move(value)).first->second;
+    return known.Keep(options, std::move(value));
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -228,15 +268,9 @@ bool ReadKindMask(std::string_view kinds, uint32_t* mask);
 // The colour targets of a list of kind names, kept for the few lists a chart sets its colours
 // by, over and over; a list that fails is read again (and fails again) each time.
 bool KindMask(std::string_view kinds, uint32_t* mask) {
-    thread_local std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> known;
-    if (auto found = known.find(kinds); found != known.end()) {
-        *mask = found->second;
-        return true;
-    }
-    if (!ReadKindMask(kinds, mask)) return false;
-    if (known.size() >= 256) known.clear();
-    known.emplace(std::string(kinds), *mask);
-    return true;
+    const uint32_t* known = Remembered<uint32_t>(kinds, [&](uint32_t* out) { return ReadKindMask(kinds, out); });
+    if (known != nullptr) *mask = *known;
+    return known != nullptr;
 }
 
 bool ReadKindMask(std::string_view kinds, uint32_t* mask) {

@@ -104,14 +104,25 @@ public:
     }
 
 private:
-    // The pattern a line-pattern attribute names (solid when unset), the shape a marker-symbol
-    // attribute names and its outline. The texts of a tree stay put while it is drawn, and the
-    // shapes for good, so the answers for the last few serve the items that share them.
+    // The pattern a line- or face-pattern attribute names (solid when unset), the shape a
+    // marker-symbol attribute names and its outline. The texts of a tree stay put while it is
+    // drawn, and the shapes for good, so the answers for the last few serve the items that share
+    // them; a pattern also serves the items whose segments set the same text (each bar its own).
     static bool SamePlace(const std::string* a, const std::string* b) { return a == b; }
+    static bool SameText(const std::string* a, const std::string* b) {
+        return a == b || (a != nullptr && b != nullptr && *a == *b);
+    }
     LinePattern PatternOf(const std::string* text) {
-        return patterns_.Get(text, SamePlace, [](const std::string* t) {
+        return patterns_.Get(text, SameText, [](const std::string* t) {
             LinePattern p = LinePattern::Solid;
             if (t != nullptr) LinePatternOf(std::string_view(t->data(), t->size()), &p);
+            return p;
+        });
+    }
+    FacePattern FacePatternFor(const std::string* text) {
+        return facePatterns_.Get(text, SameText, [](const std::string* t) {
+            FacePattern p = FillStyle{}.pattern;
+            if (t != nullptr) FacePatternOf(*t, &p);
             return p;
         });
     }
@@ -160,7 +171,7 @@ private:
                 if (Visible(s, DrawClass::Faces)) {
                     FillStyle fill;
                     fill.color = ColorOf(s, ColorTarget::Faces);
-                    if (s.facePattern != nullptr) FacePatternOf(*s.facePattern, &fill.pattern);
+                    fill.pattern = FacePatternFor(s.facePattern);
                     if (fill.pattern != FacePattern::Solid && HasColor(s, ColorTarget::FaceContrast)) {
                         fill.hasBackground = true;
                         fill.background = ColorOf(s, ColorTarget::FaceContrast);
@@ -264,6 +275,7 @@ private:
     std::vector<DevicePoint> points_;
     std::vector<DevicePoint> centres_;
     RecentAnswers<const std::string*, LinePattern> patterns_;
+    RecentAnswers<const std::string*, FacePattern> facePatterns_;
     RecentAnswers<const std::string*, const MarkerShape*> shapes_;
     RecentAnswers<const MarkerShape*, MarkerShape, 4> outlines_;  // of the shapes MarkerShapeOf keeps
     RecentAnswers<const EffectiveState*, StrokeStyle> lineStrokes_;

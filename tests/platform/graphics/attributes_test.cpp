@@ -243,5 +243,25 @@ TEST_F(AttributeTest, TextsSetAgainActAsTheFirstTime) {
     }
 }
 
+// Past the number of texts kept, the memo of texts starts again: the texts set before, during and
+// after act as they should.
+TEST_F(AttributeTest, TextsPastTheKeptNumberStillAct) {
+    OpenSegment("/many");
+    SetColorByIndex("lines", 3);
+    SetVisibility("lines=off");
+    for (int i = 0; i < 300; ++i) {
+        const std::string blanks(static_cast<size_t>(i), ' ');
+        SetVisibility((i % 2 == 0 ? "markers=off" : "markers=on") + blanks);
+        SetColorByIndex("faces" + blanks, i % 16);
+        SetColorByIndex("lines", 3);
+    }
+    EXPECT_EQ(ShowVisibility(), "lines=off,markers=on");
+    SetVisibility("lines=on");
+    SetColorByIndex("lines", 4);
+    EXPECT_EQ(ShowVisibility(), "lines=on,markers=on");
+    EXPECT_EQ(ShowColor(), "faces=index 11,lines=index 4");  // the last faces index: 299 % 16
+    CloseSegment();
+}
+
 }  // namespace
 }  // namespace gfx::testing
