@@ -76,13 +76,22 @@ int16_t DmGetValue(int32_t caseIndex, int32_t variable, double* out);
 class DmVariableReader {
 public:
     explicit DmVariableReader(int32_t variable);
-    int16_t Get(int32_t caseIndex, double* out) const;
+    int16_t Get(int32_t caseIndex, double* out) const {
+        if (caseIndex >= first_ && caseIndex < end_ && out) {
+            *out = run_[caseIndex - first_];
+            return kStatusDone;
+        }
+        return GetOutsideRun(caseIndex, out);
+    }
 
 private:
+    int16_t GetOutsideRun(int32_t caseIndex, double* out) const;
+
     const DataMatrix* matrix_;
     int32_t variable_;
     const ColumnRec* store_ = nullptr;  // the column store, when the variable is a numeric column of rows of cases
-    // The value block read last: rows first_ .. end_ - 1 lie at run_[row - first_] (none at first).
+    // The value block read last: rows first_ .. end_ - 1 (rows of the matrix) lie at
+    // run_[row - first_]; none at first and for a transposed matrix.
     mutable const double* run_ = nullptr;
     mutable int32_t first_ = 0, end_ = 0;
 };

@@ -42,7 +42,7 @@ DmVariableReader::DmVariableReader(int32_t variable) : matrix_(Current()), varia
         store_ = m->columnStore;
 }
 
-int16_t DmVariableReader::Get(int32_t caseIndex, double* out) const {
+int16_t DmVariableReader::GetOutsideRun(int32_t caseIndex, double* out) const {
     if (!store_) return DataMatrix::GetCaseValue(matrix_, out, caseIndex, variable_);
     if (!out || !detail::InRange(caseIndex, matrix_->rows)) return Refused;
     if (caseIndex < first_ || caseIndex >= end_) {

@@ -94,6 +94,8 @@ struct DataMatrix {
     int32_t zCursor;
     int32_t outlierCursor;
     mutable ChainCursor<ValueBlockRec> caseWeightCursor;  // where the last case-weight access ended
+    // Where the last read of each variable list ended: the walks read a list slot after slot.
+    mutable ChainCursor<const VarListBlockRec> xListCursor, yListCursor, zListCursor;
     // The value blocks of the last pair of columns read case by case (DmNextCasePair): rows
     // first .. end - 1 of columns col1 and col2 lie at a[row - first] and b[row - first]. It
     // holds no data of its own (empty at first: end 0), and the blocks last as long as the matrix.

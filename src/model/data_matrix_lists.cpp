@@ -25,16 +25,17 @@ struct ListRef {
     VarListBlockRec& first;
     int32_t& count;
     int32_t& capacity;
+    ChainCursor<const VarListBlockRec>& cursor;
     bool acceptsNegative;  // only the z list takes -2 gaps
 };
 
 ListRef Ref(DataMatrix& m, VarList list) {
     switch (list) {
-        case VarList::X: return {m.xList, m.xCount, m.xCapacity, false};
-        case VarList::Y: return {m.yList, m.yCount, m.yCapacity, false};
-        case VarList::Z: return {m.zList, m.zCount, m.zCapacity, true};
+        case VarList::X: return {m.xList, m.xCount, m.xCapacity, m.xListCursor, false};
+        case VarList::Y: return {m.yList, m.yCount, m.yCapacity, m.yListCursor, false};
+        case VarList::Z: return {m.zList, m.zCount, m.zCapacity, m.zListCursor, true};
     }
-    return {m.zList, m.zCount, m.zCapacity, true};
+    return {m.zList, m.zCount, m.zCapacity, m.zListCursor, true};
 }
 
 const VarListBlockRec& FirstBlock(const DataMatrix& m, VarList list) {
@@ -44,6 +45,15 @@ const VarListBlockRec& FirstBlock(const DataMatrix& m, VarList list) {
         case VarList::Z: return m.zList;
     }
     return m.zList;
+}
+
+ChainCursor<const VarListBlockRec>& CursorOf(const DataMatrix& m, VarList list) {
+    switch (list) {
+        case VarList::X: return m.xListCursor;
+        case VarList::Y: return m.yListCursor;
+        case VarList::Z: return m.zListCursor;
+    }
+    return m.zListCursor;
 }
 
 int32_t Capacity(const DataMatrix& m, VarList list) {
@@ -77,10 +87,11 @@ int16_t SetSlot(ListRef list, int32_t i, int32_t v) {
 
 int32_t GetSlot(const DataMatrix* matrix, VarList list, int32_t i) {
     if (!matrix || i < 0 || i >= Capacity(*matrix, list)) return kVarListUnused;
-    // Read for every category of every pass: the first block without a walk, the others block by block.
+    // Read for every category of every pass: the first block without a walk, the others from
+    // where the last read ended.
     const VarListBlockRec* block = &FirstBlock(*matrix, list);
     if (i < kVarListBlockSlots) return block->slots[i];
-    for (int32_t n = i / kVarListBlockSlots; n > 0 && block; --n) block = block->next;
+    block = detail::ChainBlockAt(block, i, kVarListBlockSlots, CursorOf(*matrix, list));
     return block ? block->slots[i % kVarListBlockSlots] : kVarListUnused;
 }
 
@@ -100,6 +111,7 @@ void Clear(DataMatrix* matrix, VarList which) {
     detail::FreeChain(list.first.next);
     for (int32_t& slot : list.first.slots) slot = kVarListUnused;
     list.first.next = nullptr;
+    list.cursor = {};
     list.count = 0;
     list.capacity = kVarListBlockSlots;
 }

@@ -179,6 +179,24 @@ TEST(CurrentMatrix, CasePairsAcrossBlocksAndChangingPairs) {
     EXPECT_EQ(DmGetCaseCursor(), 2);
 }
 
+// A walk over a list of many blocks reads every slot, also after the list was walked, cleared
+// and filled again, and when the cursor goes back.
+TEST(CurrentMatrix, WalksOverManyBlocksOfAList) {
+    constexpr int32_t kEntries = 3 * kVarListBlockSlots + 9;
+    CurrentMatrix current(DataMatrix::Create(kEntries, 2));
+    for (const int32_t offset : {0, 5}) {
+        DmClearYList();
+        for (int32_t i = 0; i < kEntries - offset; ++i) ASSERT_EQ(DmAddYVariable(kEntries - 1 - i), kStatusDone);
+        for (int pass = 0; pass < 2; ++pass) {
+            DmResetCategoryCursor();
+            int32_t wrong = 0;
+            for (int32_t i = 0; i < kEntries - offset; ++i) wrong += DmNextCategory() != kEntries - 1 - i;
+            EXPECT_EQ(wrong, 0) << "offset " << offset << ", pass " << pass;
+            EXPECT_EQ(DmNextCategory(), -1);
+        }
+    }
+}
+
 // A variable's reader answers what DmGetValue answers, cell by cell, in any order of cases, for
 // numeric and character columns, variables and cases outside the matrix, either transpose status,
 // and sees a value stored after it read the value's block.
