@@ -32,17 +32,6 @@ MarkerShape OutlineOf(const MarkerShape& shape) {
 
 bool Visible(const EffectiveState& s, DrawClass c) { return s.visible[static_cast<int>(c)]; }
 
-bool ProjectAll(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out) {
-    out->clear();
-    out->reserve(count);
-    for (const Point* p = points; p != points + count; ++p) {
-        ProjectedPoint d = Project(s, {p->x, p->y, p->z});
-        if (!std::isfinite(d.x) || !std::isfinite(d.y)) return false;
-        out->push_back({d.x, d.y});
-    }
-    return true;
-}
-
 // The thickness of a face as drawn: its area over its longest edge (the narrow side of a
 // rectangle or parallelogram), 0 for a degenerate one.
 double FaceThickness(const std::vector<DevicePoint>& points) {
@@ -159,13 +148,13 @@ private:
         switch (g.kind) {
             case GeometryKind::Line:
             case GeometryKind::Polyline: {
-                if (!Visible(s, DrawClass::Lines) || !ProjectAll(s, points, count, &points_)) return;
+                if (!Visible(s, DrawClass::Lines) || !ProjectToDevice(s, points, count, &points_)) return;
                 const StrokeStyle stroke = LineStrokeOf(s);
                 if (stroke.pattern != LinePattern::Invisible) canvas_.StrokePolyline(points_, stroke, false);
                 return;
             }
             case GeometryKind::Polygon: {
-                if (!ProjectAll(s, points, count, &points_)) return;
+                if (!ProjectToDevice(s, points, count, &points_)) return;
                 bool filledSolid = false;
                 Rgb faceColor;
                 if (Visible(s, DrawClass::Faces)) {

@@ -197,9 +197,22 @@ Rgb ColorOf(const EffectiveState& s, ColorTarget target) {
     return map[static_cast<size_t>(index)];
 }
 
-ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
+namespace {
+
+// What the points of a state share on their way to the device: its view and window.
+struct Placement {
+    const ViewTransform& view;
+    double cx, cy, width, height;  // the window's centre and size
+};
+
+Placement PlacementOf(const EffectiveState& s) {
     if (!s.viewReady) PrepareView(s);
-    const ViewTransform& v = s.view;
+    const DeviceRect& w = s.window;
+    return {s.view, (w.left + w.right) / 2, (w.top + w.bottom) / 2, w.right - w.left, w.bottom - w.top};
+}
+
+ProjectedPoint Place(const EffectiveState& s, const Placement& at, const Vec3& p) {
+    const ViewTransform& v = at.view;
     Vec3 world = s.hasModelling ? TransformPointBy(v.modelling, p) : p;
     Vec3 rel = Sub(world, v.target);
     double sx = Dot(rel, v.right), sy = Dot(rel, v.up);
@@ -209,13 +222,27 @@ ProjectedPoint Project(const EffectiveState& s, const Vec3& p) {
         sx *= f;
         sy *= f;
     }
-    const DeviceRect& w = s.window;
-    double cx = (w.left + w.right) / 2, cy = (w.top + w.bottom) / 2;
     ProjectedPoint out;
-    out.x = cx + sx / v.halfWidth * (w.right - w.left) / 2;
-    out.y = cy - sy / v.halfHeight * (w.bottom - w.top) / 2;
+    out.x = at.cx + sx / v.halfWidth * at.width / 2;
+    out.y = at.cy - sy / v.halfHeight * at.height / 2;
     out.depth = depth;
     return out;
+}
+
+}  // namespace
+
+ProjectedPoint Project(const EffectiveState& s, const Vec3& p) { return Place(s, PlacementOf(s), p); }
+
+bool ProjectToDevice(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out) {
+    out->clear();
+    out->reserve(count);
+    const Placement at = PlacementOf(s);
+    for (const Point* p = points; p != points + count; ++p) {
+        const ProjectedPoint d = Place(s, at, {p->x, p->y, p->z});
+        if (!std::isfinite(d.x) || !std::isfinite(d.y)) return false;
+        out->push_back({d.x, d.y});
+    }
+    return true;
 }
 
 double ProjectDepth(const EffectiveState& s, const Vec3& p) {

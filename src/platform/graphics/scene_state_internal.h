@@ -108,6 +108,9 @@ const std::vector<Rgb>& ColorMapOf(const EffectiveState& s, std::vector<Rgb>* st
 ProjectedPoint Project(const EffectiveState& s, const Vec3& p);
 // Its depth alone, the same value as Project's.
 double ProjectDepth(const EffectiveState& s, const Vec3& p);
+// The device places of `count` points, each the place Project gives it, into `out` (emptied
+// first); false at the first point that lands at no finite place.
+bool ProjectToDevice(const EffectiveState& s, const Point* points, size_t count, std::vector<DevicePoint>* out);
 // The device direction (x right, y down; not normalised) that a modelling
 // direction takes at a point.
 void ProjectDirection(const EffectiveState& s, const Vec3& at, const Vec3& direction, double* dx, double* dy);
