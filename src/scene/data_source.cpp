@@ -441,6 +441,17 @@ void DataSource::SetCategorySelection(const DataItemList& list) {
         model::DmAddCategoryVariable(static_cast<const DataItemRec*>(n->element)->id);
 }
 
+void DataSource::KeepSelectedCategories() {
+    MakeCurrent();
+    std::vector<int32_t> kept;
+    model::DmResetCategoryCursor();
+    for (int32_t i = model::DmNextCategory(); i != -1; i = model::DmNextCategory())
+        if (i >= 0 && i <= kItemIdMax) kept.push_back(i);  // the categories that make an item
+    model::DmResetCategoryCursor();
+    model::DmRestartCategories();
+    for (const int32_t i : kept) model::DmAddCategoryVariable(i);
+}
+
 void DataSource::ListAllCategories(DataItemList& list) {
     MakeCurrent();
     const int32_t cases = model::DmCaseCountB();
@@ -454,11 +465,14 @@ void DataSource::SelectAllCategories() {
 }
 
 int32_t DataSource::CountSeriesOfKind(int16_t kind) {
-    DataItemList selected, rest;
-    SplitSeries(selected, rest);
+    // The series SplitSeries lists as selected, counted without making their items and names.
+    MakeCurrent();
+    model::DmResetSeriesCursor();
     int32_t n = 0;
-    for (const util::ListNodeRec* node = selected.FirstNode(); node; node = node->next)
-        if (kind < 0 || static_cast<const DataItemRec*>(node->element)->kind == kind) ++n;
+    for (int32_t i = model::DmNextSeries(); i != -1; i = model::DmNextSeries()) {
+        if (i < 0 || i > kItemIdMax) continue;
+        if (kind < 0 || util::SeriesKindFromStored(model::DmGetVariableDisplayType(i)) == kind) ++n;
+    }
     return n;
 }
 

@@ -118,6 +118,9 @@ public:
     void SplitCategories(DataItemList& selected, DataItemList& rest);
     void ListCategoriesInOrder(DataItemList& list);
     void SetCategorySelection(const DataItemList& list);
+    // Sets the category list again to the categories SplitCategories lists as selected, as
+    // SetCategorySelection of that list does, without making the items and their names.
+    void KeepSelectedCategories();
     void ListAllCategories(DataItemList& list);
     void SelectAllCategories();
     int32_t CountSeries();

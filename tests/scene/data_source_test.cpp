@@ -8,6 +8,7 @@
 
 #include "model/current_matrix.h"
 #include "model/matrix_handles.h"
+#include "util/code_tables.h"
 
 namespace scene {
 namespace {
@@ -134,6 +135,45 @@ TEST_F(DataSourceTest, CategoriesSplitIntoSelectedAndRest) {
     EXPECT_EQ(Ids(rest), (std::vector<int16_t>{1, 3}));
     EXPECT_EQ(source.CategoryOrderEquals(chosen), 1);
     EXPECT_EQ(source.IsCategorySelected(3), 0);
+}
+
+// The categories kept again and the series counted by kind are the ones the split lists give,
+// in their order, an entry outside the items' ids left out.
+TEST_F(DataSourceTest, KeptCategoriesAndCountedSeriesAreTheListedOnes) {
+    MatrixDataSource source(handle);
+    const auto categoryList = [] {
+        std::vector<int32_t> ids;
+        model::DmResetCategoryCursor();
+        for (int32_t i = model::DmNextCategory(); i != -1; i = model::DmNextCategory()) ids.push_back(i);
+        return ids;
+    };
+    const auto setCategories = [] {
+        model::DmClearCategoryList();
+        for (const int32_t i : {3, 40000, 1, 3}) model::DmAddCategoryVariable(i);
+    };
+    setCategories();
+    DataItemList selected, rest;
+    source.SplitCategories(selected, rest);
+    source.SetCategorySelection(selected);
+    const std::vector<int32_t> listed = categoryList();
+    setCategories();
+    source.KeepSelectedCategories();
+    EXPECT_EQ(categoryList(), listed);
+    EXPECT_EQ(listed, (std::vector<int32_t>{3, 1, 3}));
+
+    source.SelectAllVariablesAsSeries(1);
+    model::DmSetVariableDisplayType(1, static_cast<int16_t>(util::SeriesKindToStored(0)));
+    model::DmSetVariableDisplayType(4, static_cast<int16_t>(util::SeriesKindToStored(2)));
+    DataItemList series, others;
+    source.SplitSeries(series, others);
+    std::vector<int32_t> byKind(3);
+    for (const util::ListNodeRec* n = series.FirstNode(); n; n = n->next)
+        ++byKind.at(static_cast<size_t>(static_cast<const DataItemRec*>(n->element)->kind));
+    EXPECT_EQ(byKind, (std::vector<int32_t>{1, 4, 1}));
+    EXPECT_EQ(source.CountSeries(), 6);
+    EXPECT_EQ(source.CountBarSeries(), byKind[0]);
+    EXPECT_EQ(source.CountLineSeries(), byKind[1]);
+    EXPECT_EQ(source.CountAreaSeries(), byKind[2]);
 }
 
 TEST(MatrixDataSource, HandleZeroAnswersZero) {

@@ -74,9 +74,8 @@ void CategoryChart::GetChildren(scene::ElementPtrList& list) {
 // ---- building and drawing
 
 void CategoryChart::SetSeriesKindsOfType(render::ChartType type) {
-    scene::DataItemList series, rest, categories, others;
+    scene::DataItemList series, rest;
     SplitSeries(series, rest);
-    SplitCategories(categories, others);
     using T = render::ChartType;
     switch (type) {
         case T::Line: case T::ProjectedLine:
@@ -97,7 +96,7 @@ void CategoryChart::SetSeriesKindsOfType(render::ChartType type) {
             break;  // mixed: each series keeps its kind
     }
     SetSeriesSelection(series);
-    SetCategorySelection(categories);
+    KeepSelectedCategories();
 }
 
 void CategoryChart::ResetAndCompute(render::ChartType type) {
