@@ -29,6 +29,15 @@ Segment* OpenTarget() {
 // Runs `body` on the open segment (nothing after a failed open).
 template <class F>
 void OnOpen(F&& body) {
+    NoteViewChange();
+    Segment* s = OpenTarget();
+    if (s != nullptr) Guarded([&] { body(*s); });
+}
+
+// The same for the text attributes and the user value, which the views of the open segment
+// compare by value (see view_watch.h): charts set them again before each text they measure.
+template <class F>
+void OnOpenText(F&& body) {
     Segment* s = OpenTarget();
     if (s != nullptr) Guarded([&] { body(*s); });
 }
@@ -36,6 +45,7 @@ void OnOpen(F&& body) {
 // Runs `body` on the segment of `path` (created when missing).
 template <class F>
 void OnPath(std::string_view path, F&& body) {
+    NoteViewChange();
     Guarded([&] {
         Segment* s = ResolvePath(path, true);
         if (s != nullptr) body(*s);
@@ -330,7 +340,11 @@ bool ShowText(const std::optional<std::string> Attributes::*field, std::string* 
 }
 
 void UnsetKind(AttributeKind kind) {
-    OnOpen([&](Segment& s) { s.attrs.Unset(kind); });
+    const bool text = kind == AttributeKind::TextAlignment || kind == AttributeKind::TextFont ||
+                      kind == AttributeKind::TextPath || kind == AttributeKind::TextSpacing ||
+                      kind == AttributeKind::UserValue;
+    if (!text) NoteViewChange();
+    OnOpenText([&](Segment& s) { s.attrs.Unset(kind); });
 }
 
 void MergeInto(OptionList Attributes::*list, std::string_view options) {
@@ -579,7 +593,7 @@ void UnsetMarkerSymbol() { UnsetKind(AttributeKind::MarkerSymbol); }
 // ---- text
 
 void SetTextAlignment(std::string_view alignment) {
-    OnOpen([&](Segment& s) {
+    OnOpenText([&](Segment& s) {
         int h = 0, v = 0;
         if (!ParseAlignment(alignment, &h, &v)) {
             return Fail("unknown text alignment \"" + std::string(alignment) + "\"");
@@ -588,7 +602,7 @@ void SetTextAlignment(std::string_view alignment) {
     });
 }
 void SetTextFont(std::string_view options) {
-    OnOpen([&](Segment& s) {
+    OnOpenText([&](Segment& s) {
         // The items of a font text whose size reads, as they are stored.
         const OptionList* font = Remembered<OptionList>(options, [&](OptionList* out) {
             const ParsedItems items = Parse(options);
@@ -608,7 +622,7 @@ void SetTextFont(std::string_view options) {
     });
 }
 void SetTextPath(double x, double y, double z) {
-    OnOpen([&](Segment& s) {
+    OnOpenText([&](Segment& s) {
         if (!Finite(x) || !Finite(y) || !Finite(z) || (x == 0 && y == 0 && z == 0)) {
             return Fail("a text path needs a direction");
         }
@@ -616,7 +630,7 @@ void SetTextPath(double x, double y, double z) {
     });
 }
 void SetTextSpacing(double spacing) {
-    OnOpen([&](Segment& s) {
+    OnOpenText([&](Segment& s) {
         if (!Finite(spacing) || spacing <= 0) return Fail("a text spacing is above 0");
         s.attrs.textSpacing = spacing;
     });
@@ -871,7 +885,7 @@ bool ShowOneUserOption(std::string_view name, std::string* value) {
 }
 void UnsetUserOptions() { UnsetKind(AttributeKind::UserOptions); }
 void SetUserValue(int64_t value) {
-    OnOpen([&](Segment& s) { s.attrs.userValue = value; });
+    OnOpenText([&](Segment& s) { s.attrs.userValue = value; });
 }
 bool ShowUserValue(int64_t* value) { return ShowValue(&Attributes::userValue, value); }
 void UnsetUserValue() { UnsetKind(AttributeKind::UserValue); }
@@ -893,6 +907,7 @@ void UnsetSelectability() { UnsetKind(AttributeKind::Selectability); }
 // ---- system options
 
 void SetSystemOptions(std::string_view options) {
+    NoteViewChange();
     Guarded([&] {
         if (const ParsedItems items = Parse(options)) MergeOptions(&Sys().systemOptions, *items);
     });

@@ -190,6 +190,12 @@ struct System {
 
 System& Sys();
 
+// Counts a change of what the views of segments see: the tree, the open stack, attributes,
+// aliases, drivers and devices (not geometry). Never reset, so that a count seen before a reset
+// is not seen again after it.
+void NoteViewChange();
+uint64_t ViewChanges();
+
 // Creates the root when the tree is empty (at start and after a reset).
 void EnsureRoot();
 // Records an error; the call that failed does nothing further.

@@ -166,6 +166,7 @@ bool FlushKind(Segment* s, const std::string& word) {
 }  // namespace
 
 Key OpenSegment(std::string_view path) {
+    NoteViewChange();
     Segment* segment = nullptr;
     Guarded([&] {
         if (Trim(path).empty()) {
@@ -184,12 +185,14 @@ Key OpenSegment(std::string_view path) {
 }
 
 void OpenSegmentByKey(Key key) {
+    NoteViewChange();
     Segment* segment = FindSegment(key);
     if (segment == nullptr) Fail("no segment has the key " + std::to_string(key));
     Sys().openStack.push_back(segment);
 }
 
 void CloseSegment() {
+    NoteViewChange();
     if (Sys().openStack.empty()) {
         Fail("close without an open segment");
         return;
@@ -227,6 +230,7 @@ Key OpenSegmentKey() {
 }
 
 void DeleteByKey(Key key) {
+    NoteViewChange();
     std::optional<Entity> e = FindEntity(key);
     if (!e) {
         Fail("delete of the unknown key " + std::to_string(key));
@@ -265,6 +269,7 @@ void DeleteSegment(std::string_view path) {
 }
 
 void MoveSegment(std::string_view source, std::string_view destination) {
+    NoteViewChange();
     Guarded([&] {
         Segment* s = ResolvePath(source, false);
         if (s == nullptr) return;
@@ -294,6 +299,7 @@ void MoveSegment(std::string_view source, std::string_view destination) {
 }
 
 void RenameSegment(std::string_view oldPath, std::string_view newPath) {
+    NoteViewChange();
     std::string d = Trim(newPath);
     if (d == "*" || (d.size() >= 2 && d.compare(d.size() - 2, 2, "/*") == 0)) {
         Fail("a rename needs a new name: \"" + d + "\"");
@@ -303,6 +309,7 @@ void RenameSegment(std::string_view oldPath, std::string_view newPath) {
 }
 
 void RenameSegmentInPlace(Key key, std::string_view name) {
+    NoteViewChange();
     const std::string path = FullPathOf(key);
     const Key owner = OwnerOf(key);
     const std::string ownerPath = owner == kNoKey || owner == -1 ? std::string() : FullPathOf(owner);
@@ -315,6 +322,7 @@ void RenameSegmentInPlace(Key key, std::string_view name) {
 }
 
 Key CopySegment(std::string_view source, std::string_view destination) {
+    NoteViewChange();
     Key result = kNoKey;
     Guarded([&] {
         Segment* s = ResolvePath(source, false);
@@ -343,6 +351,7 @@ Key CopySegment(std::string_view source, std::string_view destination) {
 }
 
 Key IncludeSegment(std::string_view path) {
+    NoteViewChange();
     Key key = kNoKey;
     Guarded([&] {
         Segment* at = OpenOrRoot();
@@ -372,6 +381,7 @@ void BringToFront(std::string_view path) {
 }
 
 void BringToFrontByKey(Key key) {
+    NoteViewChange();
     std::optional<Entity> e = FindEntity(key);
     if (!e) {
         Fail("bring to front of the unknown key " + std::to_string(key));
@@ -415,6 +425,7 @@ void BringToFrontByKey(Key key) {
 }
 
 void FlushContents(std::string_view path, std::string_view what) {
+    NoteViewChange();
     Segment* s = ResolvePath(path, false);
     if (s == nullptr) return;
     std::vector<OptionItem> items;
@@ -491,6 +502,7 @@ std::string ExpandPath(std::string_view path) {
 }
 
 void DefineAlias(std::string_view alias, std::string_view expansion) {
+    NoteViewChange();
     std::string name = NormalizeName(alias);
     if (name.empty() || name.front() != '?' || name.find('/') != std::string::npos) {
         Fail("an alias is \"?name\": \"" + std::string(alias) + "\"");
@@ -508,6 +520,7 @@ void DefineAlias(std::string_view alias, std::string_view expansion) {
 }
 
 void UndefineAlias(std::string_view alias) {
+    NoteViewChange();
     std::string name = NormalizeName(alias);
     EnsureRoot();
     auto& aliases = Sys().aliases;
