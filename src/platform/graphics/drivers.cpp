@@ -375,7 +375,6 @@ bool UpdateDriver(std::string_view path) {
 }
 
 void SetMetafileOptions(std::string_view path, std::string_view options) {
-    NoteViewChange();
     Guarded([&] {
         std::vector<OptionItem> items;
         std::string error;
@@ -396,7 +395,6 @@ std::string ShowMetafileOptions(std::string_view path) {
 }
 
 void UnsetMetafileOptions(std::string_view path) {
-    NoteViewChange();
     Segment* s = ResolvePath(path, false);
     if (s != nullptr) s->attrs.metafile.clear();
 }

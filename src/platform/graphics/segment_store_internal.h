@@ -190,9 +190,9 @@ struct System {
 
 System& Sys();
 
-// Counts a change of what the views of segments see: the tree, the open stack, attributes,
-// aliases, drivers and devices (not geometry). Never reset, so that a count seen before a reset
-// is not seen again after it.
+// Counts a change of what the views of segments see (see view_watch.h): the tree, aliases,
+// drivers, devices and the attributes that place texts and windows (not geometry, nor which
+// segment is open). Never reset, so that a count seen before a reset is not seen again after it.
 void NoteViewChange();
 uint64_t ViewChanges();
 

@@ -166,7 +166,6 @@ bool FlushKind(Segment* s, const std::string& word) {
 }  // namespace
 
 Key OpenSegment(std::string_view path) {
-    NoteViewChange();
     Segment* segment = nullptr;
     Guarded([&] {
         if (Trim(path).empty()) {
@@ -185,14 +184,12 @@ Key OpenSegment(std::string_view path) {
 }
 
 void OpenSegmentByKey(Key key) {
-    NoteViewChange();
     Segment* segment = FindSegment(key);
     if (segment == nullptr) Fail("no segment has the key " + std::to_string(key));
     Sys().openStack.push_back(segment);
 }
 
 void CloseSegment() {
-    NoteViewChange();
     if (Sys().openStack.empty()) {
         Fail("close without an open segment");
         return;

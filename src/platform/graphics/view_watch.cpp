@@ -48,14 +48,13 @@ struct OpenViewWatch::Seen {
     std::optional<std::string> textAlignment;
     std::optional<Vec3> textPath;
     std::optional<double> textSpacing;
-    std::optional<int64_t> userValue;
     std::vector<double> windowSizes, scratch;
 
     bool SameText(const Attributes& a) const {
         const bool samePath = textPath.has_value() == a.textPath.has_value() &&
                               (!textPath || (textPath->x == a.textPath->x && textPath->y == a.textPath->y &&
                                              textPath->z == a.textPath->z));
-        return samePath && textSpacing == a.textSpacing && userValue == a.userValue &&
+        return samePath && textSpacing == a.textSpacing &&
                textAlignment == a.textAlignment && SameOptions(textFont, a.textFont);
     }
 };
@@ -86,7 +85,6 @@ bool OpenViewWatch::Changed() {
         seen.textAlignment = open->attrs.textAlignment;
         seen.textPath = open->attrs.textPath;
         seen.textSpacing = open->attrs.textSpacing;
-        seen.userValue = open->attrs.userValue;
         seen.windowSizes.swap(seen.scratch);
     });
     if (!ran) seen_.reset();  // what was seen may be half written

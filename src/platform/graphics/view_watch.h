@@ -14,10 +14,13 @@ public:
     OpenViewWatch& operator=(const OpenViewWatch&) = delete;
 
     // True when the answers may differ from those of the last call (always the first time and
-    // after a failed open): after a change of the tree, of the open segment, of any attribute, of
-    // a driver or of a window's size. The text attributes and the user value of the open segment
-    // count by value: setting them to what they held at the last call, as a chart does before each
-    // text it measures, changes nothing.
+    // after a failed open): after a change of the tree, of which segment is open, of a driver, of
+    // a window's size or of an attribute that places texts and windows (a window, camera,
+    // modelling matrix, handedness, driver or system options). The text attributes (font, path,
+    // spacing, alignment) count by value: setting them again to what they held at the last call,
+    // as a chart does before each text it measures, changes nothing. Attributes that only say how
+    // things are drawn (colours, patterns, weights, markers, visibility, frames, selectability,
+    // user options and value, heuristics, rendering and metafile options) change nothing.
     bool Changed();
 
 private:

@@ -60,15 +60,35 @@ TEST_F(ViewWatch, TextAttributesSetAgainToTheSameValuesPass) {
     EXPECT_TRUE(watch.Changed());
 }
 
+// What only says how things are drawn is no part of a view, nor is what another segment without
+// segments below it sets on its texts.
+TEST_F(ViewWatch, DrawingAttributesAndOtherSegmentsTextsPass) {
+    CreateSegment("/elsewhere");
+    ASSERT_TRUE(watch.Changed());
+    SetColor("text = red");
+    SetLinePattern("---");
+    SetLineWeight(2);
+    SetMarkerSymbol("x");
+    SetVisibility("markers = off");
+    SetWindowFrame("off");
+    SetUserOptions("tag = 1");
+    {
+        SegmentScope other("/elsewhere");
+        SetTextFont("size = 40 pt");
+        SetTextPath(0, 1, 0);
+    }
+    EXPECT_FALSE(watch.Changed());
+}
+
 TEST_F(ViewWatch, EveryOtherChangeCounts) {
     struct Case {
         const char* what;
         void (*change)();
     } cases[] = {
         {"a window", [] { SetWindow(-1, 0, -1, 1); }},
-        {"an owner's visibility", [] { SetVisibilityOf("/driver/image/chart", "text = off"); }},
+        {"the handedness", [] { SetHandedness("right"); }},
+        {"a modelling matrix unset", [] { UnsetModellingMatrix(); }},
         {"an owner's window", [] { SetWindowOf("/driver/image/chart", -1, 0, -1, 1); }},
-        {"a colour", [] { SetColor("text = red"); }},
         {"a camera", [] { SetCameraByVolume("stretched", 0, 10, 0, 10); }},
         {"the driver", [] { BindImageDriver("/driver/image", "unused.png", 300, 200, 96); }},
         {"the driver's options", [] { SetDriverOptionsOf("/driver/image", "weight scale = 2"); }},
