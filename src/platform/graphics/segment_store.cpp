@@ -609,7 +609,16 @@ void MergeStoredOption(OptionList* list, StoredOption stored) {
 }
 
 void MergeStoredOptions(OptionList* list, const OptionList& items) {
-    for (const StoredOption& item : items) MergeStoredOption(list, item);
+    // Copied into place, not through a temporary: a chart sets the same few font items again and
+    // again, and an item overwritten by one of the same size keeps its storage.
+    for (const StoredOption& item : items) {
+        auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == item.name; });
+        if (same != list->end()) {
+            *same = item;
+        } else {
+            list->push_back(item);
+        }
+    }
 }
 
 std::string WriteOptions(const OptionList& list) {
