@@ -15,14 +15,19 @@
 
 namespace {
 
-constexpr int kWidth = 1000, kHeight = 600, kStride = 4 * kWidth;
+constexpr int kWidth = 1000, kHeight = 600;
+// A large picture: coded in stretches on several threads.
+constexpr int kLargeScale = 4;
 
-// A blank RGB24 picture.
-std::vector<unsigned char> Blank() { return std::vector<unsigned char>(static_cast<size_t>(kStride) * kHeight, 0xFF); }
+// A blank RGB24 picture of `scale` times the small charts' width and height.
+std::vector<unsigned char> Blank(int scale = 1) {
+    return std::vector<unsigned char>(static_cast<size_t>(4 * kWidth * scale) * kHeight * scale, 0xFF);
+}
 
-void Blend(std::vector<unsigned char>& pixels, int x, int y, uint32_t rgb, double coverage) {
-    if (x < 0 || x >= kWidth || y < 0 || y >= kHeight || coverage <= 0) return;
-    unsigned char* p = &pixels[static_cast<size_t>(y) * kStride + 4 * static_cast<size_t>(x)];
+void Blend(std::vector<unsigned char>& pixels, int x, int y, uint32_t rgb, double coverage, int scale = 1) {
+    const int width = kWidth * scale, height = kHeight * scale;
+    if (x < 0 || x >= width || y < 0 || y >= height || coverage <= 0) return;
+    unsigned char* p = &pixels[static_cast<size_t>(y) * 4 * width + 4 * static_cast<size_t>(x)];
     const double c = std::min(coverage, 1.0);
     for (int k = 0; k < 3; ++k) {
         const double ink = (rgb >> (8 * k)) & 0xFF;
@@ -31,15 +36,15 @@ void Blend(std::vector<unsigned char>& pixels, int x, int y, uint32_t rgb, doubl
 }
 
 // Twelve anti-aliased waves across the plot, as the line chart of 12 series over 1000 categories.
-std::vector<unsigned char> LinesPicture() {
-    std::vector<unsigned char> pixels = Blank();
+std::vector<unsigned char> LinesPicture(int scale = 1) {
+    std::vector<unsigned char> pixels = Blank(scale);
     for (int series = 0; series < 12; ++series) {
         const uint32_t rgb = 0x3F0000u * (series % 3) + 0x003F00u * (series % 4) + 0x00003Fu * (series % 5);
-        for (int x = 120; x < 820; ++x) {
-            const double y = 300 - 8 * series + 60 * std::sin(x / 14.0 + series);
+        for (int x = 120 * scale; x < 820 * scale; ++x) {
+            const double y = scale * (300 - 8 * series + 60 * std::sin(x / (14.0 * scale) + series));
             const int row = static_cast<int>(std::floor(y));
-            Blend(pixels, x, row, rgb, 1 - (y - row));
-            Blend(pixels, x, row + 1, rgb, y - row);
+            Blend(pixels, x, row, rgb, 1 - (y - row), scale);
+            Blend(pixels, x, row + 1, rgb, y - row, scale);
         }
     }
     return pixels;
@@ -58,17 +63,18 @@ std::vector<unsigned char> BarsPicture() {
 
 // The picture written as a PNG (to /dev/null) from a fresh copy each time, as the encoder packs
 // the rows in place.
-void Encode(benchmark::State& state, const std::vector<unsigned char>& picture) {
+void Encode(benchmark::State& state, const std::vector<unsigned char>& picture, int scale = 1) {
+    const int width = kWidth * scale, height = kHeight * scale;
     std::vector<unsigned char> pixels(picture.size());
     std::FILE* sink = std::fopen("/dev/null", "wb");
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(pixels.data(), picture.data(), picture.size());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(gfx::WritePngRgb24(sink, pixels.data(), kStride, kWidth, kHeight, 96));
+        benchmark::DoNotOptimize(gfx::WritePngRgb24(sink, pixels.data(), 4 * width, width, height, 96));
     }
     std::fclose(sink);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kWidth * kHeight * 3);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * width * height * 3);
 }
 
 void BM_EncodeLinesPicture(benchmark::State& state) { Encode(state, LinesPicture()); }
@@ -76,6 +82,10 @@ BENCHMARK(BM_EncodeLinesPicture)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeBarsPicture(benchmark::State& state) { Encode(state, BarsPicture()); }
 BENCHMARK(BM_EncodeBarsPicture)->Unit(benchmark::kMillisecond);
+
+// 4000 x 2400: large enough to be coded in stretches on threads of their own.
+void BM_EncodeLargeLinesPicture(benchmark::State& state) { Encode(state, LinesPicture(kLargeScale), kLargeScale); }
+BENCHMARK(BM_EncodeLargeLinesPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 600 bar segments, each given its colour, visibility and font texts, as a bar chart sets them.
 void BM_BarSegmentAttributes(benchmark::State& state) {

@@ -14,6 +14,30 @@ if(CE_LIBFUZZER)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Link-time optimisation of the headless program: the engine's libraries are compiled to objects
+# holding both machine code and the compiler's intermediate form, the headless program is linked
+# from the intermediate form, optimised across files (a tenth of a small chart's time went to calls
+# between files and to the code's spread), and everything else links the machine code as before.
+option(CE_LTO "Link the headless program with link-time optimisation" ON)
+set(CE_LTO_COMPILE "")
+set(CE_LTO_LINK "")
+if(CE_LTO AND NOT CE_SANITIZE AND NOT CE_LIBFUZZER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT ce_lto_supported OUTPUT ce_lto_output LANGUAGES C CXX)
+  if(ce_lto_supported AND CMAKE_CXX_COMPILER_AR AND CMAKE_CXX_COMPILER_RANLIB)
+    set(CE_LTO_COMPILE -flto=auto -ffat-lto-objects)
+    set(CE_LTO_LINK -flto=auto)
+    # Objects that hold the intermediate form are optimised at every link unless told not to: all
+    # but the programs marked CE_LTO_PROGRAM are told not to.
+    add_link_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:CE_LTO_PROGRAM>>>:-fno-lto>)
+    # The archiver and indexer that read the intermediate form's symbols.
+    set(CMAKE_AR ${CMAKE_CXX_COMPILER_AR})
+    set(CMAKE_RANLIB ${CMAKE_CXX_COMPILER_RANLIB})
+  else()
+    message(STATUS "Link-time optimisation not available: ${ce_lto_output}")
+  endif()
+endif()
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -24,7 +48,7 @@ function(ce_add_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_compile_options(${name} PRIVATE ${CE_WARNINGS})
+    target_compile_options(${name} PRIVATE ${CE_WARNINGS} ${CE_LTO_COMPILE})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${CE_DEPS})
   else()

@@ -60,7 +60,11 @@ int16_t BuildListPage(void* context, int16_t index, const PrintOptionsRec& optio
     return built;
 }
 
-std::string PrinterChartPath() { return std::string(kPrinterDriverPath) + "/chart"; }
+std::string PrinterChartPath() {
+    std::string path(kPrinterDriverPath);
+    path += "/chart";
+    return path;
+}
 
 // The printer's window made ready for a new drawing while the object lives: its view reset, its
 // chart camera at the options' aspect, its chart segment empty with the view's colours, its text

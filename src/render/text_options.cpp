@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <strings.h>
 
 namespace render {
@@ -54,7 +55,9 @@ std::string FontNameOptionText(bool found, std::string_view face1, std::string_v
     return text;
 }
 
-std::string FontSizeOptionText(int32_t size, float scale) {
+namespace {
+
+std::string FontSizeText(int32_t size, float scale) {
     const float v = scale * 2.654219f * static_cast<float>(size);
     char number[64];
     const auto result = std::to_chars(number, number + sizeof number, static_cast<double>(v), std::chars_format::fixed, 6);
@@ -64,6 +67,20 @@ std::string FontSizeOptionText(int32_t size, float scale) {
     text += std::to_string(kSizeTolerance);
     text += "% ";
     return text;
+}
+
+}  // namespace
+
+std::string FontSizeOptionText(int32_t size, float scale) {
+    // The text is asked for before every text a chart measures, mostly for the same size.
+    thread_local int32_t lastSize = 0;
+    thread_local float lastScale = 0;
+    thread_local std::string lastText;
+    if (!lastText.empty() && size == lastSize && std::memcmp(&scale, &lastScale, sizeof scale) == 0) return lastText;
+    lastText = FontSizeText(size, scale);
+    lastSize = size;
+    lastScale = scale;
+    return lastText;
 }
 
 namespace {

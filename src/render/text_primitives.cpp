@@ -5,10 +5,13 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/graphics/attributes.h"
 #include "platform/graphics/segments.h"
 #include "platform/graphics/view_queries.h"
+#include "platform/graphics/view_watch.h"
 #include "render/chart_context.h"
 #include "render/style_apply.h"
 #include "render/text_options.h"
@@ -51,12 +54,9 @@ public:
         if (gfx::OpenSegmentKey() != gfx::kNoKey) view_.emplace(".");
     }
 
-    void TextExtent(const char* text, double* width, double* height) const {
-        if (view_) {
-            view_->TextExtent(text, width, height);
-        } else {
-            gfx::ComputeTextExtent(".", text, width, height);
-        }
+    bool TextExtent(const char* text, double* width, double* height) const {
+        if (view_) return view_->TextExtent(text, width, height);
+        return gfx::ComputeTextExtent(".", text, width, height);
     }
     // A window without extent is left to the one-point conversion, which reports it.
     bool WindowPixels(double* width, double* height) const {
@@ -70,30 +70,90 @@ private:
 
 // The share of the chart's window that the open segment's window covers, in x and y: 1 and 1 in
 // the chart segment itself, less in the sub-windows of titles, labels and the plot below it, and
-// when the open segment lies under no chart segment.
-void ShareOfChartWindow(const OpenSegmentQueries& open, double* sx, double* sy) {
+// when the open segment lies under no chart segment. False when a window has no extent (the
+// shares stay 1).
+bool ShareOfChartWindow(const OpenSegmentQueries& open, double* sx, double* sy) {
     *sx = *sy = 1;
     const std::string chart = ChartPathOf(gfx::FullPathOf(gfx::OpenSegmentKey()));
-    if (chart.empty()) return;
+    if (chart.empty()) return true;
     double w = 0, h = 0, cw = 0, ch = 0;
-    if (!open.WindowPixels(&w, &h) || !TextWindowPixels(chart, &cw, &ch)) return;
+    if (!open.WindowPixels(&w, &h) || !TextWindowPixels(chart, &cw, &ch)) return false;
     *sx = w / cw;
     *sy = h / ch;
+    return true;
 }
+
+struct Extent {
+    double x = 0, y = 0;
+};
+
+// The measurements of the open segment, kept for as long as nothing they depend on changes: the
+// label fitting measures the same labels with the same font again and again, and every text
+// needs the extent of "X" and the window's share. Only answers that succeeded are kept, so that
+// a failure is met (and reported) each time.
+class OpenSegmentMemo {
+public:
+    // Drops what was kept when the open segment's views have changed.
+    void Refresh() {
+        if (!watch_.Changed()) return;
+        queries_.reset();
+        texts_.clear();
+        x_.reset();
+        share_.reset();
+    }
+    Extent Text(const char* text) {
+        const auto kept = texts_.find(std::string_view(text));
+        if (kept != texts_.end()) return kept->second;
+        Extent e;
+        if (Queries().TextExtent(text, &e.x, &e.y)) {
+            if (texts_.size() >= kMaxTexts) texts_.clear();
+            texts_.emplace(text, e);
+        }
+        return e;
+    }
+    Extent X() {
+        if (x_) return *x_;
+        Extent e;
+        if (Queries().TextExtent("X", &e.x, &e.y)) x_ = e;
+        return e;
+    }
+    Extent Share() {
+        if (share_) return *share_;
+        Extent e;
+        if (ShareOfChartWindow(Queries(), &e.x, &e.y)) share_ = e;
+        return e;
+    }
+
+private:
+    static constexpr size_t kMaxTexts = 512;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    const OpenSegmentQueries& Queries() {
+        if (!queries_) queries_.emplace();
+        return *queries_;
+    }
+
+    gfx::OpenViewWatch watch_;
+    std::optional<OpenSegmentQueries> queries_;
+    std::unordered_map<std::string, Extent, TextHash, std::equal_to<>> texts_;
+    std::optional<Extent> x_, share_;
+};
 
 // Extent of the text and of "X" as fractions of the chart's window (the window that the layout
 // units span), whatever sub-window the open segment has.
 void Fractions(const char* text, double* fx, double* fy, double* gx, double* gy) {
-    *fx = *fy = *gx = *gy = 0;
-    const OpenSegmentQueries open;
-    if (text) open.TextExtent(text, fx, fy);
-    open.TextExtent("X", gx, gy);
-    double sx = 1, sy = 1;
-    ShareOfChartWindow(open, &sx, &sy);
-    *fx *= sx;
-    *gx *= sx;
-    *fy *= sy;
-    *gy *= sy;
+    thread_local OpenSegmentMemo memo;
+    memo.Refresh();
+    const Extent t = text ? memo.Text(text) : Extent{};
+    const Extent x = memo.X();
+    const Extent share = memo.Share();
+    *fx = t.x * share.x;
+    *gx = x.x * share.x;
+    *fy = t.y * share.y;
+    *gy = x.y * share.y;
 }
 
 void SetOut(float* width, int32_t* descent, float* height, double w, double h) {

@@ -68,6 +68,7 @@ TEST(TextOptions, FaceNamesAndDriverOfAFont) {
 TEST(TextOptions, SizeTextIsCLocale) {
     EXPECT_EQ(FontSizeOptionText(12, 1.0f), "size = 31.850628 pt, size tolerance = 100% ");
     EXPECT_EQ(FontSizeOptionText(16, 0.5f), "size = 21.233751 pt, size tolerance = 100% ");
+    EXPECT_EQ(FontSizeOptionText(16, 1.0f), "size = 42.467503 pt, size tolerance = 100% ");  // the scale alone changed
     const char* old = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     EXPECT_EQ(FontSizeOptionText(12, 1.0f), "size = 31.850628 pt, size tolerance = 100% ");
     if (old) std::setlocale(LC_NUMERIC, "C");

@@ -185,6 +185,43 @@ TEST_F(TextPrimitives, ExtentsFromASubWindowAndAfterAFailedOpen) {
     gfx::ClearErrors();
 }
 
+// Measurements are kept while nothing they depend on changes: each change between two
+// measurements of the same text is seen, and going back gives the first figures again.
+TEST_F(TextPrimitives, ExtentsFollowEveryChangeBetweenMeasurements) {
+    TextStyleRec style = kTitleStyle;
+    auto width = [] {
+        float w = 0, h = 0;
+        TextExtentSimple("Sales", 5, &w, nullptr, &h);
+        return w;
+    };
+    TextApplyFont(style, options);
+    const float first = width();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(width(), first);
+    style.fittedSize = style.textSize / 2;
+    TextApplyFont(style, options);
+    EXPECT_NEAR(width(), first / 2, first * 0.05);
+    style.fittedSize = -1;
+    TextApplyFont(style, options);
+    EXPECT_EQ(width(), first);
+
+    gfx::SetWindow(-1, 0, -1, 1);  // the text's share of the chart stays: the figures too
+    EXPECT_NEAR(width(), first, first * 1e-3);
+    gfx::UnsetWindow();
+    gfx::SetTextPath(0, 1, 0);
+    gfx::SetTextFont("rotation = follow path");
+    EXPECT_LT(width(), first * 0.7);  // turned: the box is narrow
+    gfx::UnsetTextPath();
+    gfx::SetTextFont("no rotation");
+    EXPECT_EQ(width(), first);
+
+    {
+        gfx::SegmentScope chart("/driver/image/chartwin/chart");
+        gfx::SetWindow(-1, 0, -1, 1);  // the chart itself narrower: its units are narrower
+    }
+    EXPECT_NEAR(width(), 2 * first, first * 1e-3);
+}
+
 TEST_F(TextPrimitives, FittingShrinksUntilTheWidestLineFits) {
     char lines[2 * 10 + 1] = "short     a much lon";
     const PlotLayoutRec& layout = *CurrentChartContext().layout;

@@ -27,20 +27,63 @@ Segment* OpenTarget() {
     return s;
 }
 
+// Whether views see an attribute (see view_watch.h): those that place texts and windows do; the
+// text attributes are seen too, but compared by value; the rest only say how things are drawn.
+enum class Seen { Yes, ByValue, No };
+
+Seen SeenAs(AttributeKind kind) {
+    switch (kind) {
+        case AttributeKind::Window:
+        case AttributeKind::Camera:
+        case AttributeKind::ModellingMatrix:
+        case AttributeKind::Handedness:
+        case AttributeKind::DriverOptions:
+            return Seen::Yes;
+        case AttributeKind::TextAlignment:
+        case AttributeKind::TextFont:
+        case AttributeKind::TextPath:
+        case AttributeKind::TextSpacing:
+            return Seen::ByValue;
+        default:
+            return Seen::No;
+    }
+}
+
+// Notes a change of an attribute of `s` as views see it. A text attribute counts only where the
+// watch cannot compare it: on a segment with segments below it, which inherit it.
+void NoteChangeOf(const Segment* s, Seen seen) {
+    if (seen == Seen::No) return;
+    if (seen == Seen::ByValue && s != nullptr &&
+        std::none_of(s->subitems.begin(), s->subitems.end(), [](const SubItem& i) { return i.child != nullptr; })) {
+        return;
+    }
+    NoteViewChange();
+}
+
 // Runs `body` on the open segment (nothing after a failed open).
 template <class F>
-void OnOpen(F&& body) {
+void OnOpen(Seen seen, F&& body) {
     Segment* s = OpenTarget();
+    NoteChangeOf(s, seen);
     if (s != nullptr) Guarded([&] { body(*s); });
+}
+template <class F>
+void OnOpen(F&& body) {
+    OnOpen(Seen::Yes, body);
 }
 
 // Runs `body` on the segment of `path` (created when missing).
 template <class F>
-void OnPath(std::string_view path, F&& body) {
+void OnPath(std::string_view path, Seen seen, F&& body) {
     Guarded([&] {
         Segment* s = ResolvePath(path, true);
+        NoteChangeOf(s, seen);
         if (s != nullptr) body(*s);
     });
+}
+template <class F>
+void OnPath(std::string_view path, F&& body) {
+    OnPath(path, Seen::Yes, body);
 }
 
 struct TextHash {
@@ -364,11 +407,11 @@ bool ShowText(const std::optional<std::string> Attributes::*field, std::string* 
 }
 
 void UnsetKind(AttributeKind kind) {
-    OnOpen([&](Segment& s) { s.attrs.Unset(kind); });
+    OnOpen(SeenAs(kind), [&](Segment& s) { s.attrs.Unset(kind); });
 }
 
 void MergeInto(OptionList Attributes::*list, std::string_view options) {
-    OnOpen([&](Segment& s) {
+    OnOpen(list == &Attributes::driver ? Seen::Yes : Seen::No, [&](Segment& s) {
         if (const ParsedItems items = Parse(options)) MergeOptions(&(s.attrs.*list), *items);
     });
 }
@@ -420,10 +463,10 @@ void AppendMatrix(const Matrix4& m) {
 // ---- visibility
 
 void SetVisibility(std::string_view options) {
-    OnOpen([&](Segment& s) { SetVisibilityOn(s, options); });
+    OnOpen(Seen::No, [&](Segment& s) { SetVisibilityOn(s, options); });
 }
 void SetVisibilityOf(std::string_view path, std::string_view options) {
-    OnPath(path, [&](Segment& s) { SetVisibilityOn(s, options); });
+    OnPath(path, Seen::No, [&](Segment& s) { SetVisibilityOn(s, options); });
 }
 std::string ShowVisibility() {
     Segment* s = OpenTarget();
@@ -440,16 +483,16 @@ void UnsetVisibility() { UnsetKind(AttributeKind::Visibility); }
 // ---- colour
 
 void SetColor(std::string_view options) {
-    OnOpen([&](Segment& s) { SetColorOn(s, options); });
+    OnOpen(Seen::No, [&](Segment& s) { SetColorOn(s, options); });
 }
 void SetColorByIndex(std::string_view kinds, double index) {
-    OnOpen([&](Segment& s) { SetColorIndexOn(s, kinds, index); });
+    OnOpen(Seen::No, [&](Segment& s) { SetColorIndexOn(s, kinds, index); });
 }
 void SetColorByIndexOf(std::string_view path, std::string_view kinds, double index) {
-    OnPath(path, [&](Segment& s) { SetColorIndexOn(s, kinds, index); });
+    OnPath(path, Seen::No, [&](Segment& s) { SetColorIndexOn(s, kinds, index); });
 }
 void SetColorByValue(std::string_view kinds, const Rgb& rgb) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         if (!(rgb.r >= 0 && rgb.r <= 1 && rgb.g >= 0 && rgb.g <= 1 && rgb.b >= 0 && rgb.b <= 1)) {
             Fail("colour components lie between 0 and 1");
             return;
@@ -499,10 +542,10 @@ bool ShowNetColor(std::string_view kind, Rgb* rgb) {
 // ---- colour map
 
 void SetColorMap(const std::vector<Rgb>& colors) {
-    OnOpen([&](Segment& s) { SetColorMapOn(s, colors); });
+    OnOpen(Seen::No, [&](Segment& s) { SetColorMapOn(s, colors); });
 }
 void SetColorMapOf(std::string_view path, const std::vector<Rgb>& colors) {
-    OnPath(path, [&](Segment& s) { SetColorMapOn(s, colors); });
+    OnPath(path, Seen::No, [&](Segment& s) { SetColorMapOn(s, colors); });
 }
 void SetColorMapByValue(int32_t count, const float* rgbTriples) {
     if (count <= 0 || rgbTriples == nullptr) {
@@ -540,34 +583,34 @@ void UnsetColorMap() { UnsetKind(AttributeKind::ColorMap); }
 // ---- lines, edges, faces
 
 void SetLinePattern(std::string_view pattern) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         LinePattern p;
         if (!LinePatternOf(pattern, &p)) return Fail("unknown line pattern \"" + std::string(pattern) + "\"");
         s.attrs.linePattern = std::string(pattern);
     });
 }
 void SetEdgePattern(std::string_view pattern) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         LinePattern p;
         if (!LinePatternOf(pattern, &p)) return Fail("unknown edge pattern \"" + std::string(pattern) + "\"");
         s.attrs.edgePattern = std::string(pattern);
     });
 }
 void SetFacePattern(std::string_view pattern) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         FacePattern p;
         if (!FacePatternOf(pattern, &p)) return Fail("unknown face pattern \"" + std::string(pattern) + "\"");
         s.attrs.facePattern = std::string(Trim(pattern));
     });
 }
 void SetLineWeight(double weight) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         if (!Finite(weight) || weight <= 0) return Fail("a line weight is above 0");
         s.attrs.lineWeight = weight;
     });
 }
 void SetEdgeWeight(double weight) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         if (!Finite(weight) || weight <= 0) return Fail("an edge weight is above 0");
         s.attrs.edgeWeight = weight;
     });
@@ -586,13 +629,13 @@ void UnsetEdgeWeight() { UnsetKind(AttributeKind::EdgeWeight); }
 // ---- markers
 
 void SetMarkerSize(double size) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         if (!Finite(size) || size < 0) return Fail("a marker size is 0 or more");
         s.attrs.markerSize = size;
     });
 }
 void SetMarkerSymbol(std::string_view symbol) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         if (MarkerSymbolCode(symbol) < 0) return Fail("unknown marker symbol \"" + std::string(symbol) + "\"");
         s.attrs.markerSymbol = std::string(symbol);
     });
@@ -613,7 +656,7 @@ void UnsetMarkerSymbol() { UnsetKind(AttributeKind::MarkerSymbol); }
 // ---- text
 
 void SetTextAlignment(std::string_view alignment) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::ByValue, [&](Segment& s) {
         int h = 0, v = 0;
         if (!ParseAlignment(alignment, &h, &v)) {
             return Fail("unknown text alignment \"" + std::string(alignment) + "\"");
@@ -622,7 +665,7 @@ void SetTextAlignment(std::string_view alignment) {
     });
 }
 void SetTextFont(std::string_view options) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::ByValue, [&](Segment& s) {
         // The items of a font text whose size reads, as they are stored.
         const OptionList* font = Remembered<OptionList>(options, [&](OptionList* out) {
             const ParsedItems items = Parse(options);
@@ -642,7 +685,7 @@ void SetTextFont(std::string_view options) {
     });
 }
 void SetTextPath(double x, double y, double z) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::ByValue, [&](Segment& s) {
         if (!Finite(x) || !Finite(y) || !Finite(z) || (x == 0 && y == 0 && z == 0)) {
             return Fail("a text path needs a direction");
         }
@@ -650,7 +693,7 @@ void SetTextPath(double x, double y, double z) {
     });
 }
 void SetTextSpacing(double spacing) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::ByValue, [&](Segment& s) {
         if (!Finite(spacing) || spacing <= 0) return Fail("a text spacing is above 0");
         s.attrs.textSpacing = spacing;
     });
@@ -722,7 +765,7 @@ bool ShowWindow(double* left, double* right, double* bottom, double* top) {
 }
 void UnsetWindow() { UnsetKind(AttributeKind::Window); }
 void SetWindowFrame(std::string_view onOff) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         bool on = false;
         if (!ParseOnOff(onOff, &on)) return Fail("a window frame is \"on\" or \"off\"");
         s.attrs.windowFrame = on;
@@ -739,7 +782,7 @@ bool ShowWindowFrame(std::string* onOff) {
 }
 void UnsetWindowFrame() { UnsetKind(AttributeKind::WindowFrame); }
 void SetWindowPattern(std::string_view pattern) {
-    OnOpen([&](Segment& s) {
+    OnOpen(Seen::No, [&](Segment& s) {
         FacePattern p;
         if (!EqualsNoCase(Trim(pattern), "clear") && !FacePatternOf(pattern, &p)) {
             return Fail("unknown window pattern \"" + std::string(pattern) + "\"");
@@ -905,7 +948,7 @@ bool ShowOneUserOption(std::string_view name, std::string* value) {
 }
 void UnsetUserOptions() { UnsetKind(AttributeKind::UserOptions); }
 void SetUserValue(int64_t value) {
-    OnOpen([&](Segment& s) { s.attrs.userValue = value; });
+    OnOpen(Seen::No, [&](Segment& s) { s.attrs.userValue = value; });
 }
 bool ShowUserValue(int64_t* value) { return ShowValue(&Attributes::userValue, value); }
 void UnsetUserValue() { UnsetKind(AttributeKind::UserValue); }
@@ -913,10 +956,10 @@ void UnsetUserValue() { UnsetKind(AttributeKind::UserValue); }
 // ---- selectability
 
 void SetSelectability(std::string_view options) {
-    OnOpen([&](Segment& s) { SetSelectabilityOn(s, options); });
+    OnOpen(Seen::No, [&](Segment& s) { SetSelectabilityOn(s, options); });
 }
 void SetSelectabilityOf(std::string_view path, std::string_view options) {
-    OnPath(path, [&](Segment& s) { SetSelectabilityOn(s, options); });
+    OnPath(path, Seen::No, [&](Segment& s) { SetSelectabilityOn(s, options); });
 }
 std::string ShowSelectability() {
     Segment* s = OpenTarget();
@@ -927,6 +970,7 @@ void UnsetSelectability() { UnsetKind(AttributeKind::Selectability); }
 // ---- system options
 
 void SetSystemOptions(std::string_view options) {
+    NoteViewChange();
     Guarded([&] {
         if (const ParsedItems items = Parse(options)) MergeOptions(&Sys().systemOptions, *items);
     });

@@ -42,6 +42,7 @@ PrinterOutput* PrinterOf(int32_t id) {
 }
 
 bool Bind(std::string_view path, DriverBinding binding) {
+    NoteViewChange();
     bool ok = false;
     Guarded([&] {
         Segment* s = ResolvePath(path, true);
@@ -63,6 +64,7 @@ bool Bind(std::string_view path, DriverBinding binding) {
 
 // Drops bindings whose segment is gone.
 void PruneBindings() {
+    NoteViewChange();
     auto& drivers = Sys().drivers;
     drivers.erase(std::remove_if(drivers.begin(), drivers.end(),
                                  [](const auto& d) { return FindSegment(d->segment) == nullptr; }),
@@ -238,6 +240,7 @@ bool BindPrinterDriver(std::string_view path, int32_t printerOutput) {
 }
 
 void UnbindDriver(std::string_view path) {
+    NoteViewChange();
     Segment* s = ResolvePath(path, false);
     if (s == nullptr) return;
     auto& drivers = Sys().drivers;
@@ -281,6 +284,7 @@ void EndPrinterPage(int32_t printerOutput) {
 }
 
 bool ClosePrinterOutput(int32_t printerOutput) {
+    NoteViewChange();
     auto& printers = Sys().printers;
     auto it = std::find_if(printers.begin(), printers.end(), [&](const auto& p) { return p->id == printerOutput; });
     if (it == printers.end()) {
@@ -318,6 +322,7 @@ void AbandonPrinterOutput(int32_t printerOutput) {
 }
 
 void BeginBandedOutput(std::string_view path) {
+    NoteViewChange();
     if (DriverBinding* d = PrinterBindingAt(path)) {
         d->banded = true;
         d->hasBand = false;
@@ -325,6 +330,7 @@ void BeginBandedOutput(std::string_view path) {
 }
 
 void SetPrinterBand(std::string_view path, double left, double right, double bottom, double top) {
+    NoteViewChange();
     DriverBinding* d = PrinterBindingAt(path);
     if (d == nullptr) return;
     if (!d->banded) {
@@ -396,6 +402,7 @@ void UnsetMetafileOptions(std::string_view path) {
 void SetMetafileDirectory(const std::string& directory) { Sys().metafileDirectory = directory; }
 
 void ResetSystem() {
+    NoteViewChange();
     System& s = Sys();
     for (auto& p : s.printers) {
         if (p->surface) p->surface->Finish();

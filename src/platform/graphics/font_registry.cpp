@@ -140,6 +140,10 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, std::string> families;  // lower-cased request -> family
     std::map<std::tuple<std::string, bool, bool>, cairo_font_face_t*> faces;
+    // The face of the last font asked for, as it was asked: texts come mostly in one font.
+    std::string lastFamily;
+    bool lastBold = false, lastItalic = false;
+    cairo_font_face_t* lastFace = nullptr;
 };
 
 Registry& TheRegistry() {
@@ -223,13 +227,24 @@ std::string ResolveFontFamily(std::string_view requested) {
 cairo_font_face_t* FontFaceFor(const FontSpec& font) {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
+    if (registry.lastFace != nullptr && font.bold == registry.lastBold && font.italic == registry.lastItalic &&
+        font.family == registry.lastFamily) {
+        return registry.lastFace;
+    }
     auto key = std::make_tuple(ResolveLocked(registry, font.family), font.bold, font.italic);
     auto found = registry.faces.find(key);
-    if (found != registry.faces.end()) return found->second;
-
-    cairo_font_face_t* face = DejaVuFace(std::get<0>(key), font.bold, font.italic);
-    if (face == nullptr) face = FontconfigFace(std::get<0>(key), font.bold, font.italic);
-    registry.faces.emplace(key, face);
+    cairo_font_face_t* face = nullptr;
+    if (found != registry.faces.end()) {
+        face = found->second;
+    } else {
+        face = DejaVuFace(std::get<0>(key), font.bold, font.italic);
+        if (face == nullptr) face = FontconfigFace(std::get<0>(key), font.bold, font.italic);
+        registry.faces.emplace(key, face);
+    }
+    registry.lastFamily = font.family;
+    registry.lastBold = font.bold;
+    registry.lastItalic = font.italic;
+    registry.lastFace = face;
     return face;
 }
 

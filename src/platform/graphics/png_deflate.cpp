@@ -7,11 +7,15 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -241,6 +245,19 @@ public:
         const size_t used = static_cast<size_t>(at_ - piece_.get());
         return used == 0 || sink_(piece_.get(), used);
     }
+    // The bits of a sink that never handed a piece on (its piece holds them all), after these.
+    bool Append(const BitSink& other) {
+        const unsigned char* from = other.piece_.get();
+        const size_t bytes = static_cast<size_t>(other.at_ - from);
+        size_t k = 0;
+        for (uint32_t word; k + 4 <= bytes; k += 4) {
+            std::memcpy(&word, from + k, 4);
+            if (!Put({word, 32})) return false;
+        }
+        for (; k < bytes; ++k)
+            if (!Put({from[k], 8})) return false;
+        return other.count_ == 0 || Put({static_cast<uint32_t>(other.bits_), other.count_});
+    }
 
 private:
     bool Byte(unsigned char b) {
@@ -266,21 +283,17 @@ private:
     uint32_t count_ = 0;
 };
 
-}  // namespace
-
-bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, size_t pieceBytes,
-                      const std::function<bool(const unsigned char*, size_t)>& sink) {
+// The literals and matches of scanline bytes [begin, end) into `out`; the bytes before `begin`
+// are there to be matched. No match covers `end` (the stream's end or a byte that repeats
+// neither the pixel to the left nor the row above), so the codes are those of the whole
+// stream's walk over the same bytes.
+bool DeflateRange(const unsigned char* data, size_t begin, size_t end, size_t above, MaskFunction masks, BitSink& out) {
     const Tables& t = TheTables();
-    BitSink out(pieceBytes, sink);
-    const unsigned char header[2] = {0x78, 0x01};  // deflate, 32 KB window, fastest
-    if (!out.Bytes(header, 2) || !out.Put({1u | (1u << 1), 3})) return false;  // the last block, fixed codes
     const Code pixel = DistanceCode(kPixelBytes);
-    const size_t above = rowBytes > 0 && rowBytes <= kMaxDistance ? rowBytes : 0;
     const Code row = above > 0 ? DistanceCode(above) : Code{};
     // Where a window shows no match ahead the literals go out without a look at each, and a
     // match that ends in the window has its length there.
-    const MaskFunction masks = TheMasks();
-    Window window(data, size, 0, above, masks);
+    Window window(data, end, begin, above, masks);
     // The length of the match at `i` (`most` at most) that repeats bytes `distance` back.
     auto length = [&](size_t i, uint64_t repeats, size_t distance, size_t most) {
         const size_t off = i - window.base;
@@ -288,18 +301,18 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
         if (off + run < kWindow) return run < most ? run : most;
         return Repeated(data + i, distance, most, kWindow - off);
     };
-    for (size_t i = 0; i < size;) {
-        size_t most = size - i < kMaxMatch ? size - i : kMaxMatch;
+    for (size_t i = begin; i < end;) {
+        size_t most = end - i < kMaxMatch ? end - i : kMaxMatch;
         size_t fromLeft = 0, fromAbove = 0;
         if (i - window.base + kMinMatch > kWindow) {
             // Past the window, as after a long match: a match that starts here is measured
             // straight, and a literal brings a new window.
-            if (i + 4 <= size) {
+            if (i + 4 <= end) {
                 if (i >= kPixelBytes && Starts(data + i, kPixelBytes)) fromLeft = Repeated(data + i, kPixelBytes, most, kMinMatch);
                 if (above > 0 && fromLeft < most && i >= above && Starts(data + i, above))
                     fromAbove = Repeated(data + i, above, most, kMinMatch);
             }
-            if (fromLeft == 0 && fromAbove == 0) window = Window(data, size, i, above, masks);
+            if (fromLeft == 0 && fromAbove == 0) window = Window(data, end, i, above, masks);
         }
         if (fromLeft == 0 && fromAbove == 0) {
             // Matches start only where the first three bytes repeat; the window's last two bytes
@@ -307,14 +320,14 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
             const size_t off = i - window.base;
             const uint64_t starts = Window::Starts(window.left) | Window::Starts(window.up);
             const uint64_t ahead = (starts >> off) & (~uint64_t{0} >> (off + kMinMatch - 1));
-            const size_t end = window.base + kWindow - (kMinMatch - 1);
-            const size_t match = ahead != 0 ? i + static_cast<size_t>(std::countr_zero(ahead)) : end < size ? end : size;
+            const size_t stop = window.base + kWindow - (kMinMatch - 1);
+            const size_t match = ahead != 0 ? i + static_cast<size_t>(std::countr_zero(ahead)) : stop < end ? stop : end;
             // Two literals at a time (18 bits at most) into the sink.
             for (; i + 1 < match; i += 2)
                 if (!out.Put(t.literal[data[i]], t.literal[data[i + 1]])) return false;
             if (i < match && !out.Put(t.literal[data[i++]])) return false;
             if (ahead == 0) continue;
-            most = size - i < kMaxMatch ? size - i : kMaxMatch;
+            most = end - i < kMaxMatch ? end - i : kMaxMatch;
             const size_t at = i - window.base;
             if (Window::Starts(window.left) >> at & 1) fromLeft = length(i, window.left, kPixelBytes, most);
             if (fromLeft < most && Window::Starts(window.up) >> at & 1) fromAbove = length(i, window.up, above, most);
@@ -324,8 +337,117 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
         if (!out.Put(t.length[best], up ? row : pixel)) return false;
         i += best;
     }
-    if (!out.Put(t.endOfBlock) || !out.Align()) return false;
-    const uint32_t adler = libdeflate_adler32(1, data, size);
+    return true;
+}
+
+// The first byte from `from` on (before `limit`) that repeats neither the pixel to the left nor
+// the row above: no match can cover it, so every walk of the stream puts a literal there and
+// the walks from before it and from it agree past it. `limit` when there is none.
+size_t FirstLoneByte(const unsigned char* data, size_t size, size_t from, size_t limit, size_t above, MaskFunction masks) {
+    size_t q = from;
+    if (masks != nullptr && above >= kPixelBytes) {
+        for (; q >= above && q + kWindow <= size && q < limit; q += kWindow) {
+            uint64_t left = 0, up = 0;
+            masks(data + q, above, &left, &up);
+            const uint64_t lone = ~(left | up);
+            if (lone != 0) return std::min(limit, q + static_cast<size_t>(std::countr_zero(lone)));
+        }
+    }
+    for (; q < limit; ++q) {
+        const bool fromLeft = q >= kPixelBytes && data[q] == data[q - kPixelBytes];
+        const bool fromAbove = above > 0 && q >= above && data[q] == data[q - above];
+        if (!fromLeft && !fromAbove) return q;
+    }
+    return limit;
+}
+
+// adler32 of two stretches one after the other, from the adler32 of each and the second's length.
+uint32_t JoinedAdler32(uint32_t first, uint32_t second, size_t secondLength) {
+    constexpr uint64_t kBase = 65521;
+    const uint64_t n = secondLength % kBase;
+    const uint64_t a1 = first & 0xFFFF, b1 = first >> 16, a2 = second & 0xFFFF, b2 = second >> 16;
+    const uint64_t a = (a1 + a2 + kBase - 1) % kBase;
+    const uint64_t b = (b1 + b2 + n * ((a1 + kBase - 1) % kBase)) % kBase;
+    return static_cast<uint32_t>(b << 16 | a);
+}
+
+// A stretch of the scanlines coded on a thread of its own into a sink that holds all its bits.
+struct Stripe {
+    size_t begin = 0, end = 0;
+    std::unique_ptr<BitSink> bits;
+    uint32_t adler = 1;
+    bool ok = false;
+};
+
+size_t StripesFor(size_t size) {
+    // A thread costs half a millisecond or so to start and to hear back from, the time the
+    // encoder takes for a megabyte: below a few megabytes a stretch is coded faster here.
+    constexpr size_t kLeastStripe = size_t{4} << 20;
+    constexpr size_t kMostStripes = 4;
+    if (size < 2 * kLeastStripe) return 1;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());  // 0 when unknown
+    return std::min({size / kLeastStripe, kMostStripes, cores});
+}
+
+size_t stripesAsked = 0;  // for tests; 0: as many as the size and the processors make worthwhile
+
+}  // namespace
+
+size_t SetPngStripes(size_t stripes) {
+    const size_t before = stripesAsked;
+    stripesAsked = stripes;
+    return before;
+}
+
+bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, size_t pieceBytes,
+                      const std::function<bool(const unsigned char*, size_t)>& sink) {
+    BitSink out(pieceBytes, sink);
+    const unsigned char header[2] = {0x78, 0x01};  // deflate, 32 KB window, fastest
+    if (!out.Bytes(header, 2) || !out.Put({1u | (1u << 1), 3})) return false;  // the last block, fixed codes
+    const size_t above = rowBytes > 0 && rowBytes <= kMaxDistance ? rowBytes : 0;
+    const MaskFunction masks = TheMasks();
+    // The stream is cut where a stretch would start, at whole rows, then moved on to a lone byte,
+    // where the codes before and after do not depend on each other; the stretches past the first
+    // are coded on threads of their own while this one codes the first.
+    const size_t wanted = stripesAsked > 0 ? stripesAsked : StripesFor(size);
+    std::vector<Stripe> stripes;
+    size_t firstEnd = size;
+    const size_t rows = above > 0 ? size / above : 0;
+    for (size_t k = 1; k < wanted && rows > 0; ++k) {
+        const size_t from = std::max(rows * k / wanted * above, stripes.empty() ? size_t{1} : stripes.back().begin + 1);
+        const size_t begin = FirstLoneByte(data, size, from, size, above, masks);
+        if (begin >= size) break;
+        if (!stripes.empty()) stripes.back().end = begin;
+        if (stripes.empty()) firstEnd = begin;
+        Stripe stripe;
+        stripe.begin = begin;
+        stripe.end = size;
+        stripes.push_back(std::move(stripe));
+    }
+    (void)TheTables();  // made once, before any thread reads them
+    std::vector<std::thread> threads;
+    auto code = [data, above, masks](Stripe* s) {
+        s->ok = DeflateRange(data, s->begin, s->end, above, masks, *s->bits);
+        s->adler = libdeflate_adler32(1, data + s->begin, s->end - s->begin);
+    };
+    static const std::function<bool(const unsigned char*, size_t)> kNoSink = [](const unsigned char*, size_t) { return false; };
+    for (Stripe& s : stripes) {
+        // Fixed codes take at most 9 bits a byte: the piece holds the whole stretch's bits.
+        s.bits = std::make_unique<BitSink>((s.end - s.begin) * 9 / 8 + 64, kNoSink);
+        try {
+            threads.emplace_back(code, &s);
+        } catch (const std::system_error&) {
+            code(&s);  // no thread to be had: coded here
+        }
+    }
+    bool ok = DeflateRange(data, 0, firstEnd, above, masks, out);
+    uint32_t adler = libdeflate_adler32(1, data, firstEnd);
+    for (std::thread& thread : threads) thread.join();
+    for (const Stripe& s : stripes) {
+        ok = ok && s.ok && out.Append(*s.bits);
+        adler = JoinedAdler32(adler, s.adler, s.end - s.begin);
+    }
+    if (!ok || !out.Put(TheTables().endOfBlock) || !out.Align()) return false;
     const unsigned char trailer[4] = {static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
                                       static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
     return out.Bytes(trailer, 4) && out.Finish();

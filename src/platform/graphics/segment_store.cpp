@@ -192,6 +192,13 @@ void Fail(std::string message) {
     ++s.errorCount;
 }
 
+namespace {
+uint64_t viewChanges = 0;
+}  // namespace
+
+void NoteViewChange() { ++viewChanges; }
+uint64_t ViewChanges() { return viewChanges; }
+
 int32_t& MemoryFailures() {
     static int32_t failures = 0;
     return failures;
@@ -238,6 +245,7 @@ Key NewKey() {
 void EnsureRoot() {
     System& s = Sys();
     if (s.root) return;
+    NoteViewChange();
     auto root = std::make_unique<Segment>();
     root->key = NewKey();
     s.keys[root->key] = Entity{Entity::Type::Segment, root.get(), nullptr};
@@ -282,6 +290,7 @@ Segment* NamedChild(const Segment* owner, std::string_view name) {
 }
 
 Segment* NewChild(Segment* owner, std::string_view name) {
+    NoteViewChange();
     auto child = std::make_unique<Segment>();
     child->key = NewKey();
     child->name = std::string(name);
@@ -558,6 +567,7 @@ bool IsAncestorOrSelf(const Segment* ancestor, const Segment* segment) {
 }
 
 std::unique_ptr<Segment> DetachChild(Segment* segment) {
+    NoteViewChange();
     Segment* owner = segment->owner;
     if (owner == nullptr) return nullptr;
     auto& items = owner->subitems;
@@ -574,6 +584,7 @@ std::unique_ptr<Segment> DetachChild(Segment* segment) {
 
 void DeleteSegment(Segment* segment) {
     if (segment == nullptr || segment->owner == nullptr) return;
+    NoteViewChange();
     ForgetKeys(segment);
     std::unique_ptr<Segment> gone = DetachChild(segment);
 }
@@ -608,7 +619,16 @@ void MergeStoredOption(OptionList* list, StoredOption stored) {
 }
 
 void MergeStoredOptions(OptionList* list, const OptionList& items) {
-    for (const StoredOption& item : items) MergeStoredOption(list, item);
+    // Copied into place, not through a temporary: a chart sets the same few font items again and
+    // again, and an item overwritten by one of the same size keeps its storage.
+    for (const StoredOption& item : items) {
+        auto same = std::find_if(list->begin(), list->end(), [&](const StoredOption& o) { return o.name == item.name; });
+        if (same != list->end()) {
+            *same = item;
+        } else {
+            list->push_back(item);
+        }
+    }
 }
 
 std::string WriteOptions(const OptionList& list) {

@@ -190,6 +190,12 @@ struct System {
 
 System& Sys();
 
+// Counts a change of what the views of segments see (see view_watch.h): the tree, aliases,
+// drivers, devices and the attributes that place texts and windows (not geometry, nor which
+// segment is open). Never reset, so that a count seen before a reset is not seen again after it.
+void NoteViewChange();
+uint64_t ViewChanges();
+
 // Creates the root when the tree is empty (at start and after a reset).
 void EnsureRoot();
 // Records an error; the call that failed does nothing further.

@@ -227,6 +227,7 @@ Key OpenSegmentKey() {
 }
 
 void DeleteByKey(Key key) {
+    NoteViewChange();
     std::optional<Entity> e = FindEntity(key);
     if (!e) {
         Fail("delete of the unknown key " + std::to_string(key));
@@ -265,6 +266,7 @@ void DeleteSegment(std::string_view path) {
 }
 
 void MoveSegment(std::string_view source, std::string_view destination) {
+    NoteViewChange();
     Guarded([&] {
         Segment* s = ResolvePath(source, false);
         if (s == nullptr) return;
@@ -294,6 +296,7 @@ void MoveSegment(std::string_view source, std::string_view destination) {
 }
 
 void RenameSegment(std::string_view oldPath, std::string_view newPath) {
+    NoteViewChange();
     std::string d = Trim(newPath);
     if (d == "*" || (d.size() >= 2 && d.compare(d.size() - 2, 2, "/*") == 0)) {
         Fail("a rename needs a new name: \"" + d + "\"");
@@ -303,6 +306,7 @@ void RenameSegment(std::string_view oldPath, std::string_view newPath) {
 }
 
 void RenameSegmentInPlace(Key key, std::string_view name) {
+    NoteViewChange();
     const std::string path = FullPathOf(key);
     const Key owner = OwnerOf(key);
     const std::string ownerPath = owner == kNoKey || owner == -1 ? std::string() : FullPathOf(owner);
@@ -315,6 +319,7 @@ void RenameSegmentInPlace(Key key, std::string_view name) {
 }
 
 Key CopySegment(std::string_view source, std::string_view destination) {
+    NoteViewChange();
     Key result = kNoKey;
     Guarded([&] {
         Segment* s = ResolvePath(source, false);
@@ -343,6 +348,7 @@ Key CopySegment(std::string_view source, std::string_view destination) {
 }
 
 Key IncludeSegment(std::string_view path) {
+    NoteViewChange();
     Key key = kNoKey;
     Guarded([&] {
         Segment* at = OpenOrRoot();
@@ -372,6 +378,7 @@ void BringToFront(std::string_view path) {
 }
 
 void BringToFrontByKey(Key key) {
+    NoteViewChange();
     std::optional<Entity> e = FindEntity(key);
     if (!e) {
         Fail("bring to front of the unknown key " + std::to_string(key));
@@ -415,6 +422,7 @@ void BringToFrontByKey(Key key) {
 }
 
 void FlushContents(std::string_view path, std::string_view what) {
+    NoteViewChange();
     Segment* s = ResolvePath(path, false);
     if (s == nullptr) return;
     std::vector<OptionItem> items;
@@ -491,6 +499,7 @@ std::string ExpandPath(std::string_view path) {
 }
 
 void DefineAlias(std::string_view alias, std::string_view expansion) {
+    NoteViewChange();
     std::string name = NormalizeName(alias);
     if (name.empty() || name.front() != '?' || name.find('/') != std::string::npos) {
         Fail("an alias is \"?name\": \"" + std::string(alias) + "\"");
@@ -508,6 +517,7 @@ void DefineAlias(std::string_view alias, std::string_view expansion) {
 }
 
 void UndefineAlias(std::string_view alias) {
+    NoteViewChange();
     std::string name = NormalizeName(alias);
     EnsureRoot();
     auto& aliases = Sys().aliases;

@@ -103,19 +103,21 @@ FontSpec FontOf(const EffectiveState& s, const DeviceInfo& device) {
     return font;
 }
 
-bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& anchor, std::string_view text,
-                const MeasureFn& measure, TextLayout* out) {
-    if (text.empty()) return false;
-    ProjectedPoint at = Project(s, anchor);
-    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
-    out->font = FontOf(s, device);
-    out->runs.clear();
+bool PlaceText(const EffectiveState& s, const DeviceInfo& device, const Vec3& anchor, TextLook* look,
+               DevicePoint* at) {
+    const ProjectedPoint p = Project(s, anchor);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    *at = {p.x, p.y};
+    look->font = FontOf(s, device);
     int h = 0, v = 0;
     if (s.textAlignment == nullptr || !ParseAlignment(*s.textAlignment, &h, &v)) h = v = 0;
+    look->h = h;
+    look->v = v;
 
-    bool transforms = OptionOn(InheritedOption(s, &Attributes::textFont, "transforms"));
+    const bool transforms = OptionOn(InheritedOption(s, &Attributes::textFont, "transforms"));
     const StoredOption* rotation = InheritedOption(s, &Attributes::textFont, "rotation");
-    bool followPath = rotation != nullptr && !rotation->negated && NameIs(std::string_view(rotation->value.data(), rotation->value.size()), "follow path");
+    look->transforms = transforms;
+    look->followPath = rotation != nullptr && !rotation->negated && NameIs(std::string_view(rotation->value.data(), rotation->value.size()), "follow path");
     double dx = s.textPath.x, dy = -s.textPath.y;
     if (transforms) ProjectDirection(s, anchor, s.textPath, &dx, &dy);
     double len = std::sqrt(dx * dx + dy * dy);
@@ -124,15 +126,38 @@ bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& a
         dy = 0;
         len = 1;
     }
-    dx /= len;
-    dy /= len;
+    look->dx = dx / len;
+    look->dy = dy / len;
+    look->spacing = s.textSpacing;
+    return true;
+}
+
+bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& anchor, std::string_view text,
+                const MeasureFn& measure, TextLayout* out) {
+    if (text.empty()) return false;
+    TextLook look;
+    DevicePoint at, ref;
+    if (!PlaceText(s, device, anchor, &look, &at)) return false;
+    if (!LayoutTextAboutOrigin(look, text, measure, out, &ref)) return false;
+    MoveText(ref, at, out);
+    return true;
+}
+
+bool LayoutTextAboutOrigin(const TextLook& look, std::string_view text, const MeasureFn& measure,
+                           TextLayout* out, DevicePoint* ref) {
+    if (text.empty()) return false;
+    out->font = look.font;
+    out->runs.clear();
+    const int h = look.h, v = look.v;
+    const bool transforms = look.transforms, followPath = look.followPath;
+    const double dx = look.dx, dy = look.dy;
     bool horizontal = std::abs(dy) < 1e-9 && dx > 0;
     bool rotates = transforms || followPath || horizontal;
 
     std::string utf8 = Cp1252ToUtf8(text);
     TextExtent whole = measure(utf8, out->font);
     double ascent = whole.ascent, descent = whole.descent;
-    double spacing = s.textSpacing;
+    double spacing = look.spacing;
 
     if (rotates) {
         double angle = horizontal ? 0 : std::atan2(-dy, dx) * 180.0 / kPi;
@@ -157,22 +182,19 @@ bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& a
         // for that box.
         const bool screenAligned = followPath && !transforms && !horizontal;
         if (screenAligned) ox = oy = 0;
-        DevicePoint shift{at.x, at.y};
         const double corners[4][2] = {{ox, oy - descent}, {ox + width, oy - descent}, {ox + width, oy + ascent},
                                       {ox, oy + ascent}};
         for (int i = 0; i < 4; ++i) out->quad[i] = Rotate(corners[i][0], corners[i][1], angle);
+        *ref = {0, 0};
         if (screenAligned) {
             SetBounds(out);
             const DeviceRect& b = out->bounds;
-            shift.x -= h < 0 ? b.left : h == 0 ? (b.left + b.right) / 2 : b.right;
-            shift.y -= v < 0 ? b.bottom : v == 0 ? (b.top + b.bottom) / 2 : b.top;
+            ref->x = h < 0 ? b.left : h == 0 ? (b.left + b.right) / 2 : b.right;
+            ref->y = v < 0 ? b.bottom : v == 0 ? (b.top + b.bottom) / 2 : b.top;
         }
-        for (DevicePoint& q : out->quad) q = {q.x + shift.x, q.y + shift.y};
         for (const auto& [piece, offset] : pieces) {
-            DevicePoint d = Rotate(ox + offset, oy, angle);
-            out->runs.push_back({piece, {shift.x + d.x, shift.y + d.y}, angle});
+            out->runs.push_back({piece, Rotate(ox + offset, oy, angle), angle});
         }
-        SetBounds(out);
         return true;
     }
 
@@ -194,17 +216,32 @@ bool LayoutText(const EffectiveState& s, const DeviceInfo& device, const Vec3& a
         px += dx * step;
         py += dy * step;
     }
-    double refX = h < 0 ? x0 : h == 0 ? (x0 + x1) / 2 : x1;
-    double refY = v < 0 ? y1 : v == 0 ? (y0 + y1) / 2 : y0;
-    double shiftX = at.x - refX, shiftY = at.y - refY;
-    for (TextRun& r : out->runs) {
-        r.origin.x += shiftX;
-        r.origin.y += shiftY;
-    }
-    out->quad = {DevicePoint{x0 + shiftX, y1 + shiftY}, DevicePoint{x1 + shiftX, y1 + shiftY},
-                 DevicePoint{x1 + shiftX, y0 + shiftY}, DevicePoint{x0 + shiftX, y0 + shiftY}};
-    SetBounds(out);
+    ref->x = h < 0 ? x0 : h == 0 ? (x0 + x1) / 2 : x1;
+    ref->y = v < 0 ? y1 : v == 0 ? (y0 + y1) / 2 : y0;
+    out->quad = {DevicePoint{x0, y1}, DevicePoint{x1, y1}, DevicePoint{x1, y0}, DevicePoint{x0, y0}};
     return true;
+}
+
+namespace {
+
+// How far a text laid out about the origin moves: its `ref` onto `at` (a text whose `ref` is the
+// origin moves by `at` exactly).
+DevicePoint ShiftOf(DevicePoint ref, DevicePoint at) { return {at.x - ref.x, at.y - ref.y}; }
+
+}  // namespace
+
+void MoveText(DevicePoint ref, DevicePoint at, TextLayout* layout) {
+    const DevicePoint shift = ShiftOf(ref, at);
+    for (DevicePoint& q : layout->quad) q = {q.x + shift.x, q.y + shift.y};
+    for (TextRun& r : layout->runs) r.origin = {shift.x + r.origin.x, shift.y + r.origin.y};
+    SetBounds(layout);
+}
+
+DeviceRect MovedBounds(const std::array<DevicePoint, 4>& quad, DevicePoint ref, DevicePoint at) {
+    TextLayout moved;
+    moved.quad = quad;
+    MoveText(ref, at, &moved);
+    return moved.bounds;
 }
 
 }  // namespace gfx::detail

@@ -2,7 +2,9 @@
 #include "platform/graphics/view_queries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/graphics/font_registry_internal.h"
 #include "platform/graphics/scene_walk_internal.h"
@@ -79,6 +81,35 @@ void PixelExtent(const DeviceInfo& device, const DeviceRect& w, double* wPixels,
     *hPixels = (w.bottom - w.top) * pixelsPerUnit;
 }
 
+// The boxes of texts laid out before, by their look: views are made afresh for each change of the
+// segment they look at, and a chart measures the same labels with the same few fonts and
+// directions again and again, in windows of many sizes.
+struct LaidOutTexts {
+    struct Box {
+        std::array<DevicePoint, 4> quad;
+        DevicePoint ref;
+    };
+    TextLook look;
+    std::unordered_map<std::string, Box> boxes;
+};
+
+std::shared_ptr<LaidOutTexts> TextsOfLook(const TextLook& look) {
+    constexpr size_t kMaxLooks = 16;
+    thread_local std::vector<std::shared_ptr<LaidOutTexts>> recent;  // the latest first
+    for (size_t i = 0; i < recent.size(); ++i) {
+        if (recent[i]->look == look) {
+            std::rotate(recent.begin(), recent.begin() + static_cast<std::ptrdiff_t>(i),
+                        recent.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return recent.front();
+        }
+    }
+    auto made = std::make_shared<LaidOutTexts>();
+    made->look = look;
+    if (recent.size() >= kMaxLooks) recent.pop_back();
+    recent.insert(recent.begin(), made);
+    return made;
+}
+
 }  // namespace
 
 std::vector<DrawnText> ComputeDrawnTexts(std::string_view driverPath) {
@@ -98,6 +129,9 @@ struct SegmentView::State {
     DeviceRect window;
     double wPixels = 0, hPixels = 0;
     std::vector<EffectiveState> chain;  // the states point at their parents in it
+    // The texts laid out at the origin and where it lands, once a text is measured.
+    std::shared_ptr<LaidOutTexts> texts;
+    DevicePoint origin;
 };
 
 SegmentView::SegmentView(std::string_view path) {
@@ -122,12 +156,27 @@ bool SegmentView::TextExtent(std::string_view text, double* width, double* heigh
     bool ok = false;
     Guarded([&] {
         const EffectiveState& state = state_->chain.back();
-        TextLayout layout;
-        if (!LayoutText(state, state_->device, {0, 0, 0}, text, &MeasureTextExtent, &layout)) return;
         double ww = state.window.right - state.window.left, wh = state.window.bottom - state.window.top;
+        if (!state_->texts) {
+            TextLook look;
+            if (!PlaceText(state, state_->device, {0, 0, 0}, &look, &state_->origin)) return;
+            state_->texts = TextsOfLook(look);
+        }
+        auto& boxes = state_->texts->boxes;
+        const std::string key(text);
+        auto found = boxes.find(key);
+        if (found == boxes.end()) {
+            TextLayout layout;
+            LaidOutTexts::Box box;
+            if (!LayoutTextAboutOrigin(state_->texts->look, text, &MeasureTextExtent, &layout, &box.ref)) return;
+            box.quad = layout.quad;
+            if (boxes.size() >= 1024) boxes.clear();
+            found = boxes.emplace(key, box).first;
+        }
         if (ww <= 0 || wh <= 0) return;
-        *width = (layout.bounds.right - layout.bounds.left) / ww;
-        *height = (layout.bounds.bottom - layout.bounds.top) / wh;
+        const DeviceRect bounds = MovedBounds(found->second.quad, found->second.ref, state_->origin);
+        *width = (bounds.right - bounds.left) / ww;
+        *height = (bounds.bottom - bounds.top) / wh;
         ok = true;
     });
     return ok;

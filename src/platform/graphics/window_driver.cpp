@@ -47,6 +47,7 @@ DriverBinding* BindingOfSegment(Key key) {
 }
 
 void SyncSegment(const Segment& s) {
+    NoteViewChange();
     const int32_t window = WindowIdOf(s.attrs.driver);
     DriverBinding* d = BindingOfSegment(s.key);
     if (window == 0 || !toolkit::WindowExists(window)) {

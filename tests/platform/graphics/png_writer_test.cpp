@@ -2,6 +2,7 @@
 // literals and both kinds of match, streams of several chunks, the chunks and their order,
 // equal bytes for equal pixels, and refusals.
 #include "platform/graphics/png_writer_internal.h"
+#include "platform/graphics/png_deflate_internal.h"
 #include "platform/graphics/png_reader_internal.h"
 #include "platform/graphics/png_vectors_internal.h"
 
@@ -136,6 +137,42 @@ TEST(PngWriter, EveryVectorLevelWritesTheSameBytes) {
             }
             for (size_t i = 1; i < written.size(); ++i) EXPECT_EQ(written[i], written[0]) << "level " << i;
         }
+}
+
+// A stream cut into stretches coded apart (on threads of their own) is the same stream byte for
+// byte, whatever the picture and however many stretches: where a stretch starts no match of the
+// whole stream's walk can reach across.
+TEST(PngWriter, EveryNumberOfStretchesWritesTheSameBytes) {
+    const std::string path = testing::OutPath("png_writer_stretches.png");
+    for (Look look : {Look::Noise, Look::Stripes, Look::Columns, Look::Specks, Look::TwoColours})
+        for (int width : {1, 7, 333, 1000}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, look " + std::to_string(static_cast<int>(look)));
+            const int height = 61, stride = 4 * width + 8;
+            const std::vector<unsigned char> pixels = Pixels(width, height, stride, look);
+            std::vector<std::string> written;
+            for (size_t stretches : {1, 2, 3, 7, 60, 200}) {
+                const size_t before = SetPngStripes(stretches);
+                EXPECT_TRUE(Write(path, pixels, stride, width, height));
+                SetPngStripes(before);
+                written.push_back(Bytes(path));
+            }
+            for (size_t i = 1; i < written.size(); ++i) EXPECT_EQ(written[i], written[0]) << "case " << i;
+        }
+    // A blank picture has no byte where a stretch could start: one stretch, as asked or not. A
+    // picture large enough for threads of its own is cut as the processors allow.
+    const int width = 2100, height = 1400, stride = 4 * width;
+    std::vector<unsigned char> blank(static_cast<size_t>(stride) * height, 0xFF);
+    for (const std::vector<unsigned char>& pixels : {blank, Pixels(width, height, stride, Look::Specks)}) {
+        std::vector<std::string> written;
+        for (size_t stretches : {1, 4, 0}) {
+            const size_t before = SetPngStripes(stretches);
+            EXPECT_TRUE(Write(path, pixels, stride, width, height));
+            SetPngStripes(before);
+            written.push_back(Bytes(path));
+        }
+        EXPECT_EQ(written[1], written[0]);
+        EXPECT_EQ(written[2], written[0]);
+    }
 }
 
 TEST(PngWriter, RefusesBadSizesAndUnwritableFiles) {
