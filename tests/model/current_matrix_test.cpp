@@ -180,17 +180,20 @@ TEST(CurrentMatrix, CasePairsAcrossBlocksAndChangingPairs) {
 }
 
 // A walk over a list of many blocks reads every slot, also after the list was walked, cleared
-// and filled again, and when the cursor goes back.
+// and filled again (a slot of its last block read first), and when the cursor goes back.
 TEST(CurrentMatrix, WalksOverManyBlocksOfAList) {
     constexpr int32_t kEntries = 3 * kVarListBlockSlots + 9;
     CurrentMatrix current(DataMatrix::Create(kEntries, 2));
+    const auto entry = [](int32_t i, int32_t offset) { return (i * 7 + offset) % kEntries; };
     for (const int32_t offset : {0, 5}) {
         DmClearYList();
-        for (int32_t i = 0; i < kEntries - offset; ++i) ASSERT_EQ(DmAddYVariable(kEntries - 1 - i), kStatusDone);
+        for (int32_t i = 0; i < kEntries - offset; ++i) ASSERT_EQ(DmAddYVariable(entry(i, offset)), kStatusDone);
+        const int32_t last = kEntries - offset - 1;  // read first, in the last block
+        EXPECT_EQ(DataMatrix::GetYVariable(DmGetCurrentMatrix(), last), entry(last, offset));
         for (int pass = 0; pass < 2; ++pass) {
             DmResetCategoryCursor();
             int32_t wrong = 0;
-            for (int32_t i = 0; i < kEntries - offset; ++i) wrong += DmNextCategory() != kEntries - 1 - i;
+            for (int32_t i = 0; i < kEntries - offset; ++i) wrong += DmNextCategory() != entry(i, offset);
             EXPECT_EQ(wrong, 0) << "offset " << offset << ", pass " << pass;
             EXPECT_EQ(DmNextCategory(), -1);
         }
