@@ -36,14 +36,14 @@ struct Code {
     uint32_t count = 0;
 };
 
-uint32_t Reversed(uint32_t code, uint32_t count) {
+constexpr uint32_t Reversed(uint32_t code, uint32_t count) {
     uint32_t out = 0;
     for (uint32_t i = 0; i < count; ++i) out |= ((code >> i) & 1u) << (count - 1 - i);
     return out;
 }
 
 // The fixed literal/length code of a symbol 0..287.
-Code FixedSymbol(uint32_t s) {
+constexpr Code FixedSymbol(uint32_t s) {
     if (s < 144) return {Reversed(0x30 + s, 8), 8};
     if (s < 256) return {Reversed(0x190 + s - 144, 9), 9};
     if (s < 280) return {Reversed(s - 256, 7), 7};
@@ -56,26 +56,28 @@ struct Tables {
     Code endOfBlock;
 };
 
-const Tables& TheTables() {
-    static const Tables tables = [] {
-        Tables t;
-        for (uint32_t b = 0; b < 256; ++b) t.literal[b] = FixedSymbol(b);
-        t.endOfBlock = FixedSymbol(256);
-        static const uint16_t kBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                           31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static const uint8_t kExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-        for (uint32_t i = 0; i < 29; ++i) {
-            const uint32_t last = i + 1 < 29 ? kBase[i + 1] - 1u : kBase[i];
-            for (uint32_t len = kBase[i]; len <= last && len <= kMaxMatch; ++len) {
-                const Code symbol = FixedSymbol(257 + i);
-                t.length[len] = {symbol.bits | ((len - kBase[i]) << symbol.count), symbol.count + kExtra[i]};
-            }
+// Worked out as the program is compiled.
+constexpr Tables MakeTables() {
+    Tables t;
+    for (uint32_t b = 0; b < 256; ++b) t.literal[b] = FixedSymbol(b);
+    t.endOfBlock = FixedSymbol(256);
+    constexpr uint16_t kBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                    31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    constexpr uint8_t kExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    for (uint32_t i = 0; i < 29; ++i) {
+        const uint32_t last = i + 1 < 29 ? kBase[i + 1] - 1u : kBase[i];
+        for (uint32_t len = kBase[i]; len <= last && len <= kMaxMatch; ++len) {
+            const Code symbol = FixedSymbol(257 + i);
+            t.length[len] = {symbol.bits | ((len - kBase[i]) << symbol.count), symbol.count + kExtra[i]};
         }
-        return t;
-    }();
-    return tables;
+    }
+    return t;
 }
+
+constexpr Tables kTables = MakeTables();
+
+const Tables& TheTables() { return kTables; }
 
 // The distance code and extra bits of a match distance 1..32768.
 Code DistanceCode(size_t distance) {
@@ -424,7 +426,6 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
         stripe.end = size;
         stripes.push_back(std::move(stripe));
     }
-    (void)TheTables();  // made once, before any thread reads them
     std::vector<std::thread> threads;
     auto code = [data, above, masks](Stripe* s) {
         s->ok = DeflateRange(data, s->begin, s->end, above, masks, *s->bits);
