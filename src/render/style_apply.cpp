@@ -46,11 +46,13 @@ double WeightValue(int32_t weight) {
 }
 
 void StyleApply(const StyleItemRec& s) {
+    // The patterns are always set below, and the weights too when the style has one: only what
+    // stays unset is cleared first. The segment comes out the same, with fewer calls a bar.
     gfx::UnsetColor();
-    gfx::UnsetLinePattern();
-    gfx::UnsetLineWeight();
-    gfx::UnsetEdgePattern();
-    gfx::UnsetEdgeWeight();
+    if (s.weight <= 0) {
+        gfx::UnsetLineWeight();
+        gfx::UnsetEdgeWeight();
+    }
     if (IsMapIndex(s.color)) {
         gfx::SetColorByIndex("edges,lines,text, markers", s.color);
     } else {

@@ -122,6 +122,19 @@ std::string NormalizeName(std::string_view text) {
 }
 
 bool NameIs(std::string_view text, std::string_view name) {
+    // A text as long as the name has no blanks to drop: each blank stands alone between two
+    // characters, where the name has its space, and every other character is the name's in some
+    // case. Most texts are compared so, in one pass that stops at the first difference.
+    if (text.size() == name.size()) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (!IsBlank(text[i])) {
+                if (Lower(text[i]) != name[i]) return false;
+            } else if (name[i] != ' ' || i == 0 || i + 1 == text.size() || IsBlank(text[i - 1])) {
+                return false;
+            }
+        }
+        return true;
+    }
     size_t at = 0;
     bool pendingBlank = false;
     auto next = [&](char c) { return at < name.size() && name[at++] == c; };

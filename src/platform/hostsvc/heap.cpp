@@ -39,6 +39,8 @@ struct HeapState {
     int32_t outOfMemoryReports = 0;
     int32_t refusedAllocations = 0;
     int32_t failAfter = -1;
+    // The pool found last: most allocations in a row come from one pool. Always a live pool.
+    Pool* lastFound = nullptr;
 };
 
 HeapState& State() {
@@ -46,13 +48,15 @@ HeapState& State() {
     return state;
 }
 
-Pool* FindPool(PoolHandle handle) {
-    auto it = State().pools.find(handle);
-    return it == State().pools.end() ? nullptr : it->second.get();
+Pool* FindPool(HeapState& s, PoolHandle handle) {
+    if (s.lastFound != nullptr && s.lastFound->handle == handle) return s.lastFound;
+    auto it = s.pools.find(handle);
+    if (it == s.pools.end()) return nullptr;
+    s.lastFound = it->second.get();
+    return s.lastFound;
 }
 
-bool SimulatedFailure() {
-    HeapState& s = State();
+bool SimulatedFailure(HeapState& s) {
     if (s.failAfter < 0) return false;
     if (s.failAfter == 0) return true;
     --s.failAfter;
@@ -80,13 +84,14 @@ PoolHandle HeapCreatePool(const char* name, int16_t mode) {
 void* HeapAlloc(size_t size, PoolHandle handle, int32_t flags) {
     assert(flags == 0 && "the heap module takes no allocation flags");
     (void)flags;
-    Pool* pool = FindPool(handle);
-    if (!pool || SimulatedFailure()) return nullptr;
+    HeapState& s = State();
+    Pool* pool = FindPool(s, handle);
+    if (!pool || SimulatedFailure(s)) return nullptr;
     if (size == 0) size = 1;
     if (size > SIZE_MAX - sizeof(BlockPrefix)) return nullptr;
     auto* prefix = static_cast<BlockPrefix*>(std::malloc(sizeof(BlockPrefix) + size));
     if (!prefix) {
-        ++State().refusedAllocations;
+        ++s.refusedAllocations;
         return nullptr;
     }
     prefix->pool = pool;
@@ -120,8 +125,10 @@ PoolHandle HeapBlockPool(const void* block) {
 }
 
 void HeapDestroyPool(PoolHandle handle) {
-    auto it = State().pools.find(handle);
-    if (it == State().pools.end()) return;
+    HeapState& s = State();
+    auto it = s.pools.find(handle);
+    if (it == s.pools.end()) return;
+    if (s.lastFound == it->second.get()) s.lastFound = nullptr;
     BlockPrefix* p = it->second->newest;
     while (p) {
         BlockPrefix* older = p->previous;
@@ -129,7 +136,7 @@ void HeapDestroyPool(PoolHandle handle) {
         std::free(p);
         p = older;
     }
-    State().pools.erase(it);
+    s.pools.erase(it);
 }
 
 void HeapReportOutOfMemory() {
@@ -148,7 +155,7 @@ PoolHandle HeapFindPool(const char* name) {
 int32_t HeapPoolCount() { return static_cast<int32_t>(State().pools.size()); }
 
 int32_t HeapPoolBlocks(PoolHandle handle) {
-    Pool* pool = FindPool(handle);
+    Pool* pool = FindPool(State(), handle);
     return pool ? pool->blocks : -1;
 }
 

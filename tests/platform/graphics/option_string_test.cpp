@@ -131,7 +131,12 @@ TEST(OptionStringTest, NameIsComparesAsNormalised) {
     } cases[] = {{"Local Pixels", "local pixels", true}, {"  local   PIXELS ", "local pixels", true},
                  {"localpixels", "local pixels", false}, {"local pixel", "local pixels", false},
                  {"local pixelsx", "local pixels", false}, {"", "", true}, {"   ", "", true},
-                 {"follow\tpath", "follow path", true}, {"a", "", false}};
+                 {"follow\tpath", "follow path", true}, {"a", "", false},
+                 // as long as the name: the same, a letter off, a blank where the name has none
+                 {"SOLID", "solid", true}, {"SOLIX", "solid", false}, {" olid", "solid", false},
+                 {"sol d", "solid", false}, {"local window", "local pixels", false},
+                 {"local  pixels", "local  pixels", false}, {" local", " local", false},
+                 {"local ", "local ", false}, {"Local\tPixels", "local pixels", true}};
     for (const auto& c : cases) {
         EXPECT_EQ(NameIs(c.text, c.name), c.same) << '"' << c.text << '"';
         EXPECT_EQ(NameIs(c.text, c.name), NormalizeName(c.text) == c.name) << '"' << c.text << '"';
