@@ -5,8 +5,6 @@
 
 #include "platform/graphics/png_vectors_internal.h"
 
-#include <libdeflate.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -363,21 +361,10 @@ size_t FirstLoneByte(const unsigned char* data, size_t size, size_t from, size_t
     return limit;
 }
 
-// adler32 of two stretches one after the other, from the adler32 of each and the second's length.
-uint32_t JoinedAdler32(uint32_t first, uint32_t second, size_t secondLength) {
-    constexpr uint64_t kBase = 65521;
-    const uint64_t n = secondLength % kBase;
-    const uint64_t a1 = first & 0xFFFF, b1 = first >> 16, a2 = second & 0xFFFF, b2 = second >> 16;
-    const uint64_t a = (a1 + a2 + kBase - 1) % kBase;
-    const uint64_t b = (b1 + b2 + n * ((a1 + kBase - 1) % kBase)) % kBase;
-    return static_cast<uint32_t>(b << 16 | a);
-}
-
 // A stretch of the scanlines coded on a thread of its own into a sink that holds all its bits.
 struct Stripe {
     size_t begin = 0, end = 0;
     std::unique_ptr<BitSink> bits;
-    uint32_t adler = 1;
     bool ok = false;
 };
 
@@ -401,7 +388,7 @@ size_t SetPngStripes(size_t stripes) {
     return before;
 }
 
-bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, size_t pieceBytes,
+bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, uint32_t adler, size_t pieceBytes,
                       const std::function<bool(const unsigned char*, size_t)>& sink) {
     BitSink out(pieceBytes, sink);
     const unsigned char header[2] = {0x78, 0x01};  // deflate, 32 KB window, fastest
@@ -427,10 +414,7 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
         stripes.push_back(std::move(stripe));
     }
     std::vector<std::thread> threads;
-    auto code = [data, above, masks](Stripe* s) {
-        s->ok = DeflateRange(data, s->begin, s->end, above, masks, *s->bits);
-        s->adler = libdeflate_adler32(1, data + s->begin, s->end - s->begin);
-    };
+    auto code = [data, above, masks](Stripe* s) { s->ok = DeflateRange(data, s->begin, s->end, above, masks, *s->bits); };
     static const std::function<bool(const unsigned char*, size_t)> kNoSink = [](const unsigned char*, size_t) { return false; };
     for (Stripe& s : stripes) {
         // Fixed codes take at most 9 bits a byte: the piece holds the whole stretch's bits.
@@ -442,12 +426,8 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, s
         }
     }
     bool ok = DeflateRange(data, 0, firstEnd, above, masks, out);
-    uint32_t adler = libdeflate_adler32(1, data, firstEnd);
     for (std::thread& thread : threads) thread.join();
-    for (const Stripe& s : stripes) {
-        ok = ok && s.ok && out.Append(*s.bits);
-        adler = JoinedAdler32(adler, s.adler, s.end - s.begin);
-    }
+    for (const Stripe& s : stripes) ok = ok && s.ok && out.Append(*s.bits);
     if (!ok || !out.Put(TheTables().endOfBlock) || !out.Align()) return false;
     const unsigned char trailer[4] = {static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
                                       static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};

@@ -77,12 +77,13 @@ __attribute__((target("avx2"))) size_t PackEights(const unsigned char* in, unsig
 #endif
 
 // Turns the RGB24 rows into PNG scanlines in place: a filter byte (0, none) and each pixel's
-// red, green and blue. A scanline (1 + 3 x width bytes) is never longer than the row it comes
+// red, green and blue; `adler` takes each scanline's bytes while they are at hand. A scanline (1 + 3 x width bytes) is never longer than the row it comes
 // from (4 x width bytes or more), and each pixel is read before its bytes are overwritten, so
 // the scanlines pack from the buffer's start. Past a row's first pixel a scanline lags its row by
 // a byte a pixel or more, so four pixels at a time are read before their twelve bytes go down.
-size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t height) {
+size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t height, uint32_t* adler) {
     unsigned char* out = data;
+    *adler = 1;
     const VectorLevel level = PngVectorLevel();
     // The pixel's red, green and blue in its three low bytes, in that order.
     auto rgb = [](uint32_t pixel) { return __builtin_bswap32(pixel) >> 8; };
@@ -94,6 +95,7 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
             out[2] = static_cast<uint8_t>(pixel);
             out += 3;
         };
+        unsigned char* const scanline = out;
         uint32_t pixel;
         std::memcpy(&pixel, row, 4);  // before the filter byte takes its place
         *out++ = 0;
@@ -124,6 +126,8 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
             std::memcpy(&pixel, row + 4 * x, 4);
             put(pixel);
         }
+        // The scanline is final: the scanlines of the rows below go down after it.
+        *adler = libdeflate_adler32(*adler, scanline, static_cast<size_t>(out - scanline));
     }
     return static_cast<size_t>(out - data);
 }
@@ -132,8 +136,9 @@ size_t FilterInPlace(unsigned char* data, size_t stride, size_t width, size_t he
 
 bool WritePngRgb24(std::FILE* file, unsigned char* data, int stride, int width, int height, double dpi) {
     if (!file || !data || width <= 0 || height <= 0 || stride / 4 < width) return false;
+    uint32_t adler = 1;
     const size_t raw = FilterInPlace(data, static_cast<size_t>(stride), static_cast<size_t>(width),
-                                     static_cast<size_t>(height));
+                                     static_cast<size_t>(height), &adler);
     unsigned char header[13];
     PutU32(header, static_cast<uint32_t>(width));
     PutU32(header + 4, static_cast<uint32_t>(height));
@@ -152,7 +157,7 @@ bool WritePngRgb24(std::FILE* file, unsigned char* data, int stride, int width, 
         phys[8] = 1;  // per metre
         ok = WriteChunk(file, "pHYs", phys, sizeof phys);
     }
-    ok = ok && DeflateScanlines(data, raw, 1 + 3 * static_cast<size_t>(width), kMaxChunkData,
+    ok = ok && DeflateScanlines(data, raw, 1 + 3 * static_cast<size_t>(width), adler, kMaxChunkData,
                                 [&](const unsigned char* piece, size_t size) { return WriteChunk(file, "IDAT", piece, size); });
     ok = ok && WriteChunk(file, "IEND", nullptr, 0);
     return ok && std::fflush(file) == 0 && !std::ferror(file);
