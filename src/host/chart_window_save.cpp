@@ -2,7 +2,8 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
+
+#include <sys/stat.h>
 
 #include "files/chart_template_save.h"
 #include "host/chart_view.h"
@@ -43,11 +44,12 @@ bool NameFits(const std::string& name) {
 void ChartWindow::DeleteOwnedDocument(const std::string& name) const {
     const std::string& work = hostsvc::WorkDir();
     if (name.empty() || work.empty()) return;
-    std::error_code error;
-    const auto folder = std::filesystem::weakly_canonical(std::filesystem::path(name).parent_path(), error);
-    if (error) return;
-    const auto own = std::filesystem::weakly_canonical(work, error);
-    if (error || folder != own) return;
+    // The same folder whatever the path says of it: the same file system and node.
+    const std::string parent = std::filesystem::path(name).parent_path().string();
+    const char* folder = parent.empty() ? "." : parent.c_str();
+    struct stat in {}, own {};
+    if (stat(folder, &in) != 0 || stat(work.c_str(), &own) != 0) return;
+    if (in.st_dev != own.st_dev || in.st_ino != own.st_ino) return;
     util::FileDelete(name.c_str());
 }
 

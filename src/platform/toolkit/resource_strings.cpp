@@ -318,14 +318,17 @@ bool HoldsStrings(const std::string& folder) {
     return access((folder + "/" + kResourceStringsFile).c_str(), R_OK) == 0;
 }
 
-// The folder of the running program, "" when it cannot be read.
-std::string ProgramFolder() {
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return "";
-    const std::string path(exe, static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash);
+// The folder of the running program, "" when it cannot be read; read once, as it stays.
+const std::string& ProgramFolder() {
+    static const std::string folder = [] {
+        char exe[4096];
+        const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (n <= 0) return std::string();
+        const std::string path(exe, static_cast<size_t>(n));
+        const size_t slash = path.rfind('/');
+        return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    }();
+    return folder;
 }
 
 // The installed folder of a program installed into PREFIX/CE_INSTALLED_PROGRAMS, "" otherwise.
