@@ -340,25 +340,25 @@ bool DeflateRange(const unsigned char* data, size_t begin, size_t end, size_t ab
     return true;
 }
 
-// The first byte from `from` on (before `limit`) that repeats neither the pixel to the left nor
+// The first byte from `from` on (of `size`) that repeats neither the pixel to the left nor
 // the row above: no match can cover it, so every walk of the stream puts a literal there and
-// the walks from before it and from it agree past it. `limit` when there is none.
-size_t FirstLoneByte(const unsigned char* data, size_t size, size_t from, size_t limit, size_t above, MaskFunction masks) {
+// the walks from before it and from it agree past it. `size` when there is none.
+size_t FirstLoneByte(const unsigned char* data, size_t size, size_t from, size_t above, MaskFunction masks) {
     size_t q = from;
     if (masks != nullptr && above >= kPixelBytes) {
-        for (; q >= above && q + kWindow <= size && q < limit; q += kWindow) {
+        for (; q >= above && q + kWindow <= size; q += kWindow) {
             uint64_t left = 0, up = 0;
             masks(data + q, above, &left, &up);
             const uint64_t lone = ~(left | up);
-            if (lone != 0) return std::min(limit, q + static_cast<size_t>(std::countr_zero(lone)));
+            if (lone != 0) return q + static_cast<size_t>(std::countr_zero(lone));
         }
     }
-    for (; q < limit; ++q) {
+    for (; q < size; ++q) {
         const bool fromLeft = q >= kPixelBytes && data[q] == data[q - kPixelBytes];
         const bool fromAbove = above > 0 && q >= above && data[q] == data[q - above];
         if (!fromLeft && !fromAbove) return q;
     }
-    return limit;
+    return size;
 }
 
 // A stretch of the scanlines coded on a thread of its own into a sink that holds all its bits.
@@ -404,7 +404,7 @@ bool DeflateScanlines(const unsigned char* data, size_t size, size_t rowBytes, u
     const size_t rows = above > 0 ? size / above : 0;
     for (size_t k = 1; k < wanted && rows > 0; ++k) {
         const size_t from = std::max(rows * k / wanted * above, stripes.empty() ? size_t{1} : stripes.back().begin + 1);
-        const size_t begin = FirstLoneByte(data, size, from, size, above, masks);
+        const size_t begin = FirstLoneByte(data, size, from, above, masks);
         if (begin >= size) break;
         if (!stripes.empty()) stripes.back().end = begin;
         if (stripes.empty()) firstEnd = begin;
