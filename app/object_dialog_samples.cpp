@@ -77,6 +77,7 @@ SampleRun RunLegend(toolkit::WindowBase* parent, const std::vector<int16_t>& v) 
 
 scene::DataItemRec* SampleItem(const char* prefix, int16_t id, int16_t kind) {
     auto* item = new scene::DataItemRec;
+    if (item == nullptr) return nullptr;  // the toolkit's heap is out of memory
     std::snprintf(item->name, sizeof item->name, "%s %d", prefix, id + 1);
     item->id = id;
     item->kind = kind;
@@ -85,7 +86,8 @@ scene::DataItemRec* SampleItem(const char* prefix, int16_t id, int16_t kind) {
 
 // Four categories the chart shows and a fifth it does not (kind 3).
 void SampleCategories(scene::DataItemList* categories) {
-    for (int16_t id = 0; id < 5; ++id) categories->Append(SampleItem("Category", id, id < 4 ? 0 : 3));
+    for (int16_t id = 0; id < 5; ++id)
+        if (scene::DataItemRec* item = SampleItem("Category", id, id < 4 ? 0 : 3)) categories->Append(item);
 }
 
 // Two annotations inside the opening ranges (7162: a scale axis and the sample categories; 7161:
@@ -101,6 +103,7 @@ SampleRun RunAnnotations(toolkit::WindowBase* parent, const std::vector<int16_t>
     } sample[] = {{"Peak", 9.0f, 2}, {"Start", 1.0f, 0}};
     for (int16_t i = 0; i < 2; ++i) {
         auto* item = new scene::AnnotationDlgItemRec;
+        if (item == nullptr) continue;
         item->index = i;
         std::strcpy(item->text, sample[i].text);
         item->y = sample[i].value;
@@ -133,6 +136,7 @@ SampleRun RunAnnotations(toolkit::WindowBase* parent, const std::vector<int16_t>
 
 void AddSampleLine(scene::RefLineStateList* lines, int16_t id, float value, int16_t category, int16_t shown) {
     auto* r = new scene::RefLineStateRec;
+    if (r == nullptr) return;
     r->position = id;
     std::strcpy(r->label, "LINE");
     r->valueCopy = r->value = value;

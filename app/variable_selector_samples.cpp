@@ -22,9 +22,14 @@ using namespace dialogs;
 namespace {
 scene::DataItemRec* SampleItem(const char* prefix, int16_t id) {
     auto* item = new scene::DataItemRec;
+    if (item == nullptr) return nullptr;  // the toolkit's heap is out of memory
     std::snprintf(item->name, sizeof item->name, "%s %d", prefix, id + 1);
     item->id = id;
     return item;
+}
+
+void AppendSample(scene::DataItemList& list, scene::DataItemRec* item) {
+    if (item != nullptr) list.Append(item);
 }
 
 void AppendIds(SampleRun& run, const char* name, const scene::DataItemList& list) {
@@ -35,9 +40,9 @@ void AppendIds(SampleRun& run, const char* name, const scene::DataItemList& list
 SampleRun RunVariableListSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     scene::DataItemList variables, chosenCategories, categories;
     std::unique_ptr<scene::DataItemRec> chosen(SampleItem("Variable", 0));
-    for (int16_t id = 1; id < 4; ++id) variables.Append(SampleItem("Variable", id));
-    for (int16_t id = 0; id < 2; ++id) chosenCategories.Append(SampleItem("Category", id));
-    for (int16_t id = 2; id < 5; ++id) categories.Append(SampleItem("Category", id));
+    for (int16_t id = 1; id < 4; ++id) AppendSample(variables, SampleItem("Variable", id));
+    for (int16_t id = 0; id < 2; ++id) AppendSample(chosenCategories, SampleItem("Category", id));
+    for (int16_t id = 2; id < 5; ++id) AppendSample(categories, SampleItem("Category", id));
     VariableListDialog d(parent, chosen.get(), variables, chosenCategories, categories);
     return RunSample(d, [&](SampleRun& run) {
         if (const scene::DataItemRec* v = d.FirstOfFirstList()) run.values.push_back({"variable", v->id});
@@ -48,8 +53,8 @@ SampleRun RunVariableListSample(toolkit::WindowBase* parent, const std::vector<i
 
 SampleRun RunCategoryVariablesSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     scene::DataItemList chosenSeries, series, chosenCategories, categories;
-    for (int16_t id = 0; id < 4; ++id) (id < 2 ? chosenSeries : series).Append(SampleItem("Series", id));
-    for (int16_t id = 0; id < 5; ++id) (id < 2 ? chosenCategories : categories).Append(SampleItem("Category", id));
+    for (int16_t id = 0; id < 4; ++id) AppendSample(id < 2 ? chosenSeries : series, SampleItem("Series", id));
+    for (int16_t id = 0; id < 5; ++id) AppendSample(id < 2 ? chosenCategories : categories, SampleItem("Category", id));
     CategoryVariablesDialog d(parent, chosenSeries, series, chosenCategories, categories, "Sample data",
                               "Series and categories");
     return RunSample(d, [&](SampleRun& run) {
@@ -68,7 +73,7 @@ SampleRun RunSingleMover(SingleMoverDialog& d) {
 }
 
 void SampleVariables(scene::DataItemList& chosen, scene::DataItemList& available) {
-    for (int16_t id = 0; id < 4; ++id) (id < 1 ? chosen : available).Append(SampleItem("Variable", id));
+    for (int16_t id = 0; id < 4; ++id) AppendSample(id < 1 ? chosen : available, SampleItem("Variable", id));
 }
 }  // namespace
 
@@ -95,7 +100,7 @@ SampleRun RunScatterVariablesSample(toolkit::WindowBase* parent, const std::vect
 
 SampleRun RunPairListSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     scene::DataItemList variables;
-    for (int16_t id = 0; id < 4; ++id) variables.Append(SampleItem("Variable", id));
+    for (int16_t id = 0; id < 4; ++id) AppendSample(variables, SampleItem("Variable", id));
     std::vector<VariablePair> pairs = {{*variables.At(0), *variables.At(1)}, {*variables.At(2), *variables.At(3)}};
     PairListDialog d(parent, variables, pairs, 1, nullptr);
     return RunSample(d, [&](SampleRun& run) {
@@ -130,8 +135,8 @@ namespace {
 struct RangeSample {
     scene::DataItemList variables, chosenCategories, categories;
     RangeSample() {
-        for (int16_t id = 0; id < 4; ++id) variables.Append(SampleItem("Variable", id));
-        for (int16_t id = 0; id < 5; ++id) (id < 2 ? chosenCategories : categories).Append(SampleItem("Category", id));
+        for (int16_t id = 0; id < 4; ++id) AppendSample(variables, SampleItem("Variable", id));
+        for (int16_t id = 0; id < 5; ++id) AppendSample(id < 2 ? chosenCategories : categories, SampleItem("Category", id));
     }
 };
 
@@ -156,8 +161,8 @@ SampleRun RunType3Sample(toolkit::WindowBase* parent, const std::vector<int16_t>
 SampleRun RunType9Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     RangeSample sample;
     scene::DataItemList low, high;
-    low.Append(SampleItem("Variable", 0));
-    high.Append(SampleItem("Variable", 1));
+    AppendSample(low, SampleItem("Variable", 0));
+    AppendSample(high, SampleItem("Variable", 1));
     return RunRangeSample(*MakeType9VariablesDialog(parent, sample.variables, low, high, sample.chosenCategories,
                                                     sample.categories, "Sample data", "Categories"));
 }
@@ -165,7 +170,7 @@ SampleRun RunType9Sample(toolkit::WindowBase* parent, const std::vector<int16_t>
 SampleRun RunBar3dSample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     RangeSample sample;
     scene::DataItemList chosen;
-    chosen.Append(SampleItem("Series", 4));
+    AppendSample(chosen, SampleItem("Series", 4));
     return RunRangeSample(*MakeBar3dVariablesDialog(parent, chosen, sample.variables, sample.chosenCategories,
                                                     sample.categories, "Sample data", "Series", "Categories"));
 }
@@ -173,8 +178,8 @@ SampleRun RunBar3dSample(toolkit::WindowBase* parent, const std::vector<int16_t>
 SampleRun RunType25Sample(toolkit::WindowBase* parent, const std::vector<int16_t>& /*values*/) {
     RangeSample sample;
     scene::DataItemList first, second, third;
-    first.Append(SampleItem("Variable", 0));
-    second.Append(SampleItem("Variable", 1));
+    AppendSample(first, SampleItem("Variable", 0));
+    AppendSample(second, SampleItem("Variable", 1));
     return RunRangeSample(*MakeType25VariablesDialog(parent, sample.variables, first, second, third,
                                                      sample.chosenCategories, sample.categories, "Sample data",
                                                      "Categories"));

@@ -38,6 +38,8 @@ if(CE_LTO AND NOT CE_SANITIZE AND NOT CE_LIBFUZZER AND CMAKE_CXX_COMPILER_ID STR
   endif()
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileGuided.cmake)
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -51,6 +53,7 @@ function(ce_add_library name)
     target_compile_options(${name} PRIVATE ${CE_WARNINGS} ${CE_LTO_COMPILE})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${CE_DEPS})
+    ce_use_profile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -28,7 +28,7 @@ void ReadChartFileRecords(FILE*& chartFile, render::ChartContextRec& c) {
         ReportProblem("", "chart file read stopped: status " + std::to_string(status) + " (" +
                               files::ChartFileStatusText(files::kFileEnded) + ")");
     const int32_t orientation = c.header->orientation;
-    uint8_t reserved[sizeof header.reserved];
+    uint8_t reserved[sizeof header.reserved] = {};
     std::copy(std::begin(c.header->reserved), std::end(c.header->reserved), reserved);
     *c.header = header;
     c.header->orientation = orientation;

@@ -483,7 +483,7 @@ std::string ExpandPath(std::string_view path) {
             if (component.front() == '@') {
                 Segment* keyed = FindSegment(static_cast<Key>(std::strtoul(component.c_str() + 1, nullptr, 16)));
                 if (keyed != nullptr && keyed->owner == at) child = keyed;
-            } else if (component.find('*') == std::string::npos && component != "...") {
+            } else if (std::find(component.begin(), component.end(), '*') == component.end() && component != "...") {
                 child = NamedChild(at, component);
             }
             if (child != nullptr) {
