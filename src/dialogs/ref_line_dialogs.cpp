@@ -56,7 +56,10 @@ void RefLineDialogBase::OnCreate() {
 std::string RefLineDialogBase::LineText(const scene::RefLineStateRec& line) const {
     std::string text;
     PositionText(line, &text);
-    if (!line.shown) text = text + ":" + HiddenSuffix();
+    if (!line.shown) {
+        text += ':';
+        text += HiddenSuffix();
+    }
     return text;
 }
 
