@@ -88,8 +88,11 @@ std::string WorkDirProblem(const std::string& folder) {
 
 }  // namespace
 
+// Before any static object allocates: the heap's growth is arranged while it is still empty
+// (blocks taken first would leave room at its top that the arrangement cannot see past).
+[[gnu::constructor(101)]] static void ArrangeTheHeapFirst() { host::UseHugeHeapPages(); }
+
 int main(int argc, char** argv) {
-    host::UseHugeHeapPages();
     app::Options options;
     options.settingsDir = hostsvc::DefaultSettingsFolder();
     int i = 1;
