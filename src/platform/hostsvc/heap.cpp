@@ -89,7 +89,8 @@ void* HeapAlloc(size_t size, PoolHandle handle, int32_t flags) {
     if (!pool || SimulatedFailure(s)) return nullptr;
     if (size == 0) size = 1;
     if (size > SIZE_MAX - sizeof(BlockPrefix)) return nullptr;
-    auto* prefix = static_cast<BlockPrefix*>(std::malloc(sizeof(BlockPrefix) + size));
+    // The program's allocator (most blocks are small and short-lived); null when there is no memory.
+    auto* prefix = static_cast<BlockPrefix*>(::operator new(sizeof(BlockPrefix) + size, std::nothrow));
     if (!prefix) {
         ++s.refusedAllocations;
         return nullptr;
@@ -114,7 +115,7 @@ void HeapFree(void* block) {
     if (pool->newest == prefix) pool->newest = prefix->previous;
     --pool->blocks;
     prefix->magic = 0;
-    std::free(prefix);
+    ::operator delete(prefix);
 }
 
 PoolHandle HeapBlockPool(const void* block) {
@@ -133,7 +134,7 @@ void HeapDestroyPool(PoolHandle handle) {
     while (p) {
         BlockPrefix* older = p->previous;
         p->magic = 0;
-        std::free(p);
+        ::operator delete(p);
         p = older;
     }
     s.pools.erase(it);
