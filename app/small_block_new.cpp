@@ -19,6 +19,8 @@
 #include <mutex>
 #include <new>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr size_t kHeader = 16;
@@ -84,15 +86,16 @@ void LeaveBlocks() noexcept {
 }
 
 // Made for a thread the first time it carves or frees a block: its destructor runs at the
-// thread's end.
+// thread's end. Not for the process's first thread, which ends with the process.
 struct ThreadEnd {
     ~ThreadEnd() { LeaveBlocks(); }
 };
 
 void WatchThreadEnd() {
+    blocks.endWatched = true;
+    if (gettid() == getpid()) return;
     thread_local ThreadEnd end;
     static_cast<void>(&end);
-    blocks.endWatched = true;
 }
 
 // The blocks left of `sizeClass`, taken onto this thread's list; false when there are none.
